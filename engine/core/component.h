@@ -1,0 +1,87 @@
+// Component: behaviour attached to a game object. The engine calls the lifecycle hooks in the
+// fixed frame order of engine.h; a component also owns its timed calls (Invoke), its routines and
+// its named operations (what animation events, messages and Invoke-by-name call).
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+using RoutineHandle = uint64_t;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *owner; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Lifecycle. Awake once when the object is first active; OnEnable/OnDisable whenever the
+    // component becomes active and enabled or stops being so; Start before its first Update.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Physics notifications (2D); delivered by the physics module after each fixed step.
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+    // Timed calls by name, in scaled time. They run whether or not the component is enabled.
+    void Invoke(const std::string& name, float delaySeconds, std::function<void()> action);
+    // Runs the operation defined under `name`.
+    void Invoke(const std::string& name, float delaySeconds);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> action);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& name) const;
+
+    // Runs the routine up to its first wait at once, then on later frames.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Named operations, called by name from animation events, messages and Invoke(name, delay).
+    void DefineOperation(const std::string& name, std::function<void()> operation);
+    bool HasOperation(std::string_view name) const;
+    bool CallOperation(std::string_view name);
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;  // OnEnable delivered and OnDisable not yet
+    size_t registryIndex = 0;
+    std::map<std::string, std::function<void()>, std::less<>> operations;
+};

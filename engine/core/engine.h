@@ -1,0 +1,79 @@
+// Engine: owns the world of game objects and runs frames in a fixed order:
+//   1. input (modules' BeginFrame), then the main-thread queue;
+//   2. fixed steps of 0.02 s of scaled time from an accumulator, each: pending Start calls,
+//      FixedUpdate, the modules' fixed step (physics), routines waiting for the fixed update;
+//   3. pending Start calls, Update;
+//   4. timed calls (Invoke), then routines;
+//   5. LateUpdate;
+//   6. routines waiting for the end of the frame;
+//   7. destruction of what was destroyed this frame (or whose delay ran out);
+//   8. a requested scene load;
+//   9. the modules' EndFrame (rendering, presenting, frame-rate cap).
+// Headless engines advance the clock by a fixed frame time and never sleep.
+#pragma once
+
+#include "engine/core/world.h"
+
+#include <memory>
+#include <vector>
+
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual void BeginFrame() {}
+    virtual void FixedStep() {}
+    virtual void EndFrame() {}
+};
+
+struct EngineOptions {
+    bool headless = true;
+    float frameTime = 1.0f / 60.0f;  // headless frame length
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    const EngineOptions& Options() const { return options; }
+    bool Headless() const { return options.headless; }
+    void SetFrameTime(float seconds) { options.frameTime = seconds; }
+
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs frames until `done` is true or `maxFrames` ran; returns whether `done` became true.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+    template <typename T, typename... Args>
+    T* AddModule(Args&&... args) {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T* result = module.get();
+        modules.push_back(std::move(module));
+        return result;
+    }
+    template <typename T>
+    T* GetModule() const {
+        for (auto& m : modules)
+            if (auto* found = dynamic_cast<T*>(m.get())) return found;
+        return nullptr;
+    }
+
+    World& GetWorld() { return world; }
+
+private:
+    double RealNow() const;
+
+    EngineOptions options;
+    World world;
+    std::vector<std::unique_ptr<EngineModule>> modules;
+    bool quitRequested = false;
+    double startSeconds = 0;
+};

@@ -1,0 +1,163 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+GameObject::GameObject(std::string name) : name(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return World::Current().CreateObject(std::move(name), parent);
+}
+
+bool GameObject::ActiveInHierarchy() const { return activeInHierarchy; }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf == active) return;
+    activeSelf = active;
+    PropagateActivation();
+}
+
+void GameObject::PropagateActivation() {
+    GameObject* parent = Parent();
+    bool nowActive = activeSelf && (!parent || parent->activeInHierarchy);
+    if (nowActive != activeInHierarchy) {
+        activeInHierarchy = nowActive;
+        World& world = World::Current();
+        // Copy: a hook may add components.
+        std::vector<Component*> list;
+        for (auto& c : components) list.push_back(c.get());
+        for (Component* c : list) {
+            if (c->IsDestroyRequested()) continue;
+            if (nowActive)
+                world.ActivateComponent(*c);
+            else
+                world.DeactivateComponent(*c);
+        }
+    }
+    std::vector<Transform*> children = transform.Children();
+    for (Transform* child : children) child->Owner().PropagateActivation();
+}
+
+Scene* GameObject::GetScene() const {
+    const GameObject* root = this;
+    while (root->Parent()) root = root->Parent();
+    return root->scene;
+}
+
+GameObject* GameObject::Parent() const { return transform.Parent() ? &transform.Parent()->Owner() : nullptr; }
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    transform.SetParent(parent ? &parent->transform : nullptr, worldPositionStays);
+}
+
+void GameObject::OnParentChanged(bool wasRoot) {
+    World& world = World::Current();
+    if (wasRoot && Parent()) world.RemoveRoot(*this);
+    if (!wasRoot && !Parent()) world.AddRoot(*this);
+    PropagateActivation();
+}
+
+int GameObject::RootIndex() const {
+    if (!scene) return 0;
+    auto it = std::find(scene->roots.begin(), scene->roots.end(), this);
+    return static_cast<int>(it - scene->roots.begin());
+}
+
+void GameObject::SetRootIndex(int index) {
+    if (!scene) return;
+    auto& list = scene->roots;
+    std::erase(list, this);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    Transform* found = transform.Find(path);
+    return found ? &found->Owner() : nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner = this;
+    components.push_back(std::move(component));
+    World::Current().RegisterComponent(c);
+}
+
+bool GameObject::SendMessage(std::string_view operation) {
+    bool handled = false;
+    std::vector<Component*> list;
+    for (auto& c : components) list.push_back(c.get());
+    for (Component* c : list)
+        if (!c->IsDestroyRequested() && c->CallOperation(operation)) handled = true;
+    return handled;
+}
+
+std::vector<GameObject*> GameObject::AllObjects(bool includeInactive) {
+    std::vector<GameObject*> result;
+    std::vector<GameObject*> stack;
+    auto roots = World::Current().Roots(true);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->IsDestroyRequested()) continue;
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
+        result.push_back(o);
+        const auto& children = o->transform.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->Owner());
+    }
+    return result;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath, bool includeInactive) {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath;
+        if (path.front() == '/') path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view rootName = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        for (GameObject* root : World::Current().Roots(true)) {
+            if (root->IsDestroyRequested() || root->Name() != rootName) continue;
+            GameObject* found = rest.empty() ? root : root->FindChild(rest);
+            if (found && (includeInactive || found->ActiveInHierarchy())) return found;
+        }
+        return nullptr;
+    }
+    for (GameObject* o : AllObjects(includeInactive))
+        if (o->Name() == nameOrPath) return o;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag, bool includeInactive) {
+    for (GameObject* o : AllObjects(includeInactive))
+        if (o->Tag() == tag) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag, bool includeInactive) {
+    std::vector<GameObject*> result;
+    for (GameObject* o : AllObjects(includeInactive))
+        if (o->Tag() == tag) result.push_back(o);
+    return result;
+}
+
+bool DontDestroyOnLoad(GameObject* object) {
+    if (!object) return false;
+    World& world = World::Current();
+    GameObject* root = object;
+    while (root->Parent()) root = root->Parent();
+    for (GameObject* kept : world.KeptScene().RootObjects()) {
+        if (kept != root && !kept->IsDestroyRequested() && kept->Name() == root->Name()) {
+            Log::Info("KEPT OBJECT ALREADY EXISTS, DESTROYING COPY " + root->Name());
+            Destroy(root);
+            return false;
+        }
+    }
+    world.MoveRootToScene(*root, world.KeptScene());
+    return true;
+}

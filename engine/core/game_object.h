@@ -1,0 +1,146 @@
+// GameObject: a named node of the scene tree. It has a tag, a layer, an active flag, a Transform
+// and a list of components. Lookups by name, slash path ("Holder/Wind"), tag or component type
+// find inactive objects too where the caller asks for them.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class Scene;
+
+class GameObject : public Object {
+public:
+    // Created in the active scene, under `parent` when one is given.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string newName) { name = std::move(newName); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string newTag) { tag = std::move(newTag); }
+    bool CompareTag(std::string_view other) const { return tag == other; }
+    int Layer() const { return layer; }
+    void SetLayer(int newLayer) { layer = newLayer; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform transform{*this};
+
+    Scene* GetScene() const;
+    GameObject* Parent() const;
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // A descendant by slash path; inactive ones included.
+    GameObject* FindChild(std::string_view path) const;
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* result = component.get();
+        Attach(std::move(component));
+        return result;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components)
+            if (!c->IsDestroyRequested())
+                if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> result;
+        for (auto& c : components)
+            if (!c->IsDestroyRequested())
+                if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+        return result;
+    }
+    // This object first, then its descendants depth first.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
+        for (Transform* child : transform.Children())
+            if (T* found = child->Owner().GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> result;
+        CollectInChildren<T>(result, includeInactive);
+        return result;
+    }
+    // This object first, then its parents.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->Parent())
+            if (T* found = o->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    // Calls the named operation on every component that defines it; false when none did.
+    bool SendMessage(std::string_view operation);
+
+    // Scene-wide lookups (every loaded scene and the kept objects). A path with "/" is matched
+    // from a root object down.
+    static GameObject* Find(std::string_view nameOrPath, bool includeInactive = false);
+    static GameObject* FindWithTag(std::string_view tag, bool includeInactive = false);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag, bool includeInactive = false);
+    static std::vector<GameObject*> AllObjects(bool includeInactive);
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        for (GameObject* o : AllObjects(includeInactive))
+            if (T* found = o->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> result;
+        for (GameObject* o : AllObjects(includeInactive))
+            for (T* found : o->GetComponents<T>()) result.push_back(found);
+        return result;
+    }
+
+private:
+    friend class Transform;
+    friend class World;
+    friend class Scene;
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    void OnParentChanged(bool wasRoot);
+    int RootIndex() const;
+    void SetRootIndex(int index);
+    void PropagateActivation();
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (T* found : GetComponents<T>()) out.push_back(found);
+        for (Transform* child : transform.Children()) child->Owner().CollectInChildren<T>(out, includeInactive);
+    }
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    Scene* scene = nullptr;  // for root objects; children follow their root
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+
+// Keeps a root object alive across scene changes. When an object of the same name is already
+// kept, this later copy destroys itself and the call returns false.
+bool DontDestroyOnLoad(GameObject* object);

@@ -1,0 +1,28 @@
+#include "engine/core/main_thread_queue.h"
+
+#include <mutex>
+#include <vector>
+
+namespace {
+std::mutex queueMutex;
+std::vector<std::function<void()>> queued;
+}
+
+void MainThreadQueue::Enqueue(std::function<void()> action) {
+    std::lock_guard lock(queueMutex);
+    queued.push_back(std::move(action));
+}
+
+void MainThreadQueue::Drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(queueMutex);
+        batch.swap(queued);
+    }
+    for (auto& action : batch) action();
+}
+
+size_t MainThreadQueue::Pending() {
+    std::lock_guard lock(queueMutex);
+    return queued.size();
+}

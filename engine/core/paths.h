@@ -1,0 +1,12 @@
+// Paths: where the game keeps what it writes (the store, saved images). `--data-dir` or
+// SKIJUMP_DATA_DIR choose it; otherwise $XDG_DATA_HOME/skijump (~/.local/share/skijump).
+#pragma once
+
+#include <filesystem>
+
+class Paths {
+public:
+    static void SetDataDir(std::filesystem::path dir);
+    // Created on first use.
+    static const std::filesystem::path& DataDir();
+};

@@ -1,0 +1,394 @@
+#include "engine/core/world.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World::World() {
+    if (currentWorld) {
+        Log::Error("A SECOND WORLD WAS CREATED WHILE ONE EXISTS");
+        std::abort();
+    }
+    currentWorld = this;
+    activeScene = std::make_unique<Scene>(-1, "");
+}
+
+World::~World() {
+    // Objects go in reverse creation order of their roots, each with its full lifecycle.
+    for (GameObject* root : Roots(true)) RequestDestroy(*root, 0);
+    RunDestruction();
+    for (auto& entry : routines) DestroyRoutineHandle(entry.handle);
+    routines.clear();
+    currentWorld = nullptr;
+}
+
+World& World::Current() {
+    if (!currentWorld) {
+        std::fprintf(stderr, "No engine is running: create an Engine first.\n");
+        std::abort();
+    }
+    return *currentWorld;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    objects.emplace(raw, std::move(object));
+    if (parent) {
+        raw->transform.parent = &parent->transform;
+        parent->transform.children.push_back(&raw->transform);
+        raw->activeInHierarchy = parent->ActiveInHierarchy();
+    } else {
+        raw->scene = activeScene.get();
+        activeScene->roots.push_back(raw);
+    }
+    return raw;
+}
+
+std::vector<GameObject*> World::Roots(bool includeKept) const {
+    std::vector<GameObject*> result = activeScene->roots;
+    if (includeKept) result.insert(result.end(), keptScene.roots.begin(), keptScene.roots.end());
+    return result;
+}
+
+void World::AddRoot(GameObject& object) {
+    object.scene = activeScene.get();
+    activeScene->roots.push_back(&object);
+}
+
+void World::RemoveRoot(GameObject& object) {
+    if (object.scene) std::erase(object.scene->roots, &object);
+    object.scene = nullptr;
+}
+
+void World::MoveRootToScene(GameObject& object, Scene& scene) {
+    if (object.scene == &scene) return;
+    RemoveRoot(object);
+    object.scene = &scene;
+    scene.roots.push_back(&object);
+}
+
+void World::RegisterComponent(Component& component) {
+    component.registryIndex = components.size();
+    components.push_back(&component);
+    if (component.owner->ActiveInHierarchy()) ActivateComponent(component);
+}
+
+void World::ActivateComponent(Component& c) {
+    if (c.IsDestroyRequested()) return;
+    if (!c.awoken) {
+        c.awoken = true;
+        c.Awake();
+    }
+    if (c.enabled && !c.enabledCalled && c.owner->ActiveInHierarchy() && !c.IsDestroyRequested()) {
+        c.enabledCalled = true;
+        c.OnEnable();
+    }
+}
+
+void World::DeactivateComponent(Component& c) {
+    if (c.enabledCalled) {
+        c.enabledCalled = false;
+        c.OnDisable();
+    }
+    // A deactivated object's routines end, as a paused object's work should not resume later.
+    if (!c.owner->ActiveInHierarchy()) StopRoutines(c);
+}
+
+void World::RequestDestroy(Object& object, float delaySeconds) {
+    if (object.destroyRequested) return;
+    if (delaySeconds > 0) {
+        destroyLater.emplace_back(Ref<Object>(&object), Time::GameTime() + delaySeconds);
+        return;
+    }
+    object.destroyRequested = true;
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        std::vector<GameObject*> stack{go};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            o->destroyRequested = true;
+            for (auto& c : o->components) c->destroyRequested = true;
+            for (Transform* child : o->transform.children) stack.push_back(&child->Owner());
+        }
+    }
+    destroyNow.emplace_back(&object);
+}
+
+void World::RunStarts() {
+    size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (!c || c->started || c->IsDestroyRequested() || !c->enabled || !c->owner->ActiveInHierarchy()) continue;
+        c->started = true;
+        c->Start();
+    }
+}
+
+namespace {
+template <typename F>
+void ForActive(std::vector<Component*>& components, F&& call) {
+    size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (!c || !c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
+        call(*c);
+    }
+}
+} // namespace
+
+void World::RunFixedUpdate() {
+    ForActive(components, [](Component& c) { c.FixedUpdate(); });
+}
+
+void World::RunUpdate() {
+    ForActive(components, [](Component& c) {
+        if (c.started) c.Update();
+    });
+}
+
+void World::RunLateUpdate() {
+    ForActive(components, [](Component& c) {
+        if (c.started) c.LateUpdate();
+    });
+}
+
+void World::AddInvoke(Component& owner, const std::string& name, float delay, float repeat, std::function<void()> action) {
+    invokes.push_back({Ref<Component>(&owner), &owner, name, std::move(action), Time::GameTime() + std::max(0.0f, delay),
+                       repeat, ++invokeSequence});
+}
+
+void World::CancelInvokes(const Component& owner, const std::string* name) {
+    for (auto& entry : invokes)
+        if (entry.ownerKey == &owner && (!name || entry.name == *name)) entry.action = nullptr;
+}
+
+bool World::HasInvoke(const Component& owner, const std::string* name) const {
+    for (auto& entry : invokes)
+        if (entry.action && entry.ownerKey == &owner && entry.owner.Get() && (!name || entry.name == *name)) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    // Calls registered while this runs wait for the next frame.
+    uint64_t lastSequence = invokeSequence;
+    double now = Time::GameTime();
+    std::vector<size_t> due;
+    for (size_t i = 0; i < invokes.size(); ++i)
+        if (invokes[i].action && invokes[i].sequence <= lastSequence && invokes[i].due <= now + 1e-9) due.push_back(i);
+    std::stable_sort(due.begin(), due.end(), [this](size_t a, size_t b) { return invokes[a].due < invokes[b].due; });
+    std::vector<uint64_t> dueSequences;
+    for (size_t i : due) dueSequences.push_back(invokes[i].sequence);
+    for (uint64_t sequence : dueSequences) {
+        auto it = std::find_if(invokes.begin(), invokes.end(), [sequence](const InvokeEntry& e) { return e.sequence == sequence; });
+        if (it == invokes.end() || !it->action) continue;
+        if (!it->owner.Get() || it->owner->IsDestroyRequested()) {
+            it->action = nullptr;
+            continue;
+        }
+        auto action = it->action;
+        if (it->repeat > 0) {
+            it->due += it->repeat;
+            if (it->due <= now) it->due = now + it->repeat;
+        } else {
+            it->action = nullptr;
+        }
+        action();
+    }
+    std::erase_if(invokes, [](const InvokeEntry& e) { return !e.action; });
+}
+
+RoutineHandle World::AddRoutine(Component& owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    handle.resume();
+    if (handle.promise().failure) {
+        Log::Error("ROUTINE FAILED ON ITS FIRST STEP IN " + owner.GetGameObject().Name());
+        handle.destroy();
+        return 0;
+    }
+    if (handle.promise().done) {
+        handle.destroy();
+        return 0;
+    }
+    routines.push_back({Ref<Component>(&owner), &owner, handle, ++lastRoutineId});
+    return lastRoutineId;
+}
+
+void World::DestroyRoutineHandle(Routine::Handle handle) {
+    if (!handle) return;
+    DestroyRoutineHandle(handle.promise().child);
+    handle.destroy();
+}
+
+void World::StopRoutine(const Component& owner, RoutineHandle id) {
+    for (auto& entry : routines)
+        if (entry.ownerKey == &owner && entry.id == id && entry.handle) {
+            DestroyRoutineHandle(entry.handle);
+            entry.handle = nullptr;
+        }
+}
+
+void World::StopRoutines(const Component& owner) {
+    for (auto& entry : routines)
+        if (entry.ownerKey == &owner && entry.handle) {
+            DestroyRoutineHandle(entry.handle);
+            entry.handle = nullptr;
+        }
+}
+
+bool World::HasRoutine(const Component& owner, RoutineHandle id) const {
+    for (auto& entry : routines)
+        if (entry.ownerKey == &owner && entry.id == id && entry.handle) return true;
+    return false;
+}
+
+// Resumes the routine when its wait is over; returns true once it has ended.
+bool World::StepRoutine(Routine::Handle handle, RoutinePhase phase) {
+    auto& promise = handle.promise();
+    const RoutineWait& wait = promise.wait;
+    int64_t frame = Time::FrameCount();
+    bool later = frame > wait.frame;
+    bool ready = false;
+    switch (wait.kind) {
+    case RoutineWait::Kind::CHILD:
+        if (StepRoutine(promise.child, phase)) {
+            std::exception_ptr failure = promise.child.promise().failure;
+            promise.child.destroy();
+            promise.child = nullptr;
+            if (failure) {
+                promise.failure = failure;
+                return true;
+            }
+            ready = true;
+        }
+        break;
+    case RoutineWait::Kind::END_OF_FRAME: ready = phase == RoutinePhase::END_OF_FRAME; break;
+    case RoutineWait::Kind::FIXED_UPDATE: ready = phase == RoutinePhase::FIXED_UPDATE; break;
+    default:
+        if (phase != RoutinePhase::UPDATE || !later) break;
+        switch (wait.kind) {
+        case RoutineWait::Kind::SECONDS: ready = Time::GameTime() + 1e-9 >= wait.until; break;
+        case RoutineWait::Kind::REALTIME_SECONDS: ready = Time::RealtimeSinceStartup() + 1e-9 >= wait.until; break;
+        case RoutineWait::Kind::UNTIL: ready = !wait.condition || wait.condition(); break;
+        default: ready = true; break;
+        }
+    }
+    if (!ready) return false;
+    handle.resume();
+    return promise.done || promise.failure;
+}
+
+void World::RunRoutines(RoutinePhase phase) {
+    size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        Routine::Handle handle = routines[i].handle;
+        if (!handle) continue;
+        Component* owner = routines[i].owner.Get();
+        if (!owner || owner->IsDestroyRequested()) {
+            DestroyRoutineHandle(handle);
+            routines[i].handle = nullptr;
+            continue;
+        }
+        if (!StepRoutine(handle, phase)) continue;
+        // The routine may have been stopped from inside itself.
+        if (routines[i].handle != handle) continue;
+        if (handle.promise().failure) Log::Error("ROUTINE FAILED IN " + owner->GetGameObject().Name());
+        DestroyRoutineHandle(handle);
+        routines[i].handle = nullptr;
+    }
+    std::erase_if(routines, [](const RoutineEntry& e) { return !e.handle; });
+}
+
+void World::ForgetComponent(Component& component) {
+    StopRoutines(component);
+    CancelInvokes(component, nullptr);
+    if (component.registryIndex < components.size() && components[component.registryIndex] == &component) {
+        components[component.registryIndex] = nullptr;
+        componentsHaveHoles = true;
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (c.enabledCalled) {
+        c.enabledCalled = false;
+        c.OnDisable();
+    }
+    if (c.awoken) c.OnDestroy();
+    ForgetComponent(c);
+    auto& list = c.owner->components;
+    auto it = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyNow(GameObject& object) {
+    // Children first, so that a parent's OnDestroy still finds a consistent tree above it.
+    std::vector<Transform*> children = object.transform.children;
+    for (Transform* child : children) DestroyNow(child->Owner());
+    for (auto& c : object.components) {
+        if (c->enabledCalled) {
+            c->enabledCalled = false;
+            c->OnDisable();
+        }
+    }
+    for (auto& c : object.components) {
+        if (c->awoken) c->OnDestroy();
+        ForgetComponent(*c);
+    }
+    if (object.Parent())
+        object.transform.DetachFromParent();
+    else
+        RemoveRoot(object);
+    objects.erase(&object);
+}
+
+void World::RunDestruction() {
+    double now = Time::GameTime();
+    for (auto& [ref, at] : destroyLater)
+        if (ref.Get() && at <= now + 1e-9) RequestDestroy(*ref.Get(), 0);
+    std::erase_if(destroyLater, [now](auto& entry) { return !entry.first.Get() || entry.first->IsDestroyRequested() || entry.second <= now + 1e-9; });
+
+    while (!destroyNow.empty()) {
+        auto batch = std::move(destroyNow);
+        destroyNow.clear();
+        for (auto& ref : batch) {
+            Object* o = ref.Get();
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(*c);
+        }
+    }
+    if (componentsHaveHoles) {
+        std::erase(components, nullptr);
+        for (size_t i = 0; i < components.size(); ++i) components[i]->registryIndex = i;
+        componentsHaveHoles = false;
+    }
+}
+
+void World::LoadPendingScene() {
+    if (!pendingScene) return;
+    int index = *pendingScene;
+    pendingScene.reset();
+    auto entry = sceneTable.find(index);
+    if (entry == sceneTable.end()) {
+        Log::Error("SCENE NOT REGISTERED " + std::to_string(index));
+        return;
+    }
+    for (GameObject* root : activeScene->roots) RequestDestroy(*root, 0);
+    RunDestruction();
+    std::unique_ptr<Scene> old = std::move(activeScene);
+    activeScene = std::make_unique<Scene>(index, entry->second.name);
+    sceneUnloaded.Invoke(*old);
+    Log::Info("SCENE LOADED " + std::to_string(index) + " " + entry->second.name);
+    auto builder = entry->second.builder;
+    if (builder) builder(*activeScene);
+    sceneLoaded.Invoke(*activeScene);
+}

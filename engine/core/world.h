@@ -1,0 +1,105 @@
+// World: the engine's store of game objects, components, timed calls, routines and scenes. Game
+// code reaches it through GameObject, Component, SceneManager and Destroy; the engine drives it.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_manager.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class GameObject;
+
+class World {
+public:
+    World();
+    ~World();
+
+    static World& Current();
+
+    // Objects
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    void RegisterComponent(Component& component);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void RequestDestroy(Object& object, float delaySeconds);
+    std::vector<GameObject*> Roots(bool includeKept) const;
+    Scene& ActiveScene() { return *activeScene; }
+    Scene& KeptScene() { return keptScene; }
+    void MoveRootToScene(GameObject& object, Scene& scene);
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+
+    // Frame phases
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunInvokes();
+    enum class RoutinePhase { UPDATE, FIXED_UPDATE, END_OF_FRAME };
+    void RunRoutines(RoutinePhase phase);
+    void RunDestruction();
+    void LoadPendingScene();
+
+    // Timed calls
+    void AddInvoke(Component& owner, const std::string& name, float delay, float repeat, std::function<void()> action);
+    void CancelInvokes(const Component& owner, const std::string* name);
+    bool HasInvoke(const Component& owner, const std::string* name) const;
+
+    // Routines
+    RoutineHandle AddRoutine(Component& owner, Routine routine);
+    void StopRoutine(const Component& owner, RoutineHandle handle);
+    void StopRoutines(const Component& owner);
+    bool HasRoutine(const Component& owner, RoutineHandle handle) const;
+
+    // Scenes
+    struct SceneEntry {
+        std::string name;
+        SceneManager::Builder builder;
+    };
+    std::map<int, SceneEntry> sceneTable;
+    std::optional<int> pendingScene;
+    Event<Scene&> sceneLoaded;
+    Event<Scene&> sceneUnloaded;
+
+private:
+    struct InvokeEntry {
+        Ref<Component> owner;
+        const Component* ownerKey;
+        std::string name;
+        std::function<void()> action;
+        double due;
+        float repeat;
+        uint64_t sequence;
+    };
+    struct RoutineEntry {
+        Ref<Component> owner;
+        const Component* ownerKey;
+        Routine::Handle handle;
+        RoutineHandle id;
+    };
+
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ForgetComponent(Component& component);
+    bool StepRoutine(Routine::Handle handle, RoutinePhase phase);
+    static void DestroyRoutineHandle(Routine::Handle handle);
+
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> components;  // registration order; null where removed
+    bool componentsHaveHoles = false;
+    std::vector<Ref<Object>> destroyNow;
+    std::vector<std::pair<Ref<Object>, double>> destroyLater;
+    std::vector<InvokeEntry> invokes;
+    uint64_t invokeSequence = 0;
+    std::vector<RoutineEntry> routines;
+    RoutineHandle lastRoutineId = 0;
+    std::unique_ptr<Scene> activeScene;
+    Scene keptScene{-1, "DontDestroyOnLoad"};
+};
