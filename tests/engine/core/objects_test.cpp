@@ -1,0 +1,152 @@
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+#include "engine/core/time.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class Marker : public Component {
+public:
+    int value = 0;
+};
+class Other : public Component {};
+
+TEST(Refs, ReadNullOnceTheObjectIsDestroyed) {
+    Engine engine;
+    GameObject* object = GameObject::Create("Thing");
+    Marker* marker = object->AddComponent<Marker>();
+    Ref<GameObject> objectRef(object);
+    Ref<Marker> markerRef(marker);
+    Destroy(object);
+    // Destruction takes effect at the end of the frame.
+    EXPECT_TRUE(objectRef);
+    engine.RunFrame();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(markerRef);
+    // A new object in the freed slot is not mistaken for the old one.
+    GameObject* replacement = GameObject::Create("New");
+    EXPECT_FALSE(objectRef);
+    EXPECT_EQ(Ref<GameObject>(replacement).Get(), replacement);
+}
+
+TEST(Refs, DelayedDestructionWaitsForScaledTime) {
+    Engine engine({.headless = true, .frameTime = 0.1f});
+    Ref<GameObject> ref(GameObject::Create("Later"));
+    Destroy(ref.Get(), 0.35f);
+    engine.RunFrames(3);
+    EXPECT_TRUE(ref);
+    engine.RunFrame();
+    EXPECT_FALSE(ref);
+}
+
+TEST(Hierarchy, FindsByNamePathTagAndType) {
+    Engine engine;
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* wind = GameObject::Create("Wind", holder);
+    wind->SetTag("WindTag");
+    GameObject* flag = GameObject::Create("Flag", wind);
+    flag->AddComponent<Marker>()->value = 7;
+    wind->SetActive(false);
+
+    EXPECT_EQ(GameObject::Find("Holder/Wind"), nullptr);
+    EXPECT_EQ(GameObject::Find("Holder/Wind", true), wind);
+    EXPECT_EQ(GameObject::Find("Flag", true), flag);
+    EXPECT_EQ(holder->FindChild("Wind/Flag"), flag);
+    EXPECT_EQ(GameObject::FindWithTag("WindTag"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("WindTag", true), wind);
+    EXPECT_EQ(holder->GetComponentInChildren<Marker>(), nullptr);
+    ASSERT_NE(holder->GetComponentInChildren<Marker>(true), nullptr);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true).size(), 1u);
+    EXPECT_EQ(flag->GetComponentInParent<Marker>()->value, 7);
+    EXPECT_EQ(flag->GetComponent<Other>(), nullptr);
+    EXPECT_FALSE(flag->ActiveInHierarchy());
+    wind->SetActive(true);
+    EXPECT_TRUE(flag->ActiveInHierarchy());
+}
+
+TEST(Hierarchy, WorldPoseSurvivesReparenting) {
+    Engine engine;
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform.SetPosition({10, 0, 0});
+    parent->transform.SetEulerAngles({0, 0, 90});
+    parent->transform.SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("Child");
+    child->transform.SetPosition({10, 2, 0});
+    child->SetParent(parent);
+    EXPECT_NEAR(child->transform.Position().y, 2.0f, 1e-5f);
+    EXPECT_NEAR(child->transform.LocalPosition().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(child->transform.LocalScale().x, 0.5f, 1e-5f);
+    glm::vec3 euler = Transform::QuatToEuler(Transform::EulerToQuat({30, 40, 50}));
+    EXPECT_NEAR(euler.x, 30, 1e-3);
+    EXPECT_NEAR(euler.y, 40, 1e-3);
+    EXPECT_NEAR(euler.z, 50, 1e-3);
+}
+
+TEST(Scenes, KeptObjectsSurviveAndLaterCopiesDestroyThemselves) {
+    Engine engine;
+    std::vector<std::string> events;
+    SceneManager::Register(0, "Splash", [](Scene&) {
+        GameObject* service = GameObject::Create("_Manager");
+        DontDestroyOnLoad(service);
+        GameObject::Create("SplashOnly");
+    });
+    SceneManager::Register(1, "Home", [](Scene&) {
+        GameObject* copy = GameObject::Create("_Manager");
+        DontDestroyOnLoad(copy);
+    });
+    SceneManager::SceneLoaded().Add([&](Scene& s) { events.push_back("loaded " + s.Name()); });
+    SceneManager::SceneUnloaded().Add([&](Scene& s) { events.push_back("unloaded " + s.Name()); });
+
+    SceneManager::LoadScene(0);
+    engine.RunFrame();
+    Ref<GameObject> manager(GameObject::Find("_Manager"));
+    ASSERT_TRUE(manager);
+    EXPECT_NE(GameObject::Find("SplashOnly"), nullptr);
+
+    SceneManager::LoadScene(1);
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 1);
+    EXPECT_EQ(GameObject::Find("SplashOnly"), nullptr);
+    EXPECT_TRUE(manager);
+    int managers = 0;
+    for (GameObject* o : GameObject::AllObjects(true))
+        if (o->Name() == "_Manager") ++managers;
+    EXPECT_EQ(managers, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"unloaded ", "loaded Splash", "unloaded Splash", "loaded Home"}));
+}
+
+TEST(Templates, BuildNamedTreesAndRefuseUnknownOnes) {
+    Engine engine;
+    Templates::Register("Required/ServerCOM", [](GameObject* parent) {
+        GameObject* root = GameObject::Create("ServerCOM", parent);
+        GameObject::Create("Queue", root);
+        return root;
+    });
+    GameObject* made = Templates::Instantiate("Required/ServerCOM");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->FindChild("Queue"), nullptr);
+    EXPECT_EQ(Templates::Instantiate("Required/Missing"), nullptr);
+    Templates::Clear();
+}
+
+TEST(MainThreadQueue, RunsWorkFromOtherThreadsInOrderOnTheNextFrame) {
+    Engine engine;
+    std::vector<int> order;
+    std::thread worker([&] {
+        for (int i = 0; i < 100; ++i) MainThreadQueue::Enqueue([&order, i] { order.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty());
+    engine.RunFrame();
+    ASSERT_EQ(order.size(), 100u);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
+}
+
+} // namespace
