@@ -1,0 +1,23 @@
+// The game's command line: `skijump [--data-dir DIR] [--log] [--headless] [--frames N]
+// [--screenshot FILE]`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    std::string dataDir;
+    bool log = false;
+    bool headless = false;
+    int frames = -1;  // run until quit when negative
+    std::string screenshot;
+};
+
+// The parsed options, or an error text for the user.
+struct CommandLineResult {
+    std::optional<CommandLine> options;
+    std::string error;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
