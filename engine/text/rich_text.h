@@ -1,0 +1,28 @@
+// Rich text: the markup of the game's labels parsed into runs of one style each. Known tags are
+// <b>..</b>, <color=#RRGGBB[AA]>..</color>, <size=N> or <size=N%>..</size> and <sprite=N> (an
+// inline icon; coin amounts are written "<sprite=0> " + number). Anything else that looks like a
+// tag is shown as written. Used by text layout.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TextRun {
+    std::u32string text;
+    bool bold = false;
+    std::optional<glm::vec4> color;  // none: the label's own colour
+    float sizeScale = 1;             // relative to the label's size, unless `size` is set
+    std::optional<float> size;       // absolute size in units
+    int sprite = -1;                 // >= 0: this run is one inline icon and `text` is empty
+};
+
+// Invalid bytes become U+FFFD, so bad input still shows where it was.
+std::u32string DecodeUtf8(std::string_view utf8);
+// Without markup the whole text is one plain run.
+std::vector<TextRun> ParseRichText(std::string_view utf8, bool markup = true);
+// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
+std::optional<glm::vec4> ParseHexColor(std::string_view text);
