@@ -1,0 +1,80 @@
+// Store: the persistent key-value settings store (integers, floats, texts and booleans under text
+// keys) that every subsystem reads and writes through the global state. SQLite in WAL mode holds
+// the values, each enciphered with AES-256-GCM under a per-install key file beside the database.
+//
+// Reads come from an in-memory map of deciphered values, so they are cheap enough for every frame.
+// Writes reach that map at once and the database on Save() (or on destruction), all in one
+// transaction: a crash loses at most the writes not yet saved, never earlier ones.
+//
+// Reading a key stored under another type: int and bool convert both ways (0 is false, any other
+// number true; true reads as 1), an int reads as a float; every other mix (a float read as int or
+// bool, text read as a number or a number read as text) gives the fallback, as a missing key does.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+class Store {
+public:
+    // Opens or creates the store in `folder` (store.db and store.key there). Never throws. A damaged
+    // database is moved aside to store.db.damaged-<timestamp> and a fresh one started. When the
+    // folder cannot hold a store at all the store keeps its values in memory only and Save() fails.
+    static std::unique_ptr<Store> Open(const std::filesystem::path& folder);
+
+    // The process-wide store used by game code; set by the app or a test (non-owning).
+    static Store& Current();
+    static void SetCurrent(Store* store);
+
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    bool GetBool(std::string_view key, bool fallback = false) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void SetBool(std::string_view key, bool value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits every pending write in one transaction. False when the database refused them; they
+    // stay pending and the next Save() tries again.
+    bool Save();
+
+    // Every key with a readable value, in sorted order.
+    std::vector<std::string> Keys() const;
+
+private:
+    using Value = std::variant<int, float, std::string, bool>;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    Store(sqlite3* database, std::vector<uint8_t> cipherKey);
+    void Load();
+    const Value* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    sqlite3* database_;
+    std::vector<uint8_t> cipherKey_;
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    // Writes since the last Save(): a value to store, or nothing for a deleted key.
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    bool pendingDeleteAll_ = false;
+};

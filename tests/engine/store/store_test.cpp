@@ -1,0 +1,346 @@
+#include "engine/store/store.h"
+
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<fs::path> DamagedFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("store.db.damaged-")) found.push_back(entry.path());
+    return found;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "store-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Log::SetEnabled(true);
+        Log::SetSink([this](LogLevel level, std::string_view message) { logged.push_back({level, std::string(message)}); });
+    }
+    void TearDown() override {
+        Log::SetSink(nullptr);
+        Log::SetEnabled(false);
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+    bool LoggedError(std::string_view part) const {
+        for (const auto& [level, message] : logged)
+            if (level == LogLevel::ERROR && message.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path folder;
+    std::vector<std::pair<LogLevel, std::string>> logged;
+};
+
+TEST_F(StoreTest, EveryTypeRoundTripsAcrossCloseAndReopen) {
+    const std::string hillText = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData>" + std::string(200000, 'x') + "</HillComplexData>";
+    const std::string withNul("a\0b", 3);
+    const int ints[] = {0, -5, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    const float floats[] = {1.28f, -9.81f, 1e-30f, -0.0f, std::numeric_limits<float>::infinity()};
+    const std::string texts[] = {"", "Żółw – Krokiew", hillText, withNul};
+    {
+        auto store = Store::Open(folder);
+        for (size_t i = 0; i < std::size(ints); ++i) store->SetInt("int" + FormatInt(i), ints[i]);
+        for (size_t i = 0; i < std::size(floats); ++i) store->SetFloat("float" + FormatInt(i), floats[i]);
+        for (size_t i = 0; i < std::size(texts); ++i) store->SetString("text" + FormatInt(i), texts[i]);
+        store->SetBool("yes", true);
+        store->SetBool("no", false);
+        store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        EXPECT_TRUE(store->Save());
+    }
+    auto store = Store::Open(folder);
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store->GetInt("int" + FormatInt(i), 7), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        EXPECT_EQ(store->GetFloat("float" + FormatInt(i), 7.0f), floats[i]);
+        EXPECT_EQ(std::signbit(store->GetFloat("float" + FormatInt(i))), std::signbit(floats[i]));
+    }
+    for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(store->GetString("text" + FormatInt(i), "fallback"), texts[i]);
+    EXPECT_TRUE(store->GetBool("yes"));
+    EXPECT_FALSE(store->GetBool("no", true));
+    EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
+    EXPECT_TRUE(store->HasKey("text0"));
+    auto keys = store->Keys();
+    EXPECT_EQ(keys.size(), std::size(ints) + std::size(floats) + std::size(texts) + 3);
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(StoreTest, MissingKeysGiveTheFallback) {
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->GetInt("none"), 0);
+    EXPECT_EQ(store->GetInt("none", 3), 3);
+    EXPECT_EQ(store->GetFloat("none"), 0.0f);
+    EXPECT_EQ(store->GetString("none"), "");
+    EXPECT_EQ(store->GetString("none", "dflt"), "dflt");
+    EXPECT_FALSE(store->GetBool("none"));
+    EXPECT_FALSE(store->HasKey("none"));
+}
+
+TEST_F(StoreTest, ReadingAnotherTypeConvertsOrFallsBack) {
+    auto store = Store::Open(folder);
+    store->SetInt("int", 3);
+    store->SetInt("zero", 0);
+    store->SetFloat("float", 2.75f);
+    store->SetString("text", "12");
+    store->SetBool("bool", true);
+    EXPECT_EQ(store->GetFloat("int", -1.0f), 3.0f);
+    EXPECT_TRUE(store->GetBool("int"));
+    EXPECT_FALSE(store->GetBool("zero", true));
+    EXPECT_EQ(store->GetInt("bool", -1), 1);
+    EXPECT_EQ(store->GetInt("float", -1), -1);
+    EXPECT_FALSE(store->GetBool("float", false));
+    EXPECT_EQ(store->GetFloat("bool", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetInt("text", -1), -1);
+    EXPECT_EQ(store->GetString("int", "fb"), "fb");
+    store->SetString("int", "now text");
+    EXPECT_EQ(store->GetInt("int", -1), -1);
+    EXPECT_EQ(store->GetString("int"), "now text");
+}
+
+TEST_F(StoreTest, DeletedKeysStayDeletedAfterReopen) {
+    {
+        auto store = Store::Open(folder);
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetInt("c", 3);
+        ASSERT_TRUE(store->Save());
+        store->DeleteKey("a");
+        store->SetInt("d", 4);
+        store->DeleteKey("d");
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetInt("a", -1), -1);
+        EXPECT_EQ(store->Keys(), (std::vector<std::string>{"b", "c"}));
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        auto store = Store::Open(folder);
+        EXPECT_EQ(store->Keys(), (std::vector<std::string>{"b", "c"}));
+        store->DeleteAll();
+        EXPECT_TRUE(store->Keys().empty());
+        store->SetInt("after", 5);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"after"}));
+}
+
+TEST_F(StoreTest, UnsavedWritesAreLostAtACrashButSavedOnesSurvive) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = Store::Open(folder);
+        store->SetInt("saved", 1);
+        store->SetString("text", "saved");
+        if (!store->Save()) _exit(2);
+        store->SetInt("saved", 2);
+        store->SetInt("unsaved", 3);
+        store->DeleteKey("text");
+        _exit(0); // no destructor: the process dies before saving again
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    EXPECT_EQ(store->GetString("text"), "saved");
+    EXPECT_FALSE(store->HasKey("unsaved"));
+}
+
+TEST_F(StoreTest, DestructionSavesPendingWrites) {
+    Store::Open(folder)->SetInt("kept", 9);
+    EXPECT_EQ(Store::Open(folder)->GetInt("kept"), 9);
+}
+
+TEST_F(StoreTest, KillDuringSaveLoopKeepsEverySavedValueConsistent) {
+    int acks[2];
+    ASSERT_EQ(pipe(acks), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(acks[0]);
+        auto store = Store::Open(folder);
+        store->SetString("before", "kept");
+        if (!store->Save()) _exit(2);
+        for (int i = 1; i < 1000000; ++i) {
+            store->SetInt("counter", i);
+            store->SetString("mirror", "value-" + FormatInt(i));
+            store->SetFloat("half", static_cast<float>(i) * 0.5f);
+            if (!store->Save()) _exit(2);
+            if (write(acks[1], &i, sizeof i) != sizeof i) _exit(3);
+        }
+        _exit(0);
+    }
+    close(acks[1]);
+    int lastSaved = 0;
+    int i = 0;
+    while (lastSaved < 50 && read(acks[0], &i, sizeof i) == sizeof i) lastSaved = i;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(acks[0], &i, sizeof i) == sizeof i) lastSaved = i;
+    close(acks[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own before it was killed";
+    ASSERT_GE(lastSaved, 50);
+
+    auto store = Store::Open(folder);
+    int counter = store->GetInt("counter");
+    EXPECT_GE(counter, lastSaved);
+    EXPECT_EQ(store->GetString("mirror"), "value-" + FormatInt(counter));
+    EXPECT_EQ(store->GetFloat("half"), static_cast<float>(counter) * 0.5f);
+    EXPECT_EQ(store->GetString("before"), "kept");
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+}
+
+TEST_F(StoreTest, GarbageDatabaseIsMovedAsideAndAFreshOneWorks) {
+    const std::string garbage(5000, '\x5A');
+    WriteFile(folder / "store.db", garbage);
+    {
+        auto store = Store::Open(folder);
+        EXPECT_TRUE(LoggedError("damaged"));
+        EXPECT_TRUE(store->Keys().empty());
+        store->SetInt("fresh", 1);
+        EXPECT_TRUE(store->Save());
+    }
+    auto damaged = DamagedFiles(folder);
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(ReadFile(damaged[0]), garbage);
+    EXPECT_EQ(Store::Open(folder)->GetInt("fresh"), 1);
+    EXPECT_EQ(DamagedFiles(folder).size(), 1u);
+}
+
+TEST_F(StoreTest, DatabaseFailingTheIntegrityCheckIsMovedAside) {
+    {
+        auto store = Store::Open(folder);
+        for (int i = 0; i < 400; ++i) store->SetString("key" + FormatInt(i), std::string(300, 'v'));
+        ASSERT_TRUE(store->Save());
+    }
+    std::string bytes = ReadFile(folder / "store.db");
+    ASSERT_GT(bytes.size(), 16384u);
+    // Scribble over the middle of a b-tree page, leaving the file header intact.
+    for (size_t i = 8192 + 8; i < 8192 + 1200; ++i) bytes[i] = static_cast<char>(i * 37);
+    WriteFile(folder / "store.db", bytes);
+
+    auto store = Store::Open(folder);
+    EXPECT_TRUE(LoggedError("damaged"));
+    EXPECT_EQ(DamagedFiles(folder).size(), 1u);
+    store->SetInt("fresh", 1);
+    EXPECT_TRUE(store->Save());
+}
+
+TEST_F(StoreTest, KeyFileIsPrivateEvenUnderAPermissiveUmask) {
+    mode_t previous = umask(0);
+    auto store = Store::Open(folder);
+    umask(previous);
+    struct stat info {};
+    ASSERT_EQ(stat((folder / "store.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, 32);
+    EXPECT_FALSE(fs::exists(folder / "store.key.tmp"));
+}
+
+TEST_F(StoreTest, ValuesAreNotStoredInClear) {
+    auto store = Store::Open(folder);
+    store->SetString("greeting", "PlainMarkerWielkaKrokiew");
+    store->SetInt("coins", 987654321);
+    ASSERT_TRUE(store->Save());
+    auto onDisk = [&] { return ReadFile(folder / "store.db") + ReadFile(folder / "store.db-wal"); };
+    EXPECT_NE(onDisk().find("greeting"), std::string::npos); // the keys are in clear, so the search works
+    EXPECT_EQ(onDisk().find("PlainMarkerWielkaKrokiew"), std::string::npos);
+    EXPECT_EQ(onDisk().find("987654321"), std::string::npos);
+    store.reset();
+    EXPECT_EQ(onDisk().find("PlainMarkerWielkaKrokiew"), std::string::npos);
+}
+
+TEST_F(StoreTest, ValueThatDoesNotDecipherReadsAsAbsent) {
+    {
+        auto store = Store::Open(folder);
+        store->SetInt("good", 1);
+        store->SetInt("tampered", 2);
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "store.db").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = x'00112233' WHERE key = 'tampered'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->GetInt("good"), 1);
+    EXPECT_FALSE(store->HasKey("tampered"));
+    EXPECT_EQ(store->GetInt("tampered", -1), -1);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"good"}));
+    bool warned = false;
+    for (const auto& [level, message] : logged) warned |= level == LogLevel::WARNING && message.find("tampered") != std::string::npos;
+    EXPECT_TRUE(warned);
+    store->SetInt("tampered", 5);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(Store::Open(folder)->GetInt("tampered"), 5);
+}
+
+TEST_F(StoreTest, AnotherKeyFileReadsEveryValueAsAbsent) {
+    {
+        auto store = Store::Open(folder);
+        store->SetString("name", "Adam");
+        ASSERT_TRUE(store->Save());
+    }
+    WriteFile(folder / "store.key", std::string(32, '\x01'));
+    auto store = Store::Open(folder);
+    EXPECT_FALSE(store->HasKey("name"));
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+}
+
+TEST_F(StoreTest, UnusableFolderKeepsValuesInMemory) {
+    WriteFile(folder / "file", "not a folder");
+    auto store = Store::Open(folder / "file");
+    ASSERT_TRUE(store);
+    store->SetInt("a", 4);
+    EXPECT_EQ(store->GetInt("a"), 4);
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(LoggedError("memory only"));
+}
+
+TEST_F(StoreTest, CurrentIsTheStoreThatWasSet) {
+    auto store = Store::Open(folder);
+    Store::SetCurrent(store.get());
+    Store::Current().SetInt("x", 2);
+    EXPECT_EQ(store->GetInt("x"), 2);
+    Store::SetCurrent(nullptr);
+}
+
+TEST_F(StoreTest, CurrentWithoutAStoreAbortsWithAClearMessage) {
+    Store::SetCurrent(nullptr);
+    EXPECT_DEATH(Store::Current(), "no settings store was set");
+}
+
+} // namespace
