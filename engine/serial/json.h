@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-using Json = nlohmann::json;
+// Members keep the order they were added in, so a record is written in its fields' declaration order,
+// as the game's stored and uploaded JSON texts are.
+using Json = nlohmann::ordered_json;
 
 // Nothing when the text is not one well-formed JSON value.
 std::optional<Json> ParseJson(std::string_view text);

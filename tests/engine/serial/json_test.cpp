@@ -21,7 +21,7 @@ TEST(JsonParse, ReadsRecords) {
 
 TEST(JsonWrite, CompactWithShortFloats) {
     Json json = {{"b", {true, nullptr, "x"}}, {"a", 1}, {"name", "Żółw"}};
-    EXPECT_EQ(WriteJson(json), R"({"a":1,"b":[true,null,"x"],"name":"Żółw"})");
+    EXPECT_EQ(WriteJson(json), R"({"b":[true,null,"x"],"a":1,"name":"Żółw"})");
     const std::pair<Json, const char*> numbers[] = {
         {1.28f, "1.28"}, {-9.81f, "-9.81"}, {1e-05f, "1e-05"}, {3.0, "3.0"}, {0.1, "0.1"},
         {0.1 + 0.2, "0.30000000000000004"}, {-7, "-7"}, {std::numeric_limits<double>::quiet_NaN(), "null"},
@@ -37,6 +37,13 @@ TEST(JsonWrite, RoundTripsFloatsAndDoubles) {
     for (size_t i = 0; i < json["f"].size(); ++i) EXPECT_EQ((*back)["f"][i].get<float>(), json["f"][i].get<float>());
     for (size_t i = 0; i < json["d"].size(); ++i) EXPECT_EQ((*back)["d"][i].get<double>(), json["d"][i].get<double>());
     EXPECT_TRUE((*back)["d"][2].is_number_float());
+}
+
+TEST(JsonParse, KeepsMemberOrderForWritingBack) {
+    const std::string text = R"({"zeta":1,"alpha":{"y":2,"x":1},"mid":[]})";
+    auto json = ParseJson(text);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(WriteJson(*json), text);
 }
 
 TEST(JsonWrite, BadUtf8IsReplacedNotThrown) {
