@@ -1,0 +1,25 @@
+// SecretSettings: the key material of the ciphers and the request signing (the shared 16-character
+// secret, the pass texts, the initialisation vector, the salt). Each is a setting of the
+// enciphered settings store with a built-in default, so a build can change them without a code
+// change, and they live in this one place. Their values are never logged or shown.
+#pragma once
+
+#include "engine/crypto/crypto.h"
+
+#include <string>
+
+class SecretSettings {
+public:
+    // Appended to every MD5 request hash and to the hill hash; shared with the server.
+    static std::string SecretKey();
+    // The 16 bytes of the initialisation vector of Encryption.Cipher and Decipher.
+    static Bytes EncryptionIv();
+    // Encryption.GetPass: the Triple-DES encipherment (under CryptoHelperPassPhrase) of the pass
+    // phrase of the second layer of the request-signing key.
+    static std::string EncryptionPass();
+    // The pass phrase whose MD5 is CryptoHelper's Triple-DES key.
+    static std::string CryptoHelperPassPhrase();
+    // The key-derivation inputs of Encryption.SimpleDecrypt.
+    static std::string SimpleDecryptPassPhrase();
+    static Bytes SimpleDecryptSalt();
+};

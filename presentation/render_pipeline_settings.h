@@ -1,0 +1,9 @@
+// RenderPipelineSettings: the quality level and shadow set-up the settings choose; the render
+// pipeline reads them.
+#pragma once
+
+struct RenderPipelineSettings {
+    static inline int qualityLevel = 1;
+    static inline float shadowDistance = 300;
+    static inline int shadowCascadeCount = 4;
+};
