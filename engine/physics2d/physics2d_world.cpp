@@ -1,0 +1,575 @@
+#include "engine/physics2d/physics2d_world.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/collision2d.h"
+#include "engine/physics2d/rigidbody2d.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+// Rays longer than this (the "infinite" ones) are cut here: far beyond any hill.
+constexpr float LongestRay = 1.0e6f;
+
+b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
+glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+
+float ZAngle(const glm::quat& rotation) {
+    glm::vec3 right = rotation * glm::vec3(1, 0, 0);
+    return std::atan2(right.y, right.x);
+}
+
+glm::vec2 Rotate(glm::vec2 v, float radians) {
+    float c = std::cos(radians), s = std::sin(radians);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+// Box2D welds polygon corners closer than half its linear slop and fails on what is left.
+bool UsablePolygon(const std::vector<b2Vec2>& p) {
+    if (p.size() < 3 || p.size() > b2_maxPolygonVertices) return false;
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t j = i + 1; j < p.size(); ++j)
+            if (b2DistanceSquared(p[i], p[j]) < b2_linearSlop * b2_linearSlop) return false;
+    float area = 0;
+    for (size_t i = 0; i < p.size(); ++i) area += b2Cross(p[i], p[(i + 1) % p.size()]);
+    return std::abs(area) > 1e-6f;
+}
+
+void Receivers(Collider2D& self, std::vector<Component*>& out) {
+    out.clear();
+    auto add = [&out](GameObject& object) {
+        for (auto& c : object.Components())
+            if (!c->IsDestroyRequested()) out.push_back(c.get());
+    };
+    add(self.GetGameObject());
+    if (Rigidbody2D* body = self.AttachedRigidbody(); body && &body->GetGameObject() != &self.GetGameObject())
+        add(body->GetGameObject());
+}
+
+glm::vec2 VelocityOf(const Collider2D& collider) {
+    Rigidbody2D* body = collider.AttachedRigidbody();
+    return body ? body->Velocity() : glm::vec2(0.0f);
+}
+
+} // namespace
+
+struct Physics2DWorld::Listener : b2ContactListener {
+    explicit Listener(Physics2DWorld& owner) : owner(owner) {}
+    void BeginContact(b2Contact* contact) override { owner.BeginContact(*contact); }
+    void EndContact(b2Contact* contact) override { owner.EndContact(*contact); }
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
+        auto& sums = owner.stepImpulses[contact];
+        for (int i = 0; i < impulse->count && i < 2; ++i) {
+            sums[i][0] += impulse->normalImpulses[i];
+            sums[i][1] += impulse->tangentImpulses[i];
+        }
+    }
+    Physics2DWorld& owner;
+};
+
+struct Physics2DWorld::Filter : b2ContactFilter {
+    explicit Filter(Physics2DWorld& owner) : owner(owner) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        Collider2D* ca = ColliderOf(a);
+        Collider2D* cb = ColliderOf(b);
+        if (!ca || !cb) return true;
+        return owner.LayersCollide(ca->GetGameObject().Layer(), cb->GetGameObject().Layer());
+    }
+    Physics2DWorld& owner;
+};
+
+Physics2DWorld::Physics2DWorld()
+    : world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      listener(std::make_unique<Listener>(*this)),
+      filter(std::make_unique<Filter>(*this)) {
+    collisionMatrix.fill(0xFFFFFFFFu);
+    world->SetContactListener(listener.get());
+    world->SetContactFilter(filter.get());
+    b2BodyDef ground;
+    groundBody = world->CreateBody(&ground);
+}
+
+Physics2DWorld::~Physics2DWorld() {
+    // The engine drops its modules before its objects; the components must not reach into the
+    // Box2D world after this.
+    for (Rigidbody2D* body : bodies) {
+        body->body = nullptr;
+        body->freezeJoint = nullptr;
+    }
+    for (Collider2D* collider : colliders) {
+        collider->ownBody = nullptr;
+        collider->fixtures.clear();
+        collider->attachedBody = nullptr;
+    }
+    world->SetContactListener(nullptr);
+    world->SetContactFilter(nullptr);
+}
+
+Physics2DWorld& Physics2DWorld::Get() {
+    Engine& engine = Engine::Current();
+    if (auto* existing = engine.GetModule<Physics2DWorld>()) return *existing;
+    return *engine.AddModule<Physics2DWorld>();
+}
+
+Physics2DWorld* Physics2DWorld::Find() {
+    return Engine::Exists() ? Engine::Current().GetModule<Physics2DWorld>() : nullptr;
+}
+
+glm::vec2 Physics2DWorld::Gravity() const { return ToGlm(world->GetGravity()); }
+void Physics2DWorld::SetGravity(glm::vec2 gravity) { world->SetGravity(ToB2(gravity)); }
+
+void Physics2DWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return;
+    if (ignore) {
+        collisionMatrix[layerA] &= ~LayerMask::Of(layerB);
+        collisionMatrix[layerB] &= ~LayerMask::Of(layerA);
+    } else {
+        collisionMatrix[layerA] |= LayerMask::Of(layerB);
+        collisionMatrix[layerB] |= LayerMask::Of(layerA);
+    }
+    RefilterAll();
+}
+
+bool Physics2DWorld::LayersCollide(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return true;
+    return LayerMask::Contains(collisionMatrix[layerA], layerB);
+}
+
+void Physics2DWorld::RefilterAll() {
+    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
+                                                  uint32_t layerMask, bool all) const {
+    struct Callback : b2RayCastCallback {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            Collider2D* collider = ColliderOf(fixture);
+            if (!collider || !LayerMask::Contains(mask, collider->GetGameObject().Layer())) return -1.0f;
+            // One hit per collider, the nearest: a chain is two fixtures and a ray through a joint
+            // crosses two of its edges.
+            for (RaycastHit2D& seen : hits) {
+                if (seen.collider != collider) continue;
+                if (fraction < seen.fraction) {
+                    seen.point = ToGlm(point);
+                    seen.normal = ToGlm(normal);
+                    seen.fraction = fraction;
+                    seen.distance = fraction * length;
+                }
+                return all ? 1.0f : fraction;
+            }
+            RaycastHit2D hit;
+            hit.collider = collider;
+            hit.rigidbody = collider->AttachedRigidbody();
+            hit.point = ToGlm(point);
+            hit.normal = ToGlm(normal);
+            hit.fraction = fraction;
+            hit.distance = fraction * length;
+            hits.push_back(hit);
+            return all ? 1.0f : fraction;
+        }
+        uint32_t mask = 0;
+        bool all = false;
+        float length = 0;
+        std::vector<RaycastHit2D> hits;
+    };
+    float len = glm::length(direction);
+    if (!(len > 1e-9f) || !(distance > 0.0f)) return {};
+    Callback callback;
+    callback.mask = layerMask;
+    callback.all = all;
+    callback.length = std::min(distance, LongestRay);
+    glm::vec2 end = origin + direction / len * callback.length;
+    world->RayCast(&callback, ToB2(origin), ToB2(end));
+    std::sort(callback.hits.begin(), callback.hits.end(),
+              [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    if (!all && callback.hits.size() > 1) callback.hits.resize(1);
+    return callback.hits;
+}
+
+void Physics2DWorld::AddBody(Rigidbody2D& rb) {
+    Transform& t = rb.GetTransform();
+    b2BodyDef def;
+    def.type = rb.bodyType == RigidbodyType2D::DYNAMIC     ? b2_dynamicBody
+               : rb.bodyType == RigidbodyType2D::KINEMATIC ? b2_kinematicBody
+                                                           : b2_staticBody;
+    glm::vec3 p = t.Position();
+    def.position.Set(p.x, p.y);
+    def.angle = ZAngle(t.Rotation());
+    def.linearVelocity = ToB2(rb.velocity);
+    def.angularVelocity = rb.angularVelocity;
+    def.linearDamping = rb.linearDrag;
+    def.angularDamping = rb.angularDrag;
+    def.gravityScale = rb.gravityScale;
+    def.bullet = rb.collisionDetection == CollisionDetectionMode2D::CONTINUOUS;
+    def.enabled = rb.simulated;
+    def.fixedRotation = rb.FreezeRotation();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.body = world->CreateBody(&def);
+    rb.syncedVersion = t.Version();
+    bodies.push_back(&rb);
+    rb.ApplyConstraints();
+    for (Collider2D* collider : rb.GetGameObject().GetComponentsInChildren<Collider2D>())
+        if (collider->IsActiveAndEnabled() && collider->GetGameObject().GetComponentInParent<Rigidbody2D>() == &rb)
+            AttachCollider(*collider);
+    rb.ApplyMass();
+}
+
+void Physics2DWorld::RemoveBody(Rigidbody2D& rb) {
+    if (!rb.body) return;
+    std::vector<Collider2D*> orphans;
+    for (Collider2D* collider : colliders)
+        if (collider->attachedBody == &rb) orphans.push_back(collider);
+    for (Collider2D* collider : orphans) DetachCollider(*collider);
+    b2Vec2 v = rb.body->GetLinearVelocity();
+    rb.velocity = ToGlm(v);
+    rb.angularVelocity = rb.body->GetAngularVelocity();
+    world->DestroyBody(rb.body);
+    rb.body = nullptr;
+    rb.freezeJoint = nullptr;
+    std::erase(bodies, &rb);
+    // Colliders left without their body stand still where they are, as static ones do.
+    for (Collider2D* collider : orphans)
+        if (collider->IsActiveAndEnabled() && !collider->GetGameObject().IsDestroyRequested()) AttachCollider(*collider);
+}
+
+void Physics2DWorld::AttachCollider(Collider2D& collider) {
+    DetachCollider(collider);
+    if (!collider.IsActiveAndEnabled()) return;
+    Rigidbody2D* rb = collider.GetGameObject().GetComponentInParent<Rigidbody2D>();
+    if (rb && !rb->body) {
+        // A body still waiting for its OnEnable takes its colliders in then.
+        if (rb->IsActiveAndEnabled()) return;
+        rb = nullptr;
+    }
+    Transform& t = collider.GetTransform();
+    glm::vec3 worldPos3 = t.Position();
+    glm::vec2 worldPos(worldPos3.x, worldPos3.y);
+    float worldAngle = ZAngle(t.Rotation());
+    glm::vec3 scale3 = t.LossyScale();
+    glm::vec2 scale(scale3.x, scale3.y);
+
+    b2Body* target;
+    glm::vec2 shift(0.0f);
+    float turn = 0.0f;
+    if (rb) {
+        target = rb->body;
+        glm::vec2 bodyPos = ToGlm(target->GetPosition());
+        float bodyAngle = target->GetAngle();
+        shift = Rotate(worldPos - bodyPos, -bodyAngle);
+        turn = worldAngle - bodyAngle;
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2(worldPos);
+        def.angle = worldAngle;
+        target = world->CreateBody(&def);
+        collider.ownBody = target;
+    }
+    auto place = [&](glm::vec2 local) { return ToB2(Rotate(local * scale, turn) + shift); };
+
+    PhysicsMaterial2D material = collider.EffectiveMaterial();
+    b2FixtureDef def;
+    def.density = 1.0f;
+    def.friction = material.friction;
+    def.restitution = material.bounciness;
+    def.isSensor = collider.IsTrigger();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    auto addFixture = [&](const b2Shape& shape) {
+        def.shape = &shape;
+        collider.fixtures.push_back(target->CreateFixture(&def));
+    };
+
+    for (const ColliderShape2D& shape : collider.Shapes()) {
+        switch (shape.kind) {
+        case ColliderShape2D::Kind::CIRCLE: {
+            b2CircleShape circle;
+            circle.m_p = place(shape.center);
+            circle.m_radius = shape.radius * std::max(std::abs(scale.x), std::abs(scale.y));
+            if (circle.m_radius > 0) addFixture(circle);
+            break;
+        }
+        case ColliderShape2D::Kind::POLYGON: {
+            std::vector<b2Vec2> points;
+            for (glm::vec2 p : shape.points) points.push_back(place(p));
+            if (!UsablePolygon(points)) break;
+            b2PolygonShape polygon;
+            polygon.Set(points.data(), static_cast<int32>(points.size()));
+            addFixture(polygon);
+            break;
+        }
+        case ColliderShape2D::Kind::CHAIN: {
+            std::vector<b2Vec2> points;
+            for (glm::vec2 p : shape.points) points.push_back(place(p));
+            if (points.size() < 2) break;
+            // Box2D chains collide on one side only; a second chain the other way round makes the
+            // line solid from both sides, while each keeps its smooth joints.
+            for (int pass = 0; pass < 2; ++pass) {
+                size_t n = points.size();
+                b2Vec2 before = points[0] + (points[0] - points[1]);
+                b2Vec2 after = points[n - 1] + (points[n - 1] - points[n - 2]);
+                b2ChainShape chain;
+                chain.CreateChain(points.data(), static_cast<int32>(n), before, after);
+                addFixture(chain);
+                std::reverse(points.begin(), points.end());
+            }
+            break;
+        }
+        }
+    }
+    collider.attachedBody = rb;
+    collider.syncedVersion = t.Version();
+    collider.builtScale = scale;
+    colliders.push_back(&collider);
+    if (rb) rb->ApplyMass();
+}
+
+void Physics2DWorld::DetachCollider(Collider2D& collider) {
+    Rigidbody2D* rb = collider.attachedBody;
+    if (collider.ownBody) {
+        world->DestroyBody(collider.ownBody);
+        collider.ownBody = nullptr;
+    } else {
+        for (b2Fixture* fixture : collider.fixtures) fixture->GetBody()->DestroyFixture(fixture);
+    }
+    collider.fixtures.clear();
+    collider.attachedBody = nullptr;
+    std::erase(colliders, &collider);
+    if (rb && rb->body) rb->ApplyMass();
+}
+
+void Physics2DWorld::RefreshMaterial(Collider2D& collider) {
+    PhysicsMaterial2D material = collider.EffectiveMaterial();
+    for (b2Fixture* fixture : collider.fixtures) {
+        fixture->SetFriction(material.friction);
+        fixture->SetRestitution(material.bounciness);
+        // Contacts already touching keep their mixed values unless told.
+        for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
+            edge->contact->ResetFriction();
+            edge->contact->ResetRestitution();
+        }
+    }
+}
+
+void Physics2DWorld::RefreshTrigger(Collider2D& collider) {
+    for (b2Fixture* fixture : collider.fixtures) {
+        fixture->SetSensor(collider.IsTrigger());
+        fixture->Refilter();
+    }
+}
+
+void Physics2DWorld::FixedStep() { Step(Time::FixedDeltaTime()); }
+
+void Physics2DWorld::Step(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    ++stepCount;
+    stepImpulses.clear();
+    std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved;
+    for (Rigidbody2D* rb : bodies) {
+        if (!rb->body) continue;
+        Transform& t = rb->GetTransform();
+        if (t.Version() != rb->syncedVersion) {
+            glm::vec3 p = t.Position();
+            rb->body->SetTransform(b2Vec2(p.x, p.y), ZAngle(t.Rotation()));
+            rb->body->SetAwake(true);
+            rb->ApplyConstraints();
+            rb->syncedVersion = t.Version();
+        }
+        if (rb->pendingMove) {
+            moved.emplace_back(rb, rb->body->GetLinearVelocity());
+            b2Vec2 step = ToB2((*rb->pendingMove - ToGlm(rb->body->GetPosition())) / seconds);
+            rb->body->SetLinearVelocity(step);
+            rb->body->SetAwake(true);
+            rb->pendingMove.reset();
+        }
+    }
+    std::vector<Collider2D*> moving;
+    for (Collider2D* collider : colliders)
+        if (collider->ownBody && collider->GetTransform().Version() != collider->syncedVersion) moving.push_back(collider);
+    for (Collider2D* collider : moving) {
+        Transform& t = collider->GetTransform();
+        glm::vec3 scale = t.LossyScale();
+        if (glm::vec2(scale.x, scale.y) != collider->builtScale) {
+            AttachCollider(*collider);
+        } else {
+            glm::vec3 p = t.Position();
+            collider->ownBody->SetTransform(b2Vec2(p.x, p.y), ZAngle(t.Rotation()));
+            collider->syncedVersion = t.Version();
+        }
+    }
+
+    world->Step(seconds, VelocityIterations, PositionIterations);
+
+    for (auto& [rb, velocity] : moved)
+        if (rb->body) rb->body->SetLinearVelocity(velocity);
+    WriteBackAfterStep();
+    Deliver();
+}
+
+void Physics2DWorld::WriteBackAfterStep() {
+    for (Rigidbody2D* rb : bodies) {
+        b2Body* b = rb->body;
+        if (!b || !b->IsAwake() || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        Transform& t = rb->GetTransform();
+        glm::vec3 p = t.Position();
+        b2Vec2 q = b->GetPosition();
+        if (p.x != q.x || p.y != q.y) t.SetPosition({q.x, q.y, p.z});
+        float current = ZAngle(t.Rotation());
+        float delta = b->GetAngle() - current;
+        if (std::abs(std::remainder(delta, 2.0f * b2_pi)) > 1e-6f)
+            t.SetRotation(glm::angleAxis(delta, glm::vec3(0, 0, 1)) * t.Rotation());
+        rb->syncedVersion = t.Version();
+    }
+}
+
+void Physics2DWorld::BeginContact(b2Contact& contact) {
+    Collider2D* ca = ColliderOf(contact.GetFixtureA());
+    Collider2D* cb = ColliderOf(contact.GetFixtureB());
+    if (!ca || !cb || ca == cb) return;
+    PairKey key = std::minmax<const Collider2D*>(ca, cb);
+    Collider2D* first = const_cast<Collider2D*>(key.first);
+    Collider2D* second = const_cast<Collider2D*>(key.second);
+    Pair& pair = pairs[key];
+    if (pair.a.Get() != first || pair.b.Get() != second) {
+        pair = Pair();
+        pair.a = first;
+        pair.b = second;
+    }
+    if (pair.contacts.empty() && !pair.delivered) {
+        pair.velocityA = VelocityOf(*first);
+        pair.velocityB = VelocityOf(*second);
+    }
+    pair.trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+    pair.began = true;
+    pair.contacts.push_back(&contact);
+    changed.insert(key);
+}
+
+void Physics2DWorld::EndContact(b2Contact& contact) {
+    Collider2D* ca = ColliderOf(contact.GetFixtureA());
+    Collider2D* cb = ColliderOf(contact.GetFixtureB());
+    if (!ca || !cb) return;
+    PairKey key = std::minmax<const Collider2D*>(ca, cb);
+    auto it = pairs.find(key);
+    if (it == pairs.end()) return;
+    std::erase(it->second.contacts, &contact);
+    stepImpulses.erase(&contact);
+    changed.insert(key);
+}
+
+void Physics2DWorld::Deliver() {
+    // Whether two colliders touch is judged after the whole step: a body crossing from one edge
+    // of a chain to the next stays in contact, however Box2D orders the two edge contacts.
+    std::set<PairKey> keys;
+    keys.swap(changed);
+    for (const PairKey& key : keys) {
+        auto it = pairs.find(key);
+        if (it == pairs.end()) continue;
+        Pair& pair = it->second;
+        Collider2D* a = pair.a.Get();
+        Collider2D* b = pair.b.Get();
+        bool touching = !pair.contacts.empty();
+        bool began = pair.began;
+        pair.began = false;
+        if (!a || !b) {
+            if (!touching) pairs.erase(it);
+            continue;
+        }
+        if (touching && !pair.delivered) {
+            pair.delivered = true;
+            pair.enteredStep = stepCount;
+            DeliverPair(Phase::ENTER, pair.trigger, *a, *b, &pair, pair.velocityA, pair.velocityB);
+        } else if (!touching) {
+            bool wasDelivered = pair.delivered;
+            bool trigger = pair.trigger;
+            glm::vec2 va = pair.velocityA, vb = pair.velocityB;
+            pairs.erase(it);
+            // A touch that began and ended within one step still counts as a contact.
+            if (!wasDelivered && began) DeliverPair(Phase::ENTER, trigger, *a, *b, nullptr, va, vb);
+            if (wasDelivered || began) DeliverPair(Phase::EXIT, trigger, *a, *b, nullptr, VelocityOf(*a), VelocityOf(*b));
+        }
+    }
+
+    std::vector<PairKey> staying;
+    for (auto& [key, pair] : pairs) {
+        if (!pair.delivered || pair.enteredStep == stepCount || pair.contacts.empty()) continue;
+        const b2Contact* c = pair.contacts.front();
+        if (c->GetFixtureA()->GetBody()->IsAwake() || c->GetFixtureB()->GetBody()->IsAwake()) staying.push_back(key);
+    }
+    for (const PairKey& key : staying) {
+        auto it = pairs.find(key);
+        if (it == pairs.end() || it->second.contacts.empty()) continue;
+        Collider2D* a = it->second.a.Get();
+        Collider2D* b = it->second.b.Get();
+        if (!a || !b) continue;
+        DeliverPair(Phase::STAY, it->second.trigger, *a, *b, &it->second, VelocityOf(*a), VelocityOf(*b));
+    }
+}
+
+void Physics2DWorld::DeliverPair(Phase phase, bool trigger, Collider2D& a, Collider2D& b, const Pair* pair,
+                                 glm::vec2 velocityA, glm::vec2 velocityB) {
+    std::vector<Component*> receivers;
+    for (int side = 0; side < 2; ++side) {
+        Collider2D& self = side == 0 ? a : b;
+        Collider2D& other = side == 0 ? b : a;
+        Receivers(self, receivers);
+        if (trigger) {
+            for (Component* c : receivers) {
+                if (c->IsDestroyRequested()) continue;
+                if (phase == Phase::ENTER)
+                    c->OnTriggerEnter2D(other);
+                else if (phase == Phase::EXIT)
+                    c->OnTriggerExit2D(other);
+                else
+                    c->OnTriggerStay2D(other);
+            }
+            continue;
+        }
+        Collision2D collision;
+        collision.collider = &other;
+        collision.otherCollider = &self;
+        collision.rigidbody = other.AttachedRigidbody();
+        collision.otherRigidbody = self.AttachedRigidbody();
+        collision.relativeVelocity = side == 0 ? velocityB - velocityA : velocityA - velocityB;
+        if (pair && phase != Phase::EXIT) {
+            for (b2Contact* contact : pair->contacts) {
+                if (!contact->IsTouching()) continue;
+                b2WorldManifold manifold;
+                contact->GetWorldManifold(&manifold);
+                bool selfIsA = ColliderOf(contact->GetFixtureA()) == &self;
+                glm::vec2 normal = ToGlm(manifold.normal) * (selfIsA ? -1.0f : 1.0f);
+                auto impulses = stepImpulses.find(contact);
+                for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
+                    ContactPoint2D point;
+                    point.point = ToGlm(manifold.points[i]);
+                    point.normal = normal;
+                    if (impulses != stepImpulses.end()) {
+                        point.normalImpulse = impulses->second[i][0];
+                        point.tangentImpulse = impulses->second[i][1];
+                    }
+                    collision.contacts.push_back(point);
+                }
+            }
+        }
+        for (Component* c : receivers) {
+            if (c->IsDestroyRequested()) continue;
+            if (phase == Phase::ENTER)
+                c->OnCollisionEnter2D(collision);
+            else if (phase == Phase::EXIT)
+                c->OnCollisionExit2D(collision);
+            else
+                c->OnCollisionStay2D(collision);
+        }
+    }
+}

@@ -1,0 +1,95 @@
+// Physics2DWorld: the engine module behind Physics2D. It owns the Box2D world, steps it once per
+// fixed step (8 velocity and 3 position iterations), keeps bodies and transforms in step, and
+// after each step delivers collision and trigger notifications to every component of the objects
+// involved: Enter once when two colliders start touching (however many edges of a chain are in
+// contact), Stay on each later step while they touch and either is awake, Exit once when they part.
+// Notifications also reach disabled components, so that one can wake itself on a contact.
+#pragma once
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/physics2d/physics2d.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+class b2World;
+class b2Body;
+class b2Contact;
+class Collider2D;
+class Rigidbody2D;
+
+class Physics2DWorld : public EngineModule {
+public:
+    Physics2DWorld();
+    ~Physics2DWorld() override;
+
+    // The running engine's physics world, added on first use.
+    static Physics2DWorld& Get();
+    // The running engine's physics world if there is one; never creates it.
+    static Physics2DWorld* Find();
+
+    void FixedStep() override;
+    // One step of `seconds`: pending teleports and moves, integration, write-back, notifications.
+    void Step(float seconds);
+
+    glm::vec2 Gravity() const;
+    void SetGravity(glm::vec2 gravity);
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+    bool LayersCollide(int layerA, int layerB) const;
+
+    std::vector<RaycastHit2D> Raycast(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t layerMask,
+                                      bool all) const;
+
+    // Used by the components.
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AttachCollider(Collider2D& collider);
+    void DetachCollider(Collider2D& collider);
+    void RefreshMaterial(Collider2D& collider);
+    void RefreshTrigger(Collider2D& collider);
+    b2Body& GroundBody() { return *groundBody; }
+
+private:
+    struct Listener;
+    struct Filter;
+    struct Pair {
+        Ref<Collider2D> a, b;
+        std::vector<b2Contact*> contacts;
+        bool trigger = false;
+        glm::vec2 velocityA{0.0f}, velocityB{0.0f};  // when they started touching
+        bool delivered = false;  // Enter told, Exit not yet
+        bool began = false;      // a contact began since the last delivery
+        int64_t enteredStep = -1;
+    };
+    using PairKey = std::pair<const Collider2D*, const Collider2D*>;
+
+    void BeginContact(b2Contact& contact);
+    void EndContact(b2Contact& contact);
+    void SyncBeforeStep(float seconds);
+    void WriteBackAfterStep();
+    void Deliver();
+    enum class Phase { ENTER, STAY, EXIT };
+    void DeliverPair(Phase phase, bool trigger, Collider2D& a, Collider2D& b, const Pair* pair, glm::vec2 velocityA,
+                     glm::vec2 velocityB);
+    void RefilterAll();
+
+    std::unique_ptr<b2World> world;
+    std::unique_ptr<Listener> listener;
+    std::unique_ptr<Filter> filter;
+    b2Body* groundBody = nullptr;
+    std::array<uint32_t, 32> collisionMatrix;
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::map<PairKey, Pair> pairs;
+    std::set<PairKey> changed;  // pairs whose contacts began or ended since the last delivery
+    std::map<const b2Contact*, std::array<std::array<float, 2>, 2>> stepImpulses;  // [point][normal, tangent]
+    int64_t stepCount = 0;
+};

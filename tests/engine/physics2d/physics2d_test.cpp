@@ -1,0 +1,356 @@
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/physics2d/collision2d.h"
+#include "engine/physics2d/edge_collider2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/physics2d/polygon_collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+namespace {
+
+constexpr float G = 9.81f;
+
+// Pulls its body with a constant force each fixed step, as the jump's own gravity does.
+class ConstantForce : public Component {
+public:
+    explicit ConstantForce(glm::vec2 force) : force(force) {}
+    void FixedUpdate() override { GetComponent<Rigidbody2D>()->AddForce(force); }
+    glm::vec2 force;
+};
+
+class ContactRecorder : public Component {
+public:
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        ++enters;
+        entry = c;
+    }
+    void OnCollisionStay2D(const Collision2D&) override { ++stays; }
+    void OnCollisionExit2D(const Collision2D&) override { ++exits; }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        ++triggerEnters;
+        triggerOther = &other;
+    }
+    void OnTriggerStay2D(Collider2D&) override { ++triggerStays; }
+    void OnTriggerExit2D(Collider2D&) override { ++triggerExits; }
+    int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerStays = 0, triggerExits = 0;
+    Collision2D entry;
+    Collider2D* triggerOther = nullptr;
+};
+
+// A straight line from `from` in direction `dir`, cut into `segments` pieces.
+EdgeCollider2D* Line(const char* name, glm::vec2 from, glm::vec2 dir, float length, int segments, int layer = 0) {
+    GameObject* object = GameObject::Create(name);
+    object->SetLayer(layer);
+    std::vector<glm::vec2> points;
+    for (int i = 0; i <= segments; ++i) points.push_back(from + dir * (length * i / segments));
+    auto* edge = object->AddComponent<EdgeCollider2D>();
+    edge->SetPoints(points);
+    return edge;
+}
+
+Rigidbody2D* Ball(const char* name, glm::vec2 at, float radius, float mass) {
+    GameObject* object = GameObject::Create(name);
+    object->transform.SetPosition({at.x, at.y, 0});
+    auto* body = object->AddComponent<Rigidbody2D>();
+    body->SetMass(mass);
+    body->SetFreezeRotation(true);
+    object->AddComponent<CircleCollider2D>()->SetRadius(radius);
+    return body;
+}
+
+struct SlideCase {
+    float degrees;
+    float mu;
+};
+
+class SlideTest : public testing::TestWithParam<SlideCase> {};
+
+TEST_P(SlideTest, CircleSlidesDownAStraightChainWithCoulombFriction) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Physics2D::SetGravity({0, 0});
+    const SlideCase c = GetParam();
+    float a = c.degrees * std::numbers::pi_v<float> / 180.0f;
+    glm::vec2 down(std::cos(a), -std::sin(a));
+    glm::vec2 up(std::sin(a), std::cos(a));
+    EdgeCollider2D* slope = Line("Slope", {0, 0}, down, 400, 200);
+    slope->SetSharedMaterial(PhysicsMaterial2D{c.mu, 0});
+
+    const float mass = 72, radius = 0.3f;
+    Rigidbody2D* body = Ball("Jumper", down * 2.0f + up * radius, radius, mass);
+    body->SetSharedMaterial(PhysicsMaterial2D{c.mu, 0});
+    body->GetGameObject().AddComponent<ConstantForce>(glm::vec2(0, -G * mass));
+
+    engine.RunFrames(25);  // settle onto the line
+    float v0 = glm::dot(body->Velocity(), down);
+    double t0 = Time::GameTime();
+    engine.RunFrames(150);
+    float v1 = glm::dot(body->Velocity(), down);
+    double t1 = Time::GameTime();
+
+    float measured = (v1 - v0) / static_cast<float>(t1 - t0);
+    float expected = G * (std::sin(a) - c.mu * std::cos(a));
+    EXPECT_NEAR(measured, expected, 0.01f * expected);
+    // It slid along the line rather than hopping over its joints.
+    EXPECT_NEAR(glm::dot(body->Position() - glm::vec2(0), up), radius, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, SlideTest,
+                         testing::Values(SlideCase{35, 0.0f}, SlideCase{35, 0.05f}, SlideCase{20, 0.2f}, SlideCase{50, 0.5f}));
+
+TEST(Physics2DRaycast, RespectsLayerMasksAndReportsTheNearestHit) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Line("Near", {-5, 1}, {1, 0}, 10, 4, 8);
+    Line("Far", {-5, -1}, {1, 0}, 10, 4, 9);
+    Line("Hidden", {-5, 0}, {1, 0}, 10, 1, Physics2D::IgnoreRaycastLayer);
+
+    auto hit = Physics2D::Raycast({0, 5}, {0, -2}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->GetGameObject().Name(), "Near");
+    EXPECT_NEAR(hit->distance, 4, 1e-4);
+    EXPECT_NEAR(hit->fraction, 0.04, 1e-5);
+    EXPECT_NEAR(hit->point.y, 1, 1e-4);
+    EXPECT_NEAR(hit->normal.y, 1, 1e-4);
+    EXPECT_EQ(hit->rigidbody, nullptr);
+
+    auto far = Physics2D::Raycast({0, 5}, {0, -1}, 100, LayerMask::Of(9));
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->collider->GetGameObject().Name(), "Far");
+
+    // From below, the line is solid too, and its normal faces the ray.
+    auto below = Physics2D::Raycast({0, -5}, {0, 1}, 100, LayerMask::Of(8));
+    ASSERT_TRUE(below);
+    EXPECT_NEAR(below->point.y, 1, 1e-4);
+    EXPECT_NEAR(below->normal.y, -1, 1e-4);
+
+    EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1}, 3.9f));
+    EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1}, 100, LayerMask::Of(10)));
+    EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, 0}, 100));
+
+    auto all = Physics2D::RaycastAll({0, 5}, {0, -1});
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider->GetGameObject().Name(), "Near");
+    EXPECT_EQ(all[1].collider->GetGameObject().Name(), "Far");
+    all = Physics2D::RaycastAll({0, 5}, {0, -1}, Physics2D::Infinity, LayerMask::Everything);
+    EXPECT_EQ(all.size(), 3u);
+}
+
+TEST(Physics2DRaycast, HitsConcavePolygonsOnTheirOutline) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    // An L: the notch at the top right is empty.
+    std::vector<glm::vec2> outline{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
+    float area = 0;
+    for (auto& piece : PolygonCollider2D::ConvexPieces(outline))
+        area += 0.5f * std::abs((piece[1].x - piece[0].x) * (piece[2].y - piece[0].y) -
+                                (piece[2].x - piece[0].x) * (piece[1].y - piece[0].y));
+    EXPECT_NEAR(area, 7, 1e-4);
+
+    GameObject* object = GameObject::Create("L");
+    object->transform.SetPosition({10, 0, 0});
+    object->AddComponent<PolygonCollider2D>()->SetPoints(outline);
+    auto inNotch = Physics2D::Raycast({13, 10}, {0, -1});
+    ASSERT_TRUE(inNotch);
+    EXPECT_NEAR(inNotch->point.y, 1, 1e-4);
+    auto onArm = Physics2D::Raycast({10.5f, 10}, {0, -1});
+    ASSERT_TRUE(onArm);
+    EXPECT_NEAR(onArm->point.y, 4, 1e-4);
+}
+
+TEST(Physics2DContacts, CollisionArrivesOncePerContactWithNormalsAndImpulses) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    // Many short edges: the ball rolls over dozens of joints while touching the same collider.
+    EdgeCollider2D* ground = Line("Ground", {-50, 0}, {1, 0}, 100, 400);
+    ground->GetGameObject().SetTag("Ground");
+    auto* groundRecorder = ground->GetGameObject().AddComponent<ContactRecorder>();
+    Rigidbody2D* ball = Ball("Ball", {0, 2}, 0.25f, 72);
+    auto* recorder = ball->GetGameObject().AddComponent<ContactRecorder>();
+    ball->SetVelocity({8, 0});
+
+    engine.RunFrames(60);
+    ASSERT_EQ(recorder->enters, 1);
+    EXPECT_EQ(groundRecorder->enters, 1);
+    EXPECT_EQ(recorder->exits, 0);
+    EXPECT_GT(recorder->stays, 20);
+    EXPECT_GT(ball->Position().x, 4);
+
+    const Collision2D& entry = recorder->entry;
+    EXPECT_EQ(entry.collider, ground);
+    EXPECT_EQ(entry.otherCollider, ball->GetComponent<Collider2D>());
+    EXPECT_EQ(entry.rigidbody, nullptr);
+    EXPECT_EQ(entry.otherRigidbody, ball);
+    ASSERT_FALSE(entry.contacts.empty());
+    float impact = 0;
+    for (const ContactPoint2D& p : entry.contacts) {
+        EXPECT_NEAR(p.normal.x, 0, 1e-3);
+        EXPECT_NEAR(p.normal.y, 1, 1e-3);
+        EXPECT_NEAR(p.point.y, 0, 0.02);
+        impact += p.normalImpulse;
+    }
+    // Falling 1.75 m gives about 5.9 m/s, seen by the ball as the ground coming up; a plastic
+    // impact stops it: impulse m * v.
+    float fallSpeed = entry.relativeVelocity.y;
+    EXPECT_GT(fallSpeed, 5.0f);
+    EXPECT_NEAR(impact, 72 * fallSpeed, 0.1f * 72 * fallSpeed);
+    ASSERT_FALSE(groundRecorder->entry.contacts.empty());
+    EXPECT_NEAR(groundRecorder->entry.contacts[0].normal.y, -1, 1e-3);
+
+    ball->SetPosition({0, 10});
+    engine.RunFrames(2);
+    EXPECT_EQ(recorder->exits, 1);
+    EXPECT_EQ(groundRecorder->exits, 1);
+    EXPECT_EQ(recorder->enters, 1);
+}
+
+TEST(Physics2DContacts, TriggersReportEntryAndExitOnceToBothSides) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Physics2D::SetGravity({0, 0});
+    GameObject* zone = GameObject::Create("Prog");
+    zone->transform.SetPosition({5, 0, 0});
+    auto* box = zone->AddComponent<BoxCollider2D>();
+    box->SetSize({1, 4});
+    box->SetIsTrigger(true);
+    auto* zoneRecorder = zone->AddComponent<ContactRecorder>();
+    Rigidbody2D* ball = Ball("Ball", {0, 0}, 0.25f, 1);
+    auto* recorder = ball->GetGameObject().AddComponent<ContactRecorder>();
+    ball->SetVelocity({10, 0});
+
+    engine.RunFrames(100);
+    EXPECT_EQ(recorder->triggerEnters, 1);
+    EXPECT_EQ(recorder->triggerExits, 1);
+    EXPECT_GT(recorder->triggerStays, 0);
+    EXPECT_EQ(recorder->triggerOther, box);
+    EXPECT_EQ(zoneRecorder->triggerEnters, 1);
+    EXPECT_EQ(zoneRecorder->triggerOther, ball->GetComponent<Collider2D>());
+    EXPECT_EQ(recorder->enters, 0);
+    // A trigger does not slow what passes through it.
+    EXPECT_NEAR(ball->Velocity().x, 10, 1e-4);
+}
+
+TEST(Physics2DContacts, IgnoredLayerPairsPassThroughEachOther) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Line("Ground", {-5, 0}, {1, 0}, 10, 1, 8);
+    Rigidbody2D* ball = Ball("Ball", {0, 1}, 0.25f, 1);
+    ball->GetGameObject().SetLayer(9);
+    Physics2D::IgnoreLayerCollision(8, 9, true);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 8));
+    engine.RunFrames(50);
+    EXPECT_LT(ball->Position().y, -1);
+
+    Physics2D::IgnoreLayerCollision(8, 9, false);
+    ball->SetPosition({0, 1});
+    ball->SetVelocity({0, 0});
+    engine.RunFrames(50);
+    EXPECT_NEAR(ball->Position().y, 0.25f, 0.02f);
+}
+
+TEST(Physics2DBody, ParkingFreezingSleepAndImpulses) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Rigidbody2D* body = Ball("Body", {0, 10}, 0.25f, 2);
+
+    // Kinematic parking: no gravity, no motion.
+    body->SetIsKinematic(true);
+    body->SetVelocity({0, 0});
+    engine.RunFrames(10);
+    EXPECT_EQ(body->Position(), glm::vec2(0, 10));
+
+    // Released with x frozen, a sideways force moves nothing sideways while it falls freely.
+    body->SetIsKinematic(false);
+    body->SetConstraints(RigidbodyConstraints2D::FREEZE_POSITION_X | RigidbodyConstraints2D::FREEZE_ROTATION);
+    body->GetGameObject().AddComponent<ConstantForce>(glm::vec2(50, 0));
+    engine.RunFrames(50);
+    EXPECT_NEAR(body->Position().x, 0, 1e-3);
+    EXPECT_NEAR(body->Velocity().y, -G * 1.0f, 0.01f * G);
+
+    // Asleep it stays put; woken it falls again.
+    body->SetConstraints(RigidbodyConstraints2D::FREEZE_ROTATION);
+    body->GetGameObject().GetComponent<ConstantForce>()->SetEnabled(false);
+    body->Sleep();
+    EXPECT_TRUE(body->IsSleeping());
+    glm::vec2 parked = body->Position();
+    engine.RunFrames(10);
+    EXPECT_EQ(body->Position(), parked);
+    body->WakeUp();
+    engine.RunFrame();
+    EXPECT_LT(body->Position().y, parked.y);
+
+    // An impulse changes the velocity at once by J / m; the transform follows after the step.
+    Physics2D::SetGravity({0, 0});
+    body->SetVelocity({0, 0});
+    body->AddForce({4, 0}, ForceMode2D::IMPULSE);
+    EXPECT_NEAR(body->Velocity().x, 2, 1e-5);
+    float x = body->Position().x;
+    engine.RunFrame();
+    EXPECT_NEAR(body->GetTransform().Position().x, x + 2 * 0.02f, 1e-4);
+}
+
+TEST(Physics2DBody, LinearDragSlowsByTheDampingLaw) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D* body = Ball("Body", {0, 0}, 0.25f, 1);
+    body->SetLinearDrag(0.5f);
+    body->SetVelocity({10, 0});
+    engine.RunFrames(50);
+    EXPECT_NEAR(body->Velocity().x, 10 * std::pow(1 / (1 + 0.02f * 0.5f), 50), 1e-3);
+}
+
+TEST(Physics2DBody, FollowsItsTransformAndTheTimeScale) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D* body = Ball("Body", {0, 0}, 0.25f, 1);
+    body->GetTransform().SetPosition({3, 4, 7});
+    body->SetVelocity({1, 0});
+    engine.RunFrame();
+    EXPECT_NEAR(body->Position().x, 3.02f, 1e-5);
+    EXPECT_NEAR(body->GetTransform().Position().y, 4, 1e-5);
+    EXPECT_EQ(body->GetTransform().Position().z, 7);
+
+    Time::SetTimeScale(0.5f);
+    engine.RunFrames(10);
+    EXPECT_NEAR(body->Position().x, 3.02f + 5 * 0.02f, 1e-4);
+    Time::SetTimeScale(1);
+
+    // A collider added after its body joins that body and moves with it.
+    GameObject* child = GameObject::Create("Child", &body->GetGameObject());
+    auto* box = child->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(box->AttachedRigidbody(), body);
+    // Without its body, the collider stays behind as a static one.
+    body->SetEnabled(false);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    EXPECT_TRUE(Physics2D::Raycast({child->transform.Position().x, 10}, {0, -1}));
+}
+
+TEST(PhysicsMaterial2D, ParsesAndLoadsByResourcePath) {
+    EXPECT_EQ(PhysicsMaterial2D::Parse(R"({"friction": 0.05, "bounciness": 0.2})"), (PhysicsMaterial2D{0.05f, 0.2f}));
+    EXPECT_EQ(PhysicsMaterial2D::Parse(R"({"bounciness": 0.5})"), (PhysicsMaterial2D{0.4f, 0.5f}));
+    for (const char* bad : {"", "[]", R"({"friction": "x"})", R"({"friction": -1})", "{"})
+        EXPECT_FALSE(PhysicsMaterial2D::Parse(bad)) << bad;
+    EXPECT_FLOAT_EQ(PhysicsMaterial2D::CombineFriction(0.04f, 1.0f), 0.2f);
+    EXPECT_FLOAT_EQ(PhysicsMaterial2D::CombineBounciness(0.1f, 0.3f), 0.3f);
+
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "physics2d_material_test";
+    std::filesystem::create_directories(root / "Materials");
+    std::ofstream(root / "Materials" / "Skis 0.json") << R"({"friction": 0.03})";
+    std::filesystem::path previous = Resources::Root();
+    Resources::SetRoot(root);
+    auto skis = PhysicsMaterial2D::Load("Materials/Skis 0");
+    auto missing = PhysicsMaterial2D::Load("Materials/Skis 9");
+    Resources::SetRoot(previous);
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(skis);
+    EXPECT_FLOAT_EQ(skis->friction, 0.03f);
+    EXPECT_FALSE(missing);
+}
+
+} // namespace
