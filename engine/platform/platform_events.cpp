@@ -1,0 +1,27 @@
+#include "engine/platform/platform_events.h"
+
+#include <utility>
+
+namespace {
+std::vector<PlatformEvent>& Pending() {
+    static std::vector<PlatformEvent> pending;
+    return pending;
+}
+std::function<void()>& PumpFunction() {
+    static std::function<void()> pump;
+    return pump;
+}
+} // namespace
+
+void PlatformEvents::Push(PlatformEvent event) { Pending().push_back(std::move(event)); }
+
+std::vector<PlatformEvent> PlatformEvents::Take() {
+    Pump();
+    return std::exchange(Pending(), {});
+}
+
+void PlatformEvents::SetPump(std::function<void()> pump) { PumpFunction() = std::move(pump); }
+
+void PlatformEvents::Pump() {
+    if (PumpFunction()) PumpFunction()();
+}

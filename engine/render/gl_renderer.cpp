@@ -1,0 +1,943 @@
+#include "engine/render/gl_renderer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/trail_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+// ---- Shaders ---------------------------------------------------------------------------------
+
+const char* SceneVertexSource = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUV;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+uniform mat4 uLightMatrix;
+uniform vec4 uUVTransform;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUV;
+out float vDepth;
+out vec4 vLightPosition;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
+    gl_Position = uProjection * view;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUV = aUV * uUVTransform.xy + uUVTransform.zw;
+    vDepth = view.z;
+    vLightPosition = uLightMatrix * world;
+}
+)";
+
+const char* SceneFragmentSource = R"(
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uShadowOn;
+uniform vec2 uShadowTexel;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUV;
+in float vDepth;
+in vec4 vLightPosition;
+out vec4 fragColor;
+
+float ShadowFactor() {
+    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int y = -1; y <= 1; y += 2)
+        for (int x = -1; x <= 1; x += 2)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.5 * uShadowTexel, p.z - 0.0015));
+    return sum * 0.25;
+}
+
+void main() {
+    vec4 texel = texture(uTexture, vUV);
+#ifdef ALPHA_ONLY
+    vec4 c = uColor * vColor;
+    c.a *= texel.a;
+#else
+    vec4 c = uColor * texel;
+#ifdef VERTEX_COLOR
+    c *= vColor;
+#endif
+#endif
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    float shadow = uShadowOn != 0 ? ShadowFactor() : 1.0;
+    c.rgb *= uAmbient + uLightColor * diffuse * shadow;
+#endif
+#ifdef FOGGED
+    if (uFogOn != 0) {
+        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+        c.rgb = mix(uFogColor, c.rgb, f);
+    }
+#endif
+    fragColor = c;
+}
+)";
+
+const char* DepthVertexSource = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+)";
+
+const char* DepthFragmentSource = R"(
+precision mediump float;
+void main() {}
+)";
+
+const char* OverlayVertexSource = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+    vUV = aUV;
+    vColor = aColor;
+}
+)";
+
+const char* OverlayFragmentSource = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUV); }
+)";
+
+// One full-screen triangle; the passes read the camera's picture texel by texel.
+const char* PassVertexSource = R"(
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* PassFragmentSource = R"(
+precision highp float;
+uniform sampler2D uSource;
+uniform vec2 uOrigin;
+uniform vec2 uSize;
+uniform float uPixelSize;
+uniform int uDitherLevels;
+uniform float uGrain;
+uniform float uSeed;
+out vec4 fragColor;
+
+float Bayer4(ivec2 p) {
+    int index = (p.x & 3) + (p.y & 3) * 4;
+    int table[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+    return (float(table[index]) + 0.5) / 16.0;
+}
+
+float Hash(vec2 p) {
+    p = fract(p * vec2(443.897, 441.423) + uSeed);
+    p += dot(p, p.yx + 19.19);
+    return fract((p.x + p.y) * p.x);
+}
+
+void main() {
+    vec2 pixel = gl_FragCoord.xy - uOrigin;
+    vec2 source = pixel;
+    if (uPixelSize > 1.0) source = (floor(pixel / uPixelSize) + 0.5) * uPixelSize;
+    ivec2 texel = clamp(ivec2(source), ivec2(0), ivec2(uSize) - 1);
+    vec4 c = texelFetch(uSource, texel, 0);
+    if (uDitherLevels > 1) {
+        float steps = float(uDitherLevels - 1);
+        c.rgb = floor(c.rgb * steps + Bayer4(ivec2(pixel))) / steps;
+    }
+    if (uGrain > 0.0) c.rgb += (Hash(pixel) * 2.0 - 1.0) * uGrain;
+    fragColor = vec4(clamp(c.rgb, 0.0, 1.0), c.a);
+}
+)";
+
+GLuint CompileShader(GLenum type, const std::string& source) {
+    GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error(std::string("SHADER DID NOT COMPILE: ") + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const std::string& defines, const char* vertex, const char* fragment) {
+    std::string header = "#version 300 es\n" + defines;
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, header + vertex);
+    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, header + fragment);
+    if (!vs || !fs) return 0;
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error(std::string("SHADER DID NOT LINK: ") + log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+struct Program {
+    GLuint id = 0;
+    std::unordered_map<std::string, GLint> locations;
+    GLint Location(const std::string& name) {
+        auto it = locations.find(name);
+        if (it != locations.end()) return it->second;
+        GLint location = glGetUniformLocation(id, name.c_str());
+        locations.emplace(name, location);
+        return location;
+    }
+    void Use() const { glUseProgram(id); }
+    void Set(const std::string& name, const glm::mat4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
+    void Set(const std::string& name, const glm::mat3& m) { glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
+    void Set(const std::string& name, const glm::vec4& v) { glUniform4fv(Location(name), 1, glm::value_ptr(v)); }
+    void Set(const std::string& name, const glm::vec3& v) { glUniform3fv(Location(name), 1, glm::value_ptr(v)); }
+    void Set(const std::string& name, const glm::vec2& v) { glUniform2fv(Location(name), 1, glm::value_ptr(v)); }
+    void Set(const std::string& name, float v) { glUniform1f(Location(name), v); }
+    void Set(const std::string& name, int v) { glUniform1i(Location(name), v); }
+};
+
+std::string DefinesFor(ShaderKind kind) {
+    switch (kind) {
+    case ShaderKind::UNLIT_COLOR: return "#define FOGGED\n";
+    case ShaderKind::LIT_VERTEX_COLOR: return "#define LIT\n#define VERTEX_COLOR\n#define FOGGED\n";
+    case ShaderKind::UNLIT_TRANSPARENT: return "#define VERTEX_COLOR\n#define FOGGED\n";
+    case ShaderKind::UI_DEFAULT: return "#define VERTEX_COLOR\n";
+    case ShaderKind::UI_TEXT: return "#define ALPHA_ONLY\n";
+    }
+    return "";
+}
+
+// ---- GPU copies of meshes and textures --------------------------------------------------------
+
+struct GpuMesh {
+    GLuint vao = 0;
+    std::array<GLuint, 5> buffers{};  // positions, normals, colours, uvs, indices
+    uint64_t version = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
+    bool valid = false;
+};
+
+struct GpuTexture {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+    uint64_t version = 0;
+};
+
+struct Target {
+    GLuint framebuffer = 0;
+    glm::ivec2 size{0};
+};
+
+void SetSampling(const Texture& texture) {
+    GLint filter = texture.Filter() == FilterMode::POINT ? GL_NEAREST : GL_LINEAR;
+    GLint wrap = texture.Wrap() == TextureWrapMode::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void MakeColorTarget(GpuTexture& t, int width, int height, bool withDepth, GLint filter) {
+    if (!t.texture) glGenTextures(1, &t.texture);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!t.framebuffer) glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    if (withDepth) {
+        if (!t.depth) glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("FRAME BUFFER INCOMPLETE");
+    t.width = width;
+    t.height = height;
+}
+
+void FreeTarget(GpuTexture& t) {
+    if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    if (t.texture) glDeleteTextures(1, &t.texture);
+    t = {};
+}
+
+// ---- Draw items --------------------------------------------------------------------------------
+
+struct DrawItem {
+    const Material* material = nullptr;
+    const Mesh* mesh = nullptr;
+    int submesh = 0;
+    glm::mat4 model{1.0f};
+    bool receiveShadows = true;
+    const DynamicGeometry* geometry = nullptr;
+    float distance = 0;
+};
+
+} // namespace
+
+struct GlRenderer::State {
+    bool ready = false;
+    std::map<ShaderKind, Program> scenePrograms;
+    Program depthProgram;
+    Program overlayProgram;
+    Program passProgram;
+    std::unordered_map<uint64_t, GpuMesh> meshes;
+    std::unordered_map<uint64_t, GpuTexture> textures;
+    GLuint whiteTexture = 0;
+    GpuTexture frame;
+    GpuTexture effectSource;
+    GLuint shadowTexture = 0;
+    GLuint shadowFramebuffer = 0;
+    int shadowResolution = 0;
+    bool shadowsThisFrame = false;
+    glm::mat4 lightMatrix{1.0f};
+    GLuint dynamicVao = 0;
+    std::array<GLuint, 4> dynamicBuffers{};  // positions, colours, uvs, indices
+    GLuint overlayVao = 0;
+    std::array<GLuint, 2> overlayBuffers{};  // vertices, indices
+    GLuint emptyVao = 0;
+    FrameStats stats;
+    std::shared_ptr<Material> defaultTransparent = Material::Create("Unlit/Transparent");
+    std::vector<DynamicGeometry> dynamicPool;
+
+    Program& SceneProgram(ShaderKind kind) {
+        auto it = scenePrograms.find(kind);
+        if (it != scenePrograms.end()) return it->second;
+        Program program;
+        program.id = LinkProgram(DefinesFor(kind), SceneVertexSource, SceneFragmentSource);
+        return scenePrograms.emplace(kind, std::move(program)).first->second;
+    }
+
+    void ReleaseGone() {
+        for (uint64_t id : GpuResource::TakeReleased()) {
+            if (auto m = meshes.find(id); m != meshes.end()) {
+                glDeleteVertexArrays(1, &m->second.vao);
+                glDeleteBuffers(static_cast<GLsizei>(m->second.buffers.size()), m->second.buffers.data());
+                meshes.erase(m);
+            }
+            if (auto t = textures.find(id); t != textures.end()) {
+                FreeTarget(t->second);
+                textures.erase(t);
+            }
+        }
+    }
+
+    GpuMesh* Upload(const Mesh& mesh) {
+        GpuMesh& gpu = meshes[mesh.ResourceId()];
+        if (gpu.vao && gpu.version == mesh.Version()) return gpu.valid ? &gpu : nullptr;
+        if (!gpu.vao) {
+            glGenVertexArrays(1, &gpu.vao);
+            glGenBuffers(static_cast<GLsizei>(gpu.buffers.size()), gpu.buffers.data());
+        }
+        gpu.version = mesh.Version();
+        gpu.submeshes.clear();
+        size_t count = mesh.Vertices().size();
+        std::vector<uint32_t> indices;
+        gpu.valid = count > 0;
+        for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+            auto first = static_cast<uint32_t>(indices.size());
+            for (int index : mesh.Triangles(s)) {
+                if (index < 0 || static_cast<size_t>(index) >= count) gpu.valid = false;
+                indices.push_back(static_cast<uint32_t>(index));
+            }
+            gpu.submeshes.emplace_back(first, static_cast<uint32_t>(indices.size()) - first);
+        }
+        if (!gpu.valid) {
+            if (count > 0) Log::Error("MESH NOT DRAWN: A TRIANGLE NAMES A MISSING VERTEX");
+            return nullptr;
+        }
+        glBindVertexArray(gpu.vao);
+        auto attribute = [&](GLuint location, GLuint buffer, GLint size, const void* data, size_t bytes) {
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, 0, nullptr);
+        };
+        attribute(0, gpu.buffers[0], 3, mesh.Vertices().data(), count * sizeof(glm::vec3));
+        attribute(1, gpu.buffers[1], 3, mesh.Normals().data(), count * sizeof(glm::vec3));
+        if (mesh.Colors().size() == count)
+            attribute(2, gpu.buffers[2], 4, mesh.Colors().data(), count * sizeof(glm::vec4));
+        else
+            glDisableVertexAttribArray(2);
+        if (mesh.UVs().size() == count)
+            attribute(3, gpu.buffers[3], 2, mesh.UVs().data(), count * sizeof(glm::vec2));
+        else
+            glDisableVertexAttribArray(3);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[4]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+        return &gpu;
+    }
+
+    GpuTexture& RenderTarget(const RenderTexture& texture) {
+        GpuTexture& gpu = textures[texture.ResourceId()];
+        if (!gpu.framebuffer || gpu.width != texture.Width() || gpu.height != texture.Height() || gpu.version != texture.Version()) {
+            MakeColorTarget(gpu, texture.Width(), texture.Height(), texture.HasDepth(),
+                            texture.Filter() == FilterMode::POINT ? GL_NEAREST : GL_LINEAR);
+            gpu.version = texture.Version();
+        }
+        return gpu;
+    }
+
+    void BindTexture(const Texture* texture, GLenum unit = GL_TEXTURE0) {
+        glActiveTexture(unit);
+        if (!texture) {
+            glBindTexture(GL_TEXTURE_2D, whiteTexture);
+            return;
+        }
+        if (texture->IsRenderTarget()) {
+            glBindTexture(GL_TEXTURE_2D, RenderTarget(static_cast<const RenderTexture&>(*texture)).texture);
+            return;
+        }
+        GpuTexture& gpu = textures[texture->ResourceId()];
+        if (!gpu.texture) glGenTextures(1, &gpu.texture);
+        glBindTexture(GL_TEXTURE_2D, gpu.texture);
+        if (gpu.version == texture->Version()) return;
+        gpu.version = texture->Version();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (texture->Format() == TextureFormat::ALPHA8) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->Width(), texture->Height(), 0, GL_RED, GL_UNSIGNED_BYTE, texture->Pixels().data());
+            // Sampled as white with the stored alpha, so text needs no shader of its own.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture->Pixels().data());
+        }
+        SetSampling(*texture);
+    }
+
+    void EnsureFrame() {
+        int w = Screen::Width(), h = Screen::Height();
+        if (frame.framebuffer && frame.width == w && frame.height == h) return;
+        MakeColorTarget(frame, w, h, true, GL_NEAREST);
+    }
+
+    void EnsureShadowMap(int resolution) {
+        if (shadowTexture && shadowResolution == resolution) return;
+        if (!shadowTexture) glGenTextures(1, &shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        shadowResolution = resolution;
+    }
+
+    void DrawDynamic(const DynamicGeometry& g) {
+        glBindVertexArray(dynamicVao);
+        auto stream = [](GLuint location, GLuint buffer, GLint size, const void* data, size_t bytes) {
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, 0, nullptr);
+        };
+        stream(0, dynamicBuffers[0], 3, g.positions.data(), g.positions.size() * sizeof(glm::vec3));
+        stream(2, dynamicBuffers[1], 4, g.colors.data(), g.colors.size() * sizeof(glm::vec4));
+        stream(3, dynamicBuffers[2], 2, g.uvs.data(), g.uvs.size() * sizeof(glm::vec2));
+        glDisableVertexAttribArray(1);
+        glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicBuffers[3]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.indices.size()), GL_UNSIGNED_INT, nullptr);
+        stats.drawCalls++;
+        stats.triangles += static_cast<int>(g.indices.size() / 3);
+    }
+};
+
+GlRenderer::GlRenderer(Window& w) : window(w), state(std::make_unique<State>()) {
+    if (!window.IsOpen()) {
+        Log::Error("THE RENDERER HAS NO WINDOW CONTEXT; NOTHING WILL BE DRAWN");
+        return;
+    }
+    State& s = *state;
+    s.depthProgram.id = LinkProgram("", DepthVertexSource, DepthFragmentSource);
+    s.overlayProgram.id = LinkProgram("", OverlayVertexSource, OverlayFragmentSource);
+    s.passProgram.id = LinkProgram("", PassVertexSource, PassFragmentSource);
+    bool scenes = true;
+    for (ShaderKind kind : {ShaderKind::UNLIT_COLOR, ShaderKind::LIT_VERTEX_COLOR, ShaderKind::UNLIT_TRANSPARENT,
+                            ShaderKind::UI_DEFAULT, ShaderKind::UI_TEXT})
+        scenes = scenes && s.SceneProgram(kind).id != 0;
+    s.ready = scenes && s.depthProgram.id && s.overlayProgram.id && s.passProgram.id;
+    glGenTextures(1, &s.whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenVertexArrays(1, &s.dynamicVao);
+    glGenBuffers(static_cast<GLsizei>(s.dynamicBuffers.size()), s.dynamicBuffers.data());
+    glGenVertexArrays(1, &s.overlayVao);
+    glGenBuffers(static_cast<GLsizei>(s.overlayBuffers.size()), s.overlayBuffers.data());
+    glGenVertexArrays(1, &s.emptyVao);
+    // Meshes follow the transforms' left-handed convention: clockwise seen from the front.
+    glFrontFace(GL_CW);
+    glDisable(GL_CULL_FACE);
+    if (!s.ready) Log::Error("THE RENDERER'S SHADERS DID NOT BUILD; NOTHING WILL BE DRAWN");
+}
+
+GlRenderer::~GlRenderer() {
+    if (!window.IsOpen()) return;
+    State& s = *state;
+    for (auto& [id, mesh] : s.meshes) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(static_cast<GLsizei>(mesh.buffers.size()), mesh.buffers.data());
+    }
+    for (auto& [id, texture] : s.textures) FreeTarget(texture);
+    FreeTarget(s.frame);
+    FreeTarget(s.effectSource);
+    if (s.shadowTexture) glDeleteTextures(1, &s.shadowTexture);
+    if (s.shadowFramebuffer) glDeleteFramebuffers(1, &s.shadowFramebuffer);
+    glDeleteTextures(1, &s.whiteTexture);
+    glDeleteVertexArrays(1, &s.dynamicVao);
+    glDeleteBuffers(static_cast<GLsizei>(s.dynamicBuffers.size()), s.dynamicBuffers.data());
+    glDeleteVertexArrays(1, &s.overlayVao);
+    glDeleteBuffers(static_cast<GLsizei>(s.overlayBuffers.size()), s.overlayBuffers.data());
+    glDeleteVertexArrays(1, &s.emptyVao);
+    for (auto& [kind, program] : s.scenePrograms) glDeleteProgram(program.id);
+    glDeleteProgram(s.depthProgram.id);
+    glDeleteProgram(s.overlayProgram.id);
+    glDeleteProgram(s.passProgram.id);
+}
+
+bool GlRenderer::Ready() const { return state->ready; }
+
+const GlRenderer::FrameStats& GlRenderer::LastFrameStats() const { return state->stats; }
+
+namespace {
+
+bool Visible(const Component& c) { return c.IsActiveAndEnabled(); }
+
+// The light's view covers the sphere around the slice of the main camera's view that receives
+// shadows; texel-sized steps keep the shadows from crawling while the camera moves.
+glm::mat4 LightMatrixFor(const Camera& camera, const Light& light, float distance, int resolution) {
+    float nearPlane = camera.nearClipPlane;
+    float farPlane = std::min(camera.farClipPlane, distance);
+    glm::mat4 inverse = glm::inverse(camera.ProjectionMatrix() * camera.ViewMatrix());
+    glm::vec3 corners[8];
+    glm::vec3 center(0.0f);
+    int i = 0;
+    for (float z : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f})
+            for (float x : {-1.0f, 1.0f}) {
+                glm::vec4 p = inverse * glm::vec4(x, y, z, 1.0f);
+                corners[i] = glm::vec3(p) / p.w;
+                ++i;
+            }
+    // Pull the far corners in to the shadow distance.
+    for (int c = 4; c < 8; ++c) {
+        glm::vec3 toCorner = corners[c] - corners[c - 4];
+        float span = camera.farClipPlane - nearPlane;
+        corners[c] = corners[c - 4] + toCorner * ((farPlane - nearPlane) / std::max(span, 1e-3f));
+    }
+    for (auto& c : corners) center += c / 8.0f;
+    float radius = 0;
+    for (auto& c : corners) radius = std::max(radius, glm::distance(c, center));
+    radius = std::max(radius, 1.0f);
+    glm::vec3 direction = glm::normalize(light.Direction());
+    glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), direction, up);
+    glm::vec3 lightCenter = glm::vec3(view * glm::vec4(center, 1.0f));
+    float texel = 2.0f * radius / static_cast<float>(resolution);
+    lightCenter.x = std::floor(lightCenter.x / texel) * texel;
+    lightCenter.y = std::floor(lightCenter.y / texel) * texel;
+    // Casters up to a few hundred metres towards the sun still throw their shadow in.
+    float behind = radius + 300.0f;
+    glm::mat4 projection = glm::orthoLH_NO(lightCenter.x - radius, lightCenter.x + radius, lightCenter.y - radius,
+                                           lightCenter.y + radius, lightCenter.z - behind, lightCenter.z + radius);
+    return projection * view;
+}
+
+} // namespace
+
+void GlRenderer::Render(const std::vector<Overlay>& overlays) {
+    State& s = *state;
+    if (!s.ready) return;
+    s.stats = {};
+    s.ReleaseGone();
+    s.EnsureFrame();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, s.frame.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, s.frame.width, s.frame.height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Shadow map of the main light, fitted to the main camera.
+    Light* light = Light::MainLight();
+    Camera* main = Camera::Main();
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    if (!main && !cameras.empty()) main = cameras.back();
+    s.shadowsThisFrame = light && light->shadows != LightShadows::NONE && main && RenderSettings::shadowDistance > 0;
+    if (s.shadowsThisFrame) {
+        int resolution = std::clamp(RenderSettings::mainLightShadowResolution, 256, 8192);
+        s.EnsureShadowMap(resolution);
+        s.lightMatrix = LightMatrixFor(*main, *light, RenderSettings::shadowDistance, resolution);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFramebuffer);
+        glViewport(0, 0, resolution, resolution);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        s.depthProgram.Use();
+        for (MeshRenderer* r : MeshRenderer::All()) {
+            if (!Visible(*r) || !r->GetMesh() || r->shadowCastingMode == ShadowCastingMode::OFF) continue;
+            GpuMesh* gpu = s.Upload(*r->GetMesh());
+            if (!gpu) continue;
+            s.depthProgram.Set("uLightModel", s.lightMatrix * r->GetTransform().LocalToWorldMatrix());
+            glBindVertexArray(gpu->vao);
+            for (int sub = 0; sub < static_cast<int>(gpu->submeshes.size()); ++sub) {
+                const Material* material = r->MaterialFor(sub);
+                if (!material || material->IsTransparent() || gpu->submeshes[sub].second == 0) continue;
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gpu->submeshes[sub].second), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(static_cast<uintptr_t>(gpu->submeshes[sub].first) * sizeof(uint32_t)));
+                s.stats.drawCalls++;
+            }
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    glm::vec3 lightDirection = light ? glm::normalize(light->Direction()) : glm::vec3(0.0f, -1.0f, 0.0f);
+    glm::vec3 lightColor = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.0f);
+
+    for (Camera* camera : cameras) {
+        Target target{s.frame.framebuffer, {s.frame.width, s.frame.height}};
+        if (camera->targetTexture) {
+            GpuTexture& gpu = s.RenderTarget(*camera->targetTexture);
+            target = {gpu.framebuffer, {gpu.width, gpu.height}};
+        }
+        glm::ivec4 viewport = camera->PixelRect();
+        bool effects = camera->effects.Any();
+        GLuint drawFramebuffer = target.framebuffer;
+        glm::ivec4 drawViewport = viewport;
+        if (effects) {
+            if (s.effectSource.width != viewport.z || s.effectSource.height != viewport.w)
+                MakeColorTarget(s.effectSource, viewport.z, viewport.w, true, GL_NEAREST);
+            drawFramebuffer = s.effectSource.framebuffer;
+            drawViewport = {0, 0, viewport.z, viewport.w};
+            if (camera->clearFlags != CameraClearFlags::SOLID_COLOR) {
+                // The passes rework the whole viewport, so start from what is already there.
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
+                glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0, viewport.z,
+                                  viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
+        glViewport(drawViewport.x, drawViewport.y, drawViewport.z, drawViewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(drawViewport.x, drawViewport.y, drawViewport.z, drawViewport.w);
+        glDepthMask(GL_TRUE);
+        if (camera->clearFlags == CameraClearFlags::SOLID_COLOR) {
+            const glm::vec4& c = camera->backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (camera->clearFlags == CameraClearFlags::DEPTH || effects) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+
+        glm::mat4 view = camera->ViewMatrix();
+        glm::mat4 projection = camera->ProjectionMatrix();
+        glm::vec3 eye = camera->GetTransform().Position();
+        glm::vec3 viewRight = camera->GetTransform().Right();
+        glm::vec3 viewUp = camera->GetTransform().Up();
+
+        std::vector<DrawItem> opaque, transparent;
+        for (MeshRenderer* r : MeshRenderer::All()) {
+            if (!Visible(*r) || !r->GetMesh() || !camera->SeesLayer(r->GetGameObject().Layer())) continue;
+            if (r->shadowCastingMode == ShadowCastingMode::SHADOWS_ONLY) continue;
+            glm::mat4 model = r->GetTransform().LocalToWorldMatrix();
+            float distance = glm::distance(eye, r->WorldBounds().center);
+            for (int sub = 0; sub < r->GetMesh()->SubMeshCount(); ++sub) {
+                const Material* material = r->MaterialFor(sub);
+                if (!material) continue;
+                DrawItem item{material, r->GetMesh().get(), sub, model, r->receiveShadows, nullptr, distance};
+                (material->IsTransparent() ? transparent : opaque).push_back(item);
+            }
+        }
+        size_t pooled = 0;
+        auto dynamicItem = [&](const Component& owner, const std::shared_ptr<Material>& material, auto&& build) {
+            if (!Visible(owner) || !camera->SeesLayer(owner.GetGameObject().Layer())) return;
+            if (s.dynamicPool.size() <= pooled) s.dynamicPool.emplace_back();
+            DynamicGeometry& geometry = s.dynamicPool[pooled];
+            geometry.Clear();
+            build(geometry);
+            if (geometry.Empty()) return;
+            ++pooled;
+            DrawItem item;
+            item.material = material ? material.get() : s.defaultTransparent.get();
+            item.geometry = &geometry;
+            item.receiveShadows = false;
+            item.distance = glm::distance(eye, owner.GetTransform().Position());
+            (item.material->IsTransparent() ? transparent : opaque).push_back(item);
+        };
+        // The pool must not grow while items point into it.
+        s.dynamicPool.reserve(LineRenderer::All().size() + TrailRenderer::All().size() + ParticleSystem::All().size());
+        for (LineRenderer* line : LineRenderer::All())
+            dynamicItem(*line, line->material, [&](DynamicGeometry& g) { line->BuildGeometry(eye, g); });
+        for (TrailRenderer* trail : TrailRenderer::All())
+            dynamicItem(*trail, trail->material, [&](DynamicGeometry& g) { trail->BuildGeometry(eye, g); });
+        for (ParticleSystem* system : ParticleSystem::All())
+            dynamicItem(*system, system->material, [&](DynamicGeometry& g) { system->BuildGeometry(viewRight, viewUp, g); });
+
+        std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.material->RenderQueueValue() != b.material->RenderQueueValue())
+                return a.material->RenderQueueValue() < b.material->RenderQueueValue();
+            return a.material->Kind() < b.material->Kind();
+        });
+        std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.material->RenderQueueValue() != b.material->RenderQueueValue())
+                return a.material->RenderQueueValue() < b.material->RenderQueueValue();
+            return a.distance > b.distance;
+        });
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        auto drawItems = [&](std::vector<DrawItem>& items, bool blended) {
+            if (blended) {
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            } else {
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+            }
+            Program* current = nullptr;
+            for (DrawItem& item : items) {
+                Program& program = s.SceneProgram(item.material->Kind());
+                if (&program != current) {
+                    current = &program;
+                    program.Use();
+                    program.Set("uView", view);
+                    program.Set("uProjection", projection);
+                    program.Set("uLightMatrix", s.lightMatrix);
+                    program.Set("uLightDirection", lightDirection);
+                    program.Set("uLightColor", lightColor);
+                    program.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
+                    program.Set("uFogOn", RenderSettings::fog ? 1 : 0);
+                    program.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
+                    program.Set("uFogRange", glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
+                    program.Set("uTexture", 0);
+                    program.Set("uShadowMap", 1);
+                    program.Set("uShadowTexel", glm::vec2(1.0f / std::max(s.shadowResolution, 1)));
+                    glActiveTexture(GL_TEXTURE1);
+                    glBindTexture(GL_TEXTURE_2D, s.shadowsThisFrame ? s.shadowTexture : 0);
+                }
+                const Material& m = *item.material;
+                program.Set("uModel", item.model);
+                program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
+                program.Set("uColor", m.color);
+                program.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+                program.Set("uShadowOn", s.shadowsThisFrame && item.receiveShadows ? 1 : 0);
+                s.BindTexture(m.mainTexture.get());
+                glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
+                glVertexAttrib2f(3, 0.0f, 0.0f);
+                if (item.geometry) {
+                    s.DrawDynamic(*item.geometry);
+                    continue;
+                }
+                GpuMesh* gpu = s.Upload(*item.mesh);
+                if (!gpu || item.submesh >= static_cast<int>(gpu->submeshes.size())) continue;
+                auto [first, count] = gpu->submeshes[item.submesh];
+                if (count == 0) continue;
+                glBindVertexArray(gpu->vao);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+                s.stats.drawCalls++;
+                s.stats.triangles += static_cast<int>(count / 3);
+            }
+        };
+        drawItems(opaque, false);
+        drawItems(transparent, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+
+        if (effects) {
+            const CameraEffects& e = camera->effects;
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+            glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+            glDisable(GL_DEPTH_TEST);
+            s.passProgram.Use();
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, s.effectSource.texture);
+            s.passProgram.Set("uSource", 0);
+            s.passProgram.Set("uOrigin", glm::vec2(viewport.x, viewport.y));
+            s.passProgram.Set("uSize", glm::vec2(viewport.z, viewport.w));
+            s.passProgram.Set("uPixelSize", e.pixelation ? std::max(e.pixelSize, 1.0f) : 1.0f);
+            s.passProgram.Set("uDitherLevels", e.dithering ? std::max(e.ditherLevels, 2) : 0);
+            s.passProgram.Set("uGrain", e.grain ? std::max(e.grainIntensity, 0.0f) : 0.0f);
+            s.passProgram.Set("uSeed", static_cast<float>(Time::FrameCount() % 977) * 0.618f);
+            glBindVertexArray(s.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            s.stats.drawCalls++;
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    // Overlays, in sort order, over everything.
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    s.overlayProgram.Use();
+    s.overlayProgram.Set("uTexture", 0);
+    glBindVertexArray(s.overlayVao);
+    for (const Overlay& overlay : overlays) {
+        Target target{s.frame.framebuffer, {s.frame.width, s.frame.height}};
+        glm::ivec4 area{0, 0, s.frame.width, s.frame.height};
+        if (overlay.camera) {
+            if (overlay.camera->targetTexture) {
+                GpuTexture& gpu = s.RenderTarget(*overlay.camera->targetTexture);
+                target = {gpu.framebuffer, {gpu.width, gpu.height}};
+            }
+            area = overlay.camera->PixelRect();
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, target.size.x, target.size.y);
+        s.overlayProgram.Set("uProjection", glm::ortho(0.0f, static_cast<float>(target.size.x), 0.0f, static_cast<float>(target.size.y)));
+        const DrawList2D& list = overlay.list;
+        glBindBuffer(GL_ARRAY_BUFFER, s.overlayBuffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)), list.Vertices().data(), GL_STREAM_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.overlayBuffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)), list.Indices().data(), GL_STREAM_DRAW);
+        glEnable(GL_SCISSOR_TEST);
+        for (const DrawCommand2D& command : list.Commands()) {
+            if (command.indexCount == 0) continue;
+            glm::vec4 clip = command.clipRect.z < 0 ? glm::vec4(area) : command.clipRect;
+            int x0 = std::max(area.x, static_cast<int>(std::floor(clip.x)));
+            int y0 = std::max(area.y, static_cast<int>(std::floor(clip.y)));
+            int x1 = std::min(area.x + area.z, static_cast<int>(std::ceil(clip.x + clip.z)));
+            int y1 = std::min(area.y + area.w, static_cast<int>(std::ceil(clip.y + clip.w)));
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+            s.BindTexture(command.texture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
+            s.stats.drawCalls++;
+            s.stats.triangles += static_cast<int>(command.indexCount / 3);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+
+    // Show the frame: copy it into the window's own buffer.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, s.frame.width, s.frame.height, 0, 0, s.frame.width, s.frame.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    window.Present();
+}
+
+Image GlRenderer::ReadPixels(int x, int y, int width, int height) {
+    State& s = *state;
+    if (!s.ready || !s.frame.framebuffer) return {};
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    width = std::min(width, s.frame.width - x);
+    height = std::min(height, s.frame.height - y);
+    if (width <= 0 || height <= 0) return {};
+    Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+}
+
+Image GlRenderer::ReadPixels(const RenderTexture& texture) {
+    State& s = *state;
+    if (!s.ready) return {};
+    GpuTexture& gpu = s.RenderTarget(texture);
+    Image image{gpu.width, gpu.height, std::vector<uint8_t>(static_cast<size_t>(gpu.width) * gpu.height * 4)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, gpu.width, gpu.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+}
