@@ -35,6 +35,8 @@ TEST(CryptoHmac, Rfc4231Cases1And2) {
               "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
     EXPECT_EQ(Crypto::HmacSha256Hex("Jefe", "what do ya want for nothing?"),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    // An empty key is valid HMAC (printf '' | openssl dgst -sha256 -hmac '').
+    EXPECT_EQ(Crypto::HmacSha256Hex("", ""), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
 }
 
 TEST(CryptoPbkdf2, Rfc6070Cases1And2) {
