@@ -5,6 +5,29 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/renderer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A window and the GLES renderer; a headless run that wants a screenshot draws into a hidden
+// window on SDL's offscreen driver. False when no window with a GLES context could be had.
+bool AddWindowAndRenderer(Engine& engine, bool hidden) {
+    if (hidden) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowOptions windowOptions;
+    windowOptions.hidden = hidden;
+    Window* window = engine.AddModule<Window>(windowOptions);
+    if (!window->IsOpen()) return false;
+    engine.AddModule<InputModule>();
+    return engine.AddModule<GlRenderer>(*window)->Ready();
+}
+
+} // namespace
 
 int RunGame(const CommandLine& options) {
     Log::SetEnabled(options.log);
@@ -14,6 +37,17 @@ int RunGame(const CommandLine& options) {
     engineOptions.headless = options.headless;
     Engine engine(engineOptions);
 
+    bool wantsPicture = !options.headless || !options.screenshot.empty();
+    if (wantsPicture) {
+        if (!AddWindowAndRenderer(engine, options.headless)) {
+            std::fprintf(stderr, "skijump: cannot open a window with OpenGL ES 3\n");
+            return 1;
+        }
+    } else {
+        engine.AddModule<InputModule>();
+        engine.AddModule<NullRenderer>();
+    }
+
     RegisterScenes();
     SceneManager::LoadScene(0);
 
@@ -21,6 +55,11 @@ int RunGame(const CommandLine& options) {
     while (!engine.QuitRequested() && (options.frames < 0 || frames < options.frames)) {
         engine.RunFrame();
         ++frames;
+    }
+
+    if (!options.screenshot.empty() && !Renderer::Current()->Screenshot(options.screenshot)) {
+        std::fprintf(stderr, "skijump: cannot write the screenshot %s\n", options.screenshot.c_str());
+        return 1;
     }
     return 0;
 }
