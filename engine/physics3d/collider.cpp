@@ -1,0 +1,13 @@
+#include "engine/physics3d/collider.h"
+
+#include "engine/physics3d/physics3d_world.h"
+
+void Collider::OnEnable() { Physics3DWorld::Get().Add(*this); }
+
+void Collider::OnDisable() {
+    if (auto* world = Physics3DWorld::Find()) world->Remove(*this);
+}
+
+void Collider::SetTriangles(std::vector<glm::vec3> vertices, const std::vector<uint32_t>& indices) {
+    bvh = TriangleBvh(std::move(vertices), indices);
+}
