@@ -43,11 +43,15 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Simulate(float seconds) {
+    // Runs as if playing, then leaves the system as it was (a stopped system stays stopped).
+    bool wasPlaying = playing;
+    playing = true;
     while (seconds > 0) {
         float step = std::min(seconds, SimulateStep);
         Step(step);
         seconds -= step;
     }
+    playing = wasPlaying;
 }
 
 void ParticleSystem::Step(float dt) {

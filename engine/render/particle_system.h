@@ -55,7 +55,8 @@ public:
     // Stops emitting; the living particles fade out unless cleared as well.
     void Stop(bool clear = false);
     void Clear() { particles.clear(); }
-    // Runs the system ahead by `seconds` of its own time at once (emitting as it goes).
+    // Runs the system ahead by `seconds` of its own time at once, emitting as it goes, whether or
+    // not it plays (pre-filling a stopped system before Play).
     void Simulate(float seconds);
     bool IsPlaying() const { return playing; }
     bool IsEmitting() const { return playing && (looping || systemTime < duration); }

@@ -54,6 +54,7 @@ class NullRenderer : public Renderer {
 public:
     Image ReadPixels(int, int, int, int) override { return {}; }
     Image ReadPixels(const RenderTexture&) override { return {}; }
+    using Renderer::ReadPixels;
 
 protected:
     void Render(const std::vector<Overlay>&) override {}
