@@ -1,0 +1,46 @@
+// Canvas: the root of a UI tree. Root canvases draw in order of their sorting order (higher on
+// top; the game uses values up to 32763) and take pointer events in the reverse order. A screen
+// canvas covers the screen; its rectangle is the screen divided by the scaler's factor, so its
+// units map to pixels through the canvas's own scale. A camera canvas is laid out the same way and
+// drawn with its camera (a 3D preview can sit between its elements); a world canvas is a rectangle
+// in the 3D world.
+#pragma once
+
+#include "engine/core/component.h"
+
+#include <glm/glm.hpp>
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { SCREEN_SPACE_OVERLAY, SCREEN_SPACE_CAMERA, WORLD_SPACE };
+
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::SCREEN_SPACE_OVERLAY;
+    int sortingOrder = 0;
+    const Camera* worldCamera = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // No canvas above it.
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+    // Canvas units to screen pixels (1 without a scaler, and for world canvases).
+    float ScaleFactor() const;
+    RectTransform& Rect() const;
+    // Sizes and places the root canvas for a screen, then lays its tree out; the UI module calls it
+    // every frame, tests whenever they need the layout settled.
+    void UpdateLayout(glm::ivec2 screenSize);
+    // Order of registration, so equal sorting orders keep a stable order.
+    uint64_t Sequence() const { return sequence; }
+
+    // Lays every enabled root canvas out against the current screen.
+    static void ForceUpdateCanvases();
+
+private:
+    uint64_t sequence = 0;
+};

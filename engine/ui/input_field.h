@@ -1,0 +1,74 @@
+// InputField: a one-line or multi-line text entry. A tap focuses it (caret at the end); typed text
+// and the editing keys change it, raising the value-changed event once per keystroke; Return (on a
+// single-line field), a tap elsewhere or code ends the edit and raises the end-edit event with the
+// final text. The label shows the text (masked with '*' for passwords) and the placeholder shows
+// while the text is empty. Caret and selection count code points.
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/platform/key_code.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_event.h"
+
+#include <string>
+#include <string_view>
+
+class Graphic;
+class Text;
+
+enum class InputContentType { STANDARD, PASSWORD, INTEGER_NUMBER };
+
+class InputField : public Selectable, public PointerClickHandler {
+public:
+    UiEvent<const std::string&> onValueChanged;
+    UiEvent<const std::string&> onEndEdit;
+    InputContentType contentType = InputContentType::STANDARD;
+    int characterLimit = 0;  // 0: none
+    bool multiLine = false;
+
+    const std::string& GetText() const { return text; }
+    // Raises value-changed when the text differs; the caret moves to the end.
+    void SetText(std::string value);
+    void SetTextWithoutNotify(std::string value);
+
+    void SetTextComponent(Text* label);
+    void SetPlaceholder(Graphic* graphic);
+    Text* TextComponent() const;
+    Graphic* Placeholder() const;
+
+    bool IsFocused() const { return focused; }
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    int CaretPosition() const { return caret; }
+    void SetCaretPosition(int position);
+    // Selected code points run from min(anchor, caret) to max(anchor, caret).
+    int SelectionAnchor() const { return anchor; }
+    void SelectAll();
+    std::string SelectedText() const;
+
+    // Editing, as the focused field receives it; the UI module feeds the keyboard here each frame.
+    void ProcessText(std::string_view utf8);
+    void ProcessKey(KeyCode key, bool shift, bool control);
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnPointerClick(PointerEventData& data) override;
+
+    static InputField* Focused();
+    static void ProcessFocusedKeys();
+
+private:
+    void Replace(std::u32string_view insert);
+    void MoveCaret(int position, bool extend);
+    void Changed();
+    void RefreshLabel();
+
+    std::string text;
+    int caret = 0;
+    int anchor = 0;
+    bool focused = false;
+    Ref<Text> textComponent;
+    Ref<Graphic> placeholder;
+};

@@ -1,0 +1,41 @@
+// Text: a label in its rectangle, with line breaks, colour, size and alignment, and (unless switched
+// off) the rich-text tags <b>, <color=#..>, <size=..> and <sprite=N>. Inline icons come from the
+// label's sprite list, else the game-wide default list (index 0 is the coin).
+#pragma once
+
+#include "engine/text/text_layout.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Text : public Graphic {
+public:
+    Font* font = nullptr;  // null: the shipped regular face
+    float fontSize = 40;
+    TextAnchor alignment = TextAnchor::UPPER_LEFT;
+    bool richText = true;
+    bool wrap = true;
+    float lineSpacing = 1;
+    std::vector<std::string> sprites;
+
+    Text() { raycastTarget = false; }
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    // Size of the text unwrapped, and its height wrapped at the rectangle's width.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    TextSettings Settings(float pixelsPerUnit = 1) const;
+
+    void Populate(const UiDrawContext& context) override;
+
+    static void SetDefaultSprites(std::vector<std::string> resourcePaths);
+    static const std::vector<std::string>& DefaultSprites();
+
+private:
+    std::string text;
+};

@@ -1,0 +1,99 @@
+#include "engine/ui/ui_draw_lists.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list_2d.h"
+#include "engine/render/renderer.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_overlay.h"
+
+#include <cmath>
+
+namespace {
+
+float PixelsPerUnit(const glm::mat4& toScreen) {
+    const float x = glm::length(glm::vec2(toScreen[0]));
+    const float y = glm::length(glm::vec2(toScreen[1]));
+    return std::max(x, y);
+}
+
+}  // namespace
+
+void BuildCanvasMesh(Canvas& canvas, UiMesh& mesh) {
+    const bool world = canvas.renderMode == RenderMode::WORLD_SPACE;
+    const Camera* camera = canvas.worldCamera ? canvas.worldCamera : (world ? Camera::Main() : nullptr);
+    if (world && !camera) return;
+    WalkCanvas(canvas, [&](const UiVisit& v) {
+        UiDrawContext context;
+        context.mesh = &mesh;
+        context.alpha = v.alpha;
+        const glm::mat4 toWorld = v.graphic->GetTransform().LocalToWorldMatrix();
+        // World canvases are built in local units and projected corner by corner below.
+        context.toScreen = world ? glm::mat4(1.0f) : toWorld;
+        context.pixelsPerUnit = world ? 1.0f : PixelsPerUnit(toWorld);
+        if (v.clip) {
+            if (mesh.clips.empty() || mesh.clips.back().min != v.clip->min || mesh.clips.back().max != v.clip->max)
+                mesh.clips.push_back(*v.clip);
+            context.clip = int(mesh.clips.size()) - 1;
+        }
+        const size_t first = mesh.quads.size();
+        v.graphic->Populate(context);
+        if (!world) return;
+        // A world canvas is seen through its camera; its quads land where the camera shows them.
+        for (size_t i = first; i < mesh.quads.size(); ++i)
+            for (glm::vec2& corner : mesh.quads[i].corners)
+                corner = glm::vec2(camera->WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(corner, 0, 1))));
+    });
+}
+
+void AppendMesh(const UiMesh& mesh, DrawList2D& list) {
+    int currentClip = -1;
+    for (const UiQuad& q : mesh.quads) {
+        if (q.clip != currentClip) {
+            if (currentClip >= 0) list.PopClipRect();
+            if (q.clip >= 0) {
+                const UiClip& c = mesh.clips[size_t(q.clip)];
+                list.PushClipRect({c.min, c.max - c.min});
+            }
+            currentClip = q.clip;
+        }
+        const Texture* texture = q.texture;
+        glm::vec2 uvMin = q.uvMin, uvMax = q.uvMax;
+        if (q.font) {
+            texture = q.font->AtlasTexture();
+            const glm::vec2 atlasSize{float(q.font->Atlas().Width()), float(q.font->Atlas().Height())};
+            uvMin /= atlasSize;
+            uvMax /= atlasSize;
+        }
+        const Vertex2D bottomLeft{q.corners[0], uvMin, q.color};
+        const Vertex2D bottomRight{q.corners[3], {uvMax.x, uvMin.y}, q.color};
+        const Vertex2D topRight{q.corners[2], uvMax, q.color};
+        const Vertex2D topLeft{q.corners[1], {uvMin.x, uvMax.y}, q.color};
+        list.AddQuad(bottomLeft, bottomRight, topRight, topLeft, texture);
+    }
+    if (currentClip >= 0) list.PopClipRect();
+}
+
+void SubmitUi(const std::vector<Canvas*>& rootCanvases, TextOverlay& overlay) {
+    // Every mesh is built before any list: glyphs added by a later label may grow a shared atlas,
+    // and uvs are only final once all of them are in.
+    std::vector<UiMesh> meshes(rootCanvases.size() + 1);
+    for (size_t i = 0; i < rootCanvases.size(); ++i) BuildCanvasMesh(*rootCanvases[i], meshes[i]);
+    overlay.BuildAndClear(meshes.back());
+    Renderer* renderer = Renderer::Current();
+    if (!renderer) return;
+    DrawList2D list;
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        if (meshes[i].quads.empty()) continue;
+        list.Clear();
+        AppendMesh(meshes[i], list);
+        if (i == rootCanvases.size()) {
+            renderer->SubmitOverlay(list, TextOverlaySortOrder);
+            continue;
+        }
+        const Canvas& canvas = *rootCanvases[i];
+        const Camera* camera = canvas.renderMode == RenderMode::SCREEN_SPACE_CAMERA ? canvas.worldCamera : nullptr;
+        renderer->SubmitOverlay(list, canvas.sortingOrder, camera);
+    }
+}

@@ -1,0 +1,43 @@
+// UiModule: the engine module that runs the UI each frame: at the input phase it lays the canvases
+// out and routes pointers and keys (EventSystem); at the end of the frame it lays them out again
+// and hands every root canvas, in sorting order, and the text overlay to the renderer. It adds
+// itself to the engine the first time anything asks for it.
+#pragma once
+
+#include "engine/core/engine.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text_overlay.h"
+
+#include <vector>
+
+class Canvas;
+
+class UiModule : public EngineModule {
+public:
+    UiModule();
+    ~UiModule() override;
+
+    static UiModule& Get();
+    // Null when no engine runs or the module was never used.
+    static UiModule* Find();
+
+    void BeginFrame() override;
+    void EndFrame() override;
+
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    // Enabled root canvases, lowest sorting order first (drawn first, hit last).
+    std::vector<Canvas*> RootCanvases() const;
+    void LayoutAll();
+    // Builds and submits the draw lists of every root canvas and of the text overlay.
+    void Draw();
+
+    EventSystem& Events() { return events; }
+    TextOverlay& Overlay() { return overlay; }
+
+private:
+    std::vector<Canvas*> canvases;
+    uint64_t nextSequence = 1;
+    EventSystem events;
+    TextOverlay overlay;
+};
