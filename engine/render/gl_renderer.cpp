@@ -14,6 +14,7 @@
 #include "engine/render/trail_renderer.h"
 
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -552,7 +553,9 @@ GlRenderer::GlRenderer(Window& w) : window(w), state(std::make_unique<State>()) 
 }
 
 GlRenderer::~GlRenderer() {
-    if (!window.IsOpen()) return;
+    // The window may have gone first (modules end in the order they were added); its context
+    // took every GL object with it then.
+    if (!SDL_GL_GetCurrentContext()) return;
     State& s = *state;
     for (auto& [id, mesh] : s.meshes) {
         glDeleteVertexArrays(1, &mesh.vao);
