@@ -32,6 +32,10 @@ struct CameraEffects {
     // counted from the viewport's bottom-left corner.
     bool pixelation = false;
     float pixelSize = 4.0f;
+    // Chunky pixels: blocks the size of `chunkyTexture` (in target pixels), each the block's
+    // colour times that texture times `chunkyColor`. Nothing happens while no texture is set.
+    std::shared_ptr<Texture> chunkyTexture;
+    glm::vec4 chunkyColor{1.0f};
     // Ordered (4 x 4 Bayer) dithering to `ditherLevels` steps per colour channel.
     bool dithering = false;
     int ditherLevels = 16;
@@ -39,7 +43,7 @@ struct CameraEffects {
     bool grain = false;
     float grainIntensity = 0.05f;
 
-    bool Any() const { return pixelation || dithering || grain; }
+    bool Any() const { return pixelation || chunkyTexture || dithering || grain; }
 };
 
 class Camera : public Component {

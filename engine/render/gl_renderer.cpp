@@ -104,6 +104,9 @@ void main() {
     float shadow = uShadowOn != 0 ? ShadowFactor() : 1.0;
     c.rgb *= uAmbient + uLightColor * diffuse * shadow;
 #endif
+#ifdef SHADOW_ONLY
+    if (uShadowOn != 0) c.rgb *= mix(uAmbient, vec3(1.0), ShadowFactor());
+#endif
 #ifdef FOGGED
     if (uFogOn != 0) {
         float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
@@ -165,6 +168,10 @@ uniform float uPixelSize;
 uniform int uDitherLevels;
 uniform float uGrain;
 uniform float uSeed;
+uniform int uChunky;
+uniform sampler2D uSprite;
+uniform vec2 uSpriteSize;
+uniform vec4 uChunkyColor;
 out vec4 fragColor;
 
 float Bayer4(ivec2 p) {
@@ -182,9 +189,11 @@ float Hash(vec2 p) {
 void main() {
     vec2 pixel = gl_FragCoord.xy - uOrigin;
     vec2 source = pixel;
-    if (uPixelSize > 1.0) source = (floor(pixel / uPixelSize) + 0.5) * uPixelSize;
+    vec2 block = uChunky != 0 ? uSpriteSize : vec2(uPixelSize);
+    if (uChunky != 0 || uPixelSize > 1.0) source = (floor(pixel / block) + 0.5) * block;
     ivec2 texel = clamp(ivec2(source), ivec2(0), ivec2(uSize) - 1);
     vec4 c = texelFetch(uSource, texel, 0);
+    if (uChunky != 0) c *= texture(uSprite, fract(pixel / block)) * uChunkyColor;
     if (uDitherLevels > 1) {
         float steps = float(uDitherLevels - 1);
         c.rgb = floor(c.rgb * steps + Bayer4(ivec2(pixel))) / steps;
@@ -261,6 +270,8 @@ std::string DefinesFor(ShaderKind kind) {
     case ShaderKind::UNLIT_TRANSPARENT: return "#define VERTEX_COLOR\n#define FOGGED\n";
     case ShaderKind::UI_DEFAULT: return "#define VERTEX_COLOR\n";
     case ShaderKind::UI_TEXT: return "#define ALPHA_ONLY\n";
+    case ShaderKind::SPRITES_DEFAULT: return "#define VERTEX_COLOR\n";
+    case ShaderKind::UNLIT_SHADOW_RECEIVE: return "#define SHADOW_ONLY\n#define FOGGED\n";
     }
     return "";
 }
@@ -532,7 +543,8 @@ GlRenderer::GlRenderer(Window& w) : window(w), state(std::make_unique<State>()) 
     s.passProgram.id = LinkProgram("", PassVertexSource, PassFragmentSource);
     bool scenes = true;
     for (ShaderKind kind : {ShaderKind::UNLIT_COLOR, ShaderKind::LIT_VERTEX_COLOR, ShaderKind::UNLIT_TRANSPARENT,
-                            ShaderKind::UI_DEFAULT, ShaderKind::UI_TEXT})
+                            ShaderKind::UI_DEFAULT, ShaderKind::UI_TEXT, ShaderKind::SPRITES_DEFAULT,
+                            ShaderKind::UNLIT_SHADOW_RECEIVE})
         scenes = scenes && s.SceneProgram(kind).id != 0;
     s.ready = scenes && s.depthProgram.id && s.overlayProgram.id && s.passProgram.id;
     glGenTextures(1, &s.whiteTexture);
@@ -848,6 +860,13 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
             s.passProgram.Set("uDitherLevels", e.dithering ? std::max(e.ditherLevels, 2) : 0);
             s.passProgram.Set("uGrain", e.grain ? std::max(e.grainIntensity, 0.0f) : 0.0f);
             s.passProgram.Set("uSeed", static_cast<float>(Time::FrameCount() % 977) * 0.618f);
+            s.passProgram.Set("uChunky", e.chunkyTexture ? 1 : 0);
+            s.passProgram.Set("uSprite", 1);
+            s.passProgram.Set("uChunkyColor", e.chunkyColor);
+            if (e.chunkyTexture) {
+                s.passProgram.Set("uSpriteSize", glm::vec2(e.chunkyTexture->Width(), e.chunkyTexture->Height()));
+                s.BindTexture(e.chunkyTexture.get(), GL_TEXTURE1);
+            }
             glBindVertexArray(s.emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             s.stats.drawCalls++;

@@ -6,18 +6,21 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<std::string_view, ShaderKind>, 5> Shaders{{
+constexpr std::array<std::pair<std::string_view, ShaderKind>, 7> Shaders{{
     {"Unlit/Color", ShaderKind::UNLIT_COLOR},
     {"Lit/VertexColor", ShaderKind::LIT_VERTEX_COLOR},
     {"Unlit/Transparent", ShaderKind::UNLIT_TRANSPARENT},
     {"UI/Default", ShaderKind::UI_DEFAULT},
     {"UI/Text", ShaderKind::UI_TEXT},
+    {"Sprites/Default", ShaderKind::SPRITES_DEFAULT},
+    {"UnlitShadows/UnlitShadowReceive", ShaderKind::UNLIT_SHADOW_RECEIVE},
 }};
 
 int DefaultQueue(ShaderKind kind) {
     switch (kind) {
     case ShaderKind::UNLIT_COLOR:
-    case ShaderKind::LIT_VERTEX_COLOR: return RenderQueue::Geometry;
+    case ShaderKind::LIT_VERTEX_COLOR:
+    case ShaderKind::UNLIT_SHADOW_RECEIVE: return RenderQueue::Geometry;
     default: return RenderQueue::Transparent;
     }
 }

@@ -6,6 +6,10 @@
 //   "Unlit/Transparent"  vertex colour x colour x texture, alpha blended; fogged
 //   "UI/Default"         vertex colour x colour x texture, alpha blended, no fog
 //   "UI/Text"            vertex colour x colour, with the texture's alpha (glyph atlases)
+//   "Sprites/Default"    vertex colour x colour x texture, alpha blended, no fog (backgrounds)
+//   "UnlitShadows/UnlitShadowReceive"
+//                        colour x texture, no light, but darkened to the ambient colour where
+//                        the main light's shadow falls (guide lines that lie on the hill)
 // An unknown name is logged and drawn as "Unlit/Color".
 #pragma once
 
@@ -17,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-enum class ShaderKind { UNLIT_COLOR, LIT_VERTEX_COLOR, UNLIT_TRANSPARENT, UI_DEFAULT, UI_TEXT };
+enum class ShaderKind { UNLIT_COLOR, LIT_VERTEX_COLOR, UNLIT_TRANSPARENT, UI_DEFAULT, UI_TEXT, SPRITES_DEFAULT, UNLIT_SHADOW_RECEIVE };
 
 namespace RenderQueue {
 constexpr int Geometry = 2000;

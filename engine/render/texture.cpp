@@ -50,7 +50,10 @@ std::shared_ptr<Texture> Texture::FromPixels(int w, int h, std::vector<uint8_t> 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image) { return FromPixels(image.width, image.height, image.rgba); }
 
 std::shared_ptr<Texture> Texture::FromAlpha(int w, int h, std::vector<uint8_t> alpha) {
-    return std::make_shared<Texture>(w, h, TextureFormat::ALPHA8, std::move(alpha));
+    auto texture = std::make_shared<Texture>(w, h, TextureFormat::ALPHA8, std::move(alpha));
+    // Glyph atlases must not bleed from one edge into the other.
+    texture->wrap = TextureWrapMode::CLAMP;
+    return texture;
 }
 
 glm::vec4 Texture::GetPixel(int x, int y) const {

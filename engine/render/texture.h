@@ -55,5 +55,5 @@ protected:
     TextureFormat format;
     std::vector<uint8_t> pixels;
     FilterMode filter = FilterMode::BILINEAR;
-    TextureWrapMode wrap = TextureWrapMode::CLAMP;
+    TextureWrapMode wrap = TextureWrapMode::REPEAT;
 };

@@ -60,6 +60,8 @@ TEST(Material, ChoosesQueueByShaderAndFallsBackOnUnknownNames) {
         {"Unlit/Transparent", true, ShaderKind::UNLIT_TRANSPARENT},
         {"UI/Default", true, ShaderKind::UI_DEFAULT},
         {"UI/Text", true, ShaderKind::UI_TEXT},
+        {"Sprites/Default", true, ShaderKind::SPRITES_DEFAULT},
+        {"UnlitShadows/UnlitShadowReceive", false, ShaderKind::UNLIT_SHADOW_RECEIVE},
         {"No/Such", false, ShaderKind::UNLIT_COLOR},
     };
     for (const Case& c : cases) {

@@ -133,6 +133,27 @@ TEST_F(GlRenderTest, DitheringQuantisesAndGrainVariesPixels) {
     EXPECT_GT(differing, 16);
 }
 
+TEST_F(GlRenderTest, ChunkyPassRepeatsItsTextureInEveryBlock) {
+    Camera* camera = MakeCamera();
+    camera->backgroundColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    // 4 x 4 texels: the left half white, the right half black.
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 16; ++i) {
+        uint8_t v = i % 4 < 2 ? 255 : 0;
+        pixels.insert(pixels.end(), {v, v, v, 255});
+    }
+    camera->effects.chunkyTexture = Texture::FromPixels(4, 4, pixels);
+    camera->effects.chunkyTexture->SetFilter(FilterMode::POINT);
+    camera->effects.chunkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine->RunFrame();
+    EXPECT_EQ(PixelAt(0, 0), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(3, 1), glm::u8vec4(0, 0, 0, 255));
+    EXPECT_EQ(PixelAt(5, 2), glm::u8vec4(255, 0, 0, 255));
+    camera->effects.chunkyColor = {0.5f, 1.0f, 1.0f, 1.0f};
+    engine->RunFrame();
+    EXPECT_TRUE(Near(PixelAt(0, 0).r, 128));
+}
+
 TEST_F(GlRenderTest, OverlayQuadLandsWhereItWasPlaced) {
     MakeCamera();
     DrawList2D list;
