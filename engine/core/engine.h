@@ -59,6 +59,17 @@ public:
         modules.push_back(std::move(module));
         return result;
     }
+    // Adds a module that must run its hooks before an existing one (the UI hands its draw lists to
+    // the renderer before the renderer's end of frame); at the end when there is no `Before`.
+    template <typename T, typename Before, typename... Args>
+    T* AddModuleBefore(Args&&... args) {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T* result = module.get();
+        auto at = modules.begin();
+        while (at != modules.end() && !dynamic_cast<Before*>(at->get())) ++at;
+        modules.insert(at, std::move(module));
+        return result;
+    }
     template <typename T>
     T* GetModule() const {
         for (auto& m : modules)

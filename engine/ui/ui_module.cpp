@@ -1,6 +1,7 @@
 #include "engine/ui/ui_module.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_draw_lists.h"
@@ -12,7 +13,7 @@ UiModule::~UiModule() = default;
 
 UiModule& UiModule::Get() {
     if (UiModule* module = Find()) return *module;
-    return *Engine::Current().AddModule<UiModule>();
+    return *Engine::Current().AddModuleBefore<UiModule, Renderer>();
 }
 
 UiModule* UiModule::Find() { return Engine::Exists() ? Engine::Current().GetModule<UiModule>() : nullptr; }

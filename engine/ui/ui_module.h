@@ -1,7 +1,8 @@
 // UiModule: the engine module that runs the UI each frame: at the input phase it lays the canvases
 // out and routes pointers and keys (EventSystem); at the end of the frame it lays them out again
 // and hands every root canvas, in sorting order, and the text overlay to the renderer. It adds
-// itself to the engine the first time anything asks for it.
+// itself to the engine the first time anything asks for it, ahead of the renderer so that its
+// lists reach the frame they were built in.
 #pragma once
 
 #include "engine/core/engine.h"
