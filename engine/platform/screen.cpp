@@ -6,12 +6,44 @@ namespace {
 int width = 1080;
 int height = 1920;
 float dpi = 160.0f;
+int refreshRate = 60;
+ScreenOrientation orientation = ScreenOrientation::PORTRAIT;
+
+std::function<void(ScreenOrientation)>& OrientationHandler() {
+    static std::function<void(ScreenOrientation)> handler;
+    return handler;
+}
+
+void TurnHeadless(ScreenOrientation wanted) {
+    bool portrait = Screen::IsPortrait();
+    if ((wanted == ScreenOrientation::PORTRAIT && !portrait) || (wanted == ScreenOrientation::LANDSCAPE_LEFT && portrait))
+        Screen::SetSize(Screen::Height(), Screen::Width());
+}
 } // namespace
 
 int Screen::Width() { return width; }
 int Screen::Height() { return height; }
 bool Screen::IsPortrait() { return width <= height; }
 float Screen::Dpi() { return dpi; }
+int Screen::RefreshRate() { return refreshRate; }
+
+void Screen::SetRefreshRate(int hertz) {
+    if (hertz > 0) refreshRate = hertz;
+}
+
+void Screen::SetOrientation(ScreenOrientation wanted) {
+    orientation = wanted;
+    if (OrientationHandler())
+        OrientationHandler()(wanted);
+    else
+        TurnHeadless(wanted);
+}
+
+ScreenOrientation Screen::Orientation() { return orientation; }
+
+std::optional<bool> Screen::AutoRotationSetting() { return std::nullopt; }
+
+void Screen::SetOrientationHandler(std::function<void(ScreenOrientation)> handler) { OrientationHandler() = std::move(handler); }
 
 void Screen::SetSize(int newWidth, int newHeight) {
     newWidth = std::max(1, newWidth);

@@ -5,6 +5,11 @@
 
 #include "engine/core/event.h"
 
+#include <functional>
+#include <optional>
+
+enum class ScreenOrientation { PORTRAIT, LANDSCAPE_LEFT, AUTO_ROTATION };
+
 class Screen {
 public:
     static int Width();
@@ -12,9 +17,21 @@ public:
     // Portrait when width / height <= 1 (a square screen counts as portrait).
     static bool IsPortrait();
     static float Dpi();
+    // Refresh rate of the display in Hz (60 where it cannot be read).
+    static int RefreshRate();
+
+    // Phones turn the picture; a desktop window turns its shape (its width and height swap); a
+    // headless screen swaps its size. AUTO_ROTATION leaves the shape to the device.
+    static void SetOrientation(ScreenOrientation orientation);
+    static ScreenOrientation Orientation();
+    // The device's own automatic-rotation switch; empty where it cannot be read (desktops).
+    static std::optional<bool> AutoRotationSetting();
+    // The window installs how it turns; null restores the headless behaviour.
+    static void SetOrientationHandler(std::function<void(ScreenOrientation)> handler);
 
     // Raises SizeChanged when the size differs from the current one.
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
+    static void SetRefreshRate(int hertz);
     static Event<int, int>& SizeChanged();
 };

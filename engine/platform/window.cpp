@@ -79,12 +79,35 @@ Window::Window(WindowOptions options) {
     RefreshScreenSize();
     SDL_StartTextInput();
     Application::SetPointerVisible(Application::PointerVisible());
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) Screen::SetRefreshRate(mode.refresh_rate);
     PlatformEvents::SetPump([this] { PollEvents(); });
+    Screen::SetOrientationHandler([this](ScreenOrientation o) { Turn(static_cast<int>(o)); });
     lastFrameStart = NowSeconds();
+}
+
+void Window::Turn(int value) {
+    auto wanted = static_cast<ScreenOrientation>(value);
+    std::string_view platform = SDL_GetPlatform();
+    if (platform == "Android" || platform == "iOS") {
+        const char* allowed = wanted == ScreenOrientation::PORTRAIT         ? "Portrait"
+                              : wanted == ScreenOrientation::LANDSCAPE_LEFT ? "LandscapeLeft"
+                                                                            : "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight";
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed);
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    bool portrait = width <= height;
+    if ((wanted == ScreenOrientation::PORTRAIT && !portrait) || (wanted == ScreenOrientation::LANDSCAPE_LEFT && portrait)) {
+        SDL_SetWindowSize(window, height, width);
+        RefreshScreenSize();
+    }
 }
 
 Window::~Window() {
     PlatformEvents::SetPump(nullptr);
+    Screen::SetOrientationHandler(nullptr);
     if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

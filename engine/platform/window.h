@@ -34,6 +34,7 @@ public:
 private:
     void HandleEvent(const void* event);
     void RefreshScreenSize();
+    void Turn(int orientation);
 
     struct SDL_Window* window = nullptr;
     void* context = nullptr;

@@ -68,6 +68,7 @@ uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform int uShadowOn;
+uniform int uSoftShadows;
 uniform vec2 uShadowTexel;
 in vec3 vNormal;
 in vec4 vColor;
@@ -79,6 +80,7 @@ out vec4 fragColor;
 float ShadowFactor() {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    if (uSoftShadows == 0) return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
     float sum = 0.0;
     for (int y = -1; y <= 1; y += 2)
         for (int x = -1; x <= 1; x += 2)
@@ -812,6 +814,7 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
                     program.Set("uTexture", 0);
                     program.Set("uShadowMap", 1);
                     program.Set("uShadowTexel", glm::vec2(1.0f / std::max(s.shadowResolution, 1)));
+                    program.Set("uSoftShadows", light && light->shadows == LightShadows::SOFT ? 1 : 0);
                     glActiveTexture(GL_TEXTURE1);
                     glBindTexture(GL_TEXTURE_2D, s.shadowsThisFrame ? s.shadowTexture : 0);
                 }

@@ -34,6 +34,19 @@ TEST(Screen, ReportsSizeOrientationAndChanges) {
     Screen::SetSize(1080, 1920);
 }
 
+TEST(Screen, HeadlessOrientationSwapsTheSize) {
+    Screen::SetSize(1080, 1920);
+    Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
+    EXPECT_EQ(Screen::Width(), 1920);
+    EXPECT_FALSE(Screen::IsPortrait());
+    Screen::SetOrientation(ScreenOrientation::AUTO_ROTATION);
+    EXPECT_FALSE(Screen::IsPortrait());
+    EXPECT_FALSE(Screen::AutoRotationSetting().has_value());
+    Screen::SetOrientation(ScreenOrientation::PORTRAIT);
+    EXPECT_EQ(Screen::Width(), 1080);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::PORTRAIT);
+}
+
 TEST(Application, OpensOnlyWebAndMailLinks) {
     Engine engine;
     std::vector<std::string> warnings;
@@ -101,6 +114,16 @@ TEST(Window, OpensOffscreenAndSetsTheScreenSize) {
     engine.RunFrame();
     window->Present();
     EXPECT_TRUE(PlatformEvents::Take().empty());
+    EXPECT_GT(Screen::RefreshRate(), 0);
+
+    // A desktop window turns by swapping its sides.
+    Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
+    engine.RunFrame();
+    EXPECT_EQ(Screen::Width(), 960);
+    EXPECT_EQ(Screen::Height(), 540);
+    Screen::SetOrientation(ScreenOrientation::PORTRAIT);
+    engine.RunFrame();
+    EXPECT_EQ(Screen::Width(), 540);
 }
 
 TEST(Window, TurnsSystemEventsIntoBottomLeftPixelEvents) {
