@@ -4,6 +4,7 @@
 #include "foundation/encryption.h"
 #include "foundation/global_variables.h"
 #include "foundation/profile_loaded.h"
+#include "foundation/repeating_functions.h"
 #include "presentation/render_pipeline_settings.h"
 #include "presentation/sr_options.h"
 #include "store_fixture.h"
@@ -286,4 +287,20 @@ TEST_F(GlobalVariablesTest, ScreenSceneAndSeasonQuestions) {
     EXPECT_FLOAT_EQ(summer.g, 104 / 255.0f);
     EXPECT_EQ(GlobalVariables::GetColorsOfSeason(static_cast<SeasonType>(9)).r, 1);
     EXPECT_FLOAT_EQ(GlobalVariables::GetColorOfCurrentSeason().r, 0.98f);
+}
+
+TEST_F(GlobalVariablesTest, OrientationIsReappliedAfterOneSecondThenEveryThree) {
+    engine->SetFrameTime(0.1f);
+    GlobalVariables::screenOrientation = GlobalVariables::ScreenOrientationMode::PORTRAIT;
+    store->SetInt("SCREEN_ORIENTATION", 1);
+    GameObject::Create("Services")->AddComponent<RepeatingFunctions>();
+    engine->RunFrames(9);
+    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::PORTRAIT);
+    engine->RunFrames(2);
+    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::LANDSCAPE_LEFT);
+    store->SetInt("SCREEN_ORIENTATION", 0);
+    engine->RunFrames(28);
+    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::LANDSCAPE_LEFT);
+    engine->RunFrames(3);
+    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::PORTRAIT);
 }
