@@ -1,0 +1,77 @@
+// JumpConstants: the jump's tuning values in one place. The first group is fixed by the game's
+// rules of the jump; the second group is ours to choose (body, colliders, skis, timings the
+// animation would otherwise decide) and is set by flying test jumps on the built-in hills against
+// real jumping figures (`skijump-tool simjump`).
+#pragma once
+
+struct JumpConstants {
+
+    // Fixed by the rules of the jump
+
+    // Base flying angles of the in-run and the take-off movement, degrees.
+    static constexpr float TakeOffStartAngle = 10.0f;
+    static constexpr float TakeOffEndAngle = 15.0f;
+    // Length of the take-off movement; also the longest hold of the two-finger gesture.
+    static constexpr float TakeOffDuration = 0.25f;
+    static constexpr float LandingDuration = 0.5f;
+    static constexpr float HitTheGroundDuration = 0.25f;
+    // Right after the edge a jumper can still be caught by a late take-off and still counts as sliding.
+    static constexpr float InAirStillSlidingTime = TakeOffDuration + 0.1f;
+
+    static constexpr float FlyingAngleMin = -25.0f;
+    static constexpr float FlyingAngleMax = 50.0f;
+    static constexpr float EasyModeAngleLimit = 2.0f;
+
+    static constexpr float DefaultGravityY = -9.81f;
+    static constexpr float Mass = 72.0f;
+
+    // The take-off impulse per unit of force factor, along x and y of the turned velocity.
+    static constexpr float BounceImpulseX = 50.0f;
+    static constexpr float BounceImpulseY = 500.0f;
+    static constexpr float GoodTakeOffPercentage = 0.9f;
+    static constexpr float NotGoodEnoughForce = 0.6f;
+    static constexpr float BounceStartPointOffset = 0.1f;
+    // Test jumpers aim this far past the end of the take-off window.
+    static constexpr float OptimalTakeOffPastWindowEnd = 0.22f;
+
+    static constexpr float FlyDelay = 0.1f;
+    static constexpr float AeroFullSwitchDelay = 0.5f;
+    static constexpr float StartDelay = 0.4f;
+    static constexpr float TakeAttemptDelay = 1.0f;
+    static constexpr float EndJumpDelay = 4.75f;
+    static constexpr float EndJumpDelayAfterSkip = 0.75f;
+    static constexpr int GateCountdownSeconds = 10;
+
+    // Linear drag of the body by state.
+    static constexpr float DragDefault = 0.1f;
+    static constexpr float DragLanded = 0.2f;
+    static constexpr float DragEnded = 0.3f;
+
+    // Chosen for this game (calibrated)
+
+    // Circle collider of the body "SJRB" and its centre above the skis, m.
+    static constexpr float BodyColliderRadius = 0.25f;
+    static constexpr float BodyColliderOffsetY = 0.25f;
+
+    // Where the take-off window ends: "BounceEnd" lies this far before the take-off object (the edge),
+    // so the window is the last metre of the table, less the 0.1 m start offset ahead of the edge.
+    static constexpr float BounceEndBeforeEdge = 1.0f;
+
+    // Ski markers under "Points/Skiis", relative to the body centre, m.
+    static constexpr float SkiCenterOffsetY = -0.25f;
+    static constexpr float SkiHalfLength = 1.2f;
+    static constexpr float BouncePointOffsetX = 0.0f;
+
+    // Friction of the skis on the in-run track by skis level 0..3, two families ("Skis", "SkisReal"),
+    // and of the track itself. Box2D combines two frictions as the square root of their product.
+    static constexpr float SkisFriction[4] = {0.030f, 0.025f, 0.020f, 0.015f};
+    static constexpr float SkisRealFriction[4] = {0.040f, 0.034f, 0.028f, 0.022f};
+    static constexpr float TrackFriction = 1.0f;
+
+    // The landing timeline the jumper model's clips would give: after the first landing tap the
+    // landing posture is ready ("NotTooEarlyToLand") this much later; a landing posture held longer
+    // than `CannotLandAfter` in the air can no longer land cleanly ("CannotLand").
+    static constexpr float NotTooEarlyToLandAfter = 0.3f;
+    static constexpr float CannotLandAfter = 3.0f;
+
+};
