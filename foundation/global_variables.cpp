@@ -13,6 +13,7 @@
 #include "foundation/pref.h"
 #include "foundation/profile_loaded.h"
 #include "foundation/secret_settings.h"
+#include "hill/game_meta_data.h"
 #include "presentation/render_pipeline_settings.h"
 #include "presentation/sr_options.h"
 #include "ui/dialog_manager.h"
@@ -231,6 +232,27 @@ void GlobalVariables::SetHillGlobalRecord(DataModel::HillType type, int CID, int
 void GlobalVariables::ClearHillRecord(DataModel::HillType type, int CID, int HID) {
     S().DeleteKey(HillKey(type, CID, HID, RecordDistanceSuffix()));
     for (std::string_view suffix : RecordSuffixes) S().DeleteKey(HillKey(type, CID, HID, suffix));
+}
+
+int GlobalVariables::GetHillJumpsAll() {
+    int jumps = 0;
+    for (const Hill_IDS& venue : GameMetaData::hill_cids())
+        for (int HID : venue.HIDs) jumps += GetHillJumps(DataModel::HillType::BUILT_IN, venue.CID, HID);
+    return jumps;
+}
+
+float GlobalVariables::GetPlayerScore() {
+    float score = 0;
+    for (const Hill_IDS& venue : GameMetaData::hill_cids())
+        for (int HID : venue.HIDs) score += GetHillRecordData(DataModel::HillType::BUILT_IN, venue.CID, HID).distance;
+    return score;
+}
+
+void GlobalVariables::RecordFix_Clear() {
+    for (int i = 0; i < GameMetaData::GetHillsCount(); ++i) {
+        HillPick pick = GameMetaData::GetHillPick(i);
+        ClearHillRecord(DataModel::HillType::BUILT_IN, pick.CID, pick.HID);
+    }
 }
 
 void GlobalVariables::RecordFix_2() {

@@ -121,7 +121,12 @@ public:
     static void AddHillJump(DataModel::HillType hillType, int CID, int HID);
     static RecordData GetHillGlobalRecord(DataModel::HillType hillType, int CID, int HID);
     static void SetHillGlobalRecord(DataModel::HillType hillType, int CID, int HID, std::string_view name, float distance);
+    // Sums over every hill of the built-in catalogue.
+    static int GetHillJumpsAll();
+    static float GetPlayerScore();
     static void ClearHillRecord(DataModel::HillType hillType, int CID, int HID);
+    // Clears the personal records of every built-in hill.
+    static void RecordFix_Clear();
     static void RecordFix_2();
     static void ConvertHillRecord(int CID_from, int HID_from, int CID_to, int HID_to);
     static bool IsHillWithMetrics(DataModel::HillType hillType);

@@ -5,6 +5,7 @@
 #include "foundation/global_variables.h"
 #include "foundation/profile_loaded.h"
 #include "foundation/repeating_functions.h"
+#include "hill/game_meta_data.h"
 #include "presentation/render_pipeline_settings.h"
 #include "presentation/sr_options.h"
 #include "store_fixture.h"
@@ -237,6 +238,26 @@ TEST_F(GlobalVariablesTest, RecordsKeepOnlyHillTypesWithMetrics) {
     EXPECT_EQ(world.distance, 140.5f);
     EXPECT_EQ(GlobalVariables::GetHillGlobalRecord(HT::CREATOR, 3, 1).CID, -1);
     EXPECT_FALSE(store->HasKey("TCREATORC3H1GlobalRecord"));
+}
+
+TEST_F(GlobalVariablesTest, CatalogueSumsOfJumpsAndScore) {
+    using HT = DataModel::HillType;
+    EXPECT_EQ(GlobalVariables::GetPlayerScore(), 0);
+    EXPECT_EQ(GlobalVariables::GetHillJumpsAll(), 0);
+    HillPick first = GameMetaData::GetHillPick(0);
+    HillPick last = GameMetaData::GetHillPick(GameMetaData::GetHillsCount() - 1);
+    GlobalVariables::SetHillRecord(HT::BUILT_IN, first.CID, first.HID, 100.5f, 0, 0);
+    GlobalVariables::SetHillRecord(HT::BUILT_IN, last.CID, last.HID, 50, 0, 0);
+    GlobalVariables::SetHillRecord(HT::CREATOR, first.CID, first.HID, 999, 0, 0);
+    GlobalVariables::AddHillJump(HT::BUILT_IN, first.CID, first.HID);
+    GlobalVariables::AddHillJump(HT::BUILT_IN, last.CID, last.HID);
+    GlobalVariables::AddHillJump(HT::BUILT_IN, 9999, 0);
+    EXPECT_EQ(GlobalVariables::GetPlayerScore(), 150.5f);
+    EXPECT_EQ(GlobalVariables::GetHillJumpsAll(), 2);
+    GlobalVariables::RecordFix_Clear();
+    EXPECT_EQ(GlobalVariables::GetPlayerScore(), 0);
+    EXPECT_EQ(GlobalVariables::GetHillJumpsAll(), 2);
+    EXPECT_EQ(GlobalVariables::GetHillRecordData(HT::CREATOR, first.CID, first.HID).distance, 999);
 }
 
 TEST_F(GlobalVariablesTest, UnconfirmedTransactionsLockTheWalletInsteadOfQuitting) {
