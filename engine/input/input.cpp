@@ -229,11 +229,6 @@ bool Input::GetKeyUp(KeyCode key) {
     int k = static_cast<int>(key);
     return k > 0 && k < KeyCount && State().keysUp[k];
 }
-bool Input::AnyKey() {
-    const InputState& s = State();
-    return std::any_of(s.keys.begin(), s.keys.end(), [](bool b) { return b; }) ||
-           std::any_of(s.buttons.begin(), s.buttons.end(), [](bool b) { return b; });
-}
 bool Input::AnyKeyDown() {
     const InputState& s = State();
     return s.anyKeyDown || std::any_of(s.buttonsDown.begin(), s.buttonsDown.end(), [](bool b) { return b; });

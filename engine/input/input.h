@@ -36,6 +36,7 @@ public:
     static const std::vector<Touch>& Touches();
 
     static glm::vec2 MousePosition();
+    // True once the mouse has been moved or pressed (desktops), so pointer hover can be shown.
     static bool MousePresent();
     // 0 left, 1 right, 2 middle.
     static bool GetMouseButton(int button);
@@ -46,7 +47,6 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    static bool AnyKey();
     static bool AnyKeyDown();
     // Text typed this frame (UTF-8).
     static const std::string& InputString();

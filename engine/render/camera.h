@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/math/ray.h"
 #include "engine/render/render_texture.h"
 
 #include <glm/glm.hpp>
@@ -15,12 +16,6 @@
 #include <vector>
 
 enum class CameraClearFlags { SOLID_COLOR, DEPTH, NOTHING };
-
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};
-    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 struct ViewportRect {
     float x = 0, y = 0, width = 1, height = 1;

@@ -1,10 +1,12 @@
 #include "engine/render/gpu_resource.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
 namespace {
-uint64_t lastId = 0;
+// Textures may be decoded off the main thread (downloaded pictures).
+std::atomic<uint64_t> lastId{0};
 std::mutex releasedMutex;
 std::vector<uint64_t>& Released() {
     static std::vector<uint64_t> released;

@@ -8,6 +8,7 @@
 #include "engine/render/gradient.h"
 #include "engine/render/material.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 

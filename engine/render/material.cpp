@@ -34,12 +34,6 @@ std::shared_ptr<Material> Material::Create(std::string_view name, const glm::vec
     return material;
 }
 
-bool Material::IsKnownShader(std::string_view name) {
-    for (auto& [known, k] : Shaders)
-        if (known == name) return true;
-    return false;
-}
-
 void Material::SetShader(std::string_view name) {
     shaderName = name;
     kind = ShaderKind::UNLIT_COLOR;

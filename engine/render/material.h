@@ -39,7 +39,6 @@ public:
     const std::string& ShaderName() const { return shaderName; }
     ShaderKind Kind() const { return kind; }
     void SetShader(std::string_view name);
-    static bool IsKnownShader(std::string_view name);
 
     glm::vec4 color{1.0f};
     std::shared_ptr<Texture> mainTexture;
