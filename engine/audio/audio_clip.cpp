@@ -1,0 +1,174 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/audio/audio_module.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+std::atomic<uint64_t> lastClipId{0};
+
+int16_t ToPcm(float sample) { return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)); }
+
+uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+struct Decoded {
+    int channels;
+    int frequency;
+    std::vector<int16_t> pcm;
+};
+
+std::optional<Decoded> DecodeWav(const std::vector<uint8_t>& file) {
+    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(file.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    int format = 0, channels = 0, frequency = 0, bits = 0;
+    const uint8_t* data = nullptr;
+    size_t dataSize = 0;
+    for (size_t at = 12; at + 8 <= file.size();) {
+        uint32_t size = Le32(file.data() + at + 4);
+        const uint8_t* body = file.data() + at + 8;
+        size_t available = std::min<size_t>(size, file.size() - at - 8);
+        if (std::memcmp(file.data() + at, "fmt ", 4) == 0 && available >= 16) {
+            format = Le16(body);
+            channels = Le16(body + 2);
+            frequency = static_cast<int>(Le32(body + 4));
+            bits = Le16(body + 14);
+            // WAVE_FORMAT_EXTENSIBLE keeps the real format in its sub-format GUID.
+            if (format == 0xFFFE && available >= 26) format = Le16(body + 24);
+        } else if (std::memcmp(file.data() + at, "data", 4) == 0) {
+            data = body;
+            dataSize = available;
+        }
+        at += 8 + static_cast<size_t>(size) + (size & 1);
+    }
+    if (!data || channels < 1 || channels > 2 || frequency <= 0) return std::nullopt;
+    Decoded out{channels, frequency, {}};
+    if (format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) {
+        size_t step = bits / 8;
+        out.pcm.reserve(dataSize / step);
+        for (size_t i = 0; i + step <= dataSize; i += step) {
+            const uint8_t* s = data + i;
+            switch (bits) {
+            case 8: out.pcm.push_back(static_cast<int16_t>((s[0] - 128) << 8)); break;
+            case 16: out.pcm.push_back(static_cast<int16_t>(Le16(s))); break;
+            case 24: out.pcm.push_back(static_cast<int16_t>(s[1] | s[2] << 8)); break;
+            default: out.pcm.push_back(static_cast<int16_t>(s[2] | s[3] << 8)); break;
+            }
+        }
+    } else if (format == 3 && bits == 32) {
+        out.pcm.reserve(dataSize / 4);
+        for (size_t i = 0; i + 4 <= dataSize; i += 4) {
+            uint32_t raw = Le32(data + i);
+            float value;
+            std::memcpy(&value, &raw, 4);
+            out.pcm.push_back(ToPcm(value));
+        }
+    } else {
+        return std::nullopt;
+    }
+    out.pcm.resize(out.pcm.size() / channels * channels);
+    return out;
+}
+
+struct MemoryFile {
+    const std::vector<uint8_t>* bytes;
+    size_t at = 0;
+};
+
+size_t ReadMemory(void* target, size_t size, size_t count, void* source) {
+    auto* file = static_cast<MemoryFile*>(source);
+    size_t wanted = size * count;
+    size_t left = file->bytes->size() - file->at;
+    size_t n = std::min(wanted, left);
+    std::memcpy(target, file->bytes->data() + file->at, n);
+    file->at += n;
+    return size ? n / size : 0;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+    auto* file = static_cast<MemoryFile*>(source);
+    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(file->at)
+                                                                   : static_cast<ogg_int64_t>(file->bytes->size());
+    ogg_int64_t target = base + offset;
+    if (target < 0 || target > static_cast<ogg_int64_t>(file->bytes->size())) return -1;
+    file->at = static_cast<size_t>(target);
+    return 0;
+}
+
+long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->at); }
+
+std::optional<Decoded> DecodeOgg(const std::vector<uint8_t>& file) {
+    if (file.size() < 4 || std::memcmp(file.data(), "OggS", 4) != 0) return std::nullopt;
+    MemoryFile memory{&file};
+    OggVorbis_File vorbis;
+    ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+    if (ov_open_callbacks(&memory, &vorbis, nullptr, 0, callbacks) != 0) return std::nullopt;
+    vorbis_info* info = ov_info(&vorbis, -1);
+    std::optional<Decoded> out;
+    if (info && info->channels >= 1 && info->channels <= 2) {
+        out = Decoded{info->channels, static_cast<int>(info->rate), {}};
+        char buffer[16384];
+        int section = 0;
+        for (;;) {
+            long got = ov_read(&vorbis, buffer, sizeof buffer, 0, 2, 1, &section);
+            if (got < 0) {
+                out.reset();
+                break;
+            }
+            if (got == 0) break;
+            size_t n = static_cast<size_t>(got) / 2;
+            size_t old = out->pcm.size();
+            out->pcm.resize(old + n);
+            std::memcpy(out->pcm.data() + old, buffer, n * 2);
+        }
+    }
+    ov_clear(&vorbis);
+    if (out) out->pcm.resize(out->pcm.size() / out->channels * out->channels);
+    return out;
+}
+
+} // namespace
+
+AudioClip::AudioClip(Made, std::string name, int channels, int frequency, std::vector<int16_t> pcm)
+    : name(std::move(name)), channels(channels), frequency(frequency), pcm(std::move(pcm)), id(++lastClipId) {}
+
+AudioClip::~AudioClip() {
+    if (auto* audio = AudioModule::Find()) audio->ForgetClip(id);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<uint8_t>& file, std::string name) {
+    std::optional<Decoded> decoded = DecodeWav(file);
+    if (!decoded) decoded = DecodeOgg(file);
+    if (!decoded) return nullptr;
+    return std::make_shared<AudioClip>(Made(), std::move(name), decoded->channels, decoded->frequency, std::move(decoded->pcm));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    auto bytes = Resources::ReadBytes(resourcePath);
+    if (!bytes) {
+        Log::Warning("AUDIO CLIP NOT FOUND: " + std::string(resourcePath));
+        return nullptr;
+    }
+    auto clip = Decode(*bytes, std::string(resourcePath));
+    if (!clip) Log::Warning("AUDIO CLIP UNREADABLE: " + std::string(resourcePath));
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::vector<float>& samples, int channels, int frequency,
+                                                  std::string name) {
+    if (channels < 1 || channels > 2 || frequency <= 0) return nullptr;
+    std::vector<int16_t> pcm;
+    pcm.reserve(samples.size());
+    for (float s : samples) pcm.push_back(ToPcm(s));
+    pcm.resize(pcm.size() / channels * channels);
+    return std::make_shared<AudioClip>(Made(), std::move(name), channels, frequency, std::move(pcm));
+}

@@ -1,0 +1,49 @@
+// AudioClip: a decoded sound (16-bit PCM, mono or stereo) loaded by resource path from a WAV or
+// OGG Vorbis file, or made from generated samples. Clips are shared by the sources that play them
+// and by the caches that keep them, hence shared ownership; the audio module uploads each clip to
+// the sound device once, on first play.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AudioClip {
+public:
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // Null (and a logged warning) when the resource is missing or not a readable WAV/OGG file.
+    static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+    // Decodes a WAV (PCM 8/16/24/32-bit or 32-bit float) or OGG Vorbis file held in memory.
+    static std::shared_ptr<AudioClip> Decode(const std::vector<uint8_t>& file, std::string name);
+    // Samples in -1..1, interleaved when there are two channels.
+    static std::shared_ptr<AudioClip> FromSamples(const std::vector<float>& samples, int channels, int frequency,
+                                                  std::string name);
+
+    const std::string& Name() const { return name; }
+    int Channels() const { return channels; }
+    int Frequency() const { return frequency; }
+    // Sample frames (one sample per channel each).
+    size_t Samples() const { return channels > 0 ? pcm.size() / channels : 0; }
+    float Length() const { return frequency > 0 ? static_cast<float>(Samples()) / frequency : 0.0f; }
+    const std::vector<int16_t>& Pcm() const { return pcm; }
+    uint64_t Id() const { return id; }
+
+    // Only the factories above make clips (the tag keeps the constructor theirs).
+    struct Made {
+        explicit Made() = default;
+    };
+    AudioClip(Made, std::string name, int channels, int frequency, std::vector<int16_t> pcm);
+
+private:
+
+    std::string name;
+    int channels;
+    int frequency;
+    std::vector<int16_t> pcm;
+    uint64_t id;
+};
