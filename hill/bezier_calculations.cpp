@@ -1,8 +1,10 @@
 #include "hill/bezier_calculations.h"
 
+#include "foundation/global_variables.h"
+
 std::vector<glm::vec2> BezierCalculations::GenerateBezier(const std::vector<Vector2S>& bezier, int pts_quant) {
     if (bezier.size() != 4) return {};
-    const int n = pts_quant == 0 ? MaximumBezierPointsAdvanced : pts_quant;
+    const int n = pts_quant == 0 ? GlobalVariables::MaximumBezierPointsAdvanced : pts_quant;
     const glm::vec3 p0(bezier[0].x, bezier[0].y, 0);
     const glm::vec3 handlerP0(bezier[1].x, bezier[1].y, 0);
     const glm::vec3 p1(bezier[2].x, bezier[2].y, 0);

@@ -12,10 +12,8 @@
 
 class BezierCalculations {
 public:
-    // Samples per segment when the caller gives none.
-    static constexpr int MaximumBezierPointsAdvanced = 300;
-
-    // `bezier` holds start, start handle, end, end handle. A count of 0 means 300; a count of 2
+    // `bezier` holds start, start handle, end, end handle. A count of 0 means
+    // GlobalVariables::MaximumBezierPointsAdvanced (300); a count of 2
     // or less gives the two end points only. A segment of other than four points gives nothing.
     static std::vector<glm::vec2> GenerateBezier(const std::vector<Vector2S>& bezier, int pts_quant = 0);
 
