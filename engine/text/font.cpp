@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/render/texture.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -115,15 +114,4 @@ FontMetrics Font::Metrics(int pixelSize) {
     result.lineHeight = float(m.height) / 64.0f;
     metrics.emplace(pixelSize, result);
     return result;
-}
-
-const Texture* Font::AtlasTexture() {
-    if (!texture) {
-        texture = Texture::FromAlpha(atlas.Width(), atlas.Height(), atlas.Pixels());
-        textureVersion = atlas.Version();
-    } else if (textureVersion != atlas.Version()) {
-        texture->SetPixels(atlas.Width(), atlas.Height(), atlas.Pixels());
-        textureVersion = atlas.Version();
-    }
-    return texture.get();
 }

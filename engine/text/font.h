@@ -28,8 +28,6 @@ struct FontMetrics {
     float lineHeight = 0;
 };
 
-class Texture;
-
 class Font {
 public:
     static constexpr std::string_view RegularPath = "Fonts/DejaVuSans";
@@ -52,8 +50,6 @@ public:
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
     FontMetrics Metrics(int pixelSize);
     const GlyphAtlas& Atlas() const { return atlas; }
-    // The atlas as a texture for the renderer, refreshed whenever glyphs were added since last time.
-    const Texture* AtlasTexture();
 
 private:
     struct Face;
@@ -67,6 +63,4 @@ private:
     int currentPixelSize = 0;
     std::map<std::pair<char32_t, int>, Glyph> glyphs;
     std::map<int, FontMetrics> metrics;
-    std::shared_ptr<Texture> texture;
-    uint64_t textureVersion = 0;
 };

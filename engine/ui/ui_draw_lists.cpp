@@ -7,6 +7,7 @@
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_overlay.h"
+#include "engine/ui/ui_texture_cache.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ void BuildCanvasMesh(Canvas& canvas, UiMesh& mesh) {
     });
 }
 
-void AppendMesh(const UiMesh& mesh, DrawList2D& list) {
+void AppendMesh(const UiMesh& mesh, DrawList2D& list, UiTextureCache& textures) {
     int currentClip = -1;
     for (const UiQuad& q : mesh.quads) {
         if (q.clip != currentClip) {
@@ -61,7 +62,7 @@ void AppendMesh(const UiMesh& mesh, DrawList2D& list) {
         const Texture* texture = q.texture;
         glm::vec2 uvMin = q.uvMin, uvMax = q.uvMax;
         if (q.font) {
-            texture = q.font->AtlasTexture();
+            texture = textures.Atlas(*q.font);
             const glm::vec2 atlasSize{float(q.font->Atlas().Width()), float(q.font->Atlas().Height())};
             uvMin /= atlasSize;
             uvMax /= atlasSize;
@@ -75,7 +76,7 @@ void AppendMesh(const UiMesh& mesh, DrawList2D& list) {
     if (currentClip >= 0) list.PopClipRect();
 }
 
-void SubmitUi(const std::vector<Canvas*>& rootCanvases, TextOverlay& overlay) {
+void SubmitUi(const std::vector<Canvas*>& rootCanvases, TextOverlay& overlay, UiTextureCache& textures) {
     // Every mesh is built before any list: glyphs added by a later label may grow a shared atlas,
     // and uvs are only final once all of them are in.
     std::vector<UiMesh> meshes(rootCanvases.size() + 1);
@@ -87,7 +88,7 @@ void SubmitUi(const std::vector<Canvas*>& rootCanvases, TextOverlay& overlay) {
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (meshes[i].quads.empty()) continue;
         list.Clear();
-        AppendMesh(meshes[i], list);
+        AppendMesh(meshes[i], list, textures);
         if (i == rootCanvases.size()) {
             renderer->SubmitOverlay(list, TextOverlaySortOrder);
             continue;

@@ -11,11 +11,12 @@
 class Canvas;
 class DrawList2D;
 class TextOverlay;
+class UiTextureCache;
 
 // The sort order the text overlay is submitted with: above every canvas.
 constexpr int TextOverlaySortOrder = 1 << 20;
 
 void BuildCanvasMesh(Canvas& canvas, UiMesh& mesh);
-void AppendMesh(const UiMesh& mesh, DrawList2D& list);
+void AppendMesh(const UiMesh& mesh, DrawList2D& list, UiTextureCache& textures);
 // Builds and hands to the renderer (when one runs) every canvas and the overlay's labels.
-void SubmitUi(const std::vector<Canvas*>& rootCanvases, TextOverlay& overlay);
+void SubmitUi(const std::vector<Canvas*>& rootCanvases, TextOverlay& overlay, UiTextureCache& textures);

@@ -2,16 +2,11 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 
-#include <map>
 
 std::shared_ptr<Texture> UiImage::LoadSprite(std::string_view resourcePath) {
-    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
-    if (resourcePath.empty()) return nullptr;
-    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    auto texture = Texture::FromPng(resourcePath);
-    cache.emplace(std::string(resourcePath), texture);
-    return texture;
+    return UiModule::Get().Textures().Sprite(resourcePath);
 }
 
 void UiImage::SetSprite(std::string_view resourcePath) {

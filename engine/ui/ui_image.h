@@ -19,7 +19,7 @@ public:
 
     void Populate(const UiDrawContext& context) override;
 
-    // Loaded once per path and kept; null when missing.
+    // Loaded once per path and kept while the engine runs; null when missing.
     static std::shared_ptr<Texture> LoadSprite(std::string_view resourcePath);
 
 private:

@@ -51,4 +51,4 @@ void UiModule::EndFrame() {
     Draw();
 }
 
-void UiModule::Draw() { SubmitUi(RootCanvases(), overlay); }
+void UiModule::Draw() { SubmitUi(RootCanvases(), overlay, textures); }

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_overlay.h"
+#include "engine/ui/ui_texture_cache.h"
 
 #include <vector>
 
@@ -35,10 +36,12 @@ public:
 
     EventSystem& Events() { return events; }
     TextOverlay& Overlay() { return overlay; }
+    UiTextureCache& Textures() { return textures; }
 
 private:
     std::vector<Canvas*> canvases;
     uint64_t nextSequence = 1;
     EventSystem events;
     TextOverlay overlay;
+    UiTextureCache textures;
 };

@@ -19,7 +19,8 @@ namespace {
 
 GameObject* MakeChild(GameObject* parent, std::string name) {
     GameObject* child = GameObject::Create(std::move(name), parent);
-    child->AddComponent<RectTransform>();
+    // Centred on its anchors whatever the parent's pivot, rather than at the parent's pivot.
+    child->AddComponent<RectTransform>()->SetAnchoredPosition(glm::vec2(0));
     if (parent) child->SetLayer(parent->Layer());
     return child;
 }
