@@ -305,8 +305,13 @@ void ReadMember(const XmlNode& node, T& value) {
         else if constexpr (std::is_same_v<T, ColorS>) ReadColorS(node, value);
         else if constexpr (IsVector<T>::value) {
             using Item = typename T::value_type;
+            const std::string itemName = ItemName<Item>();
             T items;
             for (XmlNode child = FirstElement(node); child; child = OrderedReader::NextElement(child)) {
+                if (itemName != child.name()) {
+                    UnknownElement(child, node.name());
+                    continue;
+                }
                 Item item{};
                 ReadMember(child, item);
                 items.push_back(std::move(item));

@@ -1,0 +1,63 @@
+// skijump-tool hill-check FILE: reads a hill file as the game does and prints the venue's name,
+// its hills with K and HS, and the format version the file was written in.
+#include "app/tool/tool_commands.h"
+
+#include "engine/serial/xml.h"
+#include "hill/hill_serialization.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+// The version written in the file, before the reader upgrades it.
+std::string FileVersion(const std::string& text) {
+    auto doc = ParseXml(text);
+    if (!doc) return "?";
+    const XmlNode root = doc->document_element();
+    const char* member = std::string_view(root.name()) == "HillData" ? "hill_version" : "complex_version";
+    const XmlNode version = root.child(member);
+    return version ? version.text().get() : "0";
+}
+
+int Run(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "hill-check: usage: skijump-tool hill-check FILE\n");
+        return 2;
+    }
+    std::ifstream file(args[0], std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "hill-check: cannot open %s\n", args[0].c_str());
+        return 1;
+    }
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    const std::string text = buffer.str();
+    const HillSerialization::DeserializeResult result = HillSerialization::Deserialize(text, false);
+    if (result.code != HillSerialization::DeserializeResultCode::OK) {
+        std::fprintf(stderr, "hill-check: %s is not a readable hill file (%s: %s)\n", args[0].c_str(),
+                     std::string(HillSerialization::CodeName(result.code)).c_str(), OneLine(result.error).c_str());
+        return 1;
+    }
+    const HillComplexData& venue = *result.venue;
+    std::printf("venue: %s  CID %d  %s  format version %s\n", OneLine(venue.complex_name).c_str(), venue.CID,
+                std::string(DataModel::CountryName(venue.location)).c_str(), FileVersion(text).c_str());
+    for (size_t i = 0; i < venue.hills.size(); ++i) {
+        const HillData& hill = venue.hills[i];
+        std::printf("hill %zu: %s  K %d  HS %d\n", i, OneLine(hill.construction.hill_name).c_str(),
+                    hill.construction.k_point, hill.construction.hill_size);
+    }
+    return 0;
+}
+
+}  // namespace
+
+ToolCommand HillCheckCommand() { return {"hill-check", "hill-check FILE", Run}; }

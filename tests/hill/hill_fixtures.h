@@ -1,0 +1,84 @@
+// Small venues, stores and text fixtures shared by the hill-model tests.
+#pragma once
+
+#include "engine/core/log.h"
+#include "engine/store/store.h"
+#include "hill/hill_complex_data.h"
+#include "hill/hills_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+// A hill with plain profiles, based on its take-off edge, at the newest version.
+inline HillData ProfiledHill(int k = 90, int hs = 100) {
+    HillData hill(true, DataModel::HillType::BUILT_IN, 3, 0, HillsData::versionNewest);
+    hill.physicsVersion = 2;
+    hill.botsVersion = 1;
+    HillConstruction& c = hill.construction;
+    c.hill_name = "TEST HILL";
+    c.k_point = k;
+    c.hill_size = hs;
+    c.bezier_in_run_v = BezierPoints{{-80, 45}, {-40, 20}, {0, 0}, {-8, 1.5f}};
+    c.bezier_slope_v = BezierPoints{{0, -2.5f}, {40, -5}, {150, -70}, {110, -70}};
+    c.bezier_addition_v = BezierPoints(4);
+    c.bezier_slope_v_ext_bef = BezierPoints{{-30, 0}, {-20, 0}, {0, -2.5f}, {-10, 0}};
+    c.bezier_slope_v_ext_aft = BezierPoints{{150, -70}, {160, -70}, {180, -70}, {170, -70}};
+    c.bezier_base_v = Vector2S(0, 70);
+    return hill;
+}
+
+inline HillComplexData SmallVenue(int hillCount = 1) {
+    HillComplexData venue(true, DataModel::HillType::BUILT_IN, 3, HillsData::versionNewest);
+    venue.complex_name = "Test Venue";
+    venue.location = DataModel::Countries::NORWAY;
+    venue.terrain.Init(true);
+    for (int i = 0; i < hillCount; ++i) {
+        HillData hill = ProfiledHill(90 + 10 * i, 100 + 10 * i);
+        hill.HID = i;
+        venue.hills.push_back(hill);
+    }
+    venue.hills_count_saved = hillCount;
+    return venue;
+}
+
+// A settings store in a fresh temporary folder, current for the test (the hill hash reads its
+// secret from the settings).
+class StoredHillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("skijump-hill-" + std::to_string(std::random_device{}()));
+        store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+    }
+    void TearDown() override {
+        Store::SetCurrent(nullptr);
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Store> store;
+};
+
+// Collects the log lines of one test.
+class LogCapture {
+public:
+    LogCapture() {
+        wasEnabled = Log::Enabled();
+        Log::SetEnabled(true);
+        Log::SetSink([this](LogLevel, std::string_view line) { text += std::string(line) + "\n"; });
+    }
+    ~LogCapture() {
+        Log::SetSink(nullptr);
+        Log::SetEnabled(wasEnabled);
+    }
+    bool Contains(std::string_view part) const { return text.find(part) != std::string::npos; }
+    std::string text;
+
+private:
+    bool wasEnabled = false;
+};
