@@ -1,0 +1,47 @@
+// GetSettings is read by many components every frame (pixelation, flexibility, trails, shadows),
+// so one read must cost far less than a frame: a key lookup in the store's deciphered map.
+#include "engine/platform/screen.h"
+#include "engine/store/store.h"
+#include "foundation/global_variables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+struct BenchStore {
+    BenchStore() {
+        folder = std::filesystem::temp_directory_path() / ("skijump-bench-settings-" + std::to_string(std::random_device{}()));
+        store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+        Screen::SetSize(1080, 1920);
+        for (int i = 0; i < 500; ++i) store->SetInt("FILLER" + std::to_string(i), i);
+        GlobalVariables::SetSettings(SettingsType::PLAYER_TRAILS, 1);
+        GlobalVariables::SetSettings(SettingsType::CAMERA_PIXELATION, 3);
+    }
+    ~BenchStore() {
+        Store::SetCurrent(nullptr);
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<Store> store;
+};
+
+void BM_GetSettingsGeneric(benchmark::State& state) {
+    BenchStore bench;
+    for (auto _ : state) benchmark::DoNotOptimize(GlobalVariables::GetSettings(SettingsType::PLAYER_TRAILS));
+}
+BENCHMARK(BM_GetSettingsGeneric);
+
+// The orientation-dependent key is chosen at every read.
+void BM_GetSettingsByOrientation(benchmark::State& state) {
+    BenchStore bench;
+    for (auto _ : state) benchmark::DoNotOptimize(GlobalVariables::GetSettings(SettingsType::CAMERA_PIXELATION));
+}
+BENCHMARK(BM_GetSettingsByOrientation);
+
+} // namespace
