@@ -350,6 +350,24 @@ struct DrawItem {
     bool receiveShadows = true;
     const DynamicGeometry* geometry = nullptr;
     float distance = 0;
+    int sortingOrder = 0;
+};
+
+// The six planes of a view (or light) volume, to skip what lies wholly outside it.
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+    explicit Frustum(const glm::mat4& m) {
+        glm::mat4 t = glm::transpose(m);
+        planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    }
+    bool Touches(const Bounds& b) const {
+        glm::vec3 c = b.center, e = b.Extents();
+        for (const glm::vec4& p : planes) {
+            float reach = std::abs(p.x) * e.x + std::abs(p.y) * e.y + std::abs(p.z) * e.z;
+            if (glm::dot(glm::vec3(p), c) + p.w + reach < 0) return false;
+        }
+        return true;
+    }
 };
 
 } // namespace
@@ -674,8 +692,10 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
         s.depthProgram.Use();
+        Frustum lightVolume(s.lightMatrix);
         for (MeshRenderer* r : MeshRenderer::All()) {
             if (!Visible(*r) || !r->GetMesh() || r->shadowCastingMode == ShadowCastingMode::OFF) continue;
+            if (!lightVolume.Touches(r->WorldBounds())) continue;
             GpuMesh* gpu = s.Upload(*r->GetMesh());
             if (!gpu) continue;
             s.depthProgram.Set("uLightModel", s.lightMatrix * r->GetTransform().LocalToWorldMatrix());
@@ -737,20 +757,23 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
         glm::vec3 viewUp = camera->GetTransform().Up();
 
         std::vector<DrawItem> opaque, transparent;
+        Frustum viewVolume(projection * view);
         for (MeshRenderer* r : MeshRenderer::All()) {
             if (!Visible(*r) || !r->GetMesh() || !camera->SeesLayer(r->GetGameObject().Layer())) continue;
             if (r->shadowCastingMode == ShadowCastingMode::SHADOWS_ONLY) continue;
+            Bounds bounds = r->WorldBounds();
+            if (!viewVolume.Touches(bounds)) continue;
             glm::mat4 model = r->GetTransform().LocalToWorldMatrix();
-            float distance = glm::distance(eye, r->WorldBounds().center);
+            float distance = glm::distance(eye, bounds.center);
             for (int sub = 0; sub < r->GetMesh()->SubMeshCount(); ++sub) {
                 const Material* material = r->MaterialFor(sub);
                 if (!material) continue;
-                DrawItem item{material, r->GetMesh().get(), sub, model, r->receiveShadows, nullptr, distance};
+                DrawItem item{material, r->GetMesh().get(), sub, model, r->receiveShadows, nullptr, distance, r->sortingOrder};
                 (material->IsTransparent() ? transparent : opaque).push_back(item);
             }
         }
         size_t pooled = 0;
-        auto dynamicItem = [&](const Component& owner, const std::shared_ptr<Material>& material, auto&& build) {
+        auto dynamicItem = [&](const Component& owner, const std::shared_ptr<Material>& material, int sortingOrder, auto&& build) {
             if (!Visible(owner) || !camera->SeesLayer(owner.GetGameObject().Layer())) return;
             if (s.dynamicPool.size() <= pooled) s.dynamicPool.emplace_back();
             DynamicGeometry& geometry = s.dynamicPool[pooled];
@@ -763,16 +786,17 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
             item.geometry = &geometry;
             item.receiveShadows = false;
             item.distance = glm::distance(eye, owner.GetTransform().Position());
+            item.sortingOrder = sortingOrder;
             (item.material->IsTransparent() ? transparent : opaque).push_back(item);
         };
         // The pool must not grow while items point into it.
         s.dynamicPool.reserve(LineRenderer::All().size() + TrailRenderer::All().size() + ParticleSystem::All().size());
         for (LineRenderer* line : LineRenderer::All())
-            dynamicItem(*line, line->material, [&](DynamicGeometry& g) { line->BuildGeometry(eye, g); });
+            dynamicItem(*line, line->material, line->sortingOrder, [&](DynamicGeometry& g) { line->BuildGeometry(eye, g); });
         for (TrailRenderer* trail : TrailRenderer::All())
-            dynamicItem(*trail, trail->material, [&](DynamicGeometry& g) { trail->BuildGeometry(eye, g); });
+            dynamicItem(*trail, trail->material, trail->sortingOrder, [&](DynamicGeometry& g) { trail->BuildGeometry(eye, g); });
         for (ParticleSystem* system : ParticleSystem::All())
-            dynamicItem(*system, system->material, [&](DynamicGeometry& g) { system->BuildGeometry(viewRight, viewUp, g); });
+            dynamicItem(*system, system->material, system->sortingOrder, [&](DynamicGeometry& g) { system->BuildGeometry(viewRight, viewUp, g); });
 
         std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.material->RenderQueueValue() != b.material->RenderQueueValue())
@@ -782,6 +806,7 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
         std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.material->RenderQueueValue() != b.material->RenderQueueValue())
                 return a.material->RenderQueueValue() < b.material->RenderQueueValue();
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             return a.distance > b.distance;
         });
 

@@ -31,6 +31,7 @@ public:
     Gradient colorGradient;
     // Drawn with a white "Unlit/Transparent" material when none is set.
     std::shared_ptr<Material> material;
+    int sortingOrder = 0;
 
     void SetColors(const glm::vec4& start, const glm::vec4& end) { colorGradient = Gradient(start, end); }
     void BuildGeometry(const glm::vec3& viewer, DynamicGeometry& out) const;

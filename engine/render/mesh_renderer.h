@@ -29,6 +29,8 @@ public:
 
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::ON;
     bool receiveShadows = true;
+    // Among blended materials of the same render queue, lower orders are drawn first (under).
+    int sortingOrder = 0;
 
     // The mesh's bounds placed in the world.
     Bounds WorldBounds() const;

@@ -49,6 +49,7 @@ public:
     int maxParticles = 1000;
     glm::vec3 shapeScale{1.0f};
     std::shared_ptr<Material> material;
+    int sortingOrder = 0;
 
     // Control.
     void Play();

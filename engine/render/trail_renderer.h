@@ -28,6 +28,7 @@ public:
     float minVertexDistance = 0.1f;
     Gradient colorGradient;
     std::shared_ptr<Material> material;
+    int sortingOrder = 0;
 
     void Clear() { points.clear(); }
     int PositionCount() const { return static_cast<int>(points.size()); }

@@ -200,6 +200,27 @@ TEST_F(GlRenderTest, TransparentMaterialBlendsOverOpaque) {
     EXPECT_TRUE(Near(p.r, 128) && Near(p.b, 127)) << int(p.r) << " " << int(p.b);
 }
 
+TEST_F(GlRenderTest, SortingOrderPutsBlendedMaterialsOnTopWhateverTheirDistance) {
+    MakeCamera();
+    MeshRenderer* nearBlue = AddQuad({0, 0, 0}, Material::Create("Sprites/Default", {0.0f, 0.0f, 1.0f, 1.0f}), 10.0f);
+    MeshRenderer* farRed = AddQuad({0, 0, 5}, Material::Create("Sprites/Default", {1.0f, 0.0f, 0.0f, 1.0f}), 20.0f);
+    farRed->sortingOrder = 1;
+    engine->RunFrame();
+    EXPECT_EQ(PixelAt(Width / 2, Height / 2), glm::u8vec4(255, 0, 0, 255));
+    nearBlue->sortingOrder = 2;
+    engine->RunFrame();
+    EXPECT_EQ(PixelAt(Width / 2, Height / 2), glm::u8vec4(0, 0, 255, 255));
+}
+
+TEST_F(GlRenderTest, MeshesOutsideTheViewAreNotDrawn) {
+    MakeCamera();
+    AddQuad({0, 0, 0}, Material::Create("Unlit/Color"), 2.0f);
+    AddQuad({0, 0, -20}, Material::Create("Unlit/Color"), 2.0f);
+    AddQuad({500, 0, 0}, Material::Create("Unlit/Color"), 2.0f);
+    engine->RunFrame();
+    EXPECT_EQ(renderer->LastFrameStats().triangles, 2);
+}
+
 TEST_F(GlRenderTest, CullingMaskHidesLayers) {
     Camera* camera = MakeCamera();
     AddQuad({0, 0, 0}, Material::Create("Unlit/Color"), 4.0f, 5);
