@@ -2,9 +2,16 @@
 // lookups of named objects in a hierarchy or the loaded scenes.
 #pragma once
 
+#include "hill/vector2_s.h"
+
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 class GameObject;
 class Transform;
@@ -28,4 +35,26 @@ public:
     static GameObject* getChildGameObject(Transform& fromTransform, std::string_view withName);
     // Every active object of the loaded scenes with this name.
     static std::vector<GameObject*> FindGameObjectsWithName(std::string_view name);
+
+    // Debug printers: each builds "array:" + the entries, each followed by a separator, logs
+    // title + "[Length: " + count + "] : " + that text when `print` is set, and returns the text.
+    static std::string Print(const std::vector<std::vector<int>>& arr, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(const std::vector<std::vector<float>>& arr, std::string_view title = "PRINT", bool print = true);
+    // A list of 3D vectors; above 50 entries each starts with its index in brackets.
+    static std::string Print(const std::vector<glm::vec3>& arr, std::string_view title = "PRINT", bool print = true);
+    // An array of 3D vectors: a tab after the last entry, no indices.
+    static std::string Print(std::span<const glm::vec3> arr, std::string_view title = "PRINT", bool print = true);
+    // Each inner array is printed (and logged) on its own.
+    static std::string Print(const std::vector<std::vector<glm::vec3>>& arr, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(const std::vector<glm::vec2>& arr, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(const std::vector<float>& arr, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(const std::vector<int>& arr, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(const std::vector<std::string>& arr, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(const std::vector<Vector2S>& arr, std::string_view title = "PRINT", bool print = true);
+    // A grid: for each column, each row "row column value"; the log line gives rows and columns.
+    static std::string PrintMap(const std::vector<std::vector<float>>& map, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(glm::vec2 vec, std::string_view title = "PRINT", bool print = true);
+    static void Print(int nr, std::string_view preText = "XDEX");
+    // "new byte[] { 1, 2, }"; logs nothing.
+    static std::string PrintByteArray(const std::vector<uint8_t>& bytes);
 };
