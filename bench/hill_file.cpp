@@ -1,0 +1,52 @@
+// Reading and writing a full venue file, beside a bare XML parse of the same text: reading a
+// venue should cost at most three times the parse.
+#include "hill/hill_serialization.h"
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The largest built-in venue: four hills with all their parts.
+const std::string& VenueText() {
+    static const std::string text = [] {
+        std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_19.xml", std::ios::binary);
+        std::stringstream buffer;
+        buffer << file.rdbuf();
+        return buffer.str();
+    }();
+    return text;
+}
+
+void BM_BarePugixmlParse(benchmark::State& state) {
+    const std::string& text = VenueText();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_BarePugixmlParse)->Unit(benchmark::kMillisecond);
+
+void BM_ReadVenueFile(benchmark::State& state) {
+    const std::string& text = VenueText();
+    for (auto _ : state) {
+        auto result = HillSerialization::Deserialize(text, false);
+        if (!result.venue) state.SkipWithError("the venue did not read");
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadVenueFile)->Unit(benchmark::kMillisecond);
+
+void BM_WriteVenueFile(benchmark::State& state) {
+    const HillComplexData venue = *HillSerialization::Deserialize(VenueText(), false).venue;
+    for (auto _ : state) benchmark::DoNotOptimize(HillSerialization::SerializeSimple(venue));
+}
+BENCHMARK(BM_WriteVenueFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
