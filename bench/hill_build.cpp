@@ -1,0 +1,64 @@
+// Building the played hill of the largest built-in venue: colliders and meshes, no terrain.
+// Target: under 50 ms at the highest models quality.
+#include "engine/store/store.h"
+#include "hill/game_meta_data.h"
+#include "hill/hill_model_builder.h"
+#include "hill/hill_serialization.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+struct LargestHill {
+    HillComplexData venue;
+    HillData hill;
+};
+
+// The venue whose played hill is the largest by HS.
+LargestHill FindLargestPlayedHill() {
+    LargestHill largest;
+    for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
+        std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) + ".xml",
+                           std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::optional<HillComplexData> venue = HillSerialization::Deserialize(text.str(), false).venue;
+        if (!venue || venue->HID_to_play < 0 || venue->HID_to_play >= static_cast<int>(venue->hills.size())) continue;
+        const HillData& played = venue->hills[venue->HID_to_play];
+        if (played.construction.hill_size > largest.hill.construction.hill_size) largest = {*venue, played};
+    }
+    return largest;
+}
+
+void BM_BuildLargestPlayedHill(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    std::unique_ptr<Store> store = Store::Open(folder);
+    Store::SetCurrent(store.get());
+    const LargestHill largest = FindLargestPlayedHill();
+    HillBuildOptions options;
+    options.is_hill_to_play = true;
+    options.colliderPointsQuantity = 100;
+    size_t triangles = 0;
+    for (auto _ : state) {
+        const BuiltHillModel model = HillModelBuilder::Build(largest.hill, largest.venue.special, options);
+        triangles = 0;
+        for (const auto* part : {&model.INRUN_3D, &model.SLOPE_3D, &model.ADDITION_3D}) {
+            for (const MeshData& mesh : *part) triangles += mesh.triangles.size() / 3;
+        }
+        benchmark::DoNotOptimize(model);
+    }
+    state.counters["HS"] = static_cast<double>(largest.hill.construction.hill_size);
+    state.counters["triangles"] = static_cast<double>(triangles);
+    Store::SetCurrent(nullptr);
+    store.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BuildLargestPlayedHill)->Unit(benchmark::kMillisecond);
+
+}  // namespace
