@@ -36,11 +36,25 @@ float Text::PreferredWidth() const {
 
 float Text::PreferredHeight() const { return ::PreferredHeight(text, Settings(), Rect().Size().x); }
 
+const TextBlock& Text::Layout(const TextSettings& s) {
+    const TextSettings& c = cachedSettings;
+    const bool same = cacheValid && cachedText == text && c.font == s.font && c.boldFont == s.boldFont && c.size == s.size &&
+                      c.color == s.color && c.richText == s.richText && c.wrap == s.wrap && c.width == s.width &&
+                      c.alignment == s.alignment && c.lineSpacing == s.lineSpacing && c.pixelsPerUnit == s.pixelsPerUnit;
+    if (!same) {
+        cachedBlock = LayoutText(text, s);
+        cachedText = text;
+        cachedSettings = s;
+        cacheValid = true;
+    }
+    return cachedBlock;
+}
+
 void Text::Populate(const UiDrawContext& context) {
     if (text.empty()) return;
     const float ppu = std::max(context.pixelsPerUnit, 0.01f);
     const TextSettings s = Settings(ppu);
-    const TextBlock block = LayoutText(text, s);
+    const TextBlock& block = Layout(s);
     const UiRect r = Rect().Rect();
     const int row = int(alignment) / 3;
     const float top = row == 0 ? r.Max().y : row == 1 ? r.Center().y + block.size.y * 0.5f : r.min.y + block.size.y;

@@ -37,5 +37,12 @@ public:
     static const std::vector<std::string>& DefaultSprites();
 
 private:
+    const TextBlock& Layout(const TextSettings& settings);
+
     std::string text;
+    // The last layout and what it was made from; a label that does not change is laid out once.
+    TextBlock cachedBlock;
+    std::string cachedText;
+    TextSettings cachedSettings;
+    bool cacheValid = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_overlay.h"
 #include "engine/ui/ui_texture_cache.h"
 
@@ -33,6 +34,16 @@ void BuildCanvasMesh(Canvas& canvas, UiMesh& mesh) {
         // World canvases are built in local units and projected corner by corner below.
         context.toScreen = world ? glm::mat4(1.0f) : toWorld;
         context.pixelsPerUnit = world ? 1.0f : PixelsPerUnit(toWorld);
+        if (v.clip && !world) {
+            // Rows scrolled out of a list's viewport cost nothing.
+            const auto corners = v.graphic->Rect().GetWorldCorners();
+            glm::vec2 lo{corners[0]}, hi{corners[0]};
+            for (const glm::vec3& c : corners) {
+                lo = glm::min(lo, glm::vec2(c));
+                hi = glm::max(hi, glm::vec2(c));
+            }
+            if (hi.x < v.clip->min.x || hi.y < v.clip->min.y || lo.x > v.clip->max.x || lo.y > v.clip->max.y) return;
+        }
         if (v.clip) {
             if (mesh.clips.empty() || mesh.clips.back().min != v.clip->min || mesh.clips.back().max != v.clip->max)
                 mesh.clips.push_back(*v.clip);
