@@ -106,7 +106,7 @@ void ApplyTouch(int fingerId, TouchPhase phase, glm::vec2 position, bool fromMou
         s.touches.push_back(fresh);
         return;
     }
-    if (!record) return;
+    if (!record || phase == TouchPhase::STATIONARY) return;
     Touch& touch = record->touch;
     touch.deltaPosition += position - touch.position;
     touch.position = position;

@@ -76,7 +76,7 @@ void ParticleSystem::Emit() {
     std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
     glm::vec3 local(unit(random) * shapeScale.x, unit(random) * shapeScale.y, unit(random) * shapeScale.z);
     Particle p;
-    p.position = GetTransform().TransformPoint(local);
+    p.position = simulationSpace == ParticleSystemSimulationSpace::WORLD ? GetTransform().TransformPoint(local) : local;
     if (startSpeed != 0) {
         glm::vec3 direction(unit(random), unit(random), unit(random));
         float length = glm::length(direction);
@@ -88,6 +88,10 @@ void ParticleSystem::Emit() {
     particles.push_back(p);
 }
 
+glm::vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
+    return simulationSpace == ParticleSystemSimulationSpace::WORLD ? particle.position : GetTransform().TransformPoint(particle.position);
+}
+
 void ParticleSystem::BuildGeometry(const glm::vec3& right, const glm::vec3& up, DynamicGeometry& out) const {
-    for (auto& p : particles) out.AddQuad(p.position, right * (p.size * 0.5f), up * (p.size * 0.5f), p.color);
+    for (auto& p : particles) out.AddQuad(WorldPosition(p), right * (p.size * 0.5f), up * (p.size * 0.5f), p.color);
 }

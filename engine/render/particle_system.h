@@ -1,7 +1,9 @@
 // ParticleSystem: particles simulated on the CPU (snow, leaves, the snow sprayed by a fall).
 // Emitted at a rate per second from a box around the object (shapeScale in the object's own
-// space), they live startLifetime seconds in world space, move with their start velocity plus
-// the velocity over lifetime, and are drawn as camera-facing squares of startSize in startColor.
+// space), they live startLifetime seconds, move with their start velocity plus the velocity over
+// lifetime, and are drawn as camera-facing squares of startSize in startColor. In LOCAL space
+// (the default) they travel along with the object, as snow carried with the camera does; in
+// WORLD space they stay where they were emitted.
 // simulationSpeed scales the system's clock; the cap maxParticles stops emission while full.
 #pragma once
 
@@ -14,6 +16,8 @@
 #include <memory>
 #include <random>
 #include <vector>
+
+enum class ParticleSystemSimulationSpace { LOCAL, WORLD };
 
 class ParticleSystem : public Component {
 public:
@@ -46,6 +50,7 @@ public:
     glm::vec4 startColor{1.0f};
     float simulationSpeed = 1.0f;
     glm::vec3 velocityOverLifetime{0.0f};
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::LOCAL;
     int maxParticles = 1000;
     glm::vec3 shapeScale{1.0f};
     std::shared_ptr<Material> material;
@@ -62,7 +67,9 @@ public:
     bool IsPlaying() const { return playing; }
     bool IsEmitting() const { return playing && (looping || systemTime < duration); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
+    // Positions in the simulation space.
     const std::vector<Particle>& Particles() const { return particles; }
+    glm::vec3 WorldPosition(const Particle& particle) const;
 
     void BuildGeometry(const glm::vec3& viewRight, const glm::vec3& viewUp, DynamicGeometry& out) const;
 

@@ -18,6 +18,7 @@ TEST_F(InputTest, InjectedTouchWalksThroughItsPhasesOneFrameLater) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::BEGAN);
 
+    Input::InjectTouch(3, TouchPhase::STATIONARY, {100, 200});
     engine.RunFrame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::STATIONARY);
 

@@ -202,6 +202,25 @@ TEST_F(HeadlessRender, ParticlesLiveTheirLifetimeAndPrewarmFills) {
     EXPECT_EQ(leaves->ParticleCount(), 0);
 }
 
+TEST_F(HeadlessRender, LocalParticlesTravelWithTheirObjectAndWorldOnesStay) {
+    GameObject* holder = GameObject::Create("CameraHolder");
+    ParticleSystem* local = holder->AddComponent<ParticleSystem>();
+    GameObject* other = GameObject::Create("Sprayer");
+    ParticleSystem* world = other->AddComponent<ParticleSystem>();
+    world->simulationSpace = ParticleSystemSimulationSpace::WORLD;
+    for (ParticleSystem* system : {local, world}) {
+        system->shapeScale = glm::vec3(0.0f);
+        system->emissionRateOverTime = 60.0f;
+    }
+    engine.RunFrames(3);
+    ASSERT_GT(local->ParticleCount(), 0);
+    ASSERT_GT(world->ParticleCount(), 0);
+    holder->transform.SetPosition({100.0f, 0.0f, 0.0f});
+    other->transform.SetPosition({100.0f, 0.0f, 0.0f});
+    ExpectNear(local->WorldPosition(local->Particles()[0]), {100, 0, 0});
+    ExpectNear(world->WorldPosition(world->Particles()[0]), {0, 0, 0});
+}
+
 TEST_F(HeadlessRender, NullRendererAcceptsOverlaysAndHasNoPixels) {
     DrawList2D list;
     list.AddQuad({0, 0}, {10, 10}, {0, 0}, {1, 1}, glm::vec4(1.0f));
