@@ -236,6 +236,30 @@ HillComplexData HillLoaderXml::ConvertOldHillToComplex(HillData hill, HillType t
     return venue;
 }
 
+int HillLoaderXml::AddHill(HillData hill, HillType type, std::optional<int> CID, HillComplexData* openVenue) {
+    if (type == HillType::CREATOR) {
+        hill.meta_data.cName.clear();
+        hill.meta_data.cUID.clear();
+    }
+    if (!CID || !openVenue) {
+        HillComplexData venue = ConvertOldHillToComplex(std::move(hill), type, std::nullopt);
+        return AddComplex(venue, type);
+    }
+    if (openVenue->HID_to_play >= 0 && openVenue->HID_to_play < static_cast<int>(openVenue->hills.size())) {
+        openVenue->hills[static_cast<size_t>(openVenue->HID_to_play)] = std::move(hill);
+    }
+    SaveCurrentComplexPass(*openVenue, *CID);
+    return *CID;
+}
+
+int HillLoaderXml::SetHillTemplate(int templateCID, int templateHID, HillType templateType, std::optional<int> CID,
+                                   HillComplexData* openVenue) {
+    Log::Info("SetHillTemplate:" + std::to_string(templateCID) + " : " + std::to_string(templateHID) + " : " +
+              TypeName(templateType) + " : " + (CID ? std::to_string(*CID) : std::string()));
+    HillData hill = HillsData::LoadHillProperties(templateType, templateCID, templateHID, true);
+    return AddHill(std::move(hill), HillType::CREATOR, CID, openVenue);
+}
+
 void HillLoaderXml::DeleteComplex(int CID, HillType type) {
     Store& store = Store::Current();
     store.DeleteKey(LightListKey(CID, type));

@@ -29,6 +29,14 @@ public:
                           bool isDownload = false);
     static HillComplexData LoadComplex(int CID, DataModel::HillType type, bool fullLoad);
     static std::optional<HillData> ExtractHillFromComplex(int CID, int HID, DataModel::HillType type, bool fullLoad);
+    // Without a CID: a new venue for the hill, whose CID is returned. With a CID: the hill
+    // replaces the played hill of the open venue (`openVenue`, held by the venue holder), which is
+    // saved under that CID.
+    static int AddHill(HillData hill, DataModel::HillType type, std::optional<int> CID = std::nullopt,
+                       HillComplexData* openVenue = nullptr);
+    // Adds a copy of a stored hill as a new creator hill (or into the open venue, with a CID).
+    static int SetHillTemplate(int templateCID, int templateHID, DataModel::HillType templateType,
+                               std::optional<int> CID = std::nullopt, HillComplexData* openVenue = nullptr);
     static HillComplexData ConvertOldHillToComplex(HillData hill, DataModel::HillType type, std::optional<int> CID);
     static void DeleteComplex(int CID, DataModel::HillType type);
 

@@ -184,6 +184,10 @@ HillData HillsData::LoadHillProperties(DataModel::HillType type, int CID, int HI
     return hill;
 }
 
+void HillsData::VerifyDataIntegration(Component& host, BuiltInHillsRefresh::ProgressFn progress) {
+    BuiltInHillsRefresh::Start(host, std::move(progress));
+}
+
 HillsData::HillBinData HillsData::LoadComplexFile(int CID) {
     HillBinData data;
     const std::string path = "Complexes/hcd_" + std::to_string(CID);

@@ -3,6 +3,7 @@
 // built-in venues shipped with the game into the hill store.
 #pragma once
 
+#include "hill/built_in_hills_refresh.h"
 #include "hill/data_model.h"
 #include "hill/hill_complex_data.h"
 #include "hill/hill_data.h"
@@ -29,6 +30,9 @@ public:
     // too few air-density values, more fences than a hill holds, missing profiles).
     static HillComplexData& Conversion(HillComplexData& venue);
     static HillData& Conversion(HillData& hill);
+
+    // Starts the refresh of the built-in venues as a routine of `host` and returns at once.
+    static void VerifyDataIntegration(Component& host, BuiltInHillsRefresh::ProgressFn progress = {});
 
     static HillBinData LoadComplexFile(int CID);
     // Stores the venue read from the resource; throws when there is none.

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -18,14 +20,23 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// The version written in the file, before the reader upgrades it.
-std::string FileVersion(const std::string& text) {
-    auto doc = ParseXml(text);
-    if (!doc) return "?";
-    const XmlNode root = doc->document_element();
-    const char* member = std::string_view(root.name()) == "HillData" ? "hill_version" : "complex_version";
-    const XmlNode version = root.child(member);
+std::string VersionOf(const XmlNode& record, const char* member) {
+    const XmlNode version = record.child(member);
     return version ? version.text().get() : "0";
+}
+
+// The versions written in the file, before the reader upgrades them: the venue's, then each
+// hill's.
+std::vector<std::string> FileVersions(const std::string& text) {
+    auto doc = ParseXml(text);
+    if (!doc) return {};
+    const XmlNode root = doc->document_element();
+    if (std::string_view(root.name()) == "HillData") return {VersionOf(root, "hill_version"), VersionOf(root, "hill_version")};
+    std::vector<std::string> versions = {VersionOf(root, "complex_version")};
+    for (XmlNode hill = root.child("hills").child("HillData"); hill; hill = hill.next_sibling("HillData")) {
+        versions.push_back(VersionOf(hill, "hill_version"));
+    }
+    return versions;
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -48,12 +59,14 @@ int Run(const std::vector<std::string>& args) {
         return 1;
     }
     const HillComplexData& venue = *result.venue;
+    const std::vector<std::string> versions = FileVersions(text);
+    const auto version = [&](size_t i) { return i < versions.size() ? versions[i] : std::string("0"); };
     std::printf("venue: %s  CID %d  %s  format version %s\n", OneLine(venue.complex_name).c_str(), venue.CID,
-                std::string(DataModel::CountryName(venue.location)).c_str(), FileVersion(text).c_str());
+                std::string(DataModel::CountryName(venue.location)).c_str(), version(0).c_str());
     for (size_t i = 0; i < venue.hills.size(); ++i) {
         const HillData& hill = venue.hills[i];
-        std::printf("hill %zu: %s  K %d  HS %d\n", i, OneLine(hill.construction.hill_name).c_str(),
-                    hill.construction.k_point, hill.construction.hill_size);
+        std::printf("hill %zu: %s  K %d  HS %d  format version %s\n", i, OneLine(hill.construction.hill_name).c_str(),
+                    hill.construction.k_point, hill.construction.hill_size, version(i + 1).c_str());
     }
     return 0;
 }

@@ -133,3 +133,20 @@ TEST_F(StoredHillTest, FullLoadsPrepareTheVenueAndTheHill) {
     EXPECT_EQ(hill.construction.bezier_addition.size(), 9u);
     EXPECT_EQ(hill.construction.bezier_addition[8], 75.0f);
 }
+
+TEST_F(StoredHillTest, TemplateHillsBecomeNewCreatorVenues) {
+    HillComplexData venue = SmallVenue(2);
+    HillLoaderXml::SaveComplex(venue, 6, HillType::BUILT_IN);
+    const int cid = HillLoaderXml::SetHillTemplate(6, 1, HillType::BUILT_IN);
+    EXPECT_EQ(cid, 0);
+    const HillComplexData created = HillLoaderXml::LoadComplex(cid, HillType::CREATOR, true);
+    ASSERT_EQ(created.hills.size(), 1u);
+    EXPECT_EQ(created.hills[0].construction.k_point, 100);
+    EXPECT_EQ(created.hills[0].hill_type, HillType::CREATOR);
+
+    HillComplexData open = created;
+    open.HID_to_play = 0;
+    HillData replacement = ProfiledHill(55, 60);
+    EXPECT_EQ(HillLoaderXml::AddHill(replacement, HillType::CREATOR, cid, &open), cid);
+    EXPECT_EQ(HillLoaderXml::LoadComplex(cid, HillType::CREATOR, true).hills[0].construction.k_point, 55);
+}
