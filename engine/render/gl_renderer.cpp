@@ -311,7 +311,11 @@ void SetSampling(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+// Leaves the frame buffer that was bound as it was: a render texture can first be met as a
+// material's texture in the middle of drawing a camera.
 void MakeColorTarget(GpuTexture& t, int width, int height, bool withDepth, GLint filter) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     if (!t.texture) glGenTextures(1, &t.texture);
     glBindTexture(GL_TEXTURE_2D, t.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -329,6 +333,7 @@ void MakeColorTarget(GpuTexture& t, int width, int height, bool withDepth, GLint
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("FRAME BUFFER INCOMPLETE");
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     t.width = width;
     t.height = height;
 }

@@ -290,6 +290,19 @@ TEST_F(GlRenderTest, CameraDrawsIntoARenderTextureThatMaterialsSample) {
     EXPECT_EQ(PixelAt(Width / 2, Height / 2), glm::u8vec4(0, 255, 0, 255));
 }
 
+TEST_F(GlRenderTest, ARenderTextureMetFirstAsAMaterialTextureLeavesTheFrameAlone) {
+    Camera* camera = MakeCamera();
+    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    auto material = Material::Create("Unlit/Color");
+    material->mainTexture = RenderTexture::Create(8, 8);
+    AddQuad({0, 0, 0}, material, 2.0f);
+    AddQuad({0, 3, 0}, Material::Create("Unlit/Color", {1.0f, 1.0f, 0.0f, 1.0f}), 1.0f);
+    engine->RunFrame();
+    glm::vec3 yellow = camera->WorldToScreenPoint({0, 3, 0});
+    EXPECT_EQ(PixelAt(int(yellow.x), int(yellow.y)), glm::u8vec4(255, 255, 0, 255));
+    EXPECT_EQ(PixelAt(1, 1), glm::u8vec4(0, 0, 255, 255));
+}
+
 TEST_F(GlRenderTest, ViewportRectLimitsTheCamera) {
     Camera* camera = MakeCamera();
     camera->backgroundColor = {1.0f, 1.0f, 1.0f, 1.0f};
