@@ -1,10 +1,13 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_module.h"
 
 #include <algorithm>
@@ -146,12 +149,15 @@ void InputField::Changed() {
     onValueChanged.Invoke(text);
 }
 
+std::string InputField::Displayed(int codePoints) const {
+    if (contentType == InputContentType::PASSWORD) return std::string(size_t(codePoints), '*');
+    const std::u32string code = DecodeUtf8(text);
+    return EncodeUtf8(std::u32string_view(code).substr(0, size_t(std::clamp(codePoints, 0, int(code.size())))));
+}
+
 void InputField::RefreshLabel() {
     if (Text* label = textComponent.Get()) {
-        if (contentType == InputContentType::PASSWORD)
-            label->SetText(std::string(size_t(Length(text)), '*'));
-        else
-            label->SetText(text);
+        label->SetText(Displayed(Length(text)));
         label->richText = false;
     }
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text.empty());
@@ -164,8 +170,62 @@ void InputField::Start() {
 
 void InputField::LateUpdate() {
     // A press on anything else ends the edit, as a tap outside a phone's text box does.
+    if (focused)
+        if (UiModule* ui = UiModule::Find(); ui && ui->Events().CurrentSelected() != &GetGameObject()) DeactivateInputField();
+    RefreshCaret();
+}
+
+void InputField::RefreshCaret() {
+    Text* label = textComponent.Get();
+    if (!label || (!focused && !caretImage)) return;
+    auto part = [&](Ref<UiImage>& ref, const char* name, glm::vec4 color) {
+        if (!ref) {
+            GameObject* object = GameObject::Create(name, &label->GetGameObject());
+            object->AddComponent<RectTransform>();
+            UiImage* image = object->AddComponent<UiImage>();
+            image->raycastTarget = false;
+            ref = image;
+        }
+        ref->SetColor(color);
+        return &ref->Rect();
+    };
+    const bool blinkOn = std::fmod(Time::UnscaledTime(), 1.0) < 0.5;
+    RectTransform* caretRect = part(caretImage, "Caret", caretColor);
+    RectTransform* selectionRect = part(selectionImage, "Selection", selectionColor);
+    // Hidden the toolkit's own way, by scale 0.
+    caretImage->GetTransform().SetLocalScale(glm::vec3(focused && blinkOn && anchor == caret ? 1.0f : 0.0f));
+    selectionImage->GetTransform().SetLocalScale(glm::vec3(focused && anchor != caret ? 1.0f : 0.0f));
     if (!focused) return;
-    if (UiModule* ui = UiModule::Find(); ui && ui->Events().CurrentSelected() != &GetGameObject()) DeactivateInputField();
+
+    TextSettings settings = label->Settings();
+    settings.richText = false;
+    const float lineHeight = LayoutText("X", settings).size.y;
+    const TextBlock whole = LayoutText(Displayed(Length(text)), settings);
+    const float box = label->Rect().Size().x;
+    auto place = [&](int codePoints) {
+        const TextBlock prefix = LayoutText(Displayed(codePoints), settings);
+        const float lineWidth = prefix.lines.empty() ? 0 : prefix.lines.back().width;
+        const float fullWidth = whole.lines.empty() ? 0 : whole.lines[std::min(prefix.lines.size(), whole.lines.size()) - 1].width;
+        const int column = int(label->alignment) % 3;
+        const float start = column == 0 ? 0 : column == 1 ? (box - fullWidth) * 0.5f : box - fullWidth;
+        return glm::vec2(start + lineWidth, float(std::max<size_t>(prefix.lines.size(), 1) - 1) * lineHeight);
+    };
+    // Lines hang from the label's top, or sit centred in a single-line field.
+    const int row = int(label->alignment) / 3;
+    const float blockTop = row == 0 ? 0 : row == 1 ? (label->Rect().Size().y - whole.size.y) * 0.5f : label->Rect().Size().y - whole.size.y;
+    auto put = [&](RectTransform* rect, float x0, float x1, float lineFromTop) {
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetPivot({0, 1});
+        rect->SetSizeDelta({std::max(x1 - x0, caretWidth), lineHeight});
+        rect->SetAnchoredPosition({x0, -(blockTop + lineFromTop)});
+    };
+    const glm::vec2 at = place(caret);
+    put(caretRect, at.x - caretWidth * 0.5f, at.x + caretWidth * 0.5f, at.y);
+    if (anchor != caret) {
+        const glm::vec2 from = place(std::min(anchor, caret));
+        const glm::vec2 to = place(std::max(anchor, caret));
+        put(selectionRect, from.x, from.y == to.y ? to.x : box, from.y);
+    }
 }
 
 void InputField::OnDisable() {

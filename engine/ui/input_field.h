@@ -2,7 +2,8 @@
 // and the editing keys change it, raising the value-changed event once per keystroke; Return (on a
 // single-line field), a tap elsewhere or code ends the edit and raises the end-edit event with the
 // final text. The label shows the text (masked with '*' for passwords) and the placeholder shows
-// while the text is empty. Caret and selection count code points.
+// while the text is empty; while focused a blinking caret and the selection are drawn over the
+// label (its children "Caret" and "Selection"). Caret and selection count code points.
 #pragma once
 
 #include "engine/core/object.h"
@@ -10,11 +11,14 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_event.h"
 
+#include <glm/glm.hpp>
+
 #include <string>
 #include <string_view>
 
 class Graphic;
 class Text;
+class UiImage;
 
 enum class InputContentType { STANDARD, PASSWORD, INTEGER_NUMBER };
 
@@ -25,6 +29,9 @@ public:
     InputContentType contentType = InputContentType::STANDARD;
     int characterLimit = 0;  // 0: none
     bool multiLine = false;
+    float caretWidth = 3;
+    glm::vec4 caretColor{0.2f, 0.2f, 0.2f, 1};
+    glm::vec4 selectionColor{0.66f, 0.81f, 1.0f, 0.6f};
 
     const std::string& GetText() const { return text; }
     // Raises value-changed when the text differs; the caret moves to the end.
@@ -64,6 +71,8 @@ private:
     void MoveCaret(int position, bool extend);
     void Changed();
     void RefreshLabel();
+    void RefreshCaret();
+    std::string Displayed(int codePoints) const;
 
     std::string text;
     int caret = 0;
@@ -71,4 +80,6 @@ private:
     bool focused = false;
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
+    Ref<UiImage> caretImage;
+    Ref<UiImage> selectionImage;
 };

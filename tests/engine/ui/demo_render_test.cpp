@@ -55,6 +55,7 @@ void BuildDemoScreen() {
     UiNode form = all.Node("Form").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-80, 720).Position(0, 20);
     UiNode field = form.InputField("InputField", "LIST NAME", 44).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 120);
     field.Get<InputField>()->SetText("KOWALSKI");
+    field.Get<InputField>()->ActivateInputField();
     form.Slider("Wind", 0, 1, 0.65f).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -160).Size(0, 80);
     form.ColorPicker("Colour").Anchor({0, 0}).Pivot({0, 0}).Position(0, 0).Size(560, 440);
     UiNode grid = form.Grid("Grid", {100, 100}, {12, 12}).Anchor({1, 0}).Pivot({1, 0}).Size(324, 324);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 #include <string>
@@ -104,6 +105,26 @@ TEST_F(InputFieldTest, PasswordLimitAndNumbers) {
     field->SetTextWithoutNotify("7");
     field->SetText("7");
     EXPECT_EQ(changes.size(), before);
+}
+
+TEST_F(InputFieldTest, CaretFollowsTheTextAndSelectionIsDrawnWhileFocused) {
+    EXPECT_EQ(canvas.Find("InputField/Text Area/Text/Caret").Object(), nullptr);
+    Tap({540, 960});
+    Frame();
+    UiNode caret = canvas.Find("InputField/Text Area/Text/Caret");
+    UiNode selection = canvas.Find("InputField/Text Area/Text/Selection");
+    ASSERT_TRUE(caret.Valid() && selection.Valid());
+    const float emptyX = caret.Rect().GetWorldCorners()[0].x;
+    Type("WWW");
+    const float typedX = caret.Rect().GetWorldCorners()[0].x;
+    EXPECT_GT(typedX, emptyX + 60);
+    EXPECT_EQ(selection.Object()->transform.LocalScale().x, 0);
+    field->SelectAll();
+    Frame();
+    EXPECT_EQ(selection.Object()->transform.LocalScale().x, 1);
+    EXPECT_NEAR(selection.Rect().Size().x, typedX - emptyX, 3);
+    Press(KeyCode::RETURN);
+    EXPECT_EQ(caret.Object()->transform.LocalScale().x, 0);
 }
 
 TEST_F(InputFieldTest, NonInteractableFieldCannotBeFocused) {
