@@ -165,6 +165,21 @@ void Apply(const PlatformEvent& event) {
     case PlatformEvent::Kind::TEXT:
         s.text += event.text;
         break;
+    case PlatformEvent::Kind::FOCUS_LOST:
+        for (auto& record : s.touches)
+            if (record.touch.phase != TouchPhase::ENDED && record.touch.phase != TouchPhase::CANCELED)
+                ApplyTouch(record.touch.fingerId, TouchPhase::CANCELED, record.touch.position, record.fromMouse);
+        for (int b = 0; b < MouseButtons; ++b)
+            if (s.buttons[b]) {
+                s.buttons[b] = false;
+                s.buttonsUp[b] = true;
+            }
+        for (int k = 0; k < KeyCount; ++k)
+            if (s.keys[k]) {
+                s.keys[k] = false;
+                s.keysUp[k] = true;
+            }
+        break;
     }
 }
 

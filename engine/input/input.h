@@ -7,7 +7,8 @@
 //
 // Events (from the window or injected by tests) take effect at the next frame's input phase, when
 // the InputModule applies them; a press and a release of the same finger, button or key that
-// arrive within one frame are spread over two frames so that neither edge is lost.
+// arrive within one frame are spread over two frames so that neither edge is lost. When the
+// window loses the focus, touches are CANCELED and held keys and buttons are released.
 #pragma once
 
 #include "engine/core/engine.h"

@@ -13,7 +13,8 @@
 enum class TouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
 
 struct PlatformEvent {
-    enum class Kind { TOUCH, MOUSE_MOVE, MOUSE_BUTTON, MOUSE_WHEEL, KEY, TEXT };
+    // FOCUS_LOST: the window went to the background; whatever was held is let go.
+    enum class Kind { TOUCH, MOUSE_MOVE, MOUSE_BUTTON, MOUSE_WHEEL, KEY, TEXT, FOCUS_LOST };
     Kind kind = Kind::MOUSE_MOVE;
     int id = 0;  // finger id or mouse button (0 left, 1 right, 2 middle)
     KeyCode key = KeyCode::NONE;

@@ -167,7 +167,9 @@ void Window::HandleEvent(const void* raw) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
             RefreshScreenSize();
-        return;
+        if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+        out.kind = PlatformEvent::Kind::FOCUS_LOST;
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

@@ -114,6 +114,23 @@ TEST_F(InputTest, KeysTextAndWheelLastOneFrame) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::LEFT_CONTROL));
 }
 
+TEST_F(InputTest, LosingTheFocusCancelsTouchesAndReleasesKeys) {
+    Input::InjectTouch(4, TouchPhase::BEGAN, {1, 1});
+    Input::InjectKey(KeyCode::W, true);
+    Input::InjectMouseButton(2, true, {0, 0});
+    engine.RunFrame();
+    PlatformEvent focus;
+    focus.kind = PlatformEvent::Kind::FOCUS_LOST;
+    PlatformEvents::Push(focus);
+    engine.RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::CANCELED);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_TRUE(Input::GetMouseButtonUp(2));
+    engine.RunFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(InputTest, OutOfRangeQueriesAreSafe) {
     EXPECT_EQ(Input::GetTouch(5).fingerId, 0);
     EXPECT_FALSE(Input::GetMouseButton(9));
