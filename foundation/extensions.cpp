@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_rect.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -52,10 +54,26 @@ void Extensions::ActionDelayedFrame(Action act, int frames) {
 
 Routine Extensions::EndOfFrameRoutine(std::shared_ptr<ActionList> acts) {
     co_await WaitForEndOfFrame();
+    Canvas::ForceUpdateCanvases();
     for (size_t index = 0; index < acts->size(); ++index) {
         Action act = (*acts)[index];
         act();
     }
+    Canvas::ForceUpdateCanvases();
+}
+
+Routine Extensions::ScrollRoutine(Ref<ScrollRect> sr, float position) {
+    if (ScrollRect* view = sr.Get()) view->SetVerticalNormalizedPosition(position);
+    co_await WaitForEndOfFrame();
+    Canvas::ForceUpdateCanvases();
+    if (ScrollRect* view = sr.Get()) view->SetVerticalNormalizedPosition(position);
+    Canvas::ForceUpdateCanvases();
+}
+
+void Extensions::ForceScroll(ScrollRect& sr, bool isTop) {
+    float position = isTop ? 1.0f : 0.0f;
+    sr.SetVerticalNormalizedPosition(position);
+    StartCoroutine(ScrollRoutine(Ref<ScrollRect>(&sr), position));
 }
 
 void Extensions::DoAfterEndOfFrame(std::shared_ptr<ActionList> acts) { StartCoroutine(EndOfFrameRoutine(std::move(acts))); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class ScrollRect;
 
 class Extensions : public Component {
 public:
@@ -28,9 +31,13 @@ public:
     // Runs `act` `frames` frames later, or within the call for 0 or less. An error it raises is
     // logged ("ActionDelayedFrame error ...") and goes no further.
     void ActionDelayedFrame(Action act, int frames = 1);
-    // Runs the list at the end of this frame, in order; actions the list gains while it runs
-    // run too. The caller's list itself is run, not a copy.
+    // Runs the list at the end of this frame, in order, with the UI layout brought up to date
+    // before and after; actions the list gains while it runs run too. The caller's list itself is
+    // run, not a copy.
     void DoAfterEndOfFrame(std::shared_ptr<ActionList> acts);
+    // Scrolls the view to its top or bottom now and again at the end of the frame, so it lands on
+    // its end even when its content grew during the frame.
+    void ForceScroll(ScrollRect& sr, bool isTop);
 
     // The file is file_name + ".txt" in the working folder, or under the data folder + path.
     static void WriteStringToFile(std::string_view text, std::string_view file_name = "MyFile", bool append = false,
@@ -43,5 +50,6 @@ public:
 private:
     static Routine FramesRoutine(Action act, int frames);
     static Routine EndOfFrameRoutine(std::shared_ptr<ActionList> acts);
+    static Routine ScrollRoutine(Ref<ScrollRect> sr, float position);
     static void RunCatching(const Action& act);
 };

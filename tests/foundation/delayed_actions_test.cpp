@@ -7,6 +7,10 @@
 #include "foundation/do_on_main_thread.h"
 #include "foundation/extensions.h"
 #include "foundation/timers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_module.h"
+#include "engine/ui/ui_node.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,44 @@ TEST_F(DelayedActionsTest, EndOfFrameBatchRunsWhatItGainsWhileRunning) {
     EXPECT_TRUE(order.empty());
     engine.RunFrame();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+namespace {
+
+// Adds rows to a list during the frame's updates, as a chat does when messages arrive.
+class RowAdder : public Component {
+public:
+    UiNode content{nullptr};
+    int rows = 0;
+    void Update() override {
+        for (; rows > 0; --rows) content.Image("Row").Size(0, 200);
+    }
+};
+
+} // namespace
+
+TEST_F(DelayedActionsTest, ForcedScrollLandsOnTheEndAfterTheListGrew) {
+    UiModule::Get();
+    UiNode canvas = UiNode::Canvas("Canvas");
+    UiNode view = canvas.ScrollView("Scroll View").Size(800, 1000);
+    UiNode content = view.Find("Viewport/Content");
+    for (int i = 0; i < 10; ++i) content.Image("Row").Size(0, 200);
+    ScrollRect* scroll = view.Get<ScrollRect>();
+    Canvas::ForceUpdateCanvases();
+    scroll->movementType = MovementType::CLAMPED;
+    scroll->inertia = false;
+
+    ext->ForceScroll(*scroll, false);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4);
+    RowAdder* adder = GameObject::Create("Adder")->AddComponent<RowAdder>();
+    adder->content = content;
+    adder->rows = 5;
+    engine.RunFrame();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4);
+
+    ext->ForceScroll(*scroll, true);
+    engine.RunFrame();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);
 }
 
 TEST_F(DelayedActionsTest, MainThreadQueueDrainsInOneFrame) {
