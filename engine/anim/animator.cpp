@@ -1,0 +1,248 @@
+#include "engine/anim/animator.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+float LengthOf(const AnimatorState* state) { return state && state->clip ? state->clip->length : 1.0f; }
+
+// Where in the clip an unwrapped state time falls.
+float ClipTime(const AnimatorState* state, float time) {
+    float length = LengthOf(state);
+    if (state && state->clip && state->clip->loop) {
+        float t = std::fmod(time, length);
+        return t < 0 ? t + length : t;
+    }
+    return std::clamp(time, 0.0f, length);
+}
+
+} // namespace
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
+    controller = std::move(value);
+    layers.clear();
+    values.clear();
+    bindings.clear();
+    if (!controller) return;
+    for (const AnimatorParameter& p : controller->parameters) values[p.name] = p.defaultValue;
+    for (const AnimatorLayer& layer : controller->layers) {
+        LayerRun run;
+        run.weight = layer.weight;
+        run.current.state = layer.defaultState.empty() ? (layer.states.empty() ? nullptr : &layer.states.front())
+                                                       : layer.FindState(layer.defaultState);
+        layers.push_back(run);
+    }
+}
+
+int Animator::LayerOf(std::string_view state, int layer) const {
+    if (!controller) return -1;
+    if (layer >= 0) return layer < LayerCount() && controller->layers[layer].FindState(state) ? layer : -1;
+    for (int i = 0; i < LayerCount(); ++i)
+        if (controller->layers[i].FindState(state)) return i;
+    return -1;
+}
+
+void Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
+    int index = LayerOf(state, layer);
+    if (index < 0) {
+        Log::Warning("ANIMATOR STATE NOT FOUND: " + std::string(state));
+        return;
+    }
+    LayerRun& run = layers[index];
+    const AnimatorState* target = controller->layers[index].FindState(state);
+    bool alreadyPlaying = run.current.state == target && !run.next;
+    run.next.reset();
+    if (!normalizedTime && alreadyPlaying) return;
+    run.current = {target, normalizedTime.value_or(0.0f) * LengthOf(target)};
+}
+
+void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float fixedTimeOffset) {
+    int index = LayerOf(state, layer);
+    if (index < 0) {
+        Log::Warning("ANIMATOR STATE NOT FOUND: " + std::string(state));
+        return;
+    }
+    const AnimatorState* target = controller->layers[index].FindState(state);
+    if (seconds <= 0) {
+        Play(state, index, fixedTimeOffset / LengthOf(target));
+        return;
+    }
+    LayerRun& run = layers[index];
+    // A fade interrupting another carries on from the state it was heading to.
+    if (run.next) run.current = *run.next;
+    run.next = Playing{target, fixedTimeOffset};
+    run.fadeElapsed = 0;
+    run.fadeDuration = seconds;
+}
+
+void Animator::SetBool(std::string_view name, bool value) { values[std::string(name)] = value ? 1.0f : 0.0f; }
+bool Animator::GetBool(std::string_view name) const {
+    auto it = values.find(name);
+    return it != values.end() && it->second != 0;
+}
+void Animator::SetFloat(std::string_view name, float value) { values[std::string(name)] = value; }
+float Animator::GetFloat(std::string_view name) const {
+    auto it = values.find(name);
+    return it != values.end() ? it->second : 0.0f;
+}
+void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
+void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
+
+float Animator::GetLayerWeight(int layer) const { return layer >= 0 && layer < LayerCount() ? layers[layer].weight : 0.0f; }
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer >= 0 && layer < LayerCount()) layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount() || !layers[layer].current.state) return {};
+    const Playing& p = layers[layer].current;
+    return {p.state->name, p.time / LengthOf(p.state), LengthOf(p.state)};
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount() || !layers[layer].next) return {};
+    const Playing& p = *layers[layer].next;
+    return {p.state->name, p.time / LengthOf(p.state), LengthOf(p.state)};
+}
+
+bool Animator::IsInTransition(int layer) const { return layer >= 0 && layer < LayerCount() && layers[layer].next; }
+
+bool Animator::HasState(int layer, std::string_view state) const { return LayerOf(state, layer) >= 0; }
+
+bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+    for (const AnimatorCondition& c : transition.conditions) {
+        float v = GetFloat(c.parameter);
+        bool holds = c.mode == AnimatorConditionMode::IF       ? v != 0
+                     : c.mode == AnimatorConditionMode::IF_NOT ? v == 0
+                     : c.mode == AnimatorConditionMode::GREATER ? v > c.threshold
+                                                                : v < c.threshold;
+        if (!holds) return false;
+    }
+    return true;
+}
+
+void Animator::StartTransitions(LayerRun& run, const AnimatorLayer& layer) {
+    if (run.next || !run.current.state) return;
+    const std::string& current = run.current.state->name;
+    float normalized = run.current.time / LengthOf(run.current.state);
+    for (const AnimatorTransition& t : layer.transitions) {
+        if (t.from.empty() ? t.to == current : t.from != current) continue;
+        if (t.exitTime && normalized < *t.exitTime) continue;
+        if (!ConditionsHold(t)) continue;
+        for (const AnimatorCondition& c : t.conditions)
+            for (const AnimatorParameter& p : controller->parameters)
+                if (p.name == c.parameter && p.type == AnimatorParameterType::TRIGGER) ResetTrigger(p.name);
+        const AnimatorState* target = layer.FindState(t.to);
+        if (t.duration <= 0) {
+            run.current = {target, 0};
+        } else {
+            run.next = Playing{target, 0};
+            run.fadeElapsed = 0;
+            run.fadeDuration = t.duration;
+        }
+        return;
+    }
+}
+
+void Animator::Sample(const Playing& playing, Pose& pose) const {
+    if (!playing.state || !playing.state->clip) return;
+    float t = ClipTime(playing.state, playing.time);
+    for (const TransformTrack& track : playing.state->clip->tracks) {
+        PartialPose& p = pose[track.path];
+        if (auto v = track.PositionAt(t)) p.position = v;
+        if (auto v = track.RotationAt(t)) p.rotation = v;
+        if (auto v = track.ScaleAt(t)) p.scale = v;
+    }
+}
+
+Transform* Animator::Bind(const std::string& path) {
+    if (path.empty()) return &GetTransform();
+    GameObject* found = bindings[path].Get();
+    if (!found) {
+        Transform* t = GetTransform().Find(path);
+        if (!t) return nullptr;
+        found = &t->Owner();
+        bindings[path] = found;
+    }
+    return &found->transform;
+}
+
+void Animator::Blend(Pose& base, const Pose& over, float weight) {
+    for (const auto& [path, p] : over) {
+        PartialPose& b = base[path];
+        Transform* t = Bind(path);
+        if (p.position) b.position = glm::mix(b.position.value_or(t ? t->LocalPosition() : glm::vec3(0)), *p.position, weight);
+        if (p.rotation) b.rotation = glm::slerp(b.rotation.value_or(t ? t->LocalRotation() : glm::quat(1, 0, 0, 0)), *p.rotation, weight);
+        if (p.scale) b.scale = glm::mix(b.scale.value_or(t ? t->LocalScale() : glm::vec3(1)), *p.scale, weight);
+    }
+}
+
+void Animator::CollectEvents(const Playing& playing, float before, std::vector<std::string>& out) const {
+    if (!playing.state || !playing.state->clip || playing.time == before) return;
+    const AnimationClip& clip = *playing.state->clip;
+    float lo = std::min(before, playing.time), hi = std::max(before, playing.time);
+    bool starting = before == 0;
+    if (!clip.loop) {
+        for (const AnimationEvent& e : clip.events)
+            if ((e.time > lo || (starting && e.time == 0)) && e.time <= hi) out.push_back(e.operation);
+        return;
+    }
+    // A looping clip raises its events once per pass.
+    for (float pass = std::floor(lo / clip.length); pass * clip.length <= hi; pass += 1) {
+        for (const AnimationEvent& e : clip.events) {
+            float at = pass * clip.length + e.time;
+            if ((at > lo || (starting && at == 0)) && at <= hi) out.push_back(e.operation);
+        }
+    }
+}
+
+void Animator::Evaluate(float seconds) {
+    if (!controller) return;
+    float dt = seconds * speed;
+    std::vector<std::string> events;
+    Pose pose;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        LayerRun& run = layers[i];
+        const AnimatorLayer& layer = controller->layers[i];
+        float before = run.current.time;
+        if (run.current.state) run.current.time += dt * run.current.state->speed;
+        if (fireEvents) CollectEvents(run.current, before, events);
+        if (run.next) {
+            float nextBefore = run.next->time;
+            run.next->time += dt * run.next->state->speed;
+            if (fireEvents) CollectEvents(*run.next, nextBefore, events);
+            run.fadeElapsed += std::abs(dt);
+        }
+        // Transitions look at where the states have got to this frame.
+        StartTransitions(run, layer);
+
+        Pose layerPose;
+        Sample(run.current, layerPose);
+        if (run.next) {
+            float w = std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f);
+            Pose target;
+            Sample(*run.next, target);
+            Blend(layerPose, target, w);
+            if (w >= 1) {
+                run.current = *run.next;
+                run.next.reset();
+            }
+        }
+        Blend(pose, layerPose, i == 0 ? 1.0f : run.weight);
+    }
+    for (const auto& [path, p] : pose) {
+        Transform* t = Bind(path);
+        if (!t) continue;
+        if (p.position) t->SetLocalPosition(*p.position);
+        if (p.rotation) t->SetLocalRotation(*p.rotation);
+        if (p.scale) t->SetLocalScale(*p.scale);
+    }
+    for (const std::string& operation : events) GetGameObject().SendMessage(operation);
+}
+
+void Animator::Update() { Evaluate(Time::DeltaTime()); }
