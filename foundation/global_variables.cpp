@@ -153,6 +153,7 @@ void GlobalVariables::SetServerValidResponse(bool value) {
     // than ending the game, which would look like a crash and lose what is open.
     walletRefused = true;
     Log::Error("TOO MANY UNCONFIRMED TRANSACTIONS");
+    WalletRefused().Invoke();
     S().Save();
     if (GameObject* manager = GameObject::Find("_Manager"))
         if (auto* dialogs = manager->GetComponent<DialogManager>())

@@ -5,6 +5,7 @@
 // hill model and the creator live here too.
 #pragma once
 
+#include "engine/core/event.h"
 #include "foundation/record_data.h"
 #include "foundation/season_type.h"
 #include "foundation/settings_type.h"
@@ -109,6 +110,12 @@ public:
     static void SetServerValidResponse(bool value);
     static bool HasServerVaidResponse() { return hasServerVaidResponse; }
     static bool AreWalletOperationsRefused() { return walletRefused; }
+    // Raised once when wallet operations stop, before the store is saved, so that whoever holds
+    // unsaved work (an open hill edit) writes it into the store first.
+    static Event<>& WalletRefused() {
+        static Event<> event;
+        return event;
+    }
     static void SetTutorialSession(bool isOn);
     static bool isTutorialSession();
 

@@ -273,7 +273,11 @@ TEST_F(GlobalVariablesTest, UnconfirmedTransactionsLockTheWalletInsteadOfQuittin
     for (int i = 0; i < 9; ++i) GlobalVariables::SetServerValidResponse(false);
     EXPECT_FALSE(GlobalVariables::AreWalletOperationsRefused());
 
-    store->SetInt("OPEN_EDIT", 5);
+    int saves = 0;
+    int listener = GlobalVariables::WalletRefused().Add([&] {
+        ++saves;
+        store->SetInt("OPEN_EDIT", 5);
+    });
     GlobalVariables::SetServerValidResponse(false);
     EXPECT_TRUE(GlobalVariables::AreWalletOperationsRefused());
     EXPECT_FALSE(engine->QuitRequested());
@@ -286,6 +290,8 @@ TEST_F(GlobalVariablesTest, UnconfirmedTransactionsLockTheWalletInsteadOfQuittin
     GlobalVariables::SetServerValidResponse(false);
     GlobalVariables::SetServerValidResponse(true);
     EXPECT_TRUE(GlobalVariables::AreWalletOperationsRefused());
+    EXPECT_EQ(saves, 1);
+    GlobalVariables::WalletRefused().Remove(listener);
     Log::SetSink(nullptr);
     Log::SetEnabled(false);
 }
