@@ -188,6 +188,17 @@ TEST_F(EventTest, ButtonColourFollowsItsState) {
     button->SetInteractable(false);
     Frame();
     EXPECT_EQ(image->Tint(), glm::vec4(0, 0, 1, 1));
+    // Pressed last, it is the selected object; with a fade the colour gets there over the fade's
+    // real time.
+    button->colors.fadeDuration = 0.1f;
+    button->colors.selectedColor = {1, 1, 0, 1};
+    button->SetInteractable(true);
+    EXPECT_EQ(button->CurrentState(), SelectionState::SELECTED);
+    Frame(3);
+    EXPECT_GT(image->Tint().g, 0.2f);
+    EXPECT_LT(image->Tint().g, 0.8f);
+    Frame(6);
+    EXPECT_EQ(image->Tint(), glm::vec4(1, 1, 0, 1));
 }
 
 TEST_F(EventTest, DraggingAListCancelsTheClickOfTheButtonUnderTheFinger) {

@@ -5,6 +5,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_overlay.h"
+#include "engine/ui/ui_draw_lists.h"
 #include "engine/ui/ui_animator.h"
 
 #include <string>
@@ -112,6 +114,23 @@ TEST_F(WidgetTest, LabelPreferredHeightGrowsWithWrappedLines) {
     label->Rect().SetSizeDelta({400, 100});
     EXPECT_GT(label->PreferredHeight(), oneLine * 2.5f);
     EXPECT_GT(label->PreferredWidth(), 400);
+}
+
+TEST_F(WidgetTest, TextOverlayDrawsForOneFrameDeepestOnTop) {
+    TextOverlay::Label({100, 100}, {400, 50}, "BACK", {nullptr, 30, glm::vec4(1)}, 1, 5);
+    TextOverlay::Label({100, 100}, {400, 50}, "FRONT", {nullptr, 30, {1, 0, 0, 1}}, 0.5f, 1);
+    TextOverlay::Label({100, 100}, {400, 50}, "GONE", {nullptr, 30, glm::vec4(1)}, 0, 9);
+    UiMesh mesh;
+    TextOverlay& overlay = UiModule::Get().Overlay();
+    overlay.BuildAndClear(mesh);
+    // "FRONT" (depth 1) first, "BACK" (depth 5) over it; the invisible label adds nothing.
+    ASSERT_EQ(mesh.quads.size(), 9u);
+    EXPECT_EQ(mesh.quads[0].color, glm::vec4(1, 0, 0, 0.5f));
+    EXPECT_EQ(mesh.quads[8].color, glm::vec4(1));
+    // Text hangs from the top of its box.
+    EXPECT_NEAR(mesh.quads[0].corners[1].y, 150, 12);
+    EXPECT_GE(mesh.quads[0].corners[0].x, 100);
+    EXPECT_TRUE(overlay.Entries().empty());
 }
 
 }  // namespace
