@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "foundation/invariant_text.h"
 
 namespace {
@@ -109,6 +110,14 @@ GameObject* HelperFunctions::getChildGameObject(GameObject& fromGameObject, std:
 GameObject* HelperFunctions::getChildGameObject(Transform& fromTransform, std::string_view withName) {
     return FindInHierarchy(fromTransform.Owner(), withName);
 }
+
+void HelperFunctions::DisableButtonOnPress(GameObject& go) {
+    if (Button* button = go.GetComponentInChildren<Button>()) DisableButtonOnPress(*button);
+}
+
+void HelperFunctions::DisableButtonOnPress(Transform& tr) { DisableButtonOnPress(tr.Owner()); }
+
+void HelperFunctions::DisableButtonOnPress(Button& btn) { btn.SetInteractable(false); }
 
 std::vector<GameObject*> HelperFunctions::FindGameObjectsWithName(std::string_view name) {
     std::vector<GameObject*> result;

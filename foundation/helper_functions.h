@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+class Button;
 class GameObject;
 class Transform;
 
@@ -35,6 +36,12 @@ public:
     static GameObject* getChildGameObject(Transform& fromTransform, std::string_view withName);
     // Every active object of the loaded scenes with this name.
     static std::vector<GameObject*> FindGameObjectsWithName(std::string_view name);
+
+    // The first active button of the hierarchy (the object itself first) stops taking presses;
+    // the results screen does so with its next-hill button once it was pressed.
+    static void DisableButtonOnPress(GameObject& go);
+    static void DisableButtonOnPress(Transform& tr);
+    static void DisableButtonOnPress(Button& btn);
 
     // Debug printers: each builds "array:" + the entries, each followed by a separator, logs
     // title + "[Length: " + count + "] : " + that text when `print` is set, and returns the text.

@@ -2,6 +2,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "foundation/bh_helper.h"
 #include "foundation/color32_ext.h"
 #include "foundation/deb.h"
 #include "foundation/extension_methods.h"
@@ -112,4 +114,21 @@ TEST(Lookups, ASecondInputControlDestroysItself) {
     engine.RunFrame();
     EXPECT_EQ(InputControl::Instance(), first);
     EXPECT_EQ(GameObject::FindObjectsOfType<InputControl>().size(), 1u);
+}
+
+TEST(Lookups, PressedButtonStopsTakingPressesAndListenersAreCounted) {
+    Engine engine;
+    GameObject* panel = GameObject::Create("Panel");
+    GameObject* hidden = GameObject::Create("Hidden", panel);
+    Button* hiddenButton = hidden->AddComponent<Button>();
+    hidden->SetActive(false);
+    Button* next = GameObject::Create("Next", panel)->AddComponent<Button>();
+    HelperFunctions::DisableButtonOnPress(*panel);
+    EXPECT_FALSE(next->Interactable());
+    EXPECT_TRUE(hiddenButton->Interactable());
+
+    next->onClick.AddPersistentListener([] {});
+    next->onClick.AddListener([] {});
+    next->onClick.AddListener([] {});
+    EXPECT_EQ(BHHelper::GetListenerNumber(next->onClick), 3);
 }
