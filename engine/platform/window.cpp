@@ -47,7 +47,7 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 
 } // namespace
 
-Window::Window(WindowOptions options) {
+Window::Window(WindowOptions options) : formerWidth(Screen::Width()), formerHeight(Screen::Height()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("CANNOT START SDL VIDEO: ") + SDL_GetError());
         return;
@@ -111,6 +111,7 @@ Window::~Window() {
     if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Screen::SetSize(formerWidth, formerHeight);
 }
 
 void Window::RefreshScreenSize() {

@@ -39,5 +39,8 @@ private:
     struct SDL_Window* window = nullptr;
     void* context = nullptr;
     int appliedSwapInterval = -1;
+    // The screen size from before the window, given back when it closes (tests run several).
+    int formerWidth = 0;
+    int formerHeight = 0;
     double lastFrameStart = 0;
 };

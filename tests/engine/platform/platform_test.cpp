@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -105,25 +106,30 @@ TEST(Application, QuitEndsTheEngine) {
 
 TEST(Window, OpensOffscreenAndSetsTheScreenSize) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Engine engine;
-    Window* window = engine.AddModule<Window>(WindowOptions{"test", 540, 960, true, true});
+    Screen::SetSize(1080, 1920);
+    auto engine = std::make_unique<Engine>();
+    Window* window = engine->AddModule<Window>(WindowOptions{"test", 540, 960, true, true});
     ASSERT_TRUE(window->IsOpen());
     EXPECT_EQ(Screen::Width(), 540);
     EXPECT_EQ(Screen::Height(), 960);
     EXPECT_TRUE(Screen::IsPortrait());
-    engine.RunFrame();
+    engine->RunFrame();
     window->Present();
     EXPECT_TRUE(PlatformEvents::Take().empty());
     EXPECT_GT(Screen::RefreshRate(), 0);
 
     // A desktop window turns by swapping its sides.
     Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
-    engine.RunFrame();
+    engine->RunFrame();
     EXPECT_EQ(Screen::Width(), 960);
     EXPECT_EQ(Screen::Height(), 540);
     Screen::SetOrientation(ScreenOrientation::PORTRAIT);
-    engine.RunFrame();
+    engine->RunFrame();
     EXPECT_EQ(Screen::Width(), 540);
+
+    engine.reset();
+    EXPECT_EQ(Screen::Width(), 1080);
+    EXPECT_EQ(Screen::Height(), 1920);
 }
 
 TEST(Window, TurnsSystemEventsIntoBottomLeftPixelEvents) {
