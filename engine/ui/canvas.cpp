@@ -23,11 +23,7 @@ void Canvas::Awake() {
     if (!GetGameObject().GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() {
-    UiModule::Get().Register(*this);
-    static uint64_t counter = 0;
-    sequence = ++counter;
-}
+void Canvas::OnEnable() { sequence = UiModule::Get().Register(*this); }
 
 void Canvas::OnDisable() {
     if (UiModule* module = UiModule::Find()) module->Unregister(*this);
@@ -43,8 +39,8 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::RootCanvas() {
-    Canvas* root = this;
+const Canvas* Canvas::RootCanvas() const {
+    const Canvas* root = this;
     for (GameObject* o = GetGameObject().Parent(); o; o = o->Parent())
         if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) root = c;
     return root;
@@ -52,7 +48,7 @@ Canvas* Canvas::RootCanvas() {
 
 float Canvas::ScaleFactor() const {
     if (renderMode == RenderMode::WORLD_SPACE) return 1;
-    const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
+    const Canvas* root = RootCanvas();
     if (auto* scaler = root->GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
         return scaler->ScaleFactorFor(glm::vec2(Screen::Width(), Screen::Height()));
     return 1;

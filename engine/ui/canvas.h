@@ -28,14 +28,14 @@ public:
 
     // No canvas above it.
     bool IsRootCanvas() const;
-    Canvas* RootCanvas();
+    const Canvas* RootCanvas() const;
     // Canvas units to screen pixels (1 without a scaler, and for world canvases).
     float ScaleFactor() const;
     RectTransform& Rect() const;
     // Sizes and places the root canvas for a screen, then lays its tree out; the UI module calls it
     // every frame, tests whenever they need the layout settled.
     void UpdateLayout(glm::ivec2 screenSize);
-    // Order of registration, so equal sorting orders keep a stable order.
+    // Order of enabling, so equal sorting orders keep a stable order.
     uint64_t Sequence() const { return sequence; }
 
     // Lays every enabled root canvas out against the current screen.

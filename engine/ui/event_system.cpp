@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -41,6 +42,8 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) { selected = object; }
+InputField* EventSystem::FocusedField() const { return focusedField.Get(); }
+void EventSystem::SetFocusedField(InputField* field) { focusedField = field; }
 
 void EventSystem::UpdateHover(Pointer& p, GameObject* target) {
     std::vector<Ref<GameObject>> now;
@@ -163,7 +166,13 @@ void EventSystem::ProcessInput() {
     for (auto& [id, p] : pointers)
         if (id >= 0 && std::find(seen.begin(), seen.end(), id) == seen.end()) stale.push_back(id);
     for (int id : stale) ProcessPointer(id, pointers[id].data.position, false);
-    if (touches.empty() && Input::MousePresent()) ProcessPointer(-1, Input::MousePosition(), false, true);
+    if (touches.empty() && Input::MousePresent()) {
+        ProcessPointer(-1, Input::MousePosition(), false, true);
+    } else if (auto mouse = pointers.find(-1); mouse != pointers.end()) {
+        // On a desktop the mouse's buttons arrive as touches, whose release ends their hover; the
+        // mouse enters again afterwards.
+        mouse->second.hovered.clear();
+    }
 
     if (Input::GetKeyDown(KeyCode::ESCAPE)) backKeyPressed.Invoke();
 }

@@ -48,6 +48,9 @@ public:
 
     GameObject* CurrentSelected() const { return selected.Get(); }
     void SetSelectedGameObject(GameObject* object);
+    // The input field taking the keyboard, if any.
+    InputField* FocusedField() const;
+    void SetFocusedField(InputField* field);
 
     Event<>& BackKeyPressed() { return backKeyPressed; }
 
@@ -97,5 +100,6 @@ private:
 
     std::map<int, Pointer> pointers;
     Ref<GameObject> selected;
+    Ref<InputField> focusedField;
     Event<> backKeyPressed;
 };

@@ -13,13 +13,12 @@
 #include <algorithm>
 
 namespace {
-Ref<InputField> focusedField;
-
 int Length(const std::string& utf8) { return int(DecodeUtf8(utf8).size()); }
 }  // namespace
 
 InputField* InputField::Focused() {
-    InputField* f = focusedField.Get();
+    UiModule* ui = UiModule::Find();
+    InputField* f = ui ? ui->Events().FocusedField() : nullptr;
     return f && f->focused ? f : nullptr;
 }
 
@@ -73,14 +72,15 @@ void InputField::ActivateInputField() {
         focused = true;
         MoveCaret(Length(text), false);
     }
-    focusedField = this;
-    if (UiModule* ui = UiModule::Find()) ui->Events().SetSelectedGameObject(&GetGameObject());
+    EventSystem& events = UiModule::Get().Events();
+    events.SetFocusedField(this);
+    events.SetSelectedGameObject(&GetGameObject());
 }
 
 void InputField::DeactivateInputField() {
     if (!focused) return;
     focused = false;
-    if (focusedField.Get() == this) focusedField = nullptr;
+    if (UiModule* ui = UiModule::Find(); ui && ui->Events().FocusedField() == this) ui->Events().SetFocusedField(nullptr);
     anchor = caret;
     onEndEdit.Invoke(text);
 }

@@ -18,8 +18,9 @@ UiModule& UiModule::Get() {
 
 UiModule* UiModule::Find() { return Engine::Exists() ? Engine::Current().GetModule<UiModule>() : nullptr; }
 
-void UiModule::Register(Canvas& canvas) {
+uint64_t UiModule::Register(Canvas& canvas) {
     if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.push_back(&canvas);
+    return nextSequence++;
 }
 
 void UiModule::Unregister(Canvas& canvas) { std::erase(canvases, &canvas); }

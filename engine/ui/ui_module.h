@@ -26,7 +26,8 @@ public:
     void BeginFrame() override;
     void EndFrame() override;
 
-    void Register(Canvas& canvas);
+    // Returns the canvas's place in enabling order.
+    uint64_t Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
     // Enabled root canvases, lowest sorting order first (drawn first, hit last).
     std::vector<Canvas*> RootCanvases() const;

@@ -27,11 +27,9 @@ UiClip ScreenBounds(const RectTransform& rect) {
     return clip;
 }
 
-void Walk(GameObject& node, UiVisit state, const std::function<void(const UiVisit&)>& visit, bool isRoot) {
+// A nested canvas draws with its root canvas, in hierarchy order.
+void Walk(GameObject& node, UiVisit state, const std::function<void(const UiVisit&)>& visit) {
     if (!node.ActiveSelf() || Collapsed(node.transform)) return;
-    // A nested canvas draws with its root canvas; another root canvas below is its own tree.
-    if (!isRoot)
-        if (auto* canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsRootCanvas()) return;
     for (auto* group : node.GetComponents<CanvasGroup>()) {
         if (!group->Enabled()) continue;
         state.alpha *= group->alpha;
@@ -52,7 +50,7 @@ void Walk(GameObject& node, UiVisit state, const std::function<void(const UiVisi
             }
             state.clip = bounds;
         }
-    for (Transform* child : node.transform.Children()) Walk(child->Owner(), state, visit, false);
+    for (Transform* child : node.transform.Children()) Walk(child->Owner(), state, visit);
 }
 
 }  // namespace
@@ -63,7 +61,7 @@ void WalkCanvas(Canvas& canvas, const std::function<void(const UiVisit&)>& visit
     // Scale 0 anywhere above the canvas hides it as well.
     for (const Transform* t = root.transform.Parent(); t; t = t->Parent())
         if (Collapsed(*t)) return;
-    Walk(root, UiVisit{}, visit, true);
+    Walk(root, UiVisit{}, visit);
 }
 
 std::optional<glm::vec2> ScreenToLocal(const GameObject& node, glm::vec2 screenPoint) {

@@ -115,6 +115,25 @@ TEST_F(EventTest, ClickNeedsDownAndUpOnTheSameTarget) {
     EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "B:enter", "A:up", "B:exit"}));
 }
 
+TEST_F(EventTest, MouseHoversAndClicksThroughItsButton) {
+    UiNode canvas = UiNode::Canvas("Canvas");
+    int clicks = 0;
+    auto* button = ClickCounter(canvas, "Settings", clicks).Size(300, 100).Get<Button>();
+    Input::InjectMouseMove({540, 960});
+    Frame(2);
+    EXPECT_EQ(button->CurrentState(), SelectionState::HIGHLIGHTED);
+    Input::InjectMouseButton(0, true, {540, 960});
+    Frame(2);
+    EXPECT_EQ(button->CurrentState(), SelectionState::PRESSED);
+    Input::InjectMouseButton(0, false, {540, 960});
+    Frame(3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->CurrentState(), SelectionState::HIGHLIGHTED);
+    Input::InjectMouseMove({5, 5});
+    Frame(2);
+    EXPECT_EQ(button->CurrentState(), SelectionState::SELECTED);
+}
+
 TEST_F(EventTest, ClickGoesToTheHandlerAboveTheHitChild) {
     UiNode canvas = UiNode::Canvas("Canvas");
     int clicks = 0;
