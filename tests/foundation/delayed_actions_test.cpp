@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -182,7 +183,7 @@ TEST_F(DelayedActionsTest, MainThreadQueueDrainsInOneFrame) {
 }
 
 TEST(TextFiles, WriteAppendReadAndResourceLines) {
-    auto folder = std::filesystem::temp_directory_path() / "skijump-foundation-files";
+    auto folder = std::filesystem::temp_directory_path() / ("skijump-foundation-files-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     auto old = std::filesystem::current_path();
     std::filesystem::current_path(folder);
@@ -195,7 +196,7 @@ TEST(TextFiles, WriteAppendReadAndResourceLines) {
     std::filesystem::current_path(old);
     std::filesystem::remove_all(folder);
 
-    auto data = std::filesystem::temp_directory_path() / "skijump-foundation-resources";
+    auto data = std::filesystem::temp_directory_path() / ("skijump-foundation-resources-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(data / "Lists");
     std::ofstream(data / "Lists" / "manifest.txt") << "a\r\nb\n\nc\rd\n";
     std::filesystem::path oldRoot = Resources::Root();
