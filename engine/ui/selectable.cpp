@@ -47,7 +47,7 @@ glm::vec4 Selectable::StateColor() const {
 void Selectable::ApplyTint(bool instant) {
     Graphic* g = TargetGraphic();
     if (!g) return;
-    const glm::vec4 target = StateColor();
+    const glm::vec4 target = transition == SelectableTransition::NONE ? glm::vec4(1) : StateColor();
     if (target != tintTo || !tintStarted) {
         tintFrom = tintStarted ? g->Tint() : target;
         tintTo = target;

@@ -22,6 +22,8 @@ struct ColorBlock {
 };
 
 enum class SelectionState { NORMAL, HIGHLIGHTED, PRESSED, SELECTED, DISABLED };
+// NONE leaves the target graphic untinted (a button recoloured by code keeps exactly its colour).
+enum class SelectableTransition { NONE, COLOR_TINT };
 
 class Selectable : public Component,
                    public PointerDownHandler,
@@ -30,6 +32,7 @@ class Selectable : public Component,
                    public PointerExitHandler {
 public:
     ColorBlock colors;
+    SelectableTransition transition = SelectableTransition::COLOR_TINT;
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);

@@ -218,6 +218,9 @@ TEST_F(EventTest, ButtonColourFollowsItsState) {
     EXPECT_LT(image->Tint().g, 0.8f);
     Frame(6);
     EXPECT_EQ(image->Tint(), glm::vec4(1, 1, 0, 1));
+    button->transition = SelectableTransition::NONE;
+    Frame(9);
+    EXPECT_EQ(image->Tint(), glm::vec4(1));
 }
 
 TEST_F(EventTest, DraggingAListCancelsTheClickOfTheButtonUnderTheFinger) {
