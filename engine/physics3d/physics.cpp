@@ -11,3 +11,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, ui
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
     return Physics3DWorld::Get().Raycast(ray, maxDistance, layerMask, true);
 }
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, uint32_t layerMask) {
+    return Physics3DWorld::Get().SphereCastAll(ray, radius, maxDistance, layerMask);
+}

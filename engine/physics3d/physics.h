@@ -35,4 +35,10 @@ public:
     // Every hit, nearest first, one per collider (its nearest).
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               uint32_t layerMask = DefaultRaycastLayers);
+    // Every collider a sphere of `radius` touches when swept along the ray over `maxDistance`
+    // (which must be finite), one hit each, nearest first. Colliders the sphere touches where it
+    // starts come with distance 0 and the touched point; for the others the point is the one
+    // nearest the sphere's path and the distance how far along the path that approach lies.
+    static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                                 uint32_t layerMask = DefaultRaycastLayers);
 };

@@ -19,6 +19,7 @@ public:
     void Remove(Collider& collider);
 
     std::vector<RaycastHit> Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, bool all) const;
+    std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, uint32_t layerMask) const;
 
 private:
     std::vector<Collider*> colliders;

@@ -147,3 +147,27 @@ void TriangleBvh::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxT, 
         out.push_back({distance, t.index, glm::dot(n, direction) > 0 ? -n : n});
     });
 }
+
+void TriangleBvh::VisitNearSegment(glm::vec3 from, glm::vec3 to, float margin,
+                                   const std::function<void(uint32_t, const glm::vec3&, const glm::vec3&, const glm::vec3&)>& visit) const {
+    if (nodes.empty()) return;
+    glm::vec3 direction = to - from;
+    glm::vec3 inverse = 1.0f / direction;
+    glm::vec3 grow(margin);
+    uint32_t stack[64];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes[stack[--top]];
+        if (!EnterBox(from, inverse, node.min - grow, node.max + grow, 1.0f)) continue;
+        if (node.count == 0) {
+            stack[top++] = node.first;
+            stack[top++] = node.first + 1;
+            continue;
+        }
+        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+            const Triangle& t = triangles[i];
+            visit(t.index, vertices[t.a], vertices[t.b], vertices[t.c]);
+        }
+    }
+}

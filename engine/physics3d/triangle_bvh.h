@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     std::optional<TriangleHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxT) const;
     // Every triangle crossed, in no particular order.
     void RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxT, std::vector<TriangleHit>& out) const;
+    // Calls `visit(index, a, b, c)` for every triangle whose leaf box, grown by `margin` on each
+    // side, the segment from `from` to `to` passes through: the candidates of a swept sphere.
+    void VisitNearSegment(glm::vec3 from, glm::vec3 to, float margin,
+                          const std::function<void(uint32_t, const glm::vec3&, const glm::vec3&, const glm::vec3&)>& visit) const;
 
 private:
     struct Node {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -114,6 +115,46 @@ TEST(Physics3D, RaycastFindsMovedScaledCollidersAndRespectsMasks) {
     ground = Physics::Raycast({{101, 50, 1}, {0, -1, 0}});
     ASSERT_TRUE(ground);
     EXPECT_NEAR(ground->point.y, 8, 1e-4);
+}
+
+TEST(Physics3D, SphereCastFindsEveryColliderWithinTheSweptRadius) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    // A sheet of 1 m cubes, 2 m apart, like the terrain shaper's.
+    std::vector<BoxCollider*> cubes;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 7; ++j) {
+            GameObject* cube = GameObject::Create("Cube");
+            cube->SetLayer(12);
+            cube->transform.SetPosition({2.0f * i, 0.3f * (i - j), 2.0f * j});
+            cubes.push_back(cube->AddComponent<BoxCollider>());
+        }
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<BoxCollider>();  // layer 0, at the origin like cube (0, 0)
+
+    glm::vec3 centre(5.2f, 0, 6.1f);
+    const float radius = 2.5f;
+    auto hits = Physics::SphereCastAll({centre - glm::vec3(0, 250, 0), {0, 1, 0}}, radius, 500, LayerMask::Of(12));
+    std::set<Collider*> found;
+    for (auto& hit : hits) found.insert(hit.collider);
+    EXPECT_EQ(found.size(), hits.size());
+    size_t expected = 0;
+    for (BoxCollider* cube : cubes) {
+        glm::vec3 p = cube->GetTransform().Position();
+        // Horizontal distance from the sweep's line to the cube's square.
+        float dx = std::max(std::abs(p.x - centre.x) - 0.5f, 0.0f), dz = std::max(std::abs(p.z - centre.z) - 0.5f, 0.0f);
+        bool inReach = std::hypot(dx, dz) <= radius;
+        expected += inReach;
+        EXPECT_EQ(found.count(cube), inReach ? 1u : 0u) << p.x << " " << p.z;
+    }
+    EXPECT_GT(expected, 4u);
+    for (size_t i = 1; i < hits.size(); ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance);
+
+    // A sphere that starts on a cube's face touches it at once.
+    auto touching = Physics::SphereCastAll({{0.45f, 0, 0}, {1, 0, 0}}, 0.1f, 0.5f, LayerMask::Of(12));
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_EQ(touching[0].distance, 0);
+    EXPECT_NEAR(touching[0].point.x, 0.5f, 1e-5);
+    EXPECT_EQ(Physics::SphereCastAll({{0.45f, 0, 0}, {1, 0, 0}}, 0.1f, 0.5f, LayerMask::Everything).size(), 2u);
 }
 
 } // namespace
