@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -74,9 +75,19 @@ TEST(InvariantText, DoublesInTheGeneralFormOfFifteenDigits) {
     EXPECT_EQ(IntToText(-42), "-42");
 }
 
+namespace {
+struct CommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+} // namespace
+
 TEST(InvariantText, ReadingIgnoresTheMachineLocale) {
-    // A locale with a decimal comma, where one is installed, must not change anything.
+    // A locale with a decimal comma must not change anything: the C one where it is installed,
+    // and always a C++ global one.
     std::setlocale(LC_ALL, "pl_PL.UTF-8");
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
     struct Case {
         const char* in;
         std::optional<float> out;
@@ -85,6 +96,8 @@ TEST(InvariantText, ReadingIgnoresTheMachineLocale) {
                  {"12a", std::nullopt}, {"--1", std::nullopt}, {"inf", std::nullopt}, {"0x10", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(TextToFloat(c.in), c.out) << c.in;
     EXPECT_EQ(FloatToText(12.5f), "12.5");
+    EXPECT_EQ(FloatToText(1234567.0f), "1234567");
+    std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
 
     EXPECT_EQ(TextToDouble("12.5"), 12.5);
