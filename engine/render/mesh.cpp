@@ -82,6 +82,16 @@ void Mesh::SetNormals(std::vector<glm::vec3> n) {
     MarkChanged();
 }
 
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+    boneWeights = std::move(weights);
+    MarkChanged();
+}
+
+void Mesh::SetBindPoses(std::vector<glm::mat4> poses) {
+    bindPoses = std::move(poses);
+    MarkChanged();
+}
+
 void Mesh::SetSubMeshCount(int count) {
     submeshes.resize(std::max(1, count));
     MarkChanged();

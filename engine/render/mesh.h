@@ -11,6 +11,12 @@
 #include <memory>
 #include <vector>
 
+// Up to four bones move a vertex of a skinned mesh; the weights add up to 1.
+struct BoneWeight {
+    glm::ivec4 boneIndex{0};
+    glm::vec4 weight{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 class Mesh : public GpuResource {
 public:
     static std::shared_ptr<Mesh> Create() { return std::make_shared<Mesh>(); }
@@ -23,6 +29,12 @@ public:
     void SetUVs(std::vector<glm::vec2> uvs);
     void SetNormals(std::vector<glm::vec3> normals);
     void SetSubMeshCount(int count);
+    // For skinned meshes: one weight entry per vertex, and per bone the inverse of its pose
+    // (mesh space to bone space) when the mesh was bound to the skeleton.
+    void SetBoneWeights(std::vector<BoneWeight> weights);
+    void SetBindPoses(std::vector<glm::mat4> poses);
+    const std::vector<BoneWeight>& BoneWeights() const { return boneWeights; }
+    const std::vector<glm::mat4>& BindPoses() const { return bindPoses; }
     void RecalculateNormals();
     void RecalculateBounds();
 
@@ -45,6 +57,8 @@ private:
     std::vector<glm::vec4> colors;
     std::vector<glm::vec2> uvs;
     std::vector<glm::vec3> normals;
+    std::vector<BoneWeight> boneWeights;
+    std::vector<glm::mat4> bindPoses;
     mutable std::vector<glm::vec3> computedNormals;
     mutable uint64_t computedNormalsVersion = 0;
     Bounds bounds;
