@@ -331,6 +331,54 @@ TEST(Physics2DBody, FollowsItsTransformAndTheTimeScale) {
     EXPECT_TRUE(Physics2D::Raycast({child->transform.Position().x, 10}, {0, -1}));
 }
 
+TEST(Physics2DBody, ParksAtTheGateAndSlidesWhenReleased) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Physics2D::SetGravity({0, 0});
+    Line("Inrun", {0, 0}, glm::normalize(glm::vec2(1, -0.6f)), 100, 50);
+    Rigidbody2D* body = Ball("SJRB", {10, 10}, 0.3f, 72);
+    body->SetGravityScale(0);
+    auto* gravity = body->GetGameObject().AddComponent<ConstantForce>(glm::vec2(0, -G * 72));
+
+    // Parked: kinematic, frozen in place, asleep; moved to the gate it stays there.
+    body->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+    body->SetVelocity({0, 0});
+    body->Sleep();
+    body->SetIsKinematic(true);
+    glm::vec2 gate = glm::normalize(glm::vec2(1, -0.6f)) * 2.0f + glm::normalize(glm::vec2(0.6f, 1)) * 0.3f;
+    body->SetPosition(gate);
+    engine.RunFrames(30);
+    EXPECT_NEAR(glm::distance(body->Position(), gate), 0, 1e-4);
+
+    // Frozen but dynamic, the pull of its own gravity still moves nothing.
+    body->SetIsKinematic(false);
+    engine.RunFrames(30);
+    EXPECT_NEAR(glm::distance(body->Position(), gate), 0, 1e-3);
+
+    // Released (only rotation frozen), it slides down the in-run.
+    body->SetConstraints(RigidbodyConstraints2D::FREEZE_ROTATION);
+    body->WakeUp();
+    engine.RunFrames(100);
+    EXPECT_GT(body->Position().x, gate.x + 1);
+    EXPECT_LT(body->Position().y, gate.y - 0.5f);
+    EXPECT_EQ(body->Rotation(), 0);
+    EXPECT_TRUE(gravity->Enabled());
+}
+
+TEST(LayerMask, NamesLayersAndBuildsMasks) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("Ground"), -1);
+    LayerMask::SetLayerName(8, "Ground");
+    LayerMask::SetLayerName(9, "Track&Flight");
+    EXPECT_EQ(LayerMask::NameToLayer("Ground"), 8);
+    EXPECT_EQ(LayerMask::LayerToName(9), "Track&Flight");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_EQ(LayerMask::GetMask({"Ground", "Track&Flight", "Nope"}), (1u << 8) | (1u << 9));
+    EXPECT_TRUE(LayerMask::Contains(LayerMask::Of(8), 8));
+    EXPECT_FALSE(LayerMask::Contains(LayerMask::Of(8), 9));
+    EXPECT_EQ(LayerMask::Of(-1), 0u);
+}
+
 TEST(PhysicsMaterial2D, ParsesAndLoadsByResourcePath) {
     EXPECT_EQ(PhysicsMaterial2D::Parse(R"({"friction": 0.05, "bounciness": 0.2})"), (PhysicsMaterial2D{0.05f, 0.2f}));
     EXPECT_EQ(PhysicsMaterial2D::Parse(R"({"bounciness": 0.5})"), (PhysicsMaterial2D{0.4f, 0.5f}));
