@@ -8,7 +8,7 @@
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> result;
     for (Transform* child : GetTransform().Children())
-        if (child->Owner().ActiveSelf())
+        if (child->Owner().ActiveSelf() && !child->Owner().IsDestroyRequested())
             if (auto* rect = child->Owner().GetComponent<RectTransform>()) result.push_back(rect);
     return result;
 }

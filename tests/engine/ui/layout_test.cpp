@@ -126,6 +126,29 @@ TEST_F(LayoutTest, VerticalListKeepsTheCellOfAHiddenEntryAndFitsItsContent) {
     EXPECT_EQ(UpperRight(c).y, 1920 - 30 - 100 - 10 - 200 - 10);
 }
 
+TEST_F(LayoutTest, ContentMovedUnderAHolderTakesItsAnchoredPositionThere) {
+    UiNode canvas = UiNode::Canvas("CanvasTest");
+    UiNode holder = canvas.Node("Content").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(1040, 1700).Position(0, -100);
+    UiNode stray = canvas.Image("Field").Anchor({0, 0}).Position(300, 300).Size(200, 50);
+    Canvas::ForceUpdateCanvases();
+    stray.Object()->SetParent(holder, false);
+    stray.Object()->transform.SetLocalScale(glm::vec3(1));
+    stray.Object()->transform.SetLocalPosition(glm::vec3(0));
+    stray.Rect().SetAnchoredPosition({0, -210});
+    Canvas::ForceUpdateCanvases();
+    // Anchored to the holder's lower-left corner: x 20, y 1920 - 100 - 1700 - 210.
+    EXPECT_EQ(LowerLeft(stray) + glm::vec2(100, 25), glm::vec2(20, 1920 - 1800 - 210));
+}
+
+TEST_F(LayoutTest, ItemsDestroyedThisFrameGiveUpTheirCells) {
+    UiNode canvas = UiNode::Canvas("CanvasTest");
+    UiNode list = canvas.VerticalList("List").Anchor({0, 1}).Pivot({0, 1}).Size(500, 1000);
+    Destroy(list.Image("Old").Size(0, 100).Object());
+    UiNode fresh = list.Image("New").Size(0, 100);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(UpperRight(fresh).y, 1920);
+}
+
 TEST_F(LayoutTest, GridFillsRowsAndCountsColumnsThatFit) {
     UiNode canvas = UiNode::Canvas("CanvasTest");
     UiNode grid = canvas.Grid("Grid", {300, 200}, {20, 10}).Anchor({0, 1}).Pivot({0, 1}).Size(1000, 0);
