@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -19,13 +20,18 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) const 
     std::vector<Canvas*> order = module->RootCanvases();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Canvas* canvas = *it;
-        if (canvas->renderMode == RenderMode::WORLD_SPACE) continue;
+        // A world canvas is hit along its camera's ray through the point.
+        const bool world = canvas->renderMode == RenderMode::WORLD_SPACE;
+        const Camera* camera = world ? (canvas->worldCamera ? canvas->worldCamera : Camera::Main()) : nullptr;
+        if (world && !camera) continue;
+        const Ray ray = world ? camera->ScreenPointToRay(screenPoint) : Ray{};
         std::vector<RaycastResult> inCanvas;
         WalkCanvas(*canvas, [&](const UiVisit& v) {
             Graphic& g = *v.graphic;
             if (!g.raycastTarget || !v.blocksRaycasts) return;
-            if (v.clip && !v.clip->Contains(screenPoint)) return;
-            const auto local = ScreenToLocal(g.GetGameObject(), screenPoint);
+            if (!world && v.clip && !v.clip->Contains(screenPoint)) return;
+            const auto local = world ? RayToLocal(g.GetGameObject(), ray.origin, ray.direction)
+                                     : ScreenToLocal(g.GetGameObject(), screenPoint);
             if (!local || !g.Rect().Rect().Contains(*local)) return;
             inCanvas.push_back({&g.GetGameObject(), &g, canvas, screenPoint});
         });

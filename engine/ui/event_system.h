@@ -1,7 +1,8 @@
 // EventSystem: turns touches and the mouse into pointer events for the UI. Hits are found over every
 // root canvas, topmost first (higher sorting order, then later in the hierarchy); only graphics that
 // are raycast targets count, and a node at scale 0, or turned edge-on to the screen, is not hit (nor
-// is anything below it). Each event goes to the first handler at or above the hit object. A drag
+// is anything below it). A world canvas is hit along its camera's ray (the main camera's when it
+// names none). Each event goes to the first handler at or above the hit object. A drag
 // that starts on something else than the pressed object cancels the press, so dragging a list does
 // not click the button under the finger. The back key (Escape) is raised as an event for screens.
 #pragma once

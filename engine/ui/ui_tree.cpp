@@ -79,3 +79,17 @@ std::optional<glm::vec2> ScreenToLocal(const GameObject& node, glm::vec2 screenP
     const float v = (axisX.x * d.y - axisX.y * d.x) / det;
     return glm::vec2(u, v);
 }
+
+std::optional<glm::vec2> RayToLocal(const GameObject& node, glm::vec3 origin, glm::vec3 direction) {
+    const glm::mat4 m = node.transform.LocalToWorldMatrix();
+    const glm::vec3 axisX{m[0]};
+    const glm::vec3 axisY{m[1]};
+    const glm::vec3 normal = glm::cross(axisX, axisY);
+    const float area = glm::length(normal);
+    const float facing = glm::dot(normal, direction);
+    if (area == 0.0f || std::abs(facing) <= 1e-4f * area * glm::length(direction)) return std::nullopt;
+    const float t = glm::dot(glm::vec3(m[3]) - origin, normal) / facing;
+    if (t < 0) return std::nullopt;
+    const glm::vec3 local = glm::vec3(glm::inverse(m) * glm::vec4(origin + direction * t, 1));
+    return glm::vec2(local);
+}

@@ -30,3 +30,5 @@ void WalkCanvas(Canvas& canvas, const std::function<void(const UiVisit&)>& visit
 // Where the ray straight into the screen at `screenPoint` meets the node's plane, in the node's
 // local space; nothing when the node is edge-on or collapsed.
 std::optional<glm::vec2> ScreenToLocal(const GameObject& node, glm::vec2 screenPoint);
+// The same for a ray in the world (a camera's ray at a screen point), hits in front of its origin.
+std::optional<glm::vec2> RayToLocal(const GameObject& node, glm::vec3 origin, glm::vec3 direction);

@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -90,6 +91,21 @@ TEST_F(EventTest, HiddenEdgeOnAndNonTargetGraphicsAreNotHit) {
     UiNode tilted = canvas.Image("Tilted").Size(300, 300);
     tilted.Object()->transform.SetLocalEulerAngles({0, -60, 0});
     EXPECT_EQ(TopHit({540, 960}), "Tilted");
+}
+
+TEST_F(EventTest, WorldCanvasIsHitAlongTheMainCameraRay) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform.SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>();
+    UiNode sign = UiNode::Canvas("WorldSign");
+    sign.Get<Canvas>()->renderMode = RenderMode::WORLD_SPACE;
+    sign.Size(4, 4);
+    sign.Image("Board").Stretch();
+    EXPECT_EQ(TopHit({540, 960}), "Board");
+    EXPECT_EQ(TopHit({20, 20}), "");
+    sign.Object()->transform.SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(TopHit({540, 960}), "");
 }
 
 TEST_F(EventTest, ClickNeedsDownAndUpOnTheSameTarget) {
