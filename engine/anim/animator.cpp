@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
+#include <glm/gtx/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -202,7 +204,10 @@ void Animator::CollectEvents(const Playing& playing, float before, std::vector<s
 }
 
 void Animator::Evaluate(float seconds) {
-    if (!controller) return;
+    if (!controller) {
+        SolveIK();
+        return;
+    }
     float dt = seconds * speed;
     std::vector<std::string> events;
     Pose pose;
@@ -242,7 +247,68 @@ void Animator::Evaluate(float seconds) {
         if (p.rotation) t->SetLocalRotation(*p.rotation);
         if (p.scale) t->SetLocalScale(*p.scale);
     }
+    SolveIK();
     for (const std::string& operation : events) GetGameObject().SendMessage(operation);
 }
 
 void Animator::Update() { Evaluate(Time::DeltaTime()); }
+
+int Animator::AddTwoBoneIK(std::string upper, std::string lower, std::string end, GameObject* target, float weight) {
+    goals.push_back({false, std::move(upper), std::move(lower), std::move(end), target, {0, 0, 1}, std::clamp(weight, 0.0f, 1.0f)});
+    return static_cast<int>(goals.size()) - 1;
+}
+
+int Animator::AddLookAtIK(std::string bone, GameObject* target, glm::vec3 forward, float weight) {
+    goals.push_back({true, std::move(bone), {}, {}, target, glm::normalize(forward), std::clamp(weight, 0.0f, 1.0f)});
+    return static_cast<int>(goals.size()) - 1;
+}
+
+void Animator::SetIKWeight(int index, float weight) {
+    if (index >= 0 && index < static_cast<int>(goals.size())) goals[index].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void Animator::ClearIK() { goals.clear(); }
+
+void Animator::SolveIK() {
+    for (const IKGoal& goal : goals) {
+        GameObject* target = goal.target.Get();
+        Transform* upper = Bind(goal.upper);
+        if (!target || !upper || goal.weight <= 0) continue;
+        glm::vec3 t = target->transform.Position();
+        if (goal.lookAt) {
+            glm::vec3 from = upper->Rotation() * goal.forward, to = t - upper->Position();
+            if (glm::length(to) < 1e-6f) continue;
+            glm::quat turn = glm::rotation(glm::normalize(from), glm::normalize(to));
+            upper->SetRotation(glm::slerp(glm::quat(1, 0, 0, 0), turn, goal.weight) * upper->Rotation());
+            continue;
+        }
+        Transform* lower = Bind(goal.lower);
+        Transform* end = Bind(goal.end);
+        if (!lower || !end) continue;
+        glm::quat upperBefore = upper->LocalRotation(), lowerBefore = lower->LocalRotation();
+        glm::vec3 a = upper->Position(), b = lower->Position(), c = end->Position();
+        float lab = glm::distance(a, b), lcb = glm::distance(b, c);
+        if (lab < 1e-6f || lcb < 1e-6f) continue;
+        // The two bones and the line to the target make a triangle; the law of cosines gives its
+        // angles at the shoulder and the elbow.
+        float lat = std::clamp(glm::distance(a, t), 1e-4f, (lab + lcb) * 0.9999f);
+        auto angle = [](glm::vec3 u, glm::vec3 v) { return std::acos(std::clamp(glm::dot(glm::normalize(u), glm::normalize(v)), -1.0f, 1.0f)); };
+        float shoulderNow = angle(c - a, b - a), elbowNow = angle(a - b, c - b);
+        float shoulderWanted = std::acos(std::clamp((lab * lab + lat * lat - lcb * lcb) / (2 * lab * lat), -1.0f, 1.0f));
+        float elbowWanted = std::acos(std::clamp((lab * lab + lcb * lcb - lat * lat) / (2 * lab * lcb), -1.0f, 1.0f));
+        glm::vec3 axis = glm::cross(c - a, b - a);
+        if (glm::length(axis) < 1e-6f) axis = glm::cross(c - a, t - a);
+        if (glm::length(axis) < 1e-6f) axis = glm::cross(c - a, glm::vec3(0, 1, 0));
+        if (glm::length(axis) < 1e-6f) axis = glm::vec3(1, 0, 0);
+        axis = glm::normalize(axis);
+        lower->SetRotation(glm::angleAxis(elbowWanted - elbowNow, axis) * lower->Rotation());
+        upper->SetRotation(glm::angleAxis(shoulderWanted - shoulderNow, axis) * upper->Rotation());
+        glm::vec3 reach = end->Position() - a, wanted = t - a;
+        if (glm::length(reach) > 1e-6f && glm::length(wanted) > 1e-6f)
+            upper->SetRotation(glm::rotation(glm::normalize(reach), glm::normalize(wanted)) * upper->Rotation());
+        if (goal.weight < 1) {
+            upper->SetLocalRotation(glm::slerp(upperBefore, upper->LocalRotation(), goal.weight));
+            lower->SetLocalRotation(glm::slerp(lowerBefore, lower->LocalRotation(), goal.weight));
+        }
+    }
+}

@@ -62,6 +62,16 @@ public:
     bool IsInTransition(int layer) const;
     bool HasState(int layer, std::string_view state) const;
 
+    // Inverse kinematics, solved after the clips each evaluation, in the order added: a
+    // two-bone chain (upper arm, forearm, hand; paths below the animated object) bends so that its
+    // end reaches the target (or points at it when out of reach); a look-at turns a bone's local
+    // `forward` axis towards its target. Weights blend from the animated pose (0) to the solved one
+    // (1). Each returns its index for SetIKWeight.
+    int AddTwoBoneIK(std::string upper, std::string lower, std::string end, GameObject* target, float weight = 1);
+    int AddLookAtIK(std::string bone, GameObject* target, glm::vec3 forward = {0, 0, 1}, float weight = 1);
+    void SetIKWeight(int index, float weight);
+    void ClearIK();
+
     // Runs `seconds` of animation now: transitions, time, pose, events. Update calls it with the
     // frame time.
     void Evaluate(float seconds);
@@ -86,6 +96,13 @@ private:
         std::optional<glm::vec3> scale;
     };
     using Pose = std::map<std::string, PartialPose>;
+    struct IKGoal {
+        bool lookAt;
+        std::string upper, lower, end;  // a look-at uses `upper` only
+        Ref<GameObject> target;
+        glm::vec3 forward;
+        float weight;
+    };
 
     int LayerOf(std::string_view state, int layer) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
@@ -94,6 +111,7 @@ private:
     void Blend(Pose& base, const Pose& over, float weight);
     Transform* Bind(const std::string& path);
     void CollectEvents(const Playing& playing, float before, std::vector<std::string>& out) const;
+    void SolveIK();
 
     std::shared_ptr<const AnimatorController> controller;
     std::vector<LayerRun> layers;
@@ -101,4 +119,5 @@ private:
     float speed = 1;
     bool fireEvents = true;
     std::map<std::string, Ref<GameObject>> bindings;
+    std::vector<IKGoal> goals;
 };

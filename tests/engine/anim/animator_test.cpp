@@ -220,4 +220,41 @@ TEST_F(AnimatorTest, UpperLayersBlendByTheirWeight) {
     EXPECT_FALSE(animator->HasState(0, "Right"));
 }
 
+TEST_F(AnimatorTest, HandsAndHeadFollowTheirTargets) {
+    // Shoulder at the arm, elbow 1 m along x, hand 1 m further, slightly bent.
+    GameObject* elbow = GameObject::Create("Elbow", arm);
+    elbow->transform.SetLocalPosition({1, 0, 0});
+    elbow->transform.SetLocalEulerAngles({0, 0, 10});
+    GameObject* hand = GameObject::Create("Hand", elbow);
+    hand->transform.SetLocalPosition({1, 0, 0});
+    GameObject* head = GameObject::Create("Head", skin);
+    head->transform.SetLocalPosition({0, 2, 0});
+    GameObject* target = GameObject::Create("Target_RighHand");
+    GameObject* look = GameObject::Create("Target_Head");
+
+    int handGoal = animator->AddTwoBoneIK("Bones/Arm", "Bones/Arm/Elbow", "Bones/Arm/Elbow/Hand", target);
+    animator->AddLookAtIK("Head", look);
+    struct Case {
+        glm::vec3 target;
+        glm::vec3 reached;
+    };
+    for (Case c : {Case{{1, 1, 0}, {1, 1, 0}}, Case{{0.3f, -0.8f, 0.9f}, {0.3f, -0.8f, 0.9f}}, Case{{0, 5, 0}, {0, 2, 0}}}) {
+        target->transform.SetPosition(c.target);
+        look->transform.SetPosition(c.target);
+        animator->Evaluate(0.02f);
+        EXPECT_LT(glm::distance(hand->transform.Position(), c.reached), 1e-3f) << c.target.x << " " << c.target.y;
+        EXPECT_NEAR(glm::distance(elbow->transform.Position(), arm->transform.Position()), 1, 1e-4);
+        glm::vec3 facing = head->transform.Rotation() * glm::vec3(0, 0, 1);
+        EXPECT_GT(glm::dot(facing, glm::normalize(c.target - head->transform.Position())), 0.9999f);
+    }
+
+    // At weight 0 the animated pose stands.
+    arm->transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    elbow->transform.SetLocalEulerAngles({0, 0, 10});
+    glm::vec3 animated = hand->transform.Position();
+    animator->SetIKWeight(handGoal, 0);
+    animator->Evaluate(0.02f);
+    EXPECT_LT(glm::distance(hand->transform.Position(), animated), 1e-5f);
+}
+
 } // namespace
