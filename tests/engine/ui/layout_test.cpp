@@ -149,6 +149,20 @@ TEST_F(LayoutTest, ItemsDestroyedThisFrameGiveUpTheirCells) {
     EXPECT_EQ(UpperRight(fresh).y, 1920);
 }
 
+TEST_F(LayoutTest, HorizontalRowCentresItsChildren) {
+    UiNode canvas = UiNode::Canvas("CanvasTest");
+    UiNode row = canvas.HorizontalList("Tabs", 20).Size(1000, 200);
+    auto* group = row.Get<HorizontalLayoutGroup>();
+    group->childAlignment = TextAnchor::MIDDLE_CENTER;
+    group->childControlCrossSize = false;
+    UiNode a = row.Image("A").Size(200, 100);
+    UiNode b = row.Image("B").Size(300, 50);
+    Canvas::ForceUpdateCanvases();
+    // 520 wide in all, centred in 1000: starts at 40 + 240 = 280 on screen.
+    EXPECT_EQ(LowerLeft(a), glm::vec2(280, 960 - 50));
+    EXPECT_EQ(LowerLeft(b), glm::vec2(500, 960 - 25));
+}
+
 TEST_F(LayoutTest, GridFillsRowsAndCountsColumnsThatFit) {
     UiNode canvas = UiNode::Canvas("CanvasTest");
     UiNode grid = canvas.Grid("Grid", {300, 200}, {20, 10}).Anchor({0, 1}).Pivot({0, 1}).Size(1000, 0);
