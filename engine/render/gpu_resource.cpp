@@ -7,18 +7,25 @@
 namespace {
 // Textures may be decoded off the main thread (downloaded pictures).
 std::atomic<uint64_t> lastId{0};
-std::mutex releasedMutex;
-std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> released;
-    return released;
+
+// Never destroyed: a texture held in a static of another file may be released during exit,
+// after this file's statics would have gone.
+struct ReleasedList {
+    std::mutex mutex;
+    std::vector<uint64_t> ids;
+};
+ReleasedList& Released() {
+    static ReleasedList* list = new ReleasedList();
+    return *list;
 }
 } // namespace
 
 GpuResource::GpuResource() : resourceId(++lastId) {}
 
 GpuResource::~GpuResource() {
-    std::lock_guard lock(releasedMutex);
-    Released().push_back(resourceId);
+    ReleasedList& list = Released();
+    std::lock_guard lock(list.mutex);
+    list.ids.push_back(resourceId);
 }
 
 GpuResource::GpuResource(const GpuResource&) : resourceId(++lastId) {}
@@ -29,6 +36,7 @@ GpuResource& GpuResource::operator=(const GpuResource&) {
 }
 
 std::vector<uint64_t> GpuResource::TakeReleased() {
-    std::lock_guard lock(releasedMutex);
-    return std::exchange(Released(), {});
+    ReleasedList& list = Released();
+    std::lock_guard lock(list.mutex);
+    return std::exchange(list.ids, {});
 }
