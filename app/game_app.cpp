@@ -9,6 +9,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_module.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,9 @@ int RunGame(const CommandLine& options) {
         engine.AddModule<InputModule>();
         engine.AddModule<NullRenderer>();
     }
+
+    // Made here, once, so that no module is added while the engine walks its modules.
+    UiModule::Get();
 
     RegisterScenes();
     SceneManager::LoadScene(0);
