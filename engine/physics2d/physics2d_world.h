@@ -3,7 +3,10 @@
 // after each step delivers collision and trigger notifications to every component of the objects
 // involved: Enter once when two colliders start touching (however many edges of a chain are in
 // contact), Stay on each later step while they touch and either is awake, Exit once when they part.
-// Notifications also reach disabled components, so that one can wake itself on a contact.
+// Notifications also reach disabled components, so that one can wake itself on a contact. A
+// collider switched off (or a body parked or taken out of the simulation) gets its Exit at the next
+// step; a collider destroyed ends its contacts without notifications, as it is no longer there to
+// name.
 #pragma once
 
 #include "engine/core/engine.h"

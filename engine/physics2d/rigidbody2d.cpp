@@ -147,7 +147,8 @@ void Rigidbody2D::Teleport(glm::vec2 position, float radians) {
     Transform& t = GetTransform();
     glm::vec3 p = t.Position();
     t.SetPosition({position.x, position.y, p.z});
-    float current = std::atan2((t.Rotation() * glm::vec3(1, 0, 0)).y, (t.Rotation() * glm::vec3(1, 0, 0)).x);
+    glm::vec3 right = t.Rotation() * glm::vec3(1, 0, 0);
+    float current = std::atan2(right.y, right.x);
     if (std::abs(radians - current) > 1e-7f) t.SetRotation(glm::angleAxis(radians - current, glm::vec3(0, 0, 1)) * t.Rotation());
     if (!body) return;
     body->SetTransform(ToB2(position), radians);

@@ -237,6 +237,30 @@ TEST(Physics2DContacts, TriggersReportEntryAndExitOnceToBothSides) {
     EXPECT_NEAR(ball->Velocity().x, 10, 1e-4);
 }
 
+TEST(Physics2DContacts, SwitchingAColliderOffEndsItsContactsOnce) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    EdgeCollider2D* ground = Line("Ground", {-5, 0}, {1, 0}, 10, 10);
+    Rigidbody2D* ball = Ball("Ball", {0, 0.3f}, 0.25f, 1);
+    auto* recorder = ball->GetGameObject().AddComponent<ContactRecorder>();
+    engine.RunFrames(20);
+    ASSERT_EQ(recorder->enters, 1);
+
+    ground->SetEnabled(false);
+    engine.RunFrames(20);
+    EXPECT_EQ(recorder->exits, 1);
+    EXPECT_LT(ball->Position().y, -0.5f);  // nothing holds it up any more
+
+    ground->SetEnabled(true);
+    ball->SetPosition({0, 0.3f});
+    ball->SetVelocity({0, 0});
+    engine.RunFrames(20);
+    EXPECT_EQ(recorder->enters, 2);
+    // A collider that goes away for good takes its contacts with it, without a word.
+    Destroy(&ground->GetGameObject());
+    engine.RunFrames(20);
+    EXPECT_EQ(recorder->exits, 1);
+}
+
 TEST(Physics2DContacts, IgnoredLayerPairsPassThroughEachOther) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     Line("Ground", {-5, 0}, {1, 0}, 10, 1, 8);
