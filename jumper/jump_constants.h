@@ -49,24 +49,24 @@ struct JumpConstants {
 
     // Chosen for this game (calibrated)
 
-    // Circle collider of the body "SJRB" and its centre above the skis, m.
+    // Circle collider of the body "SJRB", centred on the body; the skis run along its bottom.
     static constexpr float BodyColliderRadius = 0.25f;
-    static constexpr float BodyColliderOffsetY = 0.25f;
 
-    // Where the take-off window ends: "BounceEnd" lies this far before the take-off object (the edge),
-    // so the window is the last metre of the table, less the 0.1 m start offset ahead of the edge.
-    static constexpr float BounceEndBeforeEdge = 1.0f;
+    // Where the take-off window ends: "BounceEnd" lies this far past the take-off object (the
+    // edge), so the window runs from 0.1 m before the edge to half a metre beyond it.
+    static constexpr float BounceEndPastEdge = 0.5f;
 
     // Ski markers under "Points/Skiis", relative to the body centre, m.
-    static constexpr float SkiCenterOffsetY = -0.25f;
-    static constexpr float SkiHalfLength = 1.2f;
+    static constexpr float SkiCenterOffsetY = -BodyColliderRadius;
     static constexpr float BouncePointOffsetX = 0.0f;
 
     // Friction of the skis on the in-run track by skis level 0..3, two families ("Skis", "SkisReal"),
-    // and of the track itself. Box2D combines two frictions as the square root of their product.
-    static constexpr float SkisFriction[4] = {0.030f, 0.025f, 0.020f, 0.015f};
-    static constexpr float SkisRealFriction[4] = {0.040f, 0.034f, 0.028f, 0.022f};
-    static constexpr float TrackFriction = 1.0f;
+    // and of the track itself: an iced track, so the best skis slide at 0.01 and the worst at 0.016
+    // (two frictions combine as the square root of their product). The body's linear drag costs
+    // far more speed on the in-run than this friction does.
+    static constexpr float SkisFriction[4] = {0.016f, 0.014f, 0.012f, 0.01f};
+    static constexpr float SkisRealFriction[4] = {0.022f, 0.019f, 0.016f, 0.013f};
+    static constexpr float TrackFriction = 0.01f;
 
     // The landing timeline the jumper model's clips would give: after the first landing tap the
     // landing posture is ready ("NotTooEarlyToLand") this much later; a landing posture held longer

@@ -1,0 +1,40 @@
+#include "jumper/ski_jumper_properties.h"
+
+#include "engine/core/game_object.h"
+#include "jumper/aerodynamics.h"
+#include "jumper/body_controller.h"
+#include "jumper/gravity.h"
+#include "jumper/values_meter.h"
+
+void SkiJumperProperties::SetProperties(WindIndex windIndex) { WindGeneratorIndex = windIndex; }
+
+const WindGenerator* SkiJumperProperties::WindSource() const {
+    return hill ? &hill->wind.GetWindGenerator(WindGeneratorIndex) : nullptr;
+}
+
+void SkiJumperProperties::SetPlayerType(PlayerType playerType, const JumpHill* jumpHill, WindIndex windIndex,
+                                        SkillFactors skillFactors, bool easyMode) {
+    type = playerType;
+    hill = jumpHill;
+    skills = skillFactors;
+    EASY_MODE_ON = playerType == PlayerType::PLAYER && easyMode;
+    SetProperties(windIndex);
+    SetCoefficients();
+}
+
+void SkiJumperProperties::SetCoefficients() {
+    if (!hill) return;
+    const PhysicsProperties& physics = hill->physics;
+    if (auto* aero = GetComponent<Aerodynamics>()) {
+        aero->forces.SetLiftCoefficientForHills(physics.lift_coefficients.x, physics.lift_coefficients.y);
+        aero->forces.SetDragCoefficientForHills(physics.drag_coefficients.x, physics.drag_coefficients.y);
+        aero->forces.SetAirDenistyCoefficientForHills(physics.air_density);
+        aero->forces.SetSuitModifier(skills.suit);
+    }
+    if (auto* gravity = GetComponent<Gravity>()) gravity->SetGravityMod({physics.gravity_modifier.x, physics.gravity_modifier.y});
+    if (auto* meter = GetComponent<ValuesMeter>()) {
+        meter->SetAngleOfAttackOffset(physics.ski_angle);
+        meter->RefreshProperties();
+    }
+    if (auto* body = GetComponent<BodyController>()) body->SetPlayerLevelModifiers();
+}
