@@ -237,6 +237,24 @@ TEST(Physics2DContacts, TriggersReportEntryAndExitOnceToBothSides) {
     EXPECT_NEAR(ball->Velocity().x, 10, 1e-4);
 }
 
+TEST(Physics2DContacts, AFastLandingReportsItsWholeImpact) {
+    // At 40 m/s the body crosses 0.8 m per step: the contact is found by the swept test.
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Physics2D::SetGravity({0, 0});
+    Line("Ground", {-50, 0}, {1, 0}, 100, 100);
+    Rigidbody2D* ball = Ball("Ball", {0, 3.1f}, 0.25f, 72);
+    ball->SetCollisionDetection(CollisionDetectionMode2D::CONTINUOUS);
+    auto* recorder = ball->GetGameObject().AddComponent<ContactRecorder>();
+    ball->SetVelocity({5, -40});
+    engine.RunFrames(10);
+    ASSERT_EQ(recorder->enters, 1);
+    EXPECT_GT(ball->Position().y, 0.2f);
+    float impact = 0;
+    for (const ContactPoint2D& p : recorder->entry.contacts) impact += p.normalImpulse;
+    EXPECT_NEAR(recorder->entry.relativeVelocity.y, 40, 1e-3);
+    EXPECT_NEAR(impact, 72 * 40, 0.1f * 72 * 40);
+}
+
 TEST(Physics2DContacts, SwitchingAColliderOffEndsItsContactsOnce) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     EdgeCollider2D* ground = Line("Ground", {-5, 0}, {1, 0}, 10, 10);
