@@ -201,6 +201,7 @@ void ReadRecord(const XmlNode& node, T& record) {
 
 template <Record T>
 void WriteRecordBody(std::string& out, const T& record, int depth) {
+    // One member list serves reading and writing; the writer only reads the members.
     MemberWriter writer(out, depth);
     const_cast<T&>(record).Members(writer);
 }

@@ -37,6 +37,8 @@ void SanitiseSlots(std::optional<std::vector<TerrainObjectSlot>>& slots, size_t 
 }
 
 void ClampFence(FenceProperties& fence) {
+    ClampInt(fence.side, 0, 2);
+    ClampInt(fence.material, 0, 5);
     ClampFloat(fence.offset_start, -999, 999);
     ClampFloat(fence.offset_end, -999, 999);
     ClampFloat(fence.depth_start, 0.01f, 10);
@@ -81,7 +83,15 @@ void HillLimits::ClampToEditingLimits(HillData& hill) {
     ClampFloat(inrun.gate_depth, 0, 1);
     ClampFloat(inrun.startLength, 0, 999);
     ClampFloat(inrun.tableLength, 0, 999);
+    // Kind numbers pick entries of the builders' tables.
+    ClampInt(inrun.top_shape, 0, GlobalVariables::inrun_shapes);
+    ClampInt(inrun.base_shape, 0, GlobalVariables::inrun_base_types);
+    ClampInt(inrun.track_look, 0, GlobalVariables::inrun_tracks_looks_count);
     for (SideShapeProperties& shape : inrun.side_shapes) {
+        ClampInt(shape.side, 0, 2);
+        ClampInt(shape.side_shapes, 0, GlobalVariables::inrun_shapes_sides);
+        ClampInt(shape.side_shape_line, 0, GlobalVariables::inrun_shapes_sides_lines);
+        ClampInt(shape.material, 0, 5);
         ClampInt(shape.side_shapes_quantity, 1, MaxSideShapesQuantity);
         ClampFloat(shape.side_shapes_depth, 0.01f, 3);
         ClampFloat(shape.offset_start, -999, 999);
@@ -91,6 +101,9 @@ void HillLimits::ClampToEditingLimits(HillData& hill) {
     }
     for (FenceProperties& fence : inrun.fences) ClampFence(fence);
     for (StairsProperties& stairs : inrun.stairs) {
+        ClampInt(stairs.side, 0, 2);
+        ClampInt(stairs.type, 0, 1);
+        ClampInt(stairs.material, 0, 5);
         ClampFloat(stairs.offset_start, -999, 999);
         ClampFloat(stairs.offset_end, -999, 999);
         ClampFloat(stairs.height_start, 0.01f, 2);
@@ -110,7 +123,8 @@ void HillLimits::ClampToEditingLimits(HillData& hill) {
     ClampInt(slope.indicatorsStart, 0, 99);
     ClampInt(slope.indicatorsEnd, 0, 9999);
     ClampInt(slope.indicatorsSpacing, 1, 100);
-    ClampInt(slope.linesDensity, 0, 5);
+    ClampInt(slope.linesDensity, 0, GlobalVariables::slope_lines_densities);
+    ClampInt(slope.indicatorsType, 0, 5);
     ClampFloat(slope.indicators_size, 0.01f, 2);
     ClampFloat(slope.height, 0, 100);
     ClampFloat(slope.terrain_width, 0, 100);

@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/store/store.h"
+#include "foundation/global_variables.h"
 #include "hill/custom_xml_serialization.h"
 #include "hill/hill_serialization.h"
 #include "hill/hills_data.h"
 
-#include <chrono>
-#include <ctime>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -15,15 +15,6 @@ namespace {
 using HillType = DataModel::HillType;
 
 std::string TypeName(HillType type) { return std::string(DataModel::HillTypeName(type)); }
-
-std::string UtcNowText() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &utc);
-    return buffer;
-}
 
 HillMiniData MiniOf(const HillComplexData& venue, const HillData& hill) {
     HillMiniData mini;
@@ -119,8 +110,8 @@ int HillLoaderXml::AddComplex(HillComplexData& venue, HillType type, std::option
         default: chosen = -1;
     }
     if (type != HillType::ONLINE) {
-        const std::string now = UtcNowText();
-        const std::string userId = Store::Current().GetString("PlayerUIDR");
+        const std::string now = GlobalVariables::GetCurrentTimeUTC();
+        const std::string userId = GlobalVariables::GetUIDR();
         venue.meta_data.create_date = now;
         venue.meta_data.creator_id = userId;
         venue.meta_data.true_id = userId + now;

@@ -29,10 +29,19 @@ void FixTerrainSwitches(XmlNode root) {
 // Numbers of the legacy single-value elements; text that does not parse counts as 0.
 float LegacyNumber(XmlNode node) { return ParseFloat(node.text().get()).value_or(0.0f); }
 
+// Truncated toward zero; values outside the int range end at its limits.
+int LegacyInt(XmlNode node) {
+    const float value = LegacyNumber(node);
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483520.0f) return INT32_MAX;
+    if (value <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(value);
+}
+
 void RepairLegacyFence(XmlNode parent, FenceProperties& fence) {
     XmlNode f = parent.child("fence");
     if (!f) return;
-    if (XmlNode n = f.child("side")) fence.side = static_cast<int>(LegacyNumber(n));
+    if (XmlNode n = f.child("side")) fence.side = LegacyInt(n);
     if (XmlNode n = f.child("position")) fence.position_y_start = fence.position_y_end = LegacyNumber(n);
     if (XmlNode n = f.child("start_offset")) {
         fence.offset_start = LegacyNumber(n);
@@ -55,9 +64,9 @@ void RepairLegacyHill(XmlNode root, HillData& hill) {
     if (!inrun) throw HillFileError("legacy hill without in-run");
     if (hill.inrun.side_shapes.empty()) throw HillFileError("legacy hill without side shapes");
     SideShapeProperties& shape = hill.inrun.side_shapes[0];
-    if (XmlNode n = inrun.child("side_shape")) shape.side_shapes = static_cast<int>(LegacyNumber(n));
-    if (XmlNode n = inrun.child("side_shape_quantity")) shape.side_shapes_quantity = static_cast<int>(LegacyNumber(n));
-    if (XmlNode n = inrun.child("side_shape_line")) shape.side_shape_line = static_cast<int>(LegacyNumber(n));
+    if (XmlNode n = inrun.child("side_shape")) shape.side_shapes = LegacyInt(n);
+    if (XmlNode n = inrun.child("side_shape_quantity")) shape.side_shapes_quantity = LegacyInt(n);
+    if (XmlNode n = inrun.child("side_shape_line")) shape.side_shape_line = LegacyInt(n);
     if (XmlNode n = inrun.child("side_shape_height")) shape.height_start = shape.height_end = LegacyNumber(n);
     if (XmlNode n = inrun.child("side_shape_depth")) shape.depth_start = shape.depth_end = LegacyNumber(n);
     if (XmlNode n = inrun.child("side_shape_position")) shape.position_y_start = shape.position_y_end = LegacyNumber(n);

@@ -87,6 +87,15 @@ TEST(HillUpgrades, LegacySingleHillBecomesAVenueAtTheNewestVersion) {
     EXPECT_EQ(hill.slope.indicatorsEnd, 66);
 }
 
+TEST(HillUpgrades, LegacyNumbersOutsideTheirRangeAreKeptInside) {
+    std::string text = LegacyHill(LegacyInRun);
+    text.replace(text.find("<side_shape>5</side_shape>"), 26, "<side_shape>1e30</side_shape>");
+    text.replace(text.find("<side>2</side>"), 14, "<side>-1e30</side>");
+    const HillData hill = ReadOk(text).hills[0];
+    EXPECT_EQ(hill.inrun.side_shapes[0].side_shapes, 12);
+    EXPECT_EQ(hill.inrun.fences[0].side, 0);
+}
+
 TEST(HillUpgrades, LegacyHillThatCannotBeRepairedGivesNoVenue) {
     std::string noInRun = LegacyHill(LegacyInRun);
     noInRun.replace(noInRun.find("<inrun>"), 7, "<notinrun>");
