@@ -4,8 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
-#include <glm/gtx/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +19,18 @@ float ClipTime(const AnimatorState* state, float time) {
         return t < 0 ? t + length : t;
     }
     return std::clamp(time, 0.0f, length);
+}
+
+// The shortest turn taking unit vector `from` onto unit vector `to`.
+glm::quat FromTo(glm::vec3 from, glm::vec3 to) {
+    float d = glm::dot(from, to);
+    if (d < -0.999999f) {
+        glm::vec3 axis = glm::cross(glm::vec3(1, 0, 0), from);
+        if (glm::length(axis) < 1e-6f) axis = glm::cross(glm::vec3(0, 1, 0), from);
+        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+    }
+    glm::vec3 c = glm::cross(from, to);
+    return glm::normalize(glm::quat(1 + d, c.x, c.y, c.z));
 }
 
 } // namespace
@@ -278,7 +288,7 @@ void Animator::SolveIK() {
         if (goal.lookAt) {
             glm::vec3 from = upper->Rotation() * goal.forward, to = t - upper->Position();
             if (glm::length(to) < 1e-6f) continue;
-            glm::quat turn = glm::rotation(glm::normalize(from), glm::normalize(to));
+            glm::quat turn = FromTo(glm::normalize(from), glm::normalize(to));
             upper->SetRotation(glm::slerp(glm::quat(1, 0, 0, 0), turn, goal.weight) * upper->Rotation());
             continue;
         }
@@ -305,7 +315,7 @@ void Animator::SolveIK() {
         upper->SetRotation(glm::angleAxis(shoulderWanted - shoulderNow, axis) * upper->Rotation());
         glm::vec3 reach = end->Position() - a, wanted = t - a;
         if (glm::length(reach) > 1e-6f && glm::length(wanted) > 1e-6f)
-            upper->SetRotation(glm::rotation(glm::normalize(reach), glm::normalize(wanted)) * upper->Rotation());
+            upper->SetRotation(FromTo(glm::normalize(reach), glm::normalize(wanted)) * upper->Rotation());
         if (goal.weight < 1) {
             upper->SetLocalRotation(glm::slerp(upperBefore, upper->LocalRotation(), goal.weight));
             lower->SetLocalRotation(glm::slerp(lowerBefore, lower->LocalRotation(), goal.weight));
