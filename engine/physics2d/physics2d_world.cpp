@@ -387,9 +387,15 @@ void Physics2DWorld::Step(float seconds) {
             rb->syncedVersion = t.Version();
         }
         if (rb->pendingMove) {
-            moved.emplace_back(rb, rb->body->GetLinearVelocity());
-            b2Vec2 step = ToB2((*rb->pendingMove - ToGlm(rb->body->GetPosition())) / seconds);
-            rb->body->SetLinearVelocity(step);
+            glm::vec2 delta = *rb->pendingMove - ToGlm(rb->body->GetPosition());
+            if (glm::length(delta) < 0.99f * b2_maxTranslation) {
+                moved.emplace_back(rb, rb->body->GetLinearVelocity());
+                rb->body->SetLinearVelocity(ToB2(delta / seconds));
+            } else {
+                // Box2D moves a body at most b2_maxTranslation per step; farther it jumps.
+                rb->body->SetTransform(ToB2(*rb->pendingMove), rb->body->GetAngle());
+                rb->ApplyConstraints();
+            }
             rb->body->SetAwake(true);
             rb->pendingMove.reset();
         }

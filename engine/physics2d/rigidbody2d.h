@@ -80,7 +80,9 @@ public:
     void SetPosition(glm::vec2 position);
     float Rotation() const;
     void SetRotation(float degrees);
-    // Moves the body to `position` during the next step, sweeping through what lies between.
+    // Moves the body to `position` during the next step, sweeping through what lies between (a move
+    // of 2 m or more, beyond what one step can sweep, jumps there). Box2D's limit of 2 m per step
+    // also caps any body's speed at 100 m/s.
     void MovePosition(glm::vec2 position);
 
     // A body that is not simulated takes part in nothing: no motion, contacts or ray hits.

@@ -337,6 +337,36 @@ TEST(Physics2DBody, ParkingFreezingSleepAndImpulses) {
     EXPECT_NEAR(body->GetTransform().Position().x, x + 2 * 0.02f, 1e-4);
 }
 
+TEST(Physics2DBody, MovesKinematicallyAndTurnsUnderTorque) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D* carrier = Ball("Carrier", {0, 0}, 0.25f, 1);
+    carrier->SetIsKinematic(true);
+    for (glm::vec2 target : {glm::vec2(1, 1), glm::vec2(5, 1)}) {
+        carrier->MovePosition(target);
+        engine.RunFrame();
+        EXPECT_NEAR(glm::distance(carrier->Position(), target), 0, 1e-4);
+        EXPECT_NEAR(glm::length(carrier->Velocity()), 0, 1e-5);  // the move leaves no velocity behind
+        engine.RunFrame();
+        EXPECT_NEAR(glm::distance(carrier->Position(), target), 0, 1e-4);
+    }
+
+    Rigidbody2D* wheel = Ball("Wheel", {10, 0}, 0.5f, 2);
+    wheel->SetFreezeRotation(false);
+    wheel->SetAngularDrag(0);
+    wheel->AddTorque(1, ForceMode2D::IMPULSE);
+    // A disc of 2 kg and 0.5 m: I = m r^2 / 2 = 0.25, so 1 N m s gives 4 rad/s.
+    EXPECT_NEAR(wheel->AngularVelocity(), glm::degrees(4.0f), 1e-2);
+    engine.RunFrames(10);
+    EXPECT_NEAR(wheel->Rotation(), glm::degrees(4.0f * 0.2f), 0.1f);
+
+    Rigidbody2D* pushed = Ball("Pushed", {20, 0}, 0.5f, 2);
+    pushed->SetFreezeRotation(false);
+    pushed->AddForceAtPosition({0, 1}, {20.5f, 0}, ForceMode2D::IMPULSE);
+    EXPECT_NEAR(pushed->Velocity().y, 0.5f, 1e-5);
+    EXPECT_NEAR(pushed->AngularVelocity(), glm::degrees(2.0f), 1e-2);  // 0.5 N m s on I = 0.25
+}
+
 TEST(Physics2DBody, LinearDragSlowsByTheDampingLaw) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     Physics2D::SetGravity({0, 0});
