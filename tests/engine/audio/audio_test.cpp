@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_echo_filter.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_low_pass_filter.h"
 #include "engine/audio/audio_module.h"
 #include "engine/audio/audio_source.h"
@@ -78,6 +79,9 @@ TEST_F(LoopbackTest, VolumeScalesTheSignal) {
     EXPECT_GT(full, 0.05f);
     source->SetVolume(0.5f);
     EXPECT_NEAR(Rms(Hear(source)) / full, 0.5f, 0.03f);
+    AudioListener::SetVolume(0.5f);
+    EXPECT_NEAR(Rms(Hear(source)) / full, 0.25f, 0.02f);
+    AudioListener::SetVolume(1);
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_LT(Rms(Left(audio->Render(Rate / 10))), 1e-4f);
@@ -193,6 +197,7 @@ TEST(AudioClip, DecodesWavAndOgg) {
                                      std::vector<uint8_t>(wav.begin(), wav.begin() + 30)})
         EXPECT_FALSE(AudioClip::Decode(bad, "bad"));
     EXPECT_FALSE(AudioClip::FromSamples({0.1f}, 3, Rate, "x"));
+    EXPECT_FALSE(AudioClip::Load("Sounds/NoSuchSound"));
 }
 
 TEST(AudioLowPassFilter, ShelfGainFollowsTheCutoff) {
