@@ -1,3 +1,7 @@
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "hill/built_in_hills_refresh.h"
 #include "hill/custom_xml_serialization.h"
@@ -108,4 +112,40 @@ TEST_F(StoredHillTest, BadOrMissingResourcesAreTriedABoundedNumberOfTimesAndSkip
     EXPECT_TRUE(log.Contains("CheckBuiltInHills SKIPPED 50"));
     EXPECT_FALSE(HillLoaderXml::LoadComplex(0, HillType::BUILT_IN, false).enabled);
     EXPECT_TRUE(HillLoaderXml::LoadComplex(2, HillType::BUILT_IN, false).enabled);
+}
+
+namespace {
+
+class RefreshHost : public Component {};
+
+}  // namespace
+
+TEST_F(StoredHillTest, StartUpRefreshRunsOverFramesAndReportsItsEnd) {
+    Engine engine;
+    GameObject* holder = GameObject::Create("ExtensionObject");
+    RefreshHost* host = holder->AddComponent<RefreshHost>();
+    int reported = 0;
+    int total = 0;
+    HillsData::VerifyDataIntegration(*host, [&](int done, int all) {
+        reported = done;
+        total = all;
+    });
+    EXPECT_TRUE(BuiltInHillsRefresh::IsRunning());
+    EXPECT_LT(reported, 29);
+    engine.RunFrames(40);
+    EXPECT_FALSE(BuiltInHillsRefresh::IsRunning());
+    EXPECT_EQ(reported, 29);
+    EXPECT_EQ(total, 29);
+    EXPECT_TRUE(HillLoaderXml::LoadComplex(28, HillType::BUILT_IN, false).enabled);
+}
+
+TEST_F(StoredHillTest, GameStartsDoNotWaitForARefreshWhoseHostIsGone) {
+    Engine engine;
+    GameObject* holder = GameObject::Create("ExtensionObject");
+    HillsData::VerifyDataIntegration(*holder->AddComponent<RefreshHost>());
+    engine.RunFrames(2);
+    EXPECT_TRUE(BuiltInHillsRefresh::IsRunning());
+    Destroy(holder);
+    engine.RunFrames(2);
+    EXPECT_FALSE(BuiltInHillsRefresh::IsRunning());
 }
