@@ -9,7 +9,10 @@ MeshData ColliderToMesh::FlatMesh(const std::vector<glm::vec2>& points) {
     for (glm::vec2 p : t.points) mesh.vertices.emplace_back(p.x, p.y, 0);
     mesh.uvs = t.points;
     mesh.triangles.reserve(t.triangles.size() * 3);
-    for (const std::array<int, 3>& triangle : t.triangles) mesh.triangles.insert(mesh.triangles.end(), triangle.begin(), triangle.end());
+    // Turned to face -z, towards the camera of the 2D view.
+    for (const std::array<int, 3>& triangle : t.triangles) {
+        mesh.triangles.insert(mesh.triangles.end(), {triangle[0], triangle[2], triangle[1]});
+    }
     mesh.RecalculateNormals();
     return mesh;
 }

@@ -12,6 +12,6 @@
 
 class ColliderToMesh : public Component {
 public:
-    // The outline at z = 0 with the points themselves as texture coordinates.
+    // The outline at z = 0, facing -z, with the points themselves as texture coordinates.
     static MeshData FlatMesh(const std::vector<glm::vec2>& points);
 };

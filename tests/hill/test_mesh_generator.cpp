@@ -149,6 +149,7 @@ TEST(ColliderToMesh, FlatMeshCoversTheOutline) {
     EXPECT_EQ(mesh.triangles.size(), 6u);
     EXPECT_EQ(mesh.uvs, outline);
     for (const glm::vec3& v : mesh.vertices) EXPECT_EQ(v.z, 0);
+    for (const glm::vec3& n : mesh.normals) EXPECT_FLOAT_EQ(n.z, -1);
 }
 
 }  // namespace
