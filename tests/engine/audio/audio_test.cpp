@@ -170,6 +170,24 @@ TEST(SilentAudio, KeepsPlaybackStateAgainstTheClock) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST(DeviceAudio, PlaysOnTheSoundDevice) {
+    // With ALSOFT_DRIVERS=null OpenAL Soft opens its null output, which mixes but makes no sound.
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    AudioModule* audio = engine.AddModule<AudioModule>(AudioOutput::DEVICE);
+    if (!audio->HasDevice()) GTEST_SKIP() << "no sound device";
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(Tone(440, 2));
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    source->Pause();
+    EXPECT_FALSE(source->IsPlaying());
+    source->UnPause();
+    EXPECT_TRUE(source->IsPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0);
+}
+
 TEST(AudioClip, DecodesWavAndOgg) {
     // A 16-bit stereo WAV of two frames.
     std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
