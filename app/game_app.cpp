@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/scene_manager.h"
+#include "engine/audio/audio_module.h"
 #include "engine/input/input.h"
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
@@ -50,6 +52,8 @@ int RunGame(const CommandLine& options) {
     }
 
     // Made here, once, so that no module is added while the engine walks its modules.
+    engine.AddModule<Physics2DWorld>();
+    engine.AddModule<AudioModule>(options.headless ? AudioOutput::NONE : AudioOutput::DEVICE);
     UiModule::Get();
 
     RegisterScenes();
