@@ -3,6 +3,9 @@
 #include "hill/bezier_calculations.h"
 #include "hill/bezier_check.h"
 
+#include "engine/core/game_object.h"
+#include "engine/physics2d/edge_collider2d.h"
+
 std::optional<std::vector<glm::vec2>> BezierCollider2D::GenerateBezier(const std::vector<Vector2S>& bezier,
                                                                        glm::vec3 offset, bool store_pts) {
     const std::optional<std::vector<Vector2S>> converted = ConvertBezier(bezier, offset);
@@ -34,4 +37,11 @@ void BezierCollider2D::StorePoints(const std::optional<std::vector<Vector2S>>& b
     secondPoint = (*bezier)[2];
     handlerSecondPoint = (*bezier)[3];
     isValid = BezierCheck::IsValid(*bezier);
+}
+
+void BezierCollider2D::SetEdgeColliderPoints(const std::vector<glm::vec2>& points) { GetEdgeColliderPass().SetPoints(points); }
+
+EdgeCollider2D& BezierCollider2D::GetEdgeColliderPass() {
+    if (auto* edge = GetComponent<EdgeCollider2D>()) return *edge;
+    return *GetGameObject().AddComponent<EdgeCollider2D>();
 }

@@ -1,6 +1,17 @@
 #include "hill/collider_to_mesh.h"
 
+#include "engine/core/game_object.h"
 #include "engine/geometry/triangulation.h"
+#include "engine/physics2d/polygon_collider2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "hill/mesh_upload.h"
+
+void ColliderToMesh::RenderAgain() {
+    if (!pc2) pc2 = GetComponent<PolygonCollider2D>();
+    MeshRenderer* renderer = GetComponent<MeshRenderer>();
+    if (!pc2 || !renderer) return;
+    renderer->SetMesh(UploadMesh(FlatMesh(pc2->Points())));
+}
 
 MeshData ColliderToMesh::FlatMesh(const std::vector<glm::vec2>& points) {
     MeshData mesh;

@@ -10,8 +10,14 @@
 
 #include <vector>
 
+class PolygonCollider2D;
+
 class ColliderToMesh : public Component {
 public:
+    // Rebuilds the object's mesh from its polygon collider; the mesh renderer keeps its material.
+    void RenderAgain();
     // The outline at z = 0, facing -z, with the points themselves as texture coordinates.
     static MeshData FlatMesh(const std::vector<glm::vec2>& points);
+
+    PolygonCollider2D* pc2 = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "hill/game_meta_data.h"
 #include "hill/hill_model_builder.h"
 #include "hill/hill_serialization.h"
+#include "hill/mesh_upload.h"
 #include "tests/hill/hill_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +41,9 @@ std::filesystem::path OutputFolder() {
 }
 
 void AddMesh(const MeshData& data) {
-    GameObject* object = GameObject::Create(data.name);
-    auto mesh = Mesh::Create();
-    mesh->SetVertices(data.vertices);
-    mesh->SetTriangles(data.triangles);
-    mesh->SetColors(data.colors);
-    if (data.normals.size() == data.vertices.size()) mesh->SetNormals(data.normals);
-    auto* renderer = object->AddComponent<MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    auto material = Material::Create(data.transparent ? "Unlit/Transparent" : "Lit/VertexColor");
-    if (data.transparent) material->SetRenderQueue(RenderQueue::Transparent);
-    renderer->SetMaterial(std::move(material));
+    auto* renderer = GameObject::Create(data.name)->AddComponent<MeshRenderer>();
+    renderer->SetMesh(UploadMesh(data));
+    renderer->SetMaterial(MaterialFor(data));
 }
 
 class HillRenderTest : public StoredHillTest {
