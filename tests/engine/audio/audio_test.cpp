@@ -200,7 +200,7 @@ TEST(AudioClip, DecodesWavAndOgg) {
     EXPECT_EQ(clip->Samples(), 2u);
     EXPECT_EQ(clip->Pcm(), (std::vector<int16_t>{32767, -32767, 0, 16384}));
 
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "tone440.ogg", std::ios::binary);
+    std::ifstream file(std::filesystem::path(SKIJUMP_TEST_SOURCE_DIR) / "tone440.ogg", std::ios::binary);
     std::vector<uint8_t> ogg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     clip = AudioClip::Decode(ogg, "tone");
     ASSERT_TRUE(clip);
