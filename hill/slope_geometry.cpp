@@ -1,5 +1,6 @@
 #include "hill/slope_geometry.h"
 
+#include "competition/measurement_functions.h"
 #include "foundation/global_variables.h"
 #include "foundation/points_functions.h"
 #include "hill/bezier_calculations.h"
@@ -66,8 +67,10 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
     g.SlopeBoundPoints = GetSlopeBoundPoints(g.BezierExtendedLine, advanced, &g.slopeMinMax);
     g.SD.line = Operations::MergeVectors(std::vector<std::vector<glm::vec2>>{g.BezierExtendedLine, g.SlopeBoundPoints});
 
-    const std::vector<glm::vec3> measured =
-        measurementLine ? *measurementLine : Operations::Vec2ToVec3Array(g.BezierExtendedLine);
+    std::vector<glm::vec3> measured = measurementLine ? *measurementLine
+                                                      : MeasurementFunctions::MeasurementLineFromOutline(
+                                                            g.SD.line, inRun.IRD.takeoffPoint.x);
+    if (measured.size() < 2) measured = Operations::Vec2ToVec3Array(g.BezierExtendedLine);
     std::vector<glm::vec3> profile = Operations::Vec2ToVec3Array(
         CreateColliderHelper::BLReduction(g.BezierExtendedLine, is_hill_to_play, g.lineParts, colliderPointsQuantity));
     profile = SlopeModify(profile, hill.slope.GetMinDepth(), hill.slope.GetMaxDepth(), measured, c.k_point, c.hill_size);

@@ -22,8 +22,8 @@ public:
     // The terrain grid step the wider surface lines reach across.
     static constexpr float TerrainGridStep = 32;
 
-    // `measurementLine` is the distance measurement's line from the take-off; without one the
-    // landing line itself is measured.
+    // `measurementLine` is the distance measurement's line from the take-off; without one it is
+    // made from the slope outline as the distance measurement makes it.
     static SlopeGeometry Build(const HillData& hill, const ComplexSpecialProperties& special, const InRunGeometry& inRun,
                                bool is_hill_to_play, int colliderPointsQuantity,
                                const std::optional<std::vector<glm::vec3>>& measurementLine = std::nullopt);

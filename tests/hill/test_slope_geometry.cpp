@@ -91,6 +91,20 @@ TEST(SlopeGeometry, HalfWidthGrowsFromMinimumToMaximum) {
     for (size_t i = 1; i + 4 < s.size(); ++i) EXPECT_GE(s[i].z, s[i - 1].z);
 }
 
+TEST(SlopeGeometry, WidthByMeasuredDistance) {
+    std::vector<glm::vec3> line;
+    for (int x = 0; x <= 300; x += 2) line.push_back({float(x), 0, 0});
+    const std::vector<glm::vec3> wide = SlopeGeometry::SlopeModify(line, 6, 40, line, 120, 140);
+    struct Case {
+        size_t index;
+        float halfWidth;
+    };
+    // min / 2 up to 0.2 K = 24 m, 90% of max / 2 at HS = 140 m, max / 2 at the end.
+    for (const Case& c : {Case{0, 3}, Case{12, 3}, Case{41, 10.5f}, Case{70, 18}, Case{150, 20}}) {
+        EXPECT_NEAR(wide[c.index].z, c.halfWidth, 1e-4f) << c.index;
+    }
+}
+
 TEST(SlopeGeometry, CrossSectionsEveryHalfMetre) {
     HillData hill = LargeHillFixture();
     hill.slope.set_depth_min(6);
