@@ -62,6 +62,25 @@ TEST(HillModelBuilder, BodiesSpanTheTrackAndTheSlopeWidths) {
     EXPECT_NEAR(slHi, 20, 1e-4f);
 }
 
+// Positive when the faces of a closed mesh point outwards.
+float SignedVolume(const MeshData& mesh) {
+    float v = 0;
+    for (size_t t = 0; t < mesh.triangles.size(); t += 3) {
+        const glm::vec3 a = mesh.vertices[mesh.triangles[t]], b = mesh.vertices[mesh.triangles[t + 1]],
+                        c = mesh.vertices[mesh.triangles[t + 2]];
+        v += glm::dot(a, glm::cross(b, c)) / 6;
+    }
+    return v;
+}
+
+TEST(HillModelBuilder, SlopeAndAdditionBodiesFaceOutwards) {
+    const BuiltHillModel model = HillModelBuilder::Build(LargeHillFixture(true), {}, {});
+    EXPECT_GT(SignedVolume(model.SLOPE_3D[0]), 0);
+    EXPECT_GT(SignedVolume(model.ADDITION_3D[0]), 0);
+    // The gate bar is a closed box too.
+    EXPECT_GT(SignedVolume(model.INRUN_3D[3]), 0);
+}
+
 TEST(HillModelBuilder, MarkersSitWhereTheProfileSays) {
     const HillData hill = LargeHillFixture();
     const BuiltHillModel model = HillModelBuilder::Build(hill, {}, {});
