@@ -4,6 +4,7 @@
 #include "engine/store/store.h"
 #include "foundation/global_variables.h"
 #include "hill/custom_xml_serialization.h"
+#include "hill/hill_limits.h"
 #include "hill/hill_serialization.h"
 #include "hill/hills_data.h"
 
@@ -155,7 +156,9 @@ HillComplexData HillLoaderXml::LightVenue(int CID, HillType type) {
     venue.complex_version = first.ver;
     venue.complex_name = first.complex_name.value_or("");
     venue.location = first.location;
-    venue.hills_count_saved = first.hillsCount;
+    // The venue loader fills a venue up to this count, so a tampered list must not ask for more
+    // hills than a venue can hold.
+    venue.hills_count_saved = std::clamp(first.hillsCount, 0, HillLimits::MaxHillsInVenue);
     venue.meta_data.cName = first.cName;
     venue.meta_data.cUID = first.cUID;
     venue.hill_type = type;

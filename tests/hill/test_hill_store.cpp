@@ -94,6 +94,11 @@ TEST_F(StoredHillTest, UnreadableStoredTextsGiveNoVenue) {
     EXPECT_FALSE(broken.enabled);
     EXPECT_TRUE(broken.hills.empty());
 
+    std::string light = store->GetString(HillLoaderXml::LightListKey(7, HillType::CREATOR));
+    light.replace(light.find("\"hillsCount\":1"), 14, "\"hillsCount\":2000000000");
+    store->SetString(HillLoaderXml::LightListKey(7, HillType::CREATOR), light);
+    EXPECT_EQ(HillLoaderXml::LoadComplex(7, HillType::CREATOR, false).hills_count_saved, 9);
+
     store->SetString(HillLoaderXml::LightListKey(7, HillType::CREATOR), "{not json at all");
     EXPECT_EQ(HillLoaderXml::LoadComplex(7, HillType::CREATOR, false).CID, -1);
 }
