@@ -24,7 +24,8 @@ struct JumpHill {
     std::vector<glm::vec3> measurementLine;
     int kPoint = 0;
     int hillSize = 0;
-    WindManager wind;
+    // The hill's wind sources drift and are redrawn while its geometry stays fixed.
+    mutable WindManager wind;
 
     // A landing point measured along the landing profile, truncated to the centimetre.
     float GetDistancePass(float x, float y) const {

@@ -8,6 +8,7 @@
 #include "jumper/body_controller.h"
 #include "jumper/collision_trigger_detector.h"
 #include "jumper/gravity.h"
+#include "jumper/movement_control.h"
 #include "jumper/sim_control.h"
 #include "jumper/sim_trigger.h"
 #include "jumper/state_manager.h"
@@ -41,4 +42,15 @@ GameObject* JumperBody::Create(GameObject* parent, PlayerType type, const JumpHi
     }
     props->SetPlayerType(type, &hill, wind, skills);
     return object;
+}
+
+GameObject* JumperBody::CreatePlayer(GameObject* parent, const JumpHill& hill, SkiJumperProperties::SkillFactors skills,
+                                     bool easyMode) {
+    GameObject* root = GameObject::Create("Jumper", parent);
+    GameObject* sjrb = Create(root, PlayerType::PLAYER, hill, WindIndex::MAIN, skills);
+    sjrb->GetComponent<SkiJumperProperties>()->SetPlayerType(PlayerType::PLAYER, &hill, WindIndex::MAIN, skills, easyMode);
+    GameObject* control = GameObject::Create("Skoczek", root);
+    control->SetTag("Player");
+    control->AddComponent<MovementControl>()->SetBody(sjrb);
+    return root;
 }

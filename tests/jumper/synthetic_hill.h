@@ -1,7 +1,8 @@
 // A hill built from plain profile maths for the jump's headless tests and benchmarks: a 35 degree
-// in-run with a circular transition onto an 11 degree table, and a landing slope shaped like a
-// large hill (steepest about 36 degrees, K near 120 m). Colliders, tags and layers as the hill
-// builder makes them: the in-run "Track&Flight", the landing hill "Ground", the edge trigger "Prog".
+// in-run with a circular transition onto an 11 degree table, and a landing slope steepening to 36
+// degrees and flattening out, with K and HS where the test jumps land. Colliders, tags and layers
+// as the hill builder makes them: the in-run "Track&Flight", the landing hill "Ground", the edge
+// trigger "Prog".
 #pragma once
 
 #include "competition/measurement_functions.h"
@@ -72,8 +73,8 @@ struct SyntheticHill {
         h.hill->bounceStart = {-JumpConstants::BounceStartPointOffset, 0};
         h.hill->bounceEnd = {JumpConstants::BounceEndPastEdge, 0};
         h.hill->finish = h.slope.back();
-        h.hill->kPoint = 120;
-        h.hill->hillSize = 132;
+        h.hill->kPoint = 70;
+        h.hill->hillSize = 80;
         for (const glm::vec2& s : h.slope) h.hill->measurementLine.emplace_back(s.x, s.y, 0);
         return h;
     }
