@@ -96,3 +96,13 @@ HillMiniData HillMiniData::FromJson(const Json& json) {
     if (has("hillsCount")) data.hillsCount = IntOf(json["hillsCount"]);
     return data;
 }
+
+void to_json(Json& json, const HillMiniData& data) { json = data.ToJson(); }
+
+void from_json(const Json& json, HillMiniData& data) {
+    try {
+        data = HillMiniData::FromJson(json);
+    } catch (const std::runtime_error& e) {
+        throw Json::other_error::create(501, e.what(), nullptr);
+    }
+}

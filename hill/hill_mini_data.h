@@ -33,3 +33,8 @@ struct HillMiniData {
     // Members missing from the object keep their defaults; a member of the wrong kind throws.
     static HillMiniData FromJson(const Json& json);
 };
+
+// The JSON conversions that lists of entries (ItemsWrapper) use; a bad entry throws a JSON error.
+void to_json(Json& json, const HillMiniData& data);
+void from_json(const Json& json, HillMiniData& data);
+

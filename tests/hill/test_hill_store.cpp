@@ -1,4 +1,5 @@
 #include "hill/hill_loader_xml.h"
+#include "foundation/items_wrapper.h"
 #include "hill/hills_data.h"
 #include "tests/hill/hill_fixtures.h"
 
@@ -154,4 +155,22 @@ TEST_F(StoredHillTest, TemplateHillsBecomeNewCreatorVenues) {
     HillData replacement = ProfiledHill(55, 60);
     EXPECT_EQ(HillLoaderXml::AddHill(replacement, HillType::CREATOR, cid, &open), cid);
     EXPECT_EQ(HillLoaderXml::LoadComplex(cid, HillType::CREATOR, true).hills[0].construction.k_point, 55);
+}
+
+TEST(HillMiniData, ListsOfEntriesRoundTripThroughJson) {
+    HillMiniData entry;
+    entry.SetData(HillType::CREATOR, 4, 1, "NAME", "VENUE", 90, 100, DataModel::Countries::JAPAN, "c", "u");
+    entry.ver = 1.28f;
+    ItemsWrapper<HillMiniData> list;
+    list.items = {entry, HillMiniData(-1)};
+    const std::string text = list.ToJson();
+    EXPECT_EQ(text.rfind("{\"items\":[{\"pick\":{", 0), 0u);
+    const auto back = ItemsWrapper<HillMiniData>::FromJson(text);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->items.size(), 2u);
+    EXPECT_EQ(back->items[0].pick, HillPick(HillType::CREATOR, 4, 1));
+    EXPECT_EQ(back->items[0].location, DataModel::Countries::JAPAN);
+    EXPECT_FLOAT_EQ(back->items[0].ver, 1.28f);
+    EXPECT_EQ(back->items[1].name, "0");
+    EXPECT_FALSE(ItemsWrapper<HillMiniData>::FromJson("{\"items\":[{\"kp\":\"ninety\"}]}"));
 }
