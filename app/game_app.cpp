@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/fader_drawer.h"
 #include "app/scenes/register_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -11,6 +12,8 @@
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/store/store.h"
+#include "foundation/manage_level.h"
 #include "engine/ui/ui_module.h"
 
 #include <cstdio>
@@ -35,6 +38,9 @@ bool AddWindowAndRenderer(Engine& engine, bool hidden) {
 int RunGame(const CommandLine& options) {
     Log::SetEnabled(options.log);
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+    // Opened before the engine so that it outlives every object that reads it.
+    std::unique_ptr<Store> store = Store::Open(Paths::DataDir());
+    Store::SetCurrent(store.get());
 
     EngineOptions engineOptions;
     engineOptions.headless = options.headless;
@@ -55,6 +61,10 @@ int RunGame(const CommandLine& options) {
     engine.AddModule<Physics2DWorld>();
     engine.AddModule<AudioModule>(options.headless ? AudioOutput::NONE : AudioOutput::DEVICE);
     UiModule::Get();
+    InstallFaderDrawer();
+
+    ManageLevel::commandLineLogging = options.log;
+    int sceneListener = SceneManager::SceneLoaded().Add([](Scene& scene) { Log::Info("SCENE LOADED: " + scene.Name()); });
 
     RegisterScenes();
     SceneManager::LoadScene(0);
@@ -64,6 +74,8 @@ int RunGame(const CommandLine& options) {
         engine.RunFrame();
         ++frames;
     }
+    SceneManager::SceneLoaded().Remove(sceneListener);
+    if (!store->Save()) std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());
 
     if (!options.screenshot.empty() && !Renderer::Current()->Screenshot(options.screenshot)) {
         std::fprintf(stderr, "skijump: cannot write the screenshot %s\n", options.screenshot.c_str());
