@@ -1,8 +1,10 @@
 // Pref: the key prefixes of per-hill stored values, "T" + hill type name + "C" + CID + "H" + HID
-// (the built-in hill 0 of venue 6 is "TBUILT_INC6H0").
+// (the built-in hill 0 of venue 6 is "TBUILT_INC6H0"). Records, jump counts and the hill store
+// all begin their keys with it.
 #pragma once
 
 #include "hill/data_model.h"
+#include "hill/hill_pick.h"
 
 #include <string>
 
@@ -11,4 +13,5 @@ public:
     static std::string GetHillPref(int CID, int HID, DataModel::HillType type) {
         return "T" + std::string(DataModel::HillTypeName(type)) + "C" + std::to_string(CID) + "H" + std::to_string(HID);
     }
+    static std::string GetHillPref(const HillPick& pick) { return GetHillPref(pick.CID, pick.HID, pick.type); }
 };

@@ -1,5 +1,6 @@
 #include "app/scenes/register_scenes.h"
 
+#include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
 
 #include <array>
@@ -16,5 +17,11 @@ constexpr std::array<const char*, 24> SceneNames = {
 } // namespace
 
 void RegisterScenes() {
-    for (size_t i = 0; i < SceneNames.size(); ++i) SceneManager::Register(static_cast<int>(i), SceneNames[i], {});
+    const std::array<SceneManager::Builder, 5> built = {BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene, BuildHomeScene, BuildPlayScene};
+    for (size_t i = 0; i < SceneNames.size(); ++i) {
+        SceneManager::Builder builder = i < built.size() ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
+        SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
+    }
+    RegisterPersistentTemplates();
+    RegisterSceneHooks();
 }

@@ -1,0 +1,16 @@
+#include "app/scenes/intro_canvas.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/canvas_init_manager.h"
+
+GameObject* BuildCanvasInit() {
+    UiNode canvas = UiNode::Canvas("CanvasInit", 100);
+    UiNode panel = canvas.Node("LoadingPanel").Stretch();
+    panel.Image("Background", glm::vec4(0.08f, 0.09f, 0.12f, 1)).Stretch();
+    panel.Label("text", "", 64).Anchor({0.5f, 0.5f}).Size(900, 120).Position(0, 0);
+    panel.Label("desc", "", 40).Anchor({0.5f, 0.5f}).Size(900, 80).Position(0, -120);
+    panel.Label("desc1", "", 40).Anchor({0.5f, 0.5f}).Size(900, 80).Position(0, -200);
+    canvas.Object()->AddComponent<CanvasInitManager>();
+    return canvas.Object();
+}

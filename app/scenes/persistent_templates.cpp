@@ -1,0 +1,70 @@
+#include "app/scenes/scene_builders.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/templates.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/extensions.h"
+#include "foundation/generic_singleton.h"
+#include "foundation/initial_loader_object.h"
+#include "foundation/scene_queue.h"
+#include "foundation/timers.h"
+
+namespace {
+
+using Kind = InitialLoaderObject::Type;
+
+// A service object as the loader makes it: named like a fresh template copy, marked with its
+// kind, kept across scene changes by its own single-instance component or by KeepAlive.
+GameObject* Service(GameObject* parent, const char* name, Kind kind) {
+    GameObject* object = GameObject::Create(std::string(name) + "(Clone)", parent);
+    object->AddComponent<InitialLoaderObject>(kind);
+    return object;
+}
+
+void Register(const char* path, const char* name, Kind kind, void (*fill)(GameObject&)) {
+    Templates::Register(path, [name, kind, fill](GameObject* parent) {
+        GameObject* object = Service(parent, name, kind);
+        fill(*object);
+        return object;
+    });
+}
+
+void Keep(GameObject& object) { object.AddComponent<KeepAlive>(); }
+
+} // namespace
+
+void RegisterPersistentTemplates() {
+    Register("Required/UISounds", "UISounds", Kind::UI_SOUNDS, [](GameObject& o) {
+        Keep(o);
+        o.AddComponent<AudioSource>();
+    });
+    Register("Required/GameMusic", "GameMusic", Kind::GAME_MUSIC, [](GameObject& o) {
+        Keep(o);
+        o.AddComponent<AudioSource>();
+    });
+    Register("Required/AdManager", "AdManager", Kind::AD_MANAGER, Keep);
+    Register("Required/CanvasOrientationCheck", "CanvasOrientationCheck", Kind::CV_OR_CH, Keep);
+    Register("Required/ServerCOM", "ServerCOM", Kind::SERVER_COM, Keep);
+    Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep);
+    Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep);
+    Register("Required/InternetConnectionTimer", "InternetConnectionTimer", Kind::ICT, [](GameObject& o) { o.AddComponent<Timers>(); });
+    // The scene controller object holds the scene history and runs the per-scene hooks.
+    Register("Required/SceneController", "SceneController", Kind::SCENE_CONTR, [](GameObject& o) { o.AddComponent<SceneQueue>(); });
+    Register("Required/ExtensionObject", "ExtensionObject", Kind::EXT_OBJ, [](GameObject& o) {
+        Keep(o);
+        o.AddComponent<Extensions>();
+    });
+    Register("Required/CameraHolder", "CameraHolder", Kind::CAM_HOLD, Keep);
+    Register("Required/Hints", "Hints", Kind::HINTS, Keep);
+
+    // Shared scene templates: the scores manager holds the competition's results parts, the
+    // loading screen covers a change to the play scene.
+    Templates::Register("Prefabs/ScoresManager", [](GameObject* parent) { return GameObject::Create("ScoresManager(Clone)", parent); });
+    Templates::Register("Prefabs/Screen/CanvasLoadingScreen", [](GameObject* parent) {
+        UiNode canvas = UiNode::Canvas("CanvasLoadingScreen(Clone)", 20000, parent);
+        canvas.Image("Background", glm::vec4(0.08f, 0.09f, 0.12f, 1)).Stretch();
+        canvas.Label("Text", "LOADING...", 64).Anchor({0.5f, 0.5f}).Size(900, 120);
+        return canvas.Object();
+    });
+}

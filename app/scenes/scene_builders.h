@@ -1,0 +1,20 @@
+// The builders of the scenes that exist so far, and the parts every scene shares: the scene
+// controller object "_Manager" (persistent-object loader, dialogs, scene controller) and the
+// competition object "ManagerHelper".
+#pragma once
+
+class Scene;
+class GameObject;
+
+GameObject* BuildManagers(Scene& scene);
+
+void BuildIntro0SplashScene(Scene& scene);
+void BuildIntro1Scene(Scene& scene);
+void BuildIntro2Scene(Scene& scene);
+void BuildHomeScene(Scene& scene);
+void BuildPlayScene(Scene& scene);
+
+// The templates of the persistent service objects ("Required/...") and the shared scene templates.
+void RegisterPersistentTemplates();
+// The per-scene hooks of the foundation, run by the scene history after every load.
+void RegisterSceneHooks();

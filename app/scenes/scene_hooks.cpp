@@ -1,0 +1,15 @@
+#include "app/scenes/scene_builders.h"
+
+#include "foundation/game_data_manager.h"
+#include "foundation/game_mode_manager.h"
+#include "foundation/scene_queue.h"
+#include "foundation/settings.h"
+
+void RegisterSceneHooks() {
+    SceneQueue::SetHook(SceneHook::CALL_ON_INTRO2_AND_HOME, [](int) { GameModeManager::CallOnIntro2AndHome(); });
+    SceneQueue::SetHook(SceneHook::CALL_ON_HOME, [](int) { GameModeManager::CallOnHome(); });
+    SceneQueue::SetHook(SceneHook::CALL_ON_INTRO, [](int) { GameModeManager::CallOnIntro(); });
+    SceneQueue::SetHook(SceneHook::MUSIC_START, [](int) { Settings::SetAndStartMusic(); });
+    SceneQueue::SetHook(SceneHook::MUSIC_STOP, [](int) { Settings::MuteAndStopMusic(); });
+    SceneQueue::SetHook(SceneHook::SCENE_QUIT, [](int scene) { GameDataManager::Instance().CallOnSceneQuit(scene); });
+}

@@ -1,0 +1,17 @@
+#include "app/scenes/scene_builders.h"
+
+#include "engine/core/game_object.h"
+#include "foundation/game_loop.h"
+#include "foundation/initial_loader.h"
+#include "foundation/manage_level.h"
+#include "ui/dialog_manager.h"
+
+GameObject* BuildManagers(Scene&) {
+    GameObject* manager = GameObject::Create("_Manager");
+    // The services come first: the scene controller and the scenes' own parts use them.
+    manager->AddComponent<InitialLoader>();
+    manager->AddComponent<DialogManager>();
+    manager->AddComponent<ManageLevel>();
+    GameObject::Create("ManagerHelper")->AddComponent<GameLoop>();
+    return manager;
+}

@@ -1,0 +1,42 @@
+// CompetitionHooks: where the game modes and the competition loop reach the parts of a
+// competition that the jumper and the results own: the computer competitors and their jumps, the
+// start of the player's attempt, the results table and the prizes. Each hook starts with the
+// least behaviour that lets a competition run without those parts (a generated jump only ends
+// the turn, the player's attempt waits for its jump); the owners replace them, and tests replace
+// them with doubles.
+#pragma once
+
+#include <functional>
+
+class MatchModel;
+class GameModel;
+struct CompetitorMember;
+
+struct CompetitionHooks {
+    // Resets the results state of a new game.
+    std::function<void(GameModel& game)> startNewGame;
+    // Whether the results of the whole competition were already shown; set once they are.
+    std::function<bool()> isCompetitionFinished;
+    std::function<void()> markCompetitionFinished;
+    // Fills the match's competitors (the player and, outside the single-jumper modes, the
+    // computer competitors) for the number of hills.
+    std::function<void(GameModel& game)> generateOpponents;
+    // Scores a computer competitor's jump and marks it ENDED; `refresh` redraws the table.
+    std::function<void(CompetitorMember& athlete, bool refresh)> generateAthlete;
+    // Resets every competitor of the starting order for a new series.
+    std::function<void(MatchModel& match)> newSeries;
+    // The jumper control: a new attempt (with a new random wind when asked), and its start.
+    std::function<void(bool newWind)> resetJumper;
+    std::function<void()> startAttempt;
+    // The results table over the hill.
+    std::function<void(bool withAnimation)> showResults;
+    std::function<void(bool withAnimation)> hideResults;
+    std::function<void()> refreshResults;
+    // Pays a finished coin-reward competition once (when a game ends) and the coins of a hill.
+    std::function<void(GameModel& game)> finishCompetition;
+    std::function<void(GameModel& game)> addCoinsForCompetition;
+
+    static CompetitionHooks& Current();
+    // Back to the least behaviour.
+    static void Reset();
+};

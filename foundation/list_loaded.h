@@ -1,0 +1,15 @@
+// ListLoaded: the competitor lists in use: the player's own list, the current list (chosen on
+// the competitors screen) and the list a profile copy goes to.
+#pragma once
+
+class ListLoaded {
+public:
+    static constexpr int defaultListID = 0;
+    static inline int listIDcopyTo = 0;
+
+    static int listID() { return currentListID; }
+    static void listID(int value) { currentListID = value; }
+
+private:
+    static inline int currentListID = 0;
+};
