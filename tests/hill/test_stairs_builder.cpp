@@ -90,8 +90,9 @@ TEST(StairsBuilder, ClosedStairsReachBelowTheSteps) {
     StairsProperties closed = open;
     closed.type = 1;
     auto lowest = [&](const StairsProperties& s) {
+        const std::optional<DecorationObject> parent = StairsBuilder::AddStairs(s, inRun, 3, false);
         float y = 1e9f;
-        for (const glm::vec3& v : StairsBuilder::AddStairs(s, inRun, 3, false)->children[0].mesh.vertices) y = std::min(y, v.y);
+        for (const glm::vec3& v : parent->children.at(0).mesh.vertices) y = std::min(y, v.y);
         return y;
     };
     EXPECT_LT(lowest(closed), lowest(open) - 0.5f);
