@@ -1,0 +1,59 @@
+#include "jumper/sim_jump.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/number_text.h"
+#include "jumper/headless_hill.h"
+#include "jumper/jumper_body.h"
+#include "jumper/sim_control.h"
+#include "jumper/sim_trigger.h"
+#include "jumper/state_manager.h"
+#include "jumper/values_meter.h"
+
+#include <memory>
+
+std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hillIndex, WindIndex wind, SimIndex sim) {
+    std::optional<HeadlessHill> built = HeadlessHill::Build(venue, hillIndex);
+    if (!built) return std::nullopt;
+    std::unique_ptr<Engine> ownEngine;
+    if (!Engine::Exists()) ownEngine = std::make_unique<Engine>(EngineOptions{.headless = true, .frameTime = 1.0f / 60});
+    Engine& engine = Engine::Current();
+
+    GameObject* root = GameObject::Create("SimJump");
+    built->Spawn(root);
+    SkiJumperProperties::SkillFactors skills;
+    // The weak test jumper has the lowest skills; its skis are the slowest.
+    if (sim == SimIndex::MIN) skills.skisLevel = 0;
+    GameObject* jumper = JumperBody::Create(root, PlayerType::SIMULATION, *built->hill, wind, skills);
+    auto* control = jumper->GetComponent<SimControl>();
+    auto* manager = jumper->GetComponent<StateManager>();
+    auto* meter = jumper->GetComponent<ValuesMeter>();
+    SimJumpFigures figures;
+    bool landed = false;
+    jumper->GetComponent<SimTrigger>()->onLanded = [&](float distance) {
+        figures.distance = distance;
+        landed = true;
+    };
+    engine.RunFrame();
+    control->SetProperties({});
+    manager->ResetState(false);
+    control->PlaySim();
+    engine.RunUntil(
+        [&] {
+            if (manager->GetCurrentState() == State::STATE_INAIR && figures.takeOffSpeedKmh == 0)
+                figures.takeOffSpeedKmh = meter->GetVelocityKmH();
+            return landed;
+        },
+        60 * 60);
+    figures.flightTime = meter->FlightTime();
+    figures.maxHeight = meter->GetMaxFlightHeight();
+    figures.landing = landed ? "LANDED" : "NO LANDING";
+    Destroy(root);
+    engine.RunFrame();
+    return figures;
+}
+
+std::string SimJump::Format(const SimJumpFigures& f) {
+    return "take-off " + FormatFixed(f.takeOffSpeedKmh, 1) + " km/h, distance " + FormatFixed(f.distance, 2) +
+           " m, flight " + FormatFixed(f.flightTime, 2) + " s, height " + FormatFixed(f.maxHeight, 2) + " m, " + f.landing;
+}
