@@ -6,6 +6,7 @@
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "hill/hill_model_builder.h"
+#include "jumper/wind_drift.h"
 
 void HeadlessHill::NameLayers() {
     const char* names[] = {"Ground", "Track&Flight", "PlayerObjects"};
@@ -63,6 +64,9 @@ void HeadlessHill::Spawn(GameObject* parent) const {
     ground->SetTag("Ground");
     ground->SetLayer(LayerMask::NameToLayer("Ground"));
     ground->AddComponent<EdgeCollider2D>()->SetPoints(slope);
+
+    GameObject* holder = GameObject::Create("Holder", parent);
+    GameObject::Create("Wind", holder)->AddComponent<WindDrift>()->SetWind(&hill->wind);
 
     // A tall thin trigger standing on the edge, so the jumper crosses it whatever its height.
     GameObject* prog = GameObject::Create("Prog", parent);

@@ -1,6 +1,6 @@
 // HeadlessHill: a hill's jump, without its meshes: the in-run track "Track&Flight", the landing
-// hill "Ground" and the take-off edge trigger "Prog" as colliders, with the JumpHill the jumper
-// reads, all from the hill's records. The simjump tool and the jump's tests fly test jumpers on
+// hill "Ground" and the take-off edge trigger "Prog" as colliders, the drifting winds on
+// "Holder/Wind", with the JumpHill the jumper reads, all from the hill's records. The simjump tool and the jump's tests fly test jumpers on
 // built-in hills through it; the played hill in the game comes from the full hill builder.
 #pragma once
 

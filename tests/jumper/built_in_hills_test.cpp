@@ -1,4 +1,7 @@
 #include "hill/hill_serialization.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "jumper/headless_hill.h"
 #include "jumper/sim_jump.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,21 @@ TEST(BuiltInHills, TestJumperLandsOnEveryHill) {
     float small = slowestByK.begin()->second;
     float large = slowestByK.rbegin()->second;
     EXPECT_GT(large, small + 20);
+}
+
+TEST(BuiltInHills, TheMainWindDriftsEveryFrame) {
+    std::optional<HillComplexData> venue = LoadVenue(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / "hcd_0.xml");
+    ASSERT_TRUE(venue);
+    std::optional<HeadlessHill> hill = HeadlessHill::Build(*venue, 0);
+    ASSERT_TRUE(hill);
+    Engine engine({.headless = true, .frameTime = 1.0f / 60});
+    hill->Spawn();
+    ASSERT_NE(GameObject::Find("Holder/Wind"), nullptr);
+    hill->hill->wind.SetMainWind(180, 0.05f, LockWindState::LOCK);
+    engine.RunFrame();
+    // Every drift clamps the strength to at least 0.1 m/s; the presets never move.
+    EXPECT_FLOAT_EQ(hill->hill->wind.GetWindGenerator(WindIndex::MAIN).GetWindStrength(), 0.1f);
+    EXPECT_FLOAT_EQ(hill->hill->wind.GetWindGenerator(WindIndex::WIND_A0_D0).GetWindStrength(), 0);
 }
 
 TEST(BuiltInHills, SimJumpFormatsItsFigures) {
