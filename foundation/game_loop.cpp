@@ -218,8 +218,9 @@ void GameLoop::AdvanceLoop(bool isPlayerPress) {
 }
 
 void GameLoop::RefreshCurrentAthlete() {
-    if (!Game() || Game()->gameType == GameMode::NONE) return;
+    // Cleared first: an ended game takes its competitors with it.
     currentAthlete = nextAthlete = nullptr;
+    if (!Game() || Game()->gameType == GameMode::NONE) return;
     for (CompetitorMember* c : StartingOrder()) {
         if (c->state > PState::LANDED) continue;
         if (!currentAthlete) {

@@ -24,7 +24,8 @@ SkiJumperProfile ProfileLoaded::LoadSkiJumperInternal(int listID, int slot, bool
 }
 
 SkiJumperProfile& ProfileLoaded::Get() {
-    if (!SJP) LoadSkiJumper(0, 0, true);
+    // The own profile as current; the own copy is left as the start-up chain loaded it.
+    if (!SJP) SJP = std::make_unique<SkiJumperProfile>(LoadSkiJumperInternal(0, 0, true));
     return *SJP;
 }
 

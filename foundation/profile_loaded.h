@@ -15,7 +15,7 @@ public:
     // The player's own profile as last loaded.
     static inline SkiJumperProfile SJP_default{0, 0, false};
 
-    // The current profile; the own profile is loaded first when none is yet.
+    // The current profile; the own profile is read first when none is current yet.
     static SkiJumperProfile& Get();
     static bool HasCurrent() { return SJP != nullptr; }
     // Makes the slot's profile current; with fullLoad the own profile is reloaded too. A missing
