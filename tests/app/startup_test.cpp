@@ -1,0 +1,108 @@
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "engine/core/log.h"
+#include "engine/store/store.h"
+#include "foundation/intro1.h"
+#include "hill/game_meta_data.h"
+#include "hill/hill_loader_xml.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The game started headless on its own data folder, with the scene changes taken from its log.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("skijump-startup-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder);
+        Log::SetSink([this](LogLevel, std::string_view line) {
+            constexpr std::string_view Prefix = "SCENE LOADED: ";
+            if (line.substr(0, Prefix.size()) == Prefix) scenes.emplace_back(line.substr(Prefix.size()));
+        });
+    }
+    void TearDown() override {
+        Intro1::startValidation = nullptr;
+        Log::SetSink(nullptr);
+        Log::SetEnabled(false);
+        std::filesystem::remove_all(folder);
+    }
+
+    int Run(int frames) {
+        scenes.clear();
+        CommandLine options;
+        options.dataDir = folder.string();
+        options.headless = true;
+        options.frames = frames;
+        options.log = true;
+        return RunGame(options);
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> scenes;
+};
+
+TEST_F(StartupTest, AFirstStartGoesThroughTheStartUpScenesToTheTutorialJump) {
+    ASSERT_EQ(Run(600), 0);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "PlayScene"}));
+
+    std::unique_ptr<Store> store = Store::Open(folder);
+    Store::SetCurrent(store.get());
+    EXPECT_EQ(store->GetInt("AfterFirstRun"), 1);
+    EXPECT_EQ(store->GetInt("IS_CLEAN_START"), 1);
+    EXPECT_EQ(store->GetInt("TUTORIAL_ON"), 1);
+    EXPECT_EQ(store->GetInt("PLAY_SESSION_COUNT"), 1);
+    EXPECT_EQ(store->GetInt("MUSIC_ON"), 1);
+    EXPECT_EQ(store->GetInt("CPU_DIFFICULTY"), 2);
+    EXPECT_EQ(store->GetInt("GENERIC_SETTING40"), 3);
+    EXPECT_EQ(store->GetInt("GENERIC_SETTING25"), 3);
+    EXPECT_EQ(store->GetInt("VERSION_BUILD_INDEX"), 29);
+    EXPECT_GT(store->GetString("PlayerUIDR").size(), 4u);
+    EXPECT_TRUE(store->HasKey("sjpdataID0_0"));
+    for (const Hill_IDS& venue : GameMetaData::hill_cids())
+        EXPECT_TRUE(store->HasKey(HillLoaderXml::FullKey(venue.CID, DataModel::HillType::BUILT_IN))) << venue.CID;
+    Store::SetCurrent(nullptr);
+}
+
+TEST_F(StartupTest, ALaterStartRunsNoMigrationAgainAndReachesTheHomeScene) {
+    ASSERT_EQ(Run(600), 0);
+    {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        // The player turned the music off and has been home, which ended the tutorial.
+        store->SetInt("MUSIC_ON", 0);
+        store->SetInt("TUTORIAL_ON", 0);
+        store->Save();
+    }
+    ASSERT_EQ(Run(600), 0);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "HomeScene"}));
+    std::unique_ptr<Store> store = Store::Open(folder);
+    EXPECT_EQ(store->GetInt("PLAY_SESSION_COUNT"), 2);
+    EXPECT_EQ(store->GetInt("MUSIC_ON"), 0);
+}
+
+TEST_F(StartupTest, AValidationThatNeverAnswersEndsInPlayingOffline) {
+    int asked = 0;
+    Intro1::startValidation = [&asked](std::function<void(bool)>) { ++asked; };
+    // The wait is bounded by the registration limit, well inside this many frames.
+    ASSERT_EQ(Run(static_cast<int>((Intro1::RegistrationWaitLimitSeconds + 10) * 60)), 0);
+    EXPECT_EQ(asked, 1);
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(scenes[2], "Intro2");
+}
+
+TEST_F(StartupTest, AnAcceptedAccountGoesOnAtOnce) {
+    Intro1::startValidation = [](std::function<void(bool)> done) { done(true); };
+    ASSERT_EQ(Run(300), 0);
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(scenes[2], "Intro2");
+    std::unique_ptr<Store> store = Store::Open(folder);
+    EXPECT_EQ(store->GetInt("IsRegisteredUser"), 1);
+    EXPECT_EQ(store->GetInt("OnStartRegistration"), 1);
+}
+
+} // namespace
