@@ -33,6 +33,9 @@ void MovementControl::Awake() {
     a.steer = [this](float v) {
         FlyingAngleLocal = JumpGestures::StepLocalAngle(FlyingAngleLocal, FABase, v, true, Sensitivity);
     };
+    a.hint = [this](std::string_view message) {
+        if (showHint) showHint(message);
+    };
     a.land = [this] { Land(); };
     a.landSafe = [this] { LandSafe(); };
     gestures.SetActions(a);

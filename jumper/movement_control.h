@@ -54,6 +54,8 @@ public:
     // The finished jump goes to the match's rating; the tap after it hands the turn back.
     std::function<void(const JumpReport&)> rateJump;
     std::function<void()> endTap;
+    // Advice on a weak take-off swipe ("TOO SLOW SWIPE", ...) for the hints service.
+    std::function<void(std::string_view)> showHint;
     float liftUpModifierRange = 0;
 
 private:

@@ -20,12 +20,16 @@ struct Script {
     bool pushOff = true;
     bool takeOff = true;
     int landingTaps = 1;
+    // Releases after the landing, 0.6 s apart from 0.6 s on; the second skips to the end.
+    int landedTaps = 0;
 };
 
 struct Result {
     std::optional<JumpReport> report;
     State endState = State::STATE_GATE;
     std::vector<State> states;
+    float landedToEnded = 0;  // seconds from the landing to the end of the jump
+    bool handedBack = false;
 };
 
 // Plays one turn of the player with scripted touches: the tap at the gate once the countdown
@@ -44,9 +48,14 @@ Result PlayJump(const Script& script) {
     auto* meter = sjrb->GetComponent<ValuesMeter>();
     Result result;
     control->rateJump = [&result](const JumpReport& r) { result.report = r; };
-    sm->AddStateListener([&result](State s, bool changed, bool) {
+    float landedAt = 0;
+    sm->AddStateListener([&](State s, bool changed, bool) {
         if (changed) result.states.push_back(s);
+        float now = static_cast<float>(Time::GameTime());
+        if (s == State::STATE_LANDED && changed) landedAt = now;
+        if (s == State::STATE_ENDED) result.landedToEnded = now - landedAt;
     });
+    control->endTap = [&result] { result.handedBack = true; };
 
     engine.RunFrame();
     control->Reset(false);
@@ -62,6 +71,7 @@ Result PlayJump(const Script& script) {
     int tapsDone = 0;
     float lastTap = -1;
     float lastHeight = 0;
+    int landedTapsDone = 0;
     engine.RunUntil(
         [&] {
             State s = sm->GetCurrentState();
@@ -87,10 +97,19 @@ Result PlayJump(const Script& script) {
                 ++tapsDone;
                 lastTap = now;
             }
+            if (s == State::STATE_LANDED && landedTapsDone < script.landedTaps && now - landedAt >= 0.6f * (landedTapsDone + 1)) {
+                Input::InjectTouch(0, TouchPhase::BEGAN, {300, 300});
+                Input::InjectTouch(0, TouchPhase::ENDED, {300, 300});
+                ++landedTapsDone;
+            }
             return result.report.has_value() && s == State::STATE_ENDED;
         },
         60 * 40);
     result.endState = sm->GetCurrentState();
+    // A tap on the ended jump hands the turn back.
+    Input::InjectTouch(0, TouchPhase::BEGAN, {300, 300});
+    Input::InjectTouch(0, TouchPhase::ENDED, {300, 300});
+    engine.RunFrames(4);
     return result;
 }
 
@@ -139,6 +158,16 @@ TEST(PlayerJump, CountdownDisqualifies) {
     EXPECT_TRUE(r.report->disqualified);
     EXPECT_EQ(r.report->distance, 0);
     EXPECT_EQ(r.endState, State::STATE_ENDED);
+}
+
+TEST(PlayerJump, EndsAfterTheLandingOrSoonerWhenSkipped) {
+    Result plain = PlayJump({});
+    EXPECT_NEAR(plain.landedToEnded, 4.75f, 0.05f);
+    EXPECT_TRUE(plain.handedBack);
+    Result oneTap = PlayJump({.landedTaps = 1});
+    EXPECT_NEAR(oneTap.landedToEnded, 4.75f, 0.05f);
+    Result skipped = PlayJump({.landedTaps = 2});
+    EXPECT_NEAR(skipped.landedToEnded, 1.2f + 0.75f, 0.1f);
 }
 
 TEST(PlayerJump, SameScriptSameDistance) {
