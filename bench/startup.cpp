@@ -1,0 +1,65 @@
+// Start-up to the home scene on a warm store (a second start: the migrations already ran and the
+// built-in venues are stored), headless: the store opened, the engine made, the splash and the
+// two start-up scenes run frame by frame until the home scene is loaded. The frame clock is
+// virtual, so this is the work of those frames, not the 20-frame and 0.25 s waits of the chain.
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "app/scenes/register_scenes.h"
+#include "engine/core/engine.h"
+#include "engine/core/paths.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/store/store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+struct WarmFolder {
+    WarmFolder() {
+        folder = std::filesystem::temp_directory_path() / ("skijump-bench-startup-" + std::to_string(std::random_device{}()));
+        CommandLine first;
+        first.dataDir = folder.string();
+        first.headless = true;
+        first.frames = 600;
+        RunGame(first);
+        // As after a visit of the home scene, which ends the first-run tutorial.
+        std::unique_ptr<Store> store = Store::Open(folder);
+        store->SetInt("TUTORIAL_ON", 0);
+        store->Save();
+    }
+    ~WarmFolder() { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+
+void BM_StartupToHomeScene(benchmark::State& state) {
+    static WarmFolder warm;
+    Paths::SetDataDir(warm.folder);
+    int frames = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Store> store = Store::Open(warm.folder);
+        Store::SetCurrent(store.get());
+        {
+            Engine engine;
+            engine.AddModule<InputModule>();
+            engine.AddModule<NullRenderer>();
+            RegisterScenes();
+            SceneManager::LoadScene(0);
+            bool home = engine.RunUntil([] { return SceneManager::GetActiveScene().BuildIndex() == 3; }, 2000);
+            if (!home) state.SkipWithError("the home scene was not reached");
+            frames = static_cast<int>(Time::FrameCount());
+        }
+        store->Save();
+        Store::SetCurrent(nullptr);
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StartupToHomeScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
