@@ -1,7 +1,8 @@
 // JumpConstants: the jump's tuning values in one place. The first group is fixed by the game's
 // rules of the jump; the second group is ours to choose (body, colliders, skis, timings the
-// animation would otherwise decide) and is set by flying test jumps on the built-in hills against
-// real jumping figures (`skijump-tool simjump`).
+// animation would otherwise decide) and is tuned by flying test jumps on the built-in hills
+// (SimJump) against real jumping figures. The order of work inside one physics step is the
+// other choice of ours; it is written down at BodyController::FixedUpdate.
 #pragma once
 
 struct JumpConstants {
@@ -14,7 +15,6 @@ struct JumpConstants {
     // Length of the take-off movement; also the longest hold of the two-finger gesture.
     static constexpr float TakeOffDuration = 0.25f;
     static constexpr float LandingDuration = 0.5f;
-    static constexpr float HitTheGroundDuration = 0.25f;
     // Right after the edge a jumper can still be caught by a late take-off and still counts as sliding.
     static constexpr float InAirStillSlidingTime = TakeOffDuration + 0.1f;
 
@@ -37,7 +37,6 @@ struct JumpConstants {
     static constexpr float FlyDelay = 0.1f;
     static constexpr float AeroFullSwitchDelay = 0.5f;
     static constexpr float StartDelay = 0.4f;
-    static constexpr float TakeAttemptDelay = 1.0f;
     static constexpr float EndJumpDelay = 4.75f;
     static constexpr float EndJumpDelayAfterSkip = 0.75f;
     static constexpr int GateCountdownSeconds = 10;
@@ -47,7 +46,7 @@ struct JumpConstants {
     static constexpr float DragLanded = 0.2f;
     static constexpr float DragEnded = 0.3f;
 
-    // Chosen for this game (calibrated)
+    // Chosen for this game
 
     // Circle collider of the body "SJRB", centred on the body; the skis run along its bottom.
     static constexpr float BodyColliderRadius = 0.25f;
@@ -61,8 +60,8 @@ struct JumpConstants {
     static constexpr float BouncePointOffsetX = 0.0f;
 
     // Friction of the skis on the in-run track by skis level 0..3, two families ("Skis", "SkisReal"),
-    // and of the track itself: an iced track, so the best skis slide at 0.01 and the worst at 0.016
-    // (two frictions combine as the square root of their product). The body's linear drag costs
+    // and of the track itself: an iced track, so the best skis slide at 0.01 and the worst at about
+    // 0.013 (two frictions combine as the square root of their product). The body's linear drag costs
     // far more speed on the in-run than this friction does.
     static constexpr float SkisFriction[4] = {0.016f, 0.014f, 0.012f, 0.01f};
     static constexpr float SkisRealFriction[4] = {0.022f, 0.019f, 0.016f, 0.013f};
@@ -73,5 +72,4 @@ struct JumpConstants {
     // than `CannotLandAfter` in the air can no longer land cleanly ("CannotLand").
     static constexpr float NotTooEarlyToLandAfter = 0.3f;
     static constexpr float CannotLandAfter = 3.0f;
-
 };
