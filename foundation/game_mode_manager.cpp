@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "foundation/competition_hooks.h"
 #include "foundation/game_data_manager.h"
 #include "foundation/profile_loaded.h"
@@ -175,6 +176,8 @@ void GameModeManager::CallOnIntro2AndHome() {
 
 void GameModeManager::CallOnHome() {
     Time::SetTimeScale(1);
+    Application::SetPointerVisible(true);
+    Application::SetPointerLocked(false);
     ProfileLoaded::CheckAndLoadDefaultProfile();
 }
 

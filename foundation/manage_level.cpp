@@ -11,7 +11,9 @@
 #include "foundation/competition_hooks.h"
 #include "foundation/fader_properties.h"
 #include "foundation/game_data_manager.h"
+#include "foundation/extensions.h"
 #include "foundation/game_mode_manager.h"
+#include "foundation/game_settings.h"
 #include "foundation/global_variables.h"
 #include "foundation/initiate.h"
 #include "foundation/profile_loaded.h"
@@ -20,6 +22,8 @@
 #include "ui/dialog_manager.h"
 
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,15 @@ int ActiveScene() { return SceneManager::GetActiveScene().BuildIndex(); }
 void ShowDialog(std::string_view text, bool autoClose) {
     if (GameObject* manager = GameObject::Find("_Manager"))
         if (auto* dialogs = manager->GetComponent<DialogManager>()) dialogs->ShowSimpleDialog(text, autoClose, true);
+}
+
+// The wind of the last wind panel of the scene; 0 and 0 without one.
+std::pair<float, float> PanelWind() {
+    std::vector<GameSettings*> panels = GameObject::FindObjectsOfType<GameSettings>();
+    if (panels.empty()) return {0.0f, 0.0f};
+    GameSettings* panel = panels.back();
+    float strength = panel->GetSettingsWindStregth();
+    return {panel->GetSettingsWindAngle(), strength};
 }
 
 void Tutorial() {
@@ -166,6 +179,34 @@ void ManageLevel::LoadChallenge() {
     LoadShortened(ScenesNumeration::ChallengeScene);
 }
 
+void ManageLevel::RunCreatorBuildNewHill() {
+    GameModeManager::Print("");
+    if (TryStart([] { GameModeManager::StartGame(GameMode::CREATOR_MODE, DataModel::HillType::CREATOR, -1, 0); })) LoadHillCreator();
+}
+
+void ManageLevel::LoadHillCreator() {
+    GameModeManager::Print("");
+    try {
+        GameModeManager::SwitchGameMode(GameMode::CREATOR_MODE, DataModel::HillType::CREATOR);
+    } catch (const NoHillsPicked& e) {
+        Log::Error(e.what());
+        return;
+    }
+    LoadShortened(ScenesNumeration::CreatorScene);
+}
+
+void ManageLevel::StartDuel() {
+    Log::Info("STARTING DUEL!");
+    Store::Current().SetBool("JUST_PLAYED_ONLINE", true);
+    LoadGameSceneProperties();
+}
+
+void ManageLevel::StartWorldCup() {
+    Log::Info("STARTING WORLD CUP!");
+    Store::Current().SetBool("JUST_PLAYED_ONLINE", true);
+    LoadGameSceneProperties();
+}
+
 void ManageLevel::LoadHillOnline(int HID) {
     try {
         GameModeManager::StartGame(GameMode::ONLINE, DataModel::HillType::ONLINE, -1, HID);
@@ -200,11 +241,21 @@ void ManageLevel::LoadGameSceneProperties() {
         GameModeManager::SetGameVariables(FallbackAngle, FallbackStrength, true, GameData::DrawSeed, nullptr);
     } else if (::GameModel* game = GameModeManager::GameModel.get()) {
         switch (game->gameType) {
-        case GameMode::TRAINING:
-            GameModeManager::SetGameVariables(FallbackAngle, FallbackStrength, true, GameData::DrawSeed, nullptr);
+        case GameMode::TRAINING: {
+            auto [angle, strength] = PanelWind();
+            if (angle == 0 && strength == 0) {
+                angle = FallbackAngle;
+                strength = FallbackStrength;
+            }
+            GameModeManager::SetGameVariables(angle, strength, true, GameData::DrawSeed, nullptr);
             break;
+        }
         case GameMode::CHALLENGE: break;
-        case GameMode::CREATOR_TESTING: GameModeManager::SetGameVariables(0, 0, true, GameData::DrawSeed, nullptr); break;
+        case GameMode::CREATOR_TESTING: {
+            auto [angle, strength] = PanelWind();
+            GameModeManager::SetGameVariables(angle, strength, true, GameData::DrawSeed, nullptr);
+            break;
+        }
         case GameMode::DUEL:
         case GameMode::WORLD_CUP_ONLINE:
             Log::Warning(" TO BEDZIE ZLE");
@@ -261,6 +312,36 @@ void ManageLevel::DeleteProfile() {
 }
 
 void ManageLevel::LoadURL(std::string_view URL) { Application::OpenURL("https://" + std::string(URL)); }
+
+void ManageLevel::LoadPlayStoreLink() { Application::OpenURL(StorePage); }
+
+void ManageLevel::LoadDownloadPageNew() {
+    Log::Info("OPEN WEBSITENEW1: CALLED " + GetGameObject().Name());
+    Application::OpenURL("https://" + WebServer + "/rw5531/download.php");
+}
+
+void ManageLevel::LoadDownloadPage() { Log::Info("OPEN WEBSITE1: CALLED SKIP " + GetGameObject().Name()); }
+
+void ManageLevel::CopyToClipboard(std::string_view text) { Application::SetClipboard(text); }
+
+void ManageLevel::LoadDiscord() {
+    std::string link = Store::Current().GetString("DISCORD_LINK");
+    if (link.size() <= 5) return;
+    CopyToClipboard(link);
+    ShowDialog("DISCORD LINK COPIED TO CLIPBOARD!", true);
+    if (GameObject* holder = GameObject::Find("ExtensionObject"))
+        if (auto* ext = holder->GetComponent<Extensions>()) ext->ActionDelayed([link] { Application::OpenURL(link); }, 1.5f);
+}
+
+void ManageLevel::EmailUs() {
+    std::string subjectText = "KVR CONTACT - " + ProfileLoaded::SJP_default.MSP.name;
+    std::string bodyText = std::string(6, '\n') + "________________________ DO NOT DELETE __________________\n" + "Model: " +
+                           GlobalVariables::GetDeviceModel() + "\n\nOS: " + GlobalVariables::GetOSType() + "\n\nOS: " +
+                           GlobalVariables::GetOSType() + "\n\nUIDR: " + GlobalVariables::GetUIDR() + "\n\nver: " +
+                           GlobalVariables::GetGameVersion() + "\n\nhash: " + GlobalVariables::GetDataHash() + "\n________________________";
+    CopyToClipboard(subjectText + bodyText);
+    Application::OpenURL("mailto:" + ContactAddress + "?subject=" + MyEscapeURL(subjectText) + "&body=" + MyEscapeURL(bodyText));
+}
 
 std::string ManageLevel::MyEscapeURL(std::string_view url) {
     static const char* hex = "0123456789ABCDEF";

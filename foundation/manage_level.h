@@ -44,6 +44,7 @@ public:
     void LoadTournamentConfig(bool asTC);
     void LoadSeasonConfig() { LoadTournamentConfig(false); }
     void LoadTournamentCustomConfig() { LoadTournamentConfig(true); }
+    void LoadLastAssetStore() { LoadShortened(22); }
 
     // Game and mode handlers. A start that picks no hill stops the handler (logged).
     void ReplayTutorial();
@@ -51,6 +52,10 @@ public:
     void StartNewSeason();
     void StartNewChallenge() {}
     void LoadChallenge();
+    void RunCreatorBuildNewHill();
+    void LoadHillCreator();
+    void StartDuel();
+    void StartWorldCup();
     void LoadHillOnline(int HID = 0);
     void LoadKVRCupScene();
     void LoadDuel();
@@ -64,7 +69,20 @@ public:
     // Deletes every stored value but the identity and the player's name.
     void DeleteProfile();
     void LoadURL(std::string_view URL);
+    void LoadPlayStoreLink();
+    void LoadDownloadPageNew();
+    void LoadDownloadPage();
+    static void CopyToClipboard(std::string_view text);
+    // Copies the community chat link delivered as game data and opens it 1.5 s later.
+    void LoadDiscord();
+    void EmailUs();
+    // Percent-escaped, with blanks as "%20".
     static std::string MyEscapeURL(std::string_view url);
+
+    // The game's addresses.
+    static inline const std::string StorePage = "market://details?id=com.skijump.game";
+    static inline const std::string WebServer = "skijump.example.com";
+    static inline const std::string ContactAddress = "contact@skijump.example.com";
 
     bool IsTesting() const { return isTesting; }
     static bool IsTestingS();
