@@ -5,6 +5,7 @@
 // body's flying angles, the HUD arrow and the jumper sound.
 #pragma once
 
+#include "foundation/game_data.h"
 #include "hill/linear_function_calculator.h"
 #include "jumper/simulation_data.h"
 #include "jumper/state.h"
@@ -13,11 +14,11 @@
 
 #include <functional>
 
-enum class LockWindState { NONE = 0, LOCK = 1, STATIC = 2 };
-
 class WindGenerator {
 public:
     static constexpr float MaximumWindStrength = 2.5f;
+    // The third wind lock, after the game's NONE and LOCK: a preset wind that never drifts.
+    static constexpr LockWindState LockStatic = static_cast<LockWindState>(2);
     // A uniform draw in [min, max]; the game's process-wide source unless a test gives its own.
     using UniformDraw = std::function<float(float min, float max)>;
 
