@@ -43,6 +43,7 @@ CompetitionHooks LeastBehaviour() {
     };
     hooks.resetJumper = [](bool) {};
     hooks.startAttempt = [] {};
+    hooks.feedScorePanel = [](const CompetitorMember*, const CompetitorMember*) {};
     hooks.showResults = [](bool) {};
     hooks.hideResults = [](bool) {};
     hooks.refreshResults = [] {};

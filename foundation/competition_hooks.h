@@ -28,6 +28,8 @@ struct CompetitionHooks {
     // The jumper control: a new attempt (with a new random wind when asked), and its start.
     std::function<void(bool newWind)> resetJumper;
     std::function<void()> startAttempt;
+    // The score panel of the heads-up display: the athlete who jumps now and the next one.
+    std::function<void(const CompetitorMember* current, const CompetitorMember* next)> feedScorePanel;
     // The results table over the hill.
     std::function<void(bool withAnimation)> showResults;
     std::function<void(bool withAnimation)> hideResults;

@@ -261,7 +261,7 @@ void GameLoop::OpenView(GameView view, bool resultsWithAnim, bool hudShowOnStart
     CompetitionHooks& hooks = CompetitionHooks::Current();
     if (view == GameView::PLAYER_ATTEMPT) {
         currentGameView = view;
-        (void)hudShowOnStart;
+        if (hudShowOnStart) hooks.feedScorePanel(currentAthlete, nextAthlete);
         if (IsNetwork()) {
             ProfileLoaded::RefreshSJPModel(ProfileLoaded::LoadSkiJumper(ListLoaded::defaultListID, ProfileLoaded::defaultProfileID, true));
         } else if (currentAthlete) {
@@ -446,4 +446,10 @@ void GameLoop::PrintAthletes() {
     Log::Info(line);
 }
 
-void GameLoop::OnDestroy() { pendingAttemptStart.reset(); }
+void GameLoop::OnDestroy() {
+    // An attempt of a scene that is gone must not start in the next one.
+    if (!pendingAttemptStart) return;
+    if (GameObject* holder = GameObject::Find("ExtensionObject"))
+        if (auto* ext = holder->GetComponent<Extensions>()) ext->CancelAction(*pendingAttemptStart);
+    pendingAttemptStart.reset();
+}
