@@ -21,9 +21,8 @@ std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hil
 
     GameObject* root = GameObject::Create("SimJump");
     built->Spawn(root);
-    SkiJumperProperties::SkillFactors skills;
-    // The weak test jumper has the lowest skills; its skis are the slowest.
-    if (sim == SimIndex::MIN) skills.skisLevel = 0;
+    // The strong test jumper has every skill at the top level, the weak one at the lowest.
+    SkiJumperProperties::SkillFactors skills = SkiJumperProperties::SkillFactors::AtLevel(sim == SimIndex::MAX ? 3 : 0);
     GameObject* jumper = JumperBody::Create(root, PlayerType::SIMULATION, *built->hill, wind, skills);
     auto* control = jumper->GetComponent<SimControl>();
     auto* manager = jumper->GetComponent<StateManager>();

@@ -1,10 +1,36 @@
 #include "jumper/ski_jumper_properties.h"
 
 #include "engine/core/game_object.h"
+#include "foundation/player_properties.h"
 #include "jumper/aerodynamics.h"
 #include "jumper/body_controller.h"
 #include "jumper/gravity.h"
 #include "jumper/values_meter.h"
+
+#include <algorithm>
+
+SkiJumperProperties::SkillFactors SkiJumperProperties::SkillFactors::FromProfile(const SkiJumperProfile* profile,
+                                                                                  PlayerType type) {
+    SkillFactors f;
+    f.equipmentBounce = PlayerProperties::GetAbilitiesModifier(Level::EQUIPMENT, profile, type);
+    f.stability = PlayerProperties::GetAbilitiesModifier(Level::STABILITY, profile, type);
+    f.stabilityTop = PlayerProperties::GetAbilitiesModifierMaxPossible(Level::STABILITY);
+    f.suit = PlayerProperties::GetAbilitiesModifier(Level::SUIT, profile, type);
+    if (type == PlayerType::DIRECT) f.skisLevel = 3;
+    else f.skisLevel = profile && profile->playerProps ? profile->playerProps->Get(Level::SKIS) : 0;
+    return f;
+}
+
+SkiJumperProperties::SkillFactors SkiJumperProperties::SkillFactors::AtLevel(int level) {
+    size_t i = static_cast<size_t>(std::clamp(level, 0, 3));
+    SkillFactors f;
+    f.equipmentBounce = PlayerProperties::BounceModifier[i];
+    f.stability = PlayerProperties::StabilityModifier[i];
+    f.stabilityTop = PlayerProperties::StabilityModifier[3];
+    f.suit = PlayerProperties::AerodynamicsModifier[i];
+    f.skisLevel = static_cast<int>(i);
+    return f;
+}
 
 void SkiJumperProperties::SetProperties(WindIndex windIndex) { WindGeneratorIndex = windIndex; }
 

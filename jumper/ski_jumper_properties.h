@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/ski_jumper_profile.h"
 #include "jumper/jump_hill.h"
 #include "jumper/jumper_types.h"
 #include "jumper/simulation_data.h"
@@ -17,6 +18,12 @@ public:
         float stabilityTop = 1;     // stability ceiling at the top level
         float suit = 1;             // lift
         int skisLevel = 3;          // 0..3: the skis' friction material
+
+        // The factors of a profile's skill levels (the top level for DIRECT, the lowest without
+        // a profile).
+        static SkillFactors FromProfile(const SkiJumperProfile* profile, PlayerType type);
+        // All four skills at one level 0..3, as the simulation's test jumpers have them.
+        static SkillFactors AtLevel(int level);
     };
 
     // Sets the hill and wind source and hands the hill's coefficients to the body's parts.

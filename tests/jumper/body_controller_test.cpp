@@ -102,4 +102,18 @@ TEST(BodyController, StateChangesReachDragAndGravity) {
     EXPECT_TRUE(r.states->SetState(State::STATE_ENDED));
 }
 
+TEST(SkillFactors, FromLevels) {
+    SkiJumperProperties::SkillFactors top = SkiJumperProperties::SkillFactors::FromProfile(nullptr, PlayerType::DIRECT);
+    EXPECT_FLOAT_EQ(top.equipmentBounce, 1);
+    EXPECT_FLOAT_EQ(top.suit, 1);
+    EXPECT_EQ(top.skisLevel, 3);
+    SkiJumperProperties::SkillFactors none = SkiJumperProperties::SkillFactors::FromProfile(nullptr, PlayerType::PLAYER);
+    EXPECT_FLOAT_EQ(none.stability, 0.98f);
+    EXPECT_FLOAT_EQ(none.stabilityTop, 1);
+    EXPECT_EQ(none.skisLevel, 0);
+    SkiJumperProperties::SkillFactors low = SkiJumperProperties::SkillFactors::AtLevel(0);
+    EXPECT_FLOAT_EQ(low.equipmentBounce, 0.98f);
+    EXPECT_EQ(low.skisLevel, 0);
+}
+
 }  // namespace
