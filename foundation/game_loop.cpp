@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "foundation/competition_hooks.h"
 #include "foundation/extensions.h"
 #include "foundation/game_mode_manager.h"
@@ -35,6 +36,11 @@ bool CurrentHillHasSimulationData() {
 void ShowDialog(std::string_view text, bool autoClose) {
     if (GameObject* manager = GameObject::Find("_Manager"))
         if (auto* dialogs = manager->GetComponent<DialogManager>()) dialogs->ShowSimpleDialog(text, autoClose, true);
+}
+
+// A series of a network match opens with a short buzz, for a player who looked away.
+void Vibrate() {
+    if (IsNetwork() && GlobalVariables::GetSettings(SettingsType::VIBRATIONS_ON) == 1) Application::Vibrate(20);
 }
 
 } // namespace
@@ -99,6 +105,7 @@ void GameLoop::SetMatchState(State state, bool ServerInput) {
                 c->matchState = static_cast<int>(State::AFTERSERIES1);
             }
         }
+        Vibrate();
         break;
     }
     case State::AFTERSERIES1:
@@ -119,6 +126,7 @@ void GameLoop::SetMatchState(State state, bool ServerInput) {
             c->matchState = static_cast<int>(State::SERIES2);
         }
         match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::SCORES_ALL);
+        Vibrate();
         hooks.refreshResults();
         break;
     }

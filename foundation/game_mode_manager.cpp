@@ -56,8 +56,7 @@ void GameModeManager::StartGame(GameMode type, DataModel::HillType hillType, int
         throw NoHillsPicked();
     }
     GameModel = ::GameModel::Create(type, &hills, override_model);
-    CompetitionHooks::Current().startNewGame(*GameModel);
-    CompetitionHooks::Current().generateOpponents(*GameModel);
+    GameModel->Initialize();
     SetGameVariablesRandom();
     PrintSelectedHills(&hills);
 }

@@ -1,6 +1,7 @@
 #include "foundation/game_model.h"
 
 #include "engine/core/log.h"
+#include "foundation/competition_hooks.h"
 #include "foundation/global_variables.h"
 #include "foundation/list_loaded.h"
 #include "foundation/scenes_numeration.h"
@@ -32,6 +33,12 @@ std::unique_ptr<GameModel> GameModel::Create(GameMode _type, const std::vector<H
     }
     if (_model_type) game->model_type = *_model_type;
     return game;
+}
+
+void GameModel::Initialize() {
+    CompetitionHooks& hooks = CompetitionHooks::Current();
+    hooks.startNewGame(*this);
+    if (!Hills.empty()) hooks.generateOpponents(*this);
 }
 
 std::vector<HillPick> GameModel::ConvertHillDataToIDList(const std::vector<HillData>* list) {

@@ -26,6 +26,9 @@ public:
     static std::unique_ptr<GameModel> Create(GameMode _type, const std::vector<HillData>* _hillsToPlay, std::optional<HillModel> _model_type);
     static std::vector<HillPick> ConvertHillDataToIDList(const std::vector<HillData>* list);
 
+    // A new game's results state, then its competitors when it has a hill to play.
+    void Initialize();
+
     void SetHillsToPlay(const std::vector<HillData>* _hillsToPlay);
     const std::vector<HillData>& GetHills() const { return Hills; }
     GameMode GetCurrentGameMode() const { return gameType; }
