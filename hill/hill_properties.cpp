@@ -1,0 +1,328 @@
+#include "hill/hill_properties.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "engine/physics2d/edge_collider2d.h"
+#include "engine/physics2d/polygon_collider2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "foundation/scenes_numeration.h"
+#include "foundation/global_variables.h"
+#include "foundation/object_resource.h"
+#include "foundation/settings.h"
+#include "hill/current_game.h"
+#include "hill/hill_builder.h"
+#include "hill/hill_opened.h"
+#include "hill/mesh_upload.h"
+#include "hill/hill_complex_manager.h"
+
+namespace {
+
+int LayerOf(const char* name) {
+    const int layer = LayerMask::NameToLayer(name);
+    return layer < 0 ? 0 : layer;
+}
+
+GameObject* AddMeshObject(const MeshData& mesh, GameObject* parent) {
+    GameObject* object = GameObject::Create(mesh.name.empty() ? "MESH" : mesh.name, parent);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetMesh(UploadMesh(mesh));
+    renderer->SetMaterial(MaterialFor(mesh));
+    return object;
+}
+
+glm::vec4 SlotColor(const std::vector<ColorS>& colors, int slot) {
+    return slot >= 0 && slot < static_cast<int>(colors.size()) ? colors[slot].Color() : glm::vec4(1);
+}
+
+}  // namespace
+
+GameObject* HillProperties::CreateHillObject(GameObject* parent) {
+    GameObject* hill = GameObject::Create("Hill", parent);
+    GameObject* holder = GameObject::Create("Holder", hill);
+    GameObject* construction = GameObject::Create("Construction", holder);
+    GameObject::Create("Najazd", construction);
+    GameObject* zjazd = GameObject::Create("Zjazd", construction);
+    GameObject::Create("Stok", zjazd);
+    GameObject::Create("Dodatek", construction);
+    GameObject* wind = GameObject::Create("Wind", holder);
+    GameObject::Create("MainGenerator", wind);
+    hill->AddComponent<HillProperties>();
+    return hill;
+}
+
+void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
+    Is_HID_to_play = is_hid_to_play;
+    const ::GameModel* game = CurrentGame::Get();
+    HillOpened::hill_model = game ? game->model_type : HillModel::FULL_3D;
+    transparencies.transparentCount = 0;
+    transparencies.transparenciesLimit =
+        Settings::GetTrans(GlobalVariables::GetSettings(SettingsType::TRANSPARENCIES_LIMIT));
+
+    GameObject& self = GetGameObject();
+    tr = HillTransforms{};
+    tr.hill_tr = &self;
+    tr.construction_tr = self.FindChild("Holder/Construction");
+    if (tr.construction_tr) {
+        tr.najazd_tr = tr.construction_tr->FindChild("Najazd");
+        tr.zjazd_tr = tr.construction_tr->FindChild("Zjazd");
+        tr.dodatek_tr = tr.construction_tr->FindChild("Dodatek");
+    }
+    GameObject* stok = tr.zjazd_tr ? tr.zjazd_tr->FindChild("Stok") : nullptr;
+    DSTM = stok ? (stok->GetComponent<DistanceMarkers>() ? stok->GetComponent<DistanceMarkers>()
+                                                          : stok->AddComponent<DistanceMarkers>())
+                : nullptr;
+    WM = &jumpHill.wind;
+    HD = _HD;
+
+    ZerosAllTransforms();
+    BuildModel(is_hid_to_play);
+    SetProper2DRenderesZPositions(HD.HID, is_hid_to_play);
+    SetHillCoefficients();
+    SetHillIndicators();
+
+    if (is_hid_to_play) {
+        HillOpened::tr = HillTransforms{tr.hill_tr, tr.construction_tr, tr.najazd_tr, tr.zjazd_tr, tr.dodatek_tr, {}};
+        HillOpened::wind = &jumpHill.wind.GetWindGenerator(WindIndex::MAIN);
+        HillOpened::wm = &jumpHill.wind;
+        if (GameObject* manager = GameObject::Find("HillComplexManagerObject", true)) {
+            GameObject* top = manager;
+            while (top->Parent()) top = top->Parent();
+            HillOpened::hcm = top->GetComponentInChildren<HillComplexManager>(true);
+        }
+    }
+
+    if (GameObject* firstChild = self.transform.GetChild(0) ? &self.transform.GetChild(0)->Owner() : nullptr) {
+        if (GameObject* flag = ObjectResource::Instantiate(ObjectToLoad::FLAG)) {
+            GameObject* flagParent = GameObject::Create("flag_parent", tr.najazd_tr && tr.najazd_tr->transform.GetChild(0)
+                                                                           ? &tr.najazd_tr->transform.GetChild(0)->Owner()
+                                                                           : firstChild);
+            flag->SetParent(flagParent, false);
+            if (HillOpened::hill_model == HillModel::CREATOR_2D) flag->SetActive(false);
+        }
+    }
+    if (!model.addition.isValid && tr.dodatek_tr) tr.dodatek_tr->SetActive(false);
+}
+
+void HillProperties::BuildModel(bool is_hill_to_play) {
+    const int renderMode = GlobalVariables::GetSettings(SettingsType::RENDER_MODE);
+    const bool creator2D = HillOpened::hill_model == HillModel::CREATOR_2D;
+    HillBuildOptions options;
+    options.is_hill_to_play = is_hill_to_play;
+    options.colliderPointsQuantity = Settings::GetColliderPointsQuantity(is_hill_to_play);
+    options.with3DModel = renderMode > 0 && !creator2D;
+    options.seasonColor = GlobalVariables::GetColorOfCurrentSeason().Color();
+    model = HillModelBuilder::Build(HD, HillOpened::current_complex ? HillOpened::current_complex->special
+                                                                     : ComplexSpecialProperties{},
+                                    options);
+    DecorationOptions decorationOptions;
+    decorationOptions.renderMode = renderMode;
+    decorationOptions.creator2D = creator2D;
+    decorationOptions.creatorScene = GlobalVariables::CompareScene(ScenesNumeration::CreatorScene);
+    decorationOptions.budget = &transparencies;
+    decorations = DecorationsBuilder::Build(HD, model, decorationOptions);
+
+    // The hill's 2D colliders: the in-run body and its sliding line, the landing slope's box and
+    // its landing line, the addition.
+    if (tr.najazd_tr && !model.inRun.polygon.empty()) {
+        tr.najazd_tr->SetTag("Track&Flight");
+        tr.najazd_tr->SetLayer(LayerOf("Track&Flight"));
+        tr.najazd_tr->AddComponent<PolygonCollider2D>()->SetPoints(model.inRun.polygon);
+        GameObject* track = GameObject::Create("Tor", tr.najazd_tr.Get());
+        track->SetTag("Track&Flight");
+        track->SetLayer(LayerOf("Track&Flight"));
+        track->AddComponent<EdgeCollider2D>()->SetPoints(model.inRun.BezierLine);
+    }
+    if (tr.zjazd_tr && !model.slope.SD.line.empty()) {
+        tr.zjazd_tr->SetTag("Ground");
+        tr.zjazd_tr->SetLayer(LayerOf("Ground"));
+        tr.zjazd_tr->AddComponent<PolygonCollider2D>()->SetPoints(model.slope.SD.line);
+        if (GameObject* stok = tr.zjazd_tr->FindChild("Stok")) {
+            stok->SetTag("Ground");
+            stok->SetLayer(LayerOf("Ground"));
+            stok->AddComponent<EdgeCollider2D>()->SetPoints(model.slope.BezierExtendedLine);
+        }
+    }
+    if (tr.dodatek_tr && model.addition.isValid) {
+        tr.dodatek_tr->SetTag("Ground");
+        tr.dodatek_tr->SetLayer(LayerOf("Ground"));
+        tr.dodatek_tr->AddComponent<PolygonCollider2D>()->SetPoints(model.addition.outline);
+        GameObject* snow = GameObject::Create("Snieg", tr.dodatek_tr.Get());
+        snow->AddComponent<EdgeCollider2D>()->SetPoints(model.addition.line);
+    }
+
+    if (GameObject* old = tr.model_3d_tr.Get()) Destroy(old);
+    GameObject* root = GameObject::Create(model.name, HillComplexManager::HillComplexModels.Get());
+    tr.model_3d_tr = root;
+    GameObject* whole = GameObject::Create("HILL_3D", root);
+    GameObject* parts[3] = {GameObject::Create("INRUN_3D", whole), GameObject::Create("SLOPE_3D", whole),
+                            GameObject::Create("ADDITION_3D", whole)};
+    for (const MeshData& mesh : model.INRUN_3D) AddMeshObject(mesh, parts[0]);
+    for (const DecorationObject& decoration : decorations.INRUN_3D) decoration.Instantiate(parts[0]);
+    for (const MeshData& mesh : model.SLOPE_3D) AddMeshObject(mesh, parts[1])->SetTag("Slope");
+    for (const DecorationObject& decoration : decorations.SLOPE_3D) decoration.Instantiate(parts[1]);
+    for (const MeshData& mesh : model.ADDITION_3D) AddMeshObject(mesh, parts[2])->SetTag("Slope");
+
+    // What the jump reads of the played hill.
+    const glm::vec2 edge(model.markers.Prog);
+    jumpHill.initialPosition = glm::vec2(model.initialJumperPosition);
+    jumpHill.takeOffEdge = edge;
+    jumpHill.bounceStart = edge - glm::vec2(JumpConstants::BounceStartPointOffset, 0);
+    jumpHill.bounceEnd = edge + glm::vec2(JumpConstants::BounceEndPastEdge, 0);
+    jumpHill.finish = glm::vec2(model.markers.Meta);
+    jumpHill.physics = HD.physics;
+    jumpHill.inrunPhysicsVersion = HD.special.inrunPhysicsVersion;
+    jumpHill.kPoint = HD.construction.k_point;
+    jumpHill.hillSize = HD.construction.hill_size;
+    jumpHill.measurementLine = MeasurementFunctions::MeasurementLineFromOutline(model.slope.SD.line, edge.x);
+}
+
+float HillProperties::GetDistancePass(glm::vec2 hit) const { return DSTM ? DSTM->GetDistance(hit, true) : 0; }
+
+void HillProperties::ZerosAllTransforms() {
+    for (const Ref<GameObject>& part : {tr.najazd_tr, tr.zjazd_tr, tr.dodatek_tr}) {
+        if (part) part->transform.SetPosition(glm::vec3(0));
+    }
+}
+
+void HillProperties::SetProper2DRenderesZPositions(int HID, bool is_hid_to_play) {
+    const float g = is_hid_to_play ? 125 / 255.0f : static_cast<float>(90 - 8 * HID) / 255.0f;
+    auto flat = [](const Ref<GameObject>& part, MeshData mesh, glm::vec4 color, float z) {
+        if (!part || mesh.Empty()) return;
+        mesh.SetColor(color);
+        auto* renderer = part->GetComponent<MeshRenderer>() ? part->GetComponent<MeshRenderer>()
+                                                            : part->AddComponent<MeshRenderer>();
+        renderer->SetMesh(UploadMesh(mesh));
+        auto material = MaterialFor(mesh);
+        material->SetRenderQueue(3000);
+        renderer->SetMaterial(material);
+        part->transform.SetLocalPosition({0, 0, z});
+    };
+    flat(tr.najazd_tr, model.inRunFlat, HD.inrun.color.Color(), 0.002f);
+    flat(tr.zjazd_tr, model.slopeFlat, {g, g, g, 1}, 0.001f);
+    if (model.addition.isValid) flat(tr.dodatek_tr, model.additionFlat, {g, g, g, 1}, 0.001f);
+    // The 3D model stands for the flat look wherever it is built.
+    for (const Ref<GameObject>& part : {tr.najazd_tr, tr.zjazd_tr, tr.dodatek_tr}) {
+        if (!part) continue;
+        if (auto* renderer = part->GetComponent<MeshRenderer>()) renderer->SetEnabled(model.INRUN_3D.empty());
+    }
+}
+
+void HillProperties::SetHillCoefficients() {
+    if (WM) WM->SetWindInfluence(HD.inrun.wind_influence);
+}
+
+glm::vec4 HillProperties::LineColor(int slot) const { return SlotColor(HD.slope.linesColors, slot); }
+glm::vec4 HillProperties::IndicatorColor(int slot) const { return SlotColor(HD.slope.indicatorsColors, slot); }
+glm::vec4 HillProperties::IndicatorTextColor(int slot) const {
+    return SlotColor(HD.slope.indicatorsTextsColors, slot);
+}
+
+void HillProperties::SetHillIndicators() {
+    if (!DSTM) return;
+    GameObject* holder = GetGameObject().FindChild("Holder");
+    const bool linesAllowed = GlobalVariables::GetSettings(SettingsType::RENDER_MODE) > 0 &&
+                              HillOpened::hill_model == HillModel::FULL_3D;
+    DSTM->Load(jumpHill.measurementLine, model.slope.SlopeLong, HD.slope, linesAllowed, holder ? holder : &GetGameObject());
+    const int k = HD.construction.k_point;
+    const int hs = HD.construction.hill_size;
+    SetLines(k, hs, HillBuilder::CalculateLines(k, hs, HD.slope.linesDensity));
+    SetIndicators(k, hs,
+                  HillBuilder::CalculateIndicators(k, hs, HD.slope.indicatorsStart, HD.slope.indicatorsEnd,
+                                                   HD.slope.indicatorsSpacing));
+    if (IsHillWithAdvancedProperties() && GlobalVariables::IsPlayScene()) {
+        const RecordData world = GlobalVariables::GetHillGlobalRecord(HD.hill_type, HD.CID, HD.HID);
+        if (world.distance > 0) {
+            DSTM->PutIndicatorOnDistance(world.distance, {90 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1},
+                                         DistanceMarkers::IndicatorType::INDILINE, 1,
+                                         DistanceMarkers::LayerOrder::ORDER_2, std::nullopt, 0.2f, true);
+        }
+        SetRecordIndicator();
+    }
+}
+
+void HillProperties::SetLines(int k, int hs, const std::vector<std::vector<int>>& lists) {
+    auto line = [this](float distance, int slot, float widthFactor = 1) {
+        DSTM->PutLineOnDistance(distance, LineColor(slot), widthFactor, DistanceMarkers::LayerOrder::ORDER_0, 0.2f,
+                                false);
+    };
+    line(static_cast<float>(hs), HILL_SIZE);
+    line(static_cast<float>(k), K_POINT);
+    if (HillOpened::hill_model == HillModel::CREATOR_2D || hs - k <= 0 || HD.slope.lines_enabled == 0) return;
+    const int slots[4] = {BEFORE_K, K_TO_MIDDLE, MIDDLE_TO_HS, BEYOND_HS};
+    for (size_t i = 0; i < lists.size() && i < 4; ++i) {
+        for (int distance : lists[i]) line(static_cast<float>(distance), slots[i]);
+    }
+    const float d = static_cast<float>(hs - k);
+    const float a = 1 / d;
+    for (float s = a; s < 0.5f; s += a) line(k + s * d, K_TO_MIDDLE);
+    line(k + 0.5f * d, MIDDLE_TO_HS);
+    for (float s = 0.5f + a; s < 1; s += a) line(k + s * d, MIDDLE_TO_HS, (s - 0.5f) * 2 * 0.3f + 0.6f);
+    for (float s = 1 + a; s <= 1.5f; s += a) line(k + s * d, BEYOND_HS, 0.875f);
+}
+
+void HillProperties::SetIndicators(int k, int hs, const std::vector<std::vector<int>>& lists) {
+    auto marker = [this](float distance, int slot) {
+        DSTM->PutIndicatorOnDistance(distance, IndicatorColor(slot), DistanceMarkers::IndicatorType::INDI, 1,
+                                     DistanceMarkers::LayerOrder::ORDER_0, IndicatorTextColor(slot), 0.2f, false);
+    };
+    marker(static_cast<float>(hs), HILL_SIZE);
+    marker(static_cast<float>(k), K_POINT);
+    if (hs - k <= 0 || HillOpened::hill_model == HillModel::CREATOR_2D || lists.empty()) return;
+    const int slots[4] = {BEFORE_K, K_TO_MIDDLE, MIDDLE_TO_HS, BEYOND_HS};
+    for (size_t i = 0; i < lists.size() && i < 4; ++i) {
+        for (int distance : lists[i]) marker(static_cast<float>(distance), slots[i]);
+    }
+}
+
+void HillProperties::SetRecordIndicator() {
+    if (!IsHillWithAdvancedProperties() || !DSTM) return;
+    for (const Ref<GameObject>& object : recordIndicatorData) {
+        if (object) Destroy(object.Get());
+    }
+    recordIndicatorData.clear();
+    const RecordData record = GlobalVariables::GetHillRecordData(HD.hill_type, HD.CID, HD.HID);
+    if (record.distance <= 0) return;
+    for (GameObject* object : DSTM->PutIndicatorOnDistance(record.distance, {1, 1, 0, 1},
+                                                           DistanceMarkers::IndicatorType::INDILINE, 1,
+                                                           DistanceMarkers::LayerOrder::ORDER_1, glm::vec4(0, 0, 0, 1),
+                                                           0.2f, true)) {
+        recordIndicatorData.emplace_back(object);
+    }
+}
+
+void HillProperties::RefreshIndicators() { SetRecordIndicator(); }
+
+void HillProperties::CheckForRecord(float achieved_distance) {
+    ::GameModel* game = CurrentGame::Get();
+    if (!game || !(game->IsGameModeOfficial() || game->CanBeatRecord())) return;
+    if (achieved_distance <= GlobalVariables::GetHillRecordData(HD.hill_type, HD.CID, HD.HID).distance) return;
+    const WindGenerator& main = jumpHill.wind.GetWindGenerator(WindIndex::MAIN);
+    GlobalVariables::SetHillRecord(HD.hill_type, HD.CID, HD.HID, achieved_distance, main.GetWindAngle(),
+                                   main.GetWindStrength());
+    if (GameObject* holder = GameObject::Find("RecordManagerHolder", true)) {
+        if (GameObject* value = holder->FindChild("Results/Value")) {
+            if (auto* text = value->GetComponent<Text>()) text->SetText(FormatFixed(achieved_distance, 2) + " m");
+        }
+    }
+}
+
+bool HillProperties::IsHillWithAdvancedProperties() {
+    const ::GameModel* game = CurrentGame::Get();
+    if (!game) return true;
+    switch (game->gameType) {
+        case GameMode::CHALLENGE:
+        case GameMode::CREATOR_MODE:
+        case GameMode::CREATOR_TESTING:
+        case GameMode::ONLINE:
+        case GameMode::TC: return false;
+        default: return true;
+    }
+}
+
+void HillProperties::SwitchAllColliders(bool isOn) {
+    for (auto* polygon : GetGameObject().GetComponentsInChildren<PolygonCollider2D>()) polygon->SetEnabled(isOn);
+    for (auto* edge : GetGameObject().GetComponentsInChildren<EdgeCollider2D>()) edge->SetEnabled(isOn);
+}

@@ -1,0 +1,67 @@
+// HillProperties: the component of each built hill of a venue. The venue builder creates one
+// hill object per hill and calls InitializeHill, which finds the hill's parts, builds its
+// colliders, model and decorations, colours its flat 2D look, sets its wind coefficient, draws
+// the distance lines and K, HS and record markers, and for the played hill hands its parts and
+// wind to the open-venue holder. During play it measures landings and keeps the hill record.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "hill/decorations_builder.h"
+#include "hill/distance_markers.h"
+#include "hill/hill_data.h"
+#include "hill/hill_model_builder.h"
+#include "hill/hill_transforms.h"
+#include "jumper/jump_hill.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <vector>
+
+class GameObject;
+
+class HillProperties : public Component {
+public:
+    // Colour slots of the slope's line and marker colours.
+    enum ColorSlot { BEFORE_K = 0, K_POINT = 1, K_TO_MIDDLE = 2, MIDDLE_TO_HS = 3, HILL_SIZE = 4, BEYOND_HS = 5 };
+
+    // The hill template's object layout: "Holder/Construction" with "Najazd", "Zjazd" ("Stok"
+    // under it) and "Dodatek", and "Holder/Wind/MainGenerator".
+    static GameObject* CreateHillObject(GameObject* parent);
+
+    void InitializeHill(const HillData& _HD, bool is_hid_to_play);
+    float GetDistancePass(glm::vec2 hit) const;
+    // Places the record marker again and puts the measurement objects on the static hill layer.
+    void RefreshIndicators();
+    void CheckForRecord(float achieved_distance);
+    static bool IsHillWithAdvancedProperties();
+    // Switches every 2D collider of the hill's parts.
+    void SwitchAllColliders(bool isOn);
+
+    void SetHillIndicators();
+    void SetLines(int k, int hs, const std::vector<std::vector<int>>& lists);
+    void SetIndicators(int k, int hs, const std::vector<std::vector<int>>& lists);
+    void SetRecordIndicator();
+    void ZerosAllTransforms();
+    void SetProper2DRenderesZPositions(int HID, bool is_hid_to_play);
+    void SetHillCoefficients();
+
+    DistanceMarkers* DSTM = nullptr;
+    WindManager* WM = nullptr;
+    HillData HD;
+    HillTransforms tr;
+    bool Is_HID_to_play = false;
+    TransparencyBudget transparencies;
+    std::vector<Ref<GameObject>> recordIndicatorData;
+    // What the jump needs of this hill: gate, edge, finish, physics, measurement line and wind.
+    JumpHill jumpHill;
+    BuiltHillModel model;
+    HillDecorations decorations;
+
+private:
+    void BuildModel(bool is_hill_to_play);
+    glm::vec4 LineColor(int slot) const;
+    glm::vec4 IndicatorColor(int slot) const;
+    glm::vec4 IndicatorTextColor(int slot) const;
+};

@@ -1,0 +1,49 @@
+// A headless engine with a settings store and an empty venue-builder state, for the tests that
+// build venues into a scene.
+#pragma once
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "foundation/global_variables.h"
+#include "hill/hill_complex_manager.h"
+#include "hill/hill_opened.h"
+#include "hill/hill_properties.h"
+#include "tests/hill/hill_fixtures.h"
+#include "tests/hill/venue_test_game.h"
+
+#include <memory>
+
+class VenueSceneTest : public StoredHillTest {
+protected:
+    void SetUp() override {
+        StoredHillTest::SetUp();
+        engine = std::make_unique<Engine>();
+        ResetVenueState();
+    }
+    void TearDown() override {
+        EndTestGame();
+        ResetVenueState();
+        engine.reset();
+        StoredHillTest::TearDown();
+    }
+    static void ResetVenueState() {
+        HillOpened::current_complex.reset();
+        HillOpened::ClearNullHill();
+        HillOpened::hcm = nullptr;
+        HillOpened::currentHPGenerated = nullptr;
+        HillComplexManager::HillComplex = nullptr;
+        HillComplexManager::HillComplexModels = nullptr;
+        HillComplexManager::terrainObject = nullptr;
+        HillComplexManager::playerObject = nullptr;
+        HillComplexManager::weatherObject = nullptr;
+    }
+    // Builds the venue as a play or creator scene would, by creating its builder.
+    static HillComplexManager* BuildVenue() {
+        return GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
+    }
+    static void SetHillsToLoadIndex(int index) {
+        GlobalVariables::SetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY, index);
+    }
+
+    std::unique_ptr<Engine> engine;
+};

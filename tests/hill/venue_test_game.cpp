@@ -1,0 +1,32 @@
+#include "tests/hill/venue_test_game.h"
+
+#include "foundation/game_mode_manager.h"
+#include "hill/hill_loader_xml.h"
+#include "hill/hill_serialization.h"
+
+#include <fstream>
+#include <sstream>
+
+std::optional<HillComplexData> ReadBuiltInVenue(int cid) {
+    std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(cid) + ".xml",
+                       std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return HillSerialization::Deserialize(text.str(), false).venue;
+}
+
+void StoreVenue(HillComplexData venue) {
+    const int cid = venue.CID;
+    HillLoaderXml::SaveComplex(venue, cid, DataModel::HillType::BUILT_IN);
+}
+
+void StartTestGame(GameMode mode, const HillData& hill, int seed) {
+    const std::vector<HillData> hills = {hill};
+    GameModeManager::GameModel = GameModel::Create(mode, &hills, std::nullopt);
+    GameModeManager::GamePrefs = std::make_unique<GameData>(0.0f, 0.0f, false, seed);
+}
+
+void EndTestGame() {
+    GameModeManager::GameModel.reset();
+    GameModeManager::GamePrefs.reset();
+}

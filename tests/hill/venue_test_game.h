@@ -1,0 +1,15 @@
+// The current game and stored venues for the venue builder tests, kept in their own unit: the
+// game's conditions header and the jump's wind header cannot share one.
+#pragma once
+
+#include "foundation/game_mode.h"
+#include "hill/hill_complex_data.h"
+
+#include <optional>
+
+std::optional<HillComplexData> ReadBuiltInVenue(int cid);
+// Stores the venue as a built-in one under its CID.
+void StoreVenue(HillComplexData venue);
+// A game of `mode` playing `hill` (light copy), with the given seed.
+void StartTestGame(GameMode mode, const HillData& hill, int seed = 7);
+void EndTestGame();
