@@ -1,5 +1,8 @@
 #include "hill/mesh_generator.h"
 
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "hill/mesh_upload.h"
 #include "hill/operations.h"
 #include "hill/poly2_mesh.h"
 
@@ -177,4 +180,12 @@ void MeshGenerator::FillMeshWithColor(MeshData& mesh, glm::vec4 color, TextureTy
     const MeshMaterial material = GetMaterial(color, type);
     mesh.SetColor(material.color);
     mesh.transparent = material.transparent;
+}
+
+GameObject* MeshGenerator::SpawnObject(const MeshData& mesh, GameObject* parent) {
+    GameObject* object = GameObject::Create(mesh.name.empty() ? "MESH" : mesh.name, parent);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetMesh(UploadMesh(mesh));
+    renderer->SetMaterial(MaterialFor(mesh));
+    return object;
 }

@@ -3,9 +3,10 @@
 // single polygons; and the flat-colour materials with their transparency levels. Used by the hill
 // builders and decorations, the distance lines and markers, the terrain generator, the hill
 // creator and the jumper's outfit. Every solid is built from quads and polygons, then combined
-// into one mesh of one material.
+// into one mesh of one material. The service lives on the persistent object "ExtensionObject".
 #pragma once
 
+#include "engine/core/component.h"
 #include "hill/mesh_data.h"
 
 #include <glm/vec2.hpp>
@@ -14,6 +15,8 @@
 
 #include <optional>
 #include <vector>
+
+class GameObject;
 
 // How many transparent meshes one hill may still have; later transparent requests become solid,
 // which keeps the number of blended meshes per hill bounded.
@@ -27,7 +30,7 @@ struct MeshMaterial {
     bool transparent = false;
 };
 
-class MeshGenerator {
+class MeshGenerator : public Component {
 public:
     enum class TextureType { SOLID = 0, TRANSPARENT = 1, TRANSPARENT_2 = 2, TRANSPARENT_3 = 3, TRANSPARENT_4 = 4, TRANSPARENT_5 = 5 };
     enum class MeshSides { LEFT = 0, UP = 1, RIGHT = 2, DOWN = 3 };
@@ -65,4 +68,7 @@ public:
     static MeshMaterial GetMaterial(glm::vec4 _color, TextureType _tx_type);
     // Recolours a finished mesh with one material of the colour.
     static void FillMeshWithColor(MeshData& mesh, glm::vec4 color, TextureType type);
+    // A scene object named after the mesh ("MESH" when it has no name) that draws it with its
+    // flat-colour material.
+    static GameObject* SpawnObject(const MeshData& mesh, GameObject* parent = nullptr);
 };

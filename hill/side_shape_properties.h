@@ -3,6 +3,9 @@
 #pragma once
 
 #include "hill/color_s.h"
+// The shape kinds (`CreateCollider::SideShape`, `SideLineShape`) that `side_shapes` and
+// `side_shape_line` hold.
+#include "hill/create_collider.h"
 
 struct SideShapeProperties {
     static constexpr const char* XmlName = "SideShapeProperties";
@@ -53,11 +56,3 @@ struct SideShapeProperties {
     bool operator==(const SideShapeProperties&) const = default;
 };
 
-// The shape kinds of a side decoration and its outline kinds.
-struct CreateCollider {
-    enum class SideShape {
-        FLAT = 0, RECTANGLES, TRIANGLES, TRIANGLES_UP, TRIANGLES_UP_2, TRIANGLES_UP_3, TRIANGLES_UP_4,
-        TRIANGLES_UP_5, TRIANGLES_DOWN, TRIANGLES_DOWN_2, TRIANGLES_DOWN_3, TRIANGLES_DOWN_4, TRIANGLES_DOWN_5
-    };
-    enum class SideLineShape { FLAT = 0, CONVEX = 1 };
-};

@@ -71,6 +71,7 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
                                                       : MeasurementFunctions::MeasurementLineFromOutline(
                                                             g.SD.line, inRun.IRD.takeoffPoint.x);
     if (measured.size() < 2) measured = Operations::Vec2ToVec3Array(g.BezierExtendedLine);
+    MeasureSlopeData(g.SD, measured);
     std::vector<glm::vec3> profile = Operations::Vec2ToVec3Array(
         CreateColliderHelper::BLReduction(g.BezierExtendedLine, is_hill_to_play, g.lineParts, colliderPointsQuantity));
     profile = SlopeModify(profile, hill.slope.GetMinDepth(), hill.slope.GetMaxDepth(), measured, c.k_point, c.hill_size);
@@ -222,4 +223,29 @@ std::vector<glm::vec3> SlopeGeometry::CustomOffsetsOnSurfaceLine(const std::vect
     std::vector<glm::vec3> output = line;
     for (glm::vec3& p : output) p.y += lift.CalculateParameter(PointsFunctions::PointsDistance(p, progPoint, false, true));
     return output;
+}
+
+void SlopeGeometry::MeasureSlopeData(SlopeData& SD, const std::vector<glm::vec3>& lineFromTakeoff) {
+    SD.lineFromTakeoff = lineFromTakeoff;
+    SD.takeoffBase = lineFromTakeoff.empty() ? glm::vec3(0) : lineFromTakeoff.front();
+    SD.slopeBreakPoint = glm::vec3(0);
+    SD.lowestPoint = glm::vec3(std::numeric_limits<float>::infinity());
+    SD.slopeDirection = glm::vec3(0);
+    SD.slopeAngleDegrees = 0;
+    if (lineFromTakeoff.size() < 2) return;
+    float steepest = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i + 1 < lineFromTakeoff.size(); ++i) {
+        const glm::vec3 d = lineFromTakeoff[i + 1] - lineFromTakeoff[i];
+        const float angle = std::atan2(d.y, d.x) * 57.29578f;
+        if (angle < steepest) {
+            steepest = angle;
+            SD.slopeBreakPoint = lineFromTakeoff[i];
+        }
+        if (lineFromTakeoff[i].y < SD.lowestPoint.y) SD.lowestPoint = lineFromTakeoff[i];
+    }
+    const glm::vec3 first = lineFromTakeoff[1] - lineFromTakeoff[0];
+    const float length = glm::length(first);
+    if (length < 0.00001f) return;
+    SD.slopeDirection = first / length;
+    SD.slopeAngleDegrees = std::acos(std::clamp(SD.slopeDirection.x, -1.0f, 1.0f)) * 57.29578f;
 }

@@ -44,6 +44,10 @@ public:
     static std::vector<glm::vec3> SlopeModify(const std::vector<glm::vec3>& input, float minValue, float maxValue,
                                               const std::vector<glm::vec3>& measurementLine, int k_point,
                                               int hill_size);
+    // The measurement figures of the landing line from the take-off: its first point and the line
+    // itself, where it is steepest (the start of its steepest downward piece), its first piece's
+    // direction and angle to the x axis, and its lowest point (the last point not counted).
+    static void MeasureSlopeData(SlopeData& SD, const std::vector<glm::vec3>& lineFromTakeoff);
     static std::vector<glm::vec3> CreateSlopeLongWithOffsets(const std::vector<glm::vec3>& input, float z0, float z1);
     static std::vector<glm::vec3> CustomOffsetsOnSurfaceLine(const std::vector<glm::vec3>& line, glm::vec3 progPoint,
                                                              const std::vector<Special_TL>& entries);

@@ -1,0 +1,23 @@
+// MeshLightningHelper: puts built hill objects on their render layer ("Hill_Objects" unless told
+// otherwise) with an optional tag. The in-run's gate bar, the built hill's flag and measurement
+// objects, and the venue builder's models and terrain pieces go through it.
+#pragma once
+
+#include <string>
+
+class GameObject;
+
+class MeshLightningHelper {
+public:
+    // The venue's built objects are marked for the renderer only while this is on; the venue
+    // builder's `make_static` is this flag.
+    static inline bool make_static = true;
+    // The layer chosen last; -1 before the first use.
+    static inline int layer_to_set = -1;
+
+    // Nothing for a missing object or while `make_static` is off. An empty `layerName` means
+    // "Hill_Objects"; an empty `tag` keeps each object's tag.
+    static void SetProperLayer(GameObject* tr, bool forAllChildren, bool isStatic, const std::string& layerName = "",
+                               const std::string& tag = "");
+    static void SetIt(GameObject& go, bool isStatic, int layer, const std::string& tag);
+};
