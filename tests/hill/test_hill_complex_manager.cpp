@@ -131,6 +131,7 @@ GameObject* Post(const HillProperties& hp, int distance) {
 
 TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
     SetHillsToLoadIndex(3);
+    GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
         const std::optional<HillComplexData> stored = ReadBuiltInVenue(entry.CID);
         ASSERT_TRUE(stored.has_value()) << entry.CID;
@@ -159,6 +160,7 @@ TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
             if (other.Get() == hp) continue;
             EXPECT_FALSE(other->tr.najazd_tr->GetComponent<PolygonCollider2D>()->Enabled());
         }
+        EXPECT_FALSE(hp->decorations.INRUN_3D.empty());
         for (const auto& part : {hp->decorations.INRUN_3D, hp->decorations.SLOPE_3D}) {
             for (const DecorationObject& decoration : part) {
                 std::vector<const DecorationObject*> stack = {&decoration};
