@@ -16,6 +16,7 @@
 #include "hill/create_collider_helper.h"
 #include "hill/create_collider_inrun.h"
 #include "hill/create_collider_slope.h"
+#include "hill/hill_complex_manager.h"
 #include "hill/hill_data.h"
 #include "hill/set_position.h"
 
@@ -128,7 +129,7 @@ void CreateCollider::Create(const HillData& _HD, const ComplexSpecialProperties&
         Log::Info("HILL3DPARENT: " + old->Name() + " : " + top->Name());
         Destroy(old);
     }
-    GameObject* root = GameObject::Create("HILL_" + std::to_string(hill->HID), GameObject::Find("HillComplexModels3D", true));
+    GameObject* root = GameObject::Create("HILL_" + std::to_string(hill->HID), HillComplexManager::HillComplexModels.Get());
     model_3d_tr = root;
     GameObject* whole = GameObject::Create("HILL_3D", root);
     HILL_MODEL_3D_PARTS = {GameObject::Create("INRUN_3D", whole), GameObject::Create("SLOPE_3D", whole),

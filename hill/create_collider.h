@@ -49,7 +49,7 @@ public:
 
     // Builds the hill's colliders, markers and model. `hill_model` is the open venue's model kind;
     // `budget` is the hill's transparent-mesh budget (none: unlimited). A previous model root of
-    // this hill is destroyed first. The root goes under "HillComplexModels3D" when it exists.
+    // this hill is destroyed first. The root goes under the venue's "HillComplexModels3D".
     void Create(const HillData& hill, const ComplexSpecialProperties& special, bool is_hill_to_play,
                 HillModel hill_model, TransparencyBudget* budget = nullptr);
     // Puts the object under the holder of that part; a null object is ignored.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
+#include "hill/hill_complex_manager.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void SetAll(GameObject& go, bool isStatic, int layer, const std::string& tag) {
 
 void MeshLightningHelper::SetProperLayer(GameObject* tr, bool forAllChildren, bool isStatic,
                                          const std::string& layerName, const std::string& tag) {
-    if (!tr || !make_static) return;
+    if (!tr || !HillComplexManager::make_static) return;
     layer_to_set = LayerMask::NameToLayer(layerName.empty() ? "Hill_Objects" : layerName);
     if (forAllChildren) {
         SetAll(*tr, isStatic, layer_to_set, tag);

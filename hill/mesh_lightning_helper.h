@@ -9,13 +9,10 @@ class GameObject;
 
 class MeshLightningHelper {
 public:
-    // The venue's built objects are marked for the renderer only while this is on; the venue
-    // builder's `make_static` is this flag.
-    static inline bool make_static = true;
     // The layer chosen last; -1 before the first use.
     static inline int layer_to_set = -1;
 
-    // Nothing for a missing object or while `make_static` is off. An empty `layerName` means
+    // Nothing for a missing object or while the venue builder's `make_static` is off. An empty `layerName` means
     // "Hill_Objects"; an empty `tag` keeps each object's tag.
     static void SetProperLayer(GameObject* tr, bool forAllChildren, bool isStatic, const std::string& layerName = "",
                                const std::string& tag = "");

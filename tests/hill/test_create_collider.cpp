@@ -13,7 +13,7 @@
 #include "hill/create_collider_slope.h"
 #include "hill/game_meta_data.h"
 #include "hill/hill_serialization.h"
-#include "tests/hill/hill_fixtures.h"
+#include "tests/hill/create_collider_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,42 +30,6 @@ std::optional<HillComplexData> ReadVenue(int cid) {
     text << file.rdbuf();
     return HillSerialization::Deserialize(text.str(), false).venue;
 }
-
-// A hill object as the venue builder makes one: "Hill" with "Holder" and the construction.
-struct BuiltHill {
-    GameObject* hill = nullptr;
-    CreateCollider* cc = nullptr;
-
-    static BuiltHill Make(const HillData& data, const ComplexSpecialProperties& special, bool toPlay,
-                          HillModel model = HillModel::FULL_3D) {
-        BuiltHill b;
-        b.hill = GameObject::Create("Hill");
-        GameObject* construction = CreateCollider::CreateConstruction(GameObject::Create("Holder", b.hill));
-        b.cc = construction->GetComponent<CreateCollider>();
-        b.cc->Create(data, special, toPlay, model);
-        return b;
-    }
-    GameObject* Find(const char* path) const { return hill->FindChild(path); }
-    const EdgeCollider2D* Edge(const char* path) const {
-        GameObject* o = Find(path);
-        return o ? o->GetComponent<EdgeCollider2D>() : nullptr;
-    }
-};
-
-class CreateColliderTest : public StoredHillTest {
-protected:
-    void SetUp() override {
-        StoredHillTest::SetUp();
-        engine = std::make_unique<Engine>(EngineOptions{.headless = true, .frameTime = 0.02f});
-        GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);
-        GlobalVariables::SetSettings(SettingsType::MODELS_QUALITY, 5);
-    }
-    void TearDown() override {
-        engine.reset();
-        StoredHillTest::TearDown();
-    }
-    std::unique_ptr<Engine> engine;
-};
 
 void ExpectFinite(const std::vector<glm::vec2>& points, const std::string& what) {
     for (size_t i = 0; i < points.size(); ++i) {
@@ -87,10 +51,9 @@ TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOr
         SCOPED_TRACE("venue " + std::to_string(entry.CID) + " hill " + std::to_string(data.HID));
         const BuiltHill b = BuiltHill::Make(data, venue->special, true);
 
-        for (const char* path : {"Holder/Construction", "Holder/Construction/Najazd", "Holder/Construction/Zjazd",
-                                 "Holder/Construction/Dodatek", "Holder/Construction/Zjazd/Stok",
-                                 "Holder/Construction/Najazd/Tor", "Holder/Construction/Najazd/InitialPosition/GateImage",
-                                 "Holder/Construction/Zjazd/SlopeBorder", "Holder/Construction/Dodatek/Snieg"}) {
+        EXPECT_NE(b.hill->FindChild("Holder/Construction"), nullptr);
+        for (const char* path : {"Najazd", "Zjazd", "Dodatek", "Zjazd/Stok", "Najazd/Tor",
+                                 "Najazd/InitialPosition/GateImage", "Zjazd/SlopeBorder", "Dodatek/Snieg"}) {
             EXPECT_NE(b.Find(path), nullptr) << path;
         }
         GameObject* root = b.cc->model_3d_tr.Get();
@@ -106,9 +69,9 @@ TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOr
         const int ground = LayerMask::NameToLayer("Ground");
         ASSERT_GE(track, 0);
         ASSERT_GE(ground, 0);
-        const EdgeCollider2D* tor = b.Edge("Holder/Construction/Najazd/Tor");
-        const EdgeCollider2D* stok = b.Edge("Holder/Construction/Zjazd/Stok");
-        const EdgeCollider2D* border = b.Edge("Holder/Construction/Zjazd/SlopeBorder");
+        const EdgeCollider2D* tor = b.Edge("Najazd/Tor");
+        const EdgeCollider2D* stok = b.Edge("Zjazd/Stok");
+        const EdgeCollider2D* border = b.Edge("Zjazd/SlopeBorder");
         ASSERT_TRUE(tor && stok && border);
         EXPECT_EQ(tor->GetGameObject().Layer(), track);
         EXPECT_EQ(tor->GetGameObject().Tag(), "Track&Flight");
@@ -123,7 +86,7 @@ TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOr
         ExpectFinite(stok->Points(), "landing line");
         ExpectAscending(stok->Points(), stok->Points().size() - 4, "landing line");
         ExpectFinite(border->Points(), "end walls");
-        const auto* inRunBody = b.Find("Holder/Construction/Najazd")->GetComponent<PolygonCollider2D>();
+        const auto* inRunBody = b.Find("Najazd")->GetComponent<PolygonCollider2D>();
         ExpectFinite(inRunBody->Points(), "in-run body");
         EXPECT_FALSE(inRunBody->Enabled());
         EXPECT_TRUE(inRunBody->IsTrigger());
@@ -133,7 +96,7 @@ TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOr
         const glm::vec3 origin = data.construction.GetBezierOffset(true, false);
         EXPECT_NEAR(inRun->IRD.takeoffPoint.x, origin.x, 1e-3f);
         EXPECT_NEAR(inRun->IRD.takeoffPoint.y, origin.y, 1e-3f);
-        const glm::vec3 prog = b.Find("Holder/Construction/Najazd/Prog")->transform.Position();
+        const glm::vec3 prog = b.Find("Najazd/Prog")->transform.Position();
         EXPECT_NEAR(glm::distance(prog, inRun->IRD.takeoffPoint), 0, 1e-4f);
         EXPECT_EQ(CreateColliderInrun::InRun, inRun->Geometry().InRun);
         EXPECT_FALSE(b.cc->Slope()->SD().lineFromTakeoff.empty());
@@ -142,6 +105,62 @@ TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOr
         Destroy(root);
         engine->RunFrame();
     }
+}
+
+TEST_F(CreateColliderTest, SwitchAllCollidersReachesEveryPartButLeavesTheTriggers) {
+    const BuiltHill b = BuiltHill::Make(ProfiledHill(), {}, true);
+    b.cc->SwitchAllColliders(false);
+    for (auto* edge : b.hill->GetComponentsInChildren<EdgeCollider2D>()) EXPECT_FALSE(edge->Enabled());
+    for (auto* polygon : b.hill->GetComponentsInChildren<PolygonCollider2D>()) EXPECT_FALSE(polygon->Enabled());
+    b.cc->SwitchAllColliders(true);
+    for (auto* edge : b.hill->GetComponentsInChildren<EdgeCollider2D>()) EXPECT_TRUE(edge->Enabled());
+    for (auto* polygon : b.hill->GetComponentsInChildren<PolygonCollider2D>()) EXPECT_TRUE(polygon->Enabled());
+    EXPECT_TRUE(b.Find("Najazd")->GetComponent<PolygonCollider2D>()->IsTrigger());
+}
+
+TEST_F(CreateColliderTest, ARebuildReplacesTheModelRootAndTheTrailsGround) {
+    const BuiltHill b = BuiltHill::Make(ProfiledHill(), {}, true);
+    Ref<GameObject> first = b.cc->model_3d_tr;
+    b.cc->Create(ProfiledHill(), {}, true, HillModel::FULL_3D);
+    engine->RunFrame();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(b.cc->model_3d_tr);
+    EXPECT_EQ(b.cc->model_3d_tr->Name(), "HILL_" + std::to_string(ProfiledHill().HID));
+    const std::vector<GameObject*> trails = GameObject::FindGameObjectsWithTag("GroundModelTag", true);
+    ASSERT_EQ(trails.size(), 1u);
+    EXPECT_EQ(trails[0]->Name(), "TRAILSSLOPE");
+    EXPECT_EQ(trails[0]->Layer(), LayerMask::NameToLayer("GroundModel"));
+    EXPECT_EQ(b.Find("Zjazd")->transform.Children().size(), 4u);
+}
+
+TEST_F(CreateColliderTest, OnlyThePlayedHillInThreeDimensionsMakesTheTrailsGround) {
+    BuiltHill::Make(ProfiledHill(), {}, false);
+    EXPECT_EQ(GameObject::Find("TRAILSSLOPE", true), nullptr);
+    SetRenderMode(Settings::RenderMode::RENDER_2D);
+    BuiltHill::Make(ProfiledHill(), {}, true);
+    EXPECT_EQ(GameObject::Find("TRAILSSLOPE", true), nullptr);
+}
+
+TEST_F(CreateColliderTest, TwoDimensionalRenderModeDrawsOutlinesAndNoModel) {
+    SetRenderMode(Settings::RenderMode::RENDER_2D);
+    const BuiltHill b = BuiltHill::Make(ProfiledHill(), {}, true);
+    GameObject* parts = b.cc->model_3d_tr->FindChild("HILL_3D/INRUN_3D");
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(parts->transform.ChildCount(), 0u);
+    EXPECT_EQ(b.cc->model_3d_tr->FindChild("HILL_3D/SLOPE_3D")->transform.ChildCount(), 0u);
+    EXPECT_NE(b.Find("Najazd")->GetComponent<LineRenderer>(), nullptr);
+    EXPECT_NE(b.Find("Zjazd")->GetComponent<LineRenderer>(), nullptr);
+    EXPECT_TRUE(b.Find("Najazd")->GetComponent<MeshRenderer>()->Enabled());
+    EXPECT_EQ(b.Find("Najazd/InitialPosition")->transform.ChildCount(), 1u);
+}
+
+TEST_F(CreateColliderTest, TheCreatorsFlatModelHasNoBodiesButColumnsInThreeDimensions) {
+    const BuiltHill b = BuiltHill::Make(ProfiledHill(), {}, true, HillModel::CREATOR_2D);
+    GameObject* inRunParts = b.cc->model_3d_tr->FindChild("HILL_3D/INRUN_3D");
+    ASSERT_EQ(inRunParts->transform.ChildCount(), 1u);
+    EXPECT_EQ(inRunParts->transform.GetChild(0)->Owner().Name(), "COLUMNSPARENT");
+    EXPECT_EQ(b.cc->model_3d_tr->FindChild("HILL_3D/SLOPE_3D")->transform.ChildCount(), 0u);
+    EXPECT_EQ(b.Find("Najazd/InitialPosition/BELKA"), nullptr);
 }
 
 }  // namespace
