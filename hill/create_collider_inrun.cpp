@@ -128,6 +128,10 @@ void CreateColliderInrun::CreateBelka3D() {
     if (bar.size() < 2) return;
     const glm::vec3 barPosition(-0.1f, 0.155f, -length / 2);
     const glm::vec3 postPosition(0.05f, -0.75f, 0.1f);
+    // A rebuild of the same hill replaces the bar of the build before.
+    for (Transform* child : gate->transform.Children()) {
+        if (child->Owner().Name() == "BELKA") Destroy(&child->Owner());
+    }
     GameObject* belka = SpawnAt(bar[0], gate, barPosition);
     MeshData post = bar[1];
     post.Translate(-barPosition);

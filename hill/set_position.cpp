@@ -19,8 +19,9 @@ void SetPosition::SetObjectPosition() {
         t.SetPosition(takeoff);
     } else if (name == "Take-Off") {
         t.SetPosition({takeoff.x + 0.85f, takeoff.y, 0});
-        const glm::vec3 angles = t.LocalEulerAngles();
-        t.SetLocalEulerAngles({angles.x, angles.y, angles.z + inRun->IRD.takeoffAngle});
+        // The template's marker starts unturned; turning it from there keeps a rebuild of the
+        // same hill from adding the angle twice.
+        t.SetLocalEulerAngles({0, 0, inRun->IRD.takeoffAngle});
     } else if (name == "Meta") {
         CreateColliderSlope* slope = cc->Slope();
         GameObject* stok = slope ? slope->GetGameObject().FindChild("Stok") : nullptr;

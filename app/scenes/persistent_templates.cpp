@@ -9,6 +9,7 @@
 #include "foundation/initial_loader_object.h"
 #include "foundation/scene_queue.h"
 #include "foundation/timers.h"
+#include "hill/mesh_generator.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void RegisterPersistentTemplates() {
     Register("Required/ExtensionObject", "ExtensionObject", Kind::EXT_OBJ, [](GameObject& o) {
         Keep(o);
         o.AddComponent<Extensions>();
+        o.AddComponent<MeshGenerator>();
     });
     Register("Required/CameraHolder", "CameraHolder", Kind::CAM_HOLD, Keep);
     Register("Required/Hints", "Hints", Kind::HINTS, Keep);

@@ -131,6 +131,17 @@ TEST_F(CreateColliderTest, ARebuildReplacesTheModelRootAndTheTrailsGround) {
     EXPECT_EQ(trails[0]->Name(), "TRAILSSLOPE");
     EXPECT_EQ(trails[0]->Layer(), LayerMask::NameToLayer("GroundModel"));
     EXPECT_EQ(b.Find("Zjazd")->transform.Children().size(), 4u);
+    EXPECT_EQ(b.Find("Najazd/InitialPosition")->transform.ChildCount(), 2u);
+    const glm::vec3 along = b.Find("Najazd/Take-Off")->transform.Rotation() * glm::vec3(1, 0, 0);
+    EXPECT_NEAR(std::atan2(along.y, along.x) * 57.29578f, b.cc->InRun()->IRD.takeoffAngle, 1e-3f);
+}
+
+TEST_F(CreateColliderTest, FindsTheMeshServiceOnTheExtensionObject) {
+    GameObject* extension = GameObject::Create("ExtensionObject");
+    auto* service = extension->AddComponent<MeshGenerator>();
+    BuiltHill::Make(ProfiledHill(), {}, true);
+    EXPECT_EQ(CreateCollider::MG.Get(), service);
+    EXPECT_EQ(CreateCollider::render_mode, Settings::RenderMode::RENDER_3D_FULL);
 }
 
 TEST_F(CreateColliderTest, OnlyThePlayedHillInThreeDimensionsMakesTheTrailsGround) {

@@ -3,6 +3,7 @@
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/core/layer_mask.h"
 #include "hill/create_collider_inrun.h"
+#include "hill/set_position.h"
 #include "tests/hill/create_collider_fixture.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,13 @@ TEST_F(CreateColliderTest, TheWholeInRunBodyCollidesOnlyDuringSimulatedJumps) {
     EXPECT_EQ(body->Points().size(), inRun->Geometry().polygon.size());
     EXPECT_EQ(CreateColliderInrun::InRunLongWithTop, inRun->Geometry().InRunLongWithTop);
     EXPECT_EQ(inRun->GetModel3D(), b.cc->model_3d_tr->FindChild("HILL_3D/INRUN_3D/NAJAZD_3D"));
+}
+
+TEST_F(CreateColliderTest, TheGateDecorationTakesItsPlaceWhenItStarts) {
+    GameObject* decoration = GameObject::Create("ShitGate", GameObject::Create("InitialPosition"));
+    decoration->AddComponent<SetPositionShitGate>();
+    engine->RunFrame();
+    EXPECT_EQ(decoration->transform.LocalPosition(), glm::vec3(0, -2.4f, 0.07f));
 }
 
 }  // namespace
