@@ -15,3 +15,4 @@ struct ToolCommand {
 
 ToolCommand HillCheckCommand();
 ToolCommand MakeVenuesCommand();
+ToolCommand SimJumpCommand();
