@@ -2,8 +2,11 @@
 // records into its scene parts: it makes the model root "HILL_" + HID with "HILL_3D" and the part
 // holders "INRUN_3D", "SLOPE_3D", "ADDITION_3D", then runs the in-run ("Najazd"), landing-slope
 // ("Zjazd") and addition ("Dodatek") builders in that order. The hill's own component calls
-// Create once per build; the venue builder switches the hill's colliders with
-// SwitchAllColliders. CreateConstruction makes the construction part of the hill template. The
+// Create once per build, e.g. `cc->Create(HD, venue.special, is_hid_to_play,
+// HillOpened::hill_model, &transparencies)`, and keeps `cc->model_3d_tr` as its model root; the
+// jump reads `InRun()->IRD` and `GetInitialPosition()`, the measurement and the cameras
+// `Slope()->SD()`. The venue builder switches the hill's colliders with SwitchAllColliders.
+// CreateConstruction makes the construction part of the hill template. The
 // side decorations' shape kinds are declared here too; the hill records include this header for
 // them, so it names the hill records only by declaration.
 #pragma once
@@ -48,8 +51,9 @@ public:
     static void NameLayers();
 
     // Builds the hill's colliders, markers and model. `hill_model` is the open venue's model kind;
-    // `budget` is the hill's transparent-mesh budget (none: unlimited). A previous model root of
-    // this hill is destroyed first. The root goes under the venue's "HillComplexModels3D".
+    // `budget` is the hill's transparent-mesh budget (none: unlimited), spent during Create only.
+    // A previous model root of this hill is destroyed first. The root goes under the venue's
+    // "HillComplexModels3D".
     void Create(const HillData& hill, const ComplexSpecialProperties& special, bool is_hill_to_play,
                 HillModel hill_model, TransparencyBudget* budget = nullptr);
     // Puts the object under the holder of that part; a null object is ignored.
