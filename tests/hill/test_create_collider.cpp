@@ -92,6 +92,8 @@ TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOr
         EXPECT_TRUE(inRunBody->IsTrigger());
 
         // The take-off edge is the profile origin, where "Prog" stands.
+        ASSERT_TRUE(data.construction.bezier_in_run_v.has_value());
+        EXPECT_NEAR(glm::length((*data.construction.bezier_in_run_v)[2].Convert()), 0, 1e-4f);
         CreateColliderInrun* inRun = b.cc->InRun();
         const glm::vec3 origin = data.construction.GetBezierOffset(true, false);
         EXPECT_NEAR(inRun->IRD.takeoffPoint.x, origin.x, 1e-3f);
