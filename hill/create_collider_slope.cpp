@@ -77,7 +77,11 @@ void CreateColliderSlope::Create(bool is_hill_to_play) {
             GameObject* trails = GameObject::Create("TRAILSSLOPE");
             trails->SetLayer(std::max(LayerMask::NameToLayer("GroundModel"), 0));
             trails->SetTag("GroundModelTag");
-            trails->AddComponent<PolygonCollider2D>()->SetPoints(Operations::Vec3ToVec2Array(geometry.Slope));
+            // Only the trails' rays look for it; as a solid body it would stop a landing jumper on
+            // a ground that is not "Ground", where no landing is ever seen.
+            auto* ground = trails->AddComponent<PolygonCollider2D>();
+            ground->SetPoints(Operations::Vec3ToVec2Array(geometry.Slope));
+            ground->SetIsTrigger(true);
         }
     }
     if (auto* flat = GetComponent<ColliderToMesh>()) flat->RenderAgain();

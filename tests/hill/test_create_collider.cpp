@@ -132,6 +132,7 @@ TEST_F(CreateColliderTest, ARebuildReplacesTheModelRootAndTheTrailsGround) {
     ASSERT_EQ(trails.size(), 1u);
     EXPECT_EQ(trails[0]->Name(), "TRAILSSLOPE");
     EXPECT_EQ(trails[0]->Layer(), LayerMask::NameToLayer("GroundModel"));
+    EXPECT_TRUE(trails[0]->GetComponent<PolygonCollider2D>()->IsTrigger());
     EXPECT_EQ(b.Find("Zjazd")->transform.Children().size(), 4u);
     EXPECT_EQ(b.Find("Najazd/InitialPosition")->transform.ChildCount(), 2u);
     const glm::vec3 along = b.Find("Najazd/Take-Off")->transform.Rotation() * glm::vec3(1, 0, 0);
