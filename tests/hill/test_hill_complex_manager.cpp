@@ -1,5 +1,10 @@
 #include "competition/measurement_functions.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "foundation/object_resource.h"
+#include "terrain/terrain_map_generator.h"
 #include "ui/dialog_manager.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
@@ -267,6 +272,49 @@ TEST_F(VenueBuildTest, ARebuildFromMemoryReplacesTheHills) {
     EXPECT_NE(Post(*HillComplexManager::PlayedHill(), 95), nullptr);
     // One sun, one jumper.
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+}
+
+TEST_F(VenueBuildTest, TerrainIsGeneratedFromTheBuildPhaseAndShownWithItsSkyAndFog) {
+    Templates::Register(ObjectResource::GetPrefabPath(ObjectToLoad::TERRAIN_GENERATOR), [](GameObject* parent) {
+        GameObject* terrain = GameObject::Create("TerrainGenerator", parent);
+        terrain->AddComponent<TerrainMapGenerator>();
+        return terrain;
+    });
+    OpenPlayScene();
+    Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
+    GlobalVariables::SetSettings(SettingsType::FOG_DISTANCE, 3);
+    GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);
+    HillComplexData venue = SmallVenue(1);
+    venue.terrain.enabled = 1;
+    StoreVenue(venue);
+    std::vector<glm::vec4> skies;
+    for (int build = 0; build < 2; ++build) {
+        StartTestGame(GameMode::TRAINING, venue.hills[0], 1234);
+        HillComplexManager* builder = BuildVenue();
+        ASSERT_TRUE(HillComplexManager::terrainObject);
+        auto* generator = HillComplexManager::terrainObject->GetComponent<TerrainMapGenerator>();
+        ASSERT_TRUE(generator->lastStartingPhase.has_value());
+        EXPECT_EQ(*generator->lastStartingPhase, InitializationPhase::CLEAN);
+        EXPECT_FALSE(generator->lastLoadAllObjects);
+        GameObject* skirts = HillComplexManager::terrainObject->FindChild("AroundHillParent");
+        ASSERT_NE(skirts, nullptr);
+        EXPECT_EQ(skirts->Tag(), "HC_ARRANGE_TERRAIN");
+        EXPECT_TRUE(HillComplexManager::terrainShown);
+        EXPECT_FALSE(HillComplexManager::parallaxEnabled);
+        EXPECT_TRUE(RenderSettings::fog);
+        EXPECT_NE(camera->backgroundColor, glm::vec4(0.7f, 0.92f, 0.9f, 1));
+        skies.push_back(camera->backgroundColor);
+        EndTestGame();
+        HillComplexManager::ClearComplex();
+        Destroy(&builder->GetGameObject());
+        if (GameObject* sun = GameObject::Find("SunLight")) Destroy(sun);
+        engine->RunFrame();
+    }
+    // One seed, one look.
+    EXPECT_EQ(skies[0], skies[1]);
+    Templates::Clear();
+    RenderSettings::Reset();
 }
 
 TEST_F(VenueBuildTest, AlignmentWithoutABuiltHillOnlyResetsThePose) {

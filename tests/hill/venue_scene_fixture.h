@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "foundation/scenes_numeration.h"
 #include "foundation/global_variables.h"
 #include "hill/hill_complex_manager.h"
 #include "hill/hill_opened.h"
@@ -40,6 +42,12 @@ protected:
     // Builds the venue as a play or creator scene would, by creating its builder.
     static HillComplexManager* BuildVenue() {
         return GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
+    }
+    void OpenPlayScene() {
+        SceneManager::Register(ScenesNumeration::PlayScene, "Play", nullptr);
+        SceneManager::LoadScene(ScenesNumeration::PlayScene);
+        engine->RunFrame();
+        ASSERT_TRUE(GlobalVariables::IsPlayScene());
     }
     static void SetHillsToLoadIndex(int index) {
         GlobalVariables::SetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY, index);

@@ -26,6 +26,10 @@ void StartTestGame(GameMode mode, const HillData& hill, int seed) {
     GameModeManager::GamePrefs = std::make_unique<GameData>(0.0f, 0.0f, false, seed);
 }
 
+void StartStoredGame(GameMode mode, const HillData& hill) {
+    GameModeManager::StartGame(mode, hill.hill_type, hill.CID, hill.HID);
+}
+
 void EndTestGame() {
     GameModeManager::GameModel.reset();
     GameModeManager::GamePrefs.reset();

@@ -12,4 +12,6 @@ std::optional<HillComplexData> ReadBuiltInVenue(int cid);
 void StoreVenue(HillComplexData venue);
 // A game of `mode` playing `hill` (light copy), with the given seed.
 void StartTestGame(GameMode mode, const HillData& hill, int seed = 7);
+// A game started as a screen handler starts it, with its competitors, for a stored hill.
+void StartStoredGame(GameMode mode, const HillData& hill);
 void EndTestGame();
