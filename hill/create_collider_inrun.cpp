@@ -71,10 +71,10 @@ void CreateColliderInrun::Create(bool is_hill_to_play) {
     // The markers see this in-run's arrays before any of its meshes exist.
     for (SetPosition* marker : GetGameObject().GetComponentsInChildren<SetPosition>(true)) marker->SetObjectPosition();
 
-    const bool model3D = CC->With3DModel();
+    const bool with3D = CC->With3DModel();
     if (CreateCollider::render_mode == Settings::RenderMode::RENDER_2D) {
         if (helper && !CreateCollider::IsCreatorScene()) helper->SetLine(PolygonType::IN_RUN, InRunLongWithTop);
-    } else if (model3D) {
+    } else if (with3D) {
         Create3DModel();
     }
     if (auto* flat = GetComponent<ColliderToMesh>()) flat->RenderAgain();
@@ -82,7 +82,7 @@ void CreateColliderInrun::Create(bool is_hill_to_play) {
     SetInRunType();
 
     if (CreateCollider::render_mode != Settings::RenderMode::RENDER_2D) {
-        if (model3D) CreateBelka3D();
+        if (with3D) CreateBelka3D();
         AddDecorations();
     } else if (CreateCollider::IsCreatorScene()) {
         AddDecorations();
