@@ -1,7 +1,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/edge_collider2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -30,6 +34,15 @@ std::optional<HillComplexData> ReadVenue(int cid) {
     text << file.rdbuf();
     return HillSerialization::Deserialize(text.str(), false).venue;
 }
+
+// The tags of the colliders a body touched, in order.
+class TouchRecorder : public Component {
+public:
+    void OnCollisionEnter2D(const Collision2D& collision) override {
+        tags.push_back(collision.collider->GetGameObject().Tag());
+    }
+    std::vector<std::string> tags;
+};
 
 void ExpectFinite(const std::vector<glm::vec2>& points, const std::string& what) {
     for (size_t i = 0; i < points.size(); ++i) {
@@ -107,6 +120,39 @@ TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOr
         Destroy(root);
         engine->RunFrame();
     }
+}
+
+TEST_F(CreateColliderTest, ABallLetGoAtTheGateSlidesOffTheEdgeAndLandsOnTheGround) {
+    const BuiltHill b = BuiltHill::Make(ProfiledHill(), {}, true);
+    Physics2D::SetGravity({0, -9.81f});
+    CreateColliderInrun* inRun = b.cc->InRun();
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform.SetPosition(inRun->GetInitialPosition());
+    auto* body = ball->AddComponent<Rigidbody2D>();
+    body->SetMass(72);
+    body->SetCollisionDetection(CollisionDetectionMode2D::CONTINUOUS);
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    auto* touches = ball->AddComponent<TouchRecorder>();
+
+    const glm::vec3 edge = inRun->IRD.takeoffPoint;
+    const std::vector<glm::vec3>& landing = b.cc->Slope()->SD().lineFromTakeoff;
+    float speedAtEdge = 0;
+    for (int frame = 0; frame < 1500 && body->Position().x < landing.back().x - 20; ++frame) {
+        engine->RunFrame();
+        if (speedAtEdge == 0 && body->Position().x > edge.x) speedAtEdge = glm::length(body->Velocity());
+        // Never through the landing line.
+        const glm::vec2 p = body->Position();
+        if (p.x > edge.x + 1) {
+            const auto below = Physics2D::Raycast({p.x, p.y + 500}, {0, -1}, 1000, LayerMask::GetMask({"Ground"}));
+            ASSERT_TRUE(below.has_value()) << frame;
+            ASSERT_GE(p.y, below->point.y - 0.05f) << frame;
+        }
+    }
+    EXPECT_GT(speedAtEdge, 15);
+    ASSERT_GE(touches->tags.size(), 2u);
+    EXPECT_EQ(touches->tags.front(), "Track&Flight");
+    EXPECT_EQ(touches->tags.back(), "Ground");
+    EXPECT_GT(body->Position().x, edge.x + 50);
 }
 
 TEST_F(CreateColliderTest, SwitchAllCollidersReachesEveryPartButLeavesTheTriggers) {
