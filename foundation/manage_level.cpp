@@ -19,6 +19,7 @@
 #include "foundation/profile_loaded.h"
 #include "foundation/scenes_numeration.h"
 #include "foundation/settings.h"
+#include "hill/hill_opened.h"
 #include "ui/dialog_manager.h"
 
 #include <cctype>
@@ -83,6 +84,10 @@ void ManageLevel::SetSettings(bool testing) {
 void ManageLevel::Start() {
     for (SettingsType type : {SettingsType::SCREEN_ORIENTATION, SettingsType::QUALITY_LEVEL, SettingsType::SHADOWS_QUALITY, SettingsType::SHADOWS_CASCADES})
         GlobalVariables::RefreshSettings(type);
+    if (ActiveScene() == ScenesNumeration::PlayScene && !HillOpened::current_complex) {
+        Log::Error("HILL DOES NOT EXISTS");
+        BackToHome({[] { ShowDialog("ERROR - HILL DOES NOT EXIST OR CANNOT BE LOADED [221]", false); }});
+    }
 }
 
 void ManageLevel::LoadShortened(int SceneToLoad) {

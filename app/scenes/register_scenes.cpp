@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
+#include "hill/hill_complex_manager.h"
 
 #include <array>
 
@@ -23,5 +24,6 @@ void RegisterScenes() {
         SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
     }
     RegisterPersistentTemplates();
+    HillComplexManager::RegisterTemplates();
     RegisterSceneHooks();
 }

@@ -8,6 +8,7 @@
 #include "foundation/manage_level.h"
 #include "foundation/profile_loaded.h"
 #include "foundation/scene_queue.h"
+#include "hill/hill_opened.h"
 #include "tests/foundation/store_fixture.h"
 #include "ui/dialog_manager.h"
 
@@ -28,6 +29,8 @@ protected:
         EngineStoreTest::SetUp();
         SceneQueue::ClearHooks();
         ProfileLoaded::Reset();
+        // The venue the play scene would have built.
+        HillOpened::current_complex = HillComplexData(true, DataModel::HillType::BUILT_IN, 10, 1.28f);
         for (int scene : {3, 4, 5, 15, 19})
             SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
                 GameObject* manager = GameObject::Create("_Manager");
@@ -66,6 +69,7 @@ protected:
     }
     void TearDown() override {
         CompetitionHooks::Reset();
+        HillOpened::current_complex.reset();
         GameModeManager::GameModel.reset();
         GameModeManager::GamePrefs.reset();
         EngineStoreTest::TearDown();

@@ -151,6 +151,16 @@ TEST_F(ManageLevelTest, ClosedModesAnswerWithADialog) {
     EXPECT_FALSE(GameObject::Find("Fader"));
 }
 
+TEST_F(ManageLevelTest, APlaySceneWithoutAVenueGoesHomeWithTheLoadError) {
+    Enter(10);
+    std::vector<HillData> hills = {HillData(true, DataModel::HillType::BUILT_IN, 6, 2, 1.28f)};
+    GameModeManager::StartGame(GameMode::TRAINING, DataModel::HillType::BUILT_IN, -1, 0, &hills);
+    Enter(4);
+    engine->RunFrame();
+    EXPECT_EQ(Requested().first, 3);
+    EXPECT_EQ(GameModeManager::GameModel->gameType, GameMode::NONE);
+}
+
 TEST(ManageLevelUrl, EscapingKeepsBlanksAsPercentTwenty) {
     EXPECT_EQ(ManageLevel::MyEscapeURL("KVR CONTACT - A+B"), "KVR%20CONTACT%20-%20A%2BB");
     EXPECT_EQ(ManageLevel::MyEscapeURL("a.b_c"), "a.b_c");
