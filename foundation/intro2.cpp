@@ -49,6 +49,9 @@ void Intro2::Start() {
 
 Routine Intro2::Sync() {
     Log::Info("Sync() START");
+    // The game data reports on a later frame at the earliest, after this scene's hooks have
+    // ended the previous game; a start made before them would be ended with it.
+    co_await NextFrame();
     Log::Info("Sync() STATUS END");
     int sr = Store::Current().GetInt("SR_ID");
     int dr = Store::Current().GetInt("DR_ID");

@@ -67,6 +67,12 @@ TEST_F(StartupTest, AFirstStartGoesThroughTheStartUpScenesToTheTutorialJump) {
     for (const Hill_IDS& venue : GameMetaData::hill_cids())
         EXPECT_TRUE(store->HasKey(HillLoaderXml::FullKey(venue.CID, DataModel::HillType::BUILT_IN))) << venue.CID;
     Store::SetCurrent(nullptr);
+    store.reset();
+
+    // The tutorial stays on until the home scene is reached; on a warm store the venues need no
+    // refresh and the tutorial jump still opens.
+    ASSERT_EQ(Run(600), 0);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "PlayScene"}));
 }
 
 TEST_F(StartupTest, ALaterStartRunsNoMigrationAgainAndReachesTheHomeScene) {
