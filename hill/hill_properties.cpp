@@ -1,37 +1,24 @@
 #include "hill/hill_properties.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
-#include "engine/physics2d/edge_collider2d.h"
-#include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
-#include "foundation/scenes_numeration.h"
 #include "foundation/global_variables.h"
 #include "foundation/object_resource.h"
 #include "foundation/settings.h"
+#include "hill/create_collider.h"
+#include "hill/create_collider_addition.h"
+#include "hill/create_collider_inrun.h"
+#include "hill/create_collider_slope.h"
 #include "hill/current_game.h"
 #include "hill/hill_builder.h"
 #include "hill/hill_opened.h"
-#include "hill/mesh_upload.h"
+#include "engine/render/material.h"
 #include "hill/hill_complex_manager.h"
 
 namespace {
-
-int LayerOf(const char* name) {
-    const int layer = LayerMask::NameToLayer(name);
-    return layer < 0 ? 0 : layer;
-}
-
-GameObject* AddMeshObject(const MeshData& mesh, GameObject* parent) {
-    GameObject* object = GameObject::Create(mesh.name.empty() ? "MESH" : mesh.name, parent);
-    auto* renderer = object->AddComponent<MeshRenderer>();
-    renderer->SetMesh(UploadMesh(mesh));
-    renderer->SetMaterial(MaterialFor(mesh));
-    return object;
-}
 
 glm::vec4 SlotColor(const std::vector<ColorS>& colors, int slot) {
     return slot >= 0 && slot < static_cast<int>(colors.size()) ? colors[slot].Color() : glm::vec4(1);
@@ -42,11 +29,7 @@ glm::vec4 SlotColor(const std::vector<ColorS>& colors, int slot) {
 GameObject* HillProperties::CreateHillObject(GameObject* parent) {
     GameObject* hill = GameObject::Create("Hill", parent);
     GameObject* holder = GameObject::Create("Holder", hill);
-    GameObject* construction = GameObject::Create("Construction", holder);
-    GameObject::Create("Najazd", construction);
-    GameObject* zjazd = GameObject::Create("Zjazd", construction);
-    GameObject::Create("Stok", zjazd);
-    GameObject::Create("Dodatek", construction);
+    CreateCollider::CreateConstruction(holder);
     GameObject* wind = GameObject::Create("Wind", holder);
     GameObject::Create("MainGenerator", wind);
     hill->AddComponent<HillProperties>();
@@ -65,6 +48,7 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
     tr = HillTransforms{};
     tr.hill_tr = &self;
     tr.construction_tr = self.FindChild("Holder/Construction");
+    CC = tr.construction_tr ? tr.construction_tr->GetComponent<CreateCollider>() : nullptr;
     if (tr.construction_tr) {
         tr.najazd_tr = tr.construction_tr->FindChild("Najazd");
         tr.zjazd_tr = tr.construction_tr->FindChild("Zjazd");
@@ -78,7 +62,12 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
     HD = _HD;
 
     ZerosAllTransforms();
-    BuildModel(is_hid_to_play);
+    if (CC) {
+        CC->Create(HD, HillOpened::current_complex ? HillOpened::current_complex->special : ComplexSpecialProperties{},
+                   is_hid_to_play, HillOpened::hill_model, &transparencies);
+        tr.model_3d_tr = CC->model_3d_tr;
+        FillJumpHill();
+    }
     SetProper2DRenderesZPositions(HD.HID, is_hid_to_play);
     SetHillCoefficients();
     SetHillIndicators();
@@ -103,80 +92,30 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
             if (HillOpened::hill_model == HillModel::CREATOR_2D) flag->SetActive(false);
         }
     }
-    if (!model.addition.isValid && tr.dodatek_tr) tr.dodatek_tr->SetActive(false);
+    const CreateColliderAddition* addition = CC ? CC->Addition() : nullptr;
+    if ((!addition || !addition->IsValid()) && tr.dodatek_tr) tr.dodatek_tr->SetActive(false);
 }
 
-void HillProperties::BuildModel(bool is_hill_to_play) {
-    const int renderMode = GlobalVariables::GetSettings(SettingsType::RENDER_MODE);
-    const bool creator2D = HillOpened::hill_model == HillModel::CREATOR_2D;
-    HillBuildOptions options;
-    options.is_hill_to_play = is_hill_to_play;
-    options.colliderPointsQuantity = Settings::GetColliderPointsQuantity(is_hill_to_play);
-    options.with3DModel = renderMode > 0 && !creator2D;
-    options.seasonColor = GlobalVariables::GetColorOfCurrentSeason().Color();
-    model = HillModelBuilder::Build(HD, HillOpened::current_complex ? HillOpened::current_complex->special
-                                                                     : ComplexSpecialProperties{},
-                                    options);
-    DecorationOptions decorationOptions;
-    decorationOptions.renderMode = renderMode;
-    decorationOptions.creator2D = creator2D;
-    decorationOptions.creatorScene = GlobalVariables::CompareScene(ScenesNumeration::CreatorScene);
-    decorationOptions.budget = &transparencies;
-    decorations = DecorationsBuilder::Build(HD, model, decorationOptions);
-
-    // The hill's 2D colliders: the in-run body and its sliding line, the landing slope's box and
-    // its landing line, the addition.
-    if (tr.najazd_tr && !model.inRun.polygon.empty()) {
-        tr.najazd_tr->SetTag("Track&Flight");
-        tr.najazd_tr->SetLayer(LayerOf("Track&Flight"));
-        tr.najazd_tr->AddComponent<PolygonCollider2D>()->SetPoints(model.inRun.polygon);
-        GameObject* track = GameObject::Create("Tor", tr.najazd_tr.Get());
-        track->SetTag("Track&Flight");
-        track->SetLayer(LayerOf("Track&Flight"));
-        track->AddComponent<EdgeCollider2D>()->SetPoints(model.inRun.BezierLine);
-    }
-    if (tr.zjazd_tr && !model.slope.SD.line.empty()) {
-        tr.zjazd_tr->SetTag("Ground");
-        tr.zjazd_tr->SetLayer(LayerOf("Ground"));
-        tr.zjazd_tr->AddComponent<PolygonCollider2D>()->SetPoints(model.slope.SD.line);
-        if (GameObject* stok = tr.zjazd_tr->FindChild("Stok")) {
-            stok->SetTag("Ground");
-            stok->SetLayer(LayerOf("Ground"));
-            stok->AddComponent<EdgeCollider2D>()->SetPoints(model.slope.BezierExtendedLine);
-        }
-    }
-    if (tr.dodatek_tr && model.addition.isValid) {
-        tr.dodatek_tr->SetTag("Ground");
-        tr.dodatek_tr->SetLayer(LayerOf("Ground"));
-        tr.dodatek_tr->AddComponent<PolygonCollider2D>()->SetPoints(model.addition.outline);
-        GameObject* snow = GameObject::Create("Snieg", tr.dodatek_tr.Get());
-        snow->AddComponent<EdgeCollider2D>()->SetPoints(model.addition.line);
-    }
-
-    if (GameObject* old = tr.model_3d_tr.Get()) Destroy(old);
-    GameObject* root = GameObject::Create(model.name, HillComplexManager::HillComplexModels.Get());
-    tr.model_3d_tr = root;
-    GameObject* whole = GameObject::Create("HILL_3D", root);
-    GameObject* parts[3] = {GameObject::Create("INRUN_3D", whole), GameObject::Create("SLOPE_3D", whole),
-                            GameObject::Create("ADDITION_3D", whole)};
-    for (const MeshData& mesh : model.INRUN_3D) AddMeshObject(mesh, parts[0]);
-    for (const DecorationObject& decoration : decorations.INRUN_3D) decoration.Instantiate(parts[0]);
-    for (const MeshData& mesh : model.SLOPE_3D) AddMeshObject(mesh, parts[1])->SetTag("Slope");
-    for (const DecorationObject& decoration : decorations.SLOPE_3D) decoration.Instantiate(parts[1]);
-    for (const MeshData& mesh : model.ADDITION_3D) AddMeshObject(mesh, parts[2])->SetTag("Slope");
-
-    // What the jump reads of the played hill.
-    const glm::vec2 edge(model.markers.Prog);
-    jumpHill.initialPosition = glm::vec2(model.initialJumperPosition);
+void HillProperties::FillJumpHill() {
+    CreateColliderInrun* inRun = CC->InRun();
+    CreateColliderSlope* slope = CC->Slope();
+    if (!inRun || !slope) return;
+    const glm::vec2 edge(inRun->IRD.takeoffPoint);
+    jumpHill.initialPosition = glm::vec2(inRun->GetInitialPosition());
     jumpHill.takeOffEdge = edge;
     jumpHill.bounceStart = edge - glm::vec2(JumpConstants::BounceStartPointOffset, 0);
     jumpHill.bounceEnd = edge + glm::vec2(JumpConstants::BounceEndPastEdge, 0);
-    jumpHill.finish = glm::vec2(model.markers.Meta);
+    if (GameObject* meta = tr.zjazd_tr ? tr.zjazd_tr->FindChild("Meta") : nullptr) {
+        jumpHill.finish = glm::vec2(meta->transform.LocalPosition());
+    }
     jumpHill.physics = HD.physics;
     jumpHill.inrunPhysicsVersion = HD.special.inrunPhysicsVersion;
     jumpHill.kPoint = HD.construction.k_point;
     jumpHill.hillSize = HD.construction.hill_size;
-    jumpHill.measurementLine = MeasurementFunctions::MeasurementLineFromOutline(model.slope.SD.line, edge.x);
+    const SlopeData& data = slope->SD();
+    jumpHill.measurementLine = data.lineFromTakeoff.size() >= 2
+                                   ? data.lineFromTakeoff
+                                   : MeasurementFunctions::MeasurementLineFromOutline(data.line, edge.x);
 }
 
 float HillProperties::GetDistancePass(glm::vec2 hit) const { return DSTM ? DSTM->GetDistance(hit, true) : 0; }
@@ -189,25 +128,20 @@ void HillProperties::ZerosAllTransforms() {
 
 void HillProperties::SetProper2DRenderesZPositions(int HID, bool is_hid_to_play) {
     const float g = is_hid_to_play ? 125 / 255.0f : static_cast<float>(90 - 8 * HID) / 255.0f;
-    auto flat = [](const Ref<GameObject>& part, MeshData mesh, glm::vec4 color, float z) {
-        if (!part || mesh.Empty()) return;
-        mesh.SetColor(color);
-        auto* renderer = part->GetComponent<MeshRenderer>() ? part->GetComponent<MeshRenderer>()
-                                                            : part->AddComponent<MeshRenderer>();
-        renderer->SetMesh(UploadMesh(mesh));
-        auto material = MaterialFor(mesh);
-        material->SetRenderQueue(3000);
-        renderer->SetMaterial(material);
-        part->transform.SetLocalPosition({0, 0, z});
+    auto flat = [](const Ref<GameObject>& part, glm::vec4 color, float z) {
+        if (!part) return;
+        if (auto* renderer = part->GetComponent<MeshRenderer>()) {
+            auto material = Material::Create("Unlit/Color", color);
+            material->SetRenderQueue(RenderQueue::Transparent);
+            renderer->SetMaterial(material);
+        }
+        const glm::vec3 local = part->transform.LocalPosition();
+        part->transform.SetLocalPosition({local.x, local.y, z});
     };
-    flat(tr.najazd_tr, model.inRunFlat, HD.inrun.color.Color(), 0.002f);
-    flat(tr.zjazd_tr, model.slopeFlat, {g, g, g, 1}, 0.001f);
-    if (model.addition.isValid) flat(tr.dodatek_tr, model.additionFlat, {g, g, g, 1}, 0.001f);
-    // The 3D model stands for the flat look wherever it is built.
-    for (const Ref<GameObject>& part : {tr.najazd_tr, tr.zjazd_tr, tr.dodatek_tr}) {
-        if (!part) continue;
-        if (auto* renderer = part->GetComponent<MeshRenderer>()) renderer->SetEnabled(model.INRUN_3D.empty());
-    }
+    flat(tr.najazd_tr, HD.inrun.color.Color(), 0.002f);
+    flat(tr.zjazd_tr, {g, g, g, 1}, 0.001f);
+    const CreateColliderAddition* addition = CC ? CC->Addition() : nullptr;
+    if (addition && addition->IsValid()) flat(tr.dodatek_tr, {g, g, g, 1}, 0.001f);
 }
 
 void HillProperties::SetHillCoefficients() {
@@ -225,7 +159,9 @@ void HillProperties::SetHillIndicators() {
     GameObject* holder = GetGameObject().FindChild("Holder");
     const bool linesAllowed = GlobalVariables::GetSettings(SettingsType::RENDER_MODE) > 0 &&
                               HillOpened::hill_model == HillModel::FULL_3D;
-    DSTM->Load(jumpHill.measurementLine, model.slope.SlopeLong, HD.slope, linesAllowed, holder ? holder : &GetGameObject());
+    const CreateColliderSlope* slope = CC ? CC->Slope() : nullptr;
+    DSTM->Load(jumpHill.measurementLine, slope ? slope->Geometry().SlopeLong : std::vector<glm::vec3>{}, HD.slope,
+               linesAllowed, holder ? holder : &GetGameObject());
     const int k = HD.construction.k_point;
     const int hs = HD.construction.hill_size;
     SetLines(k, hs, HillBuilder::CalculateLines(k, hs, HD.slope.linesDensity));
@@ -323,6 +259,5 @@ bool HillProperties::IsHillWithAdvancedProperties() {
 }
 
 void HillProperties::SwitchAllColliders(bool isOn) {
-    for (auto* polygon : GetGameObject().GetComponentsInChildren<PolygonCollider2D>()) polygon->SetEnabled(isOn);
-    for (auto* edge : GetGameObject().GetComponentsInChildren<EdgeCollider2D>()) edge->SetEnabled(isOn);
+    if (CC) CC->SwitchAllColliders(isOn);
 }

@@ -7,11 +7,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "hill/decorations_builder.h"
 #include "hill/distance_markers.h"
 #include "hill/hill_data.h"
-#include "hill/hill_model_builder.h"
 #include "hill/hill_transforms.h"
+#include "hill/mesh_generator.h"
 #include "jumper/jump_hill.h"
 
 #include <glm/vec2.hpp>
@@ -19,6 +18,7 @@
 
 #include <vector>
 
+class CreateCollider;
 class GameObject;
 
 class HillProperties : public Component {
@@ -26,8 +26,8 @@ public:
     // Colour slots of the slope's line and marker colours.
     enum ColorSlot { BEFORE_K = 0, K_POINT = 1, K_TO_MIDDLE = 2, MIDDLE_TO_HS = 3, HILL_SIZE = 4, BEYOND_HS = 5 };
 
-    // The hill template's object layout: "Holder/Construction" with "Najazd", "Zjazd" ("Stok"
-    // under it) and "Dodatek", and "Holder/Wind/MainGenerator".
+    // The hill template's object layout: "Holder/Construction" (the hill's model builder with
+    // "Najazd", "Zjazd" with "Stok", and "Dodatek") and "Holder/Wind/MainGenerator".
     static GameObject* CreateHillObject(GameObject* parent);
 
     void InitializeHill(const HillData& _HD, bool is_hid_to_play);
@@ -36,7 +36,7 @@ public:
     void RefreshIndicators();
     void CheckForRecord(float achieved_distance);
     static bool IsHillWithAdvancedProperties();
-    // Switches every 2D collider of the hill's parts.
+    // Switches every 2D collider of the hill's construction.
     void SwitchAllColliders(bool isOn);
 
     void SetHillIndicators();
@@ -56,11 +56,11 @@ public:
     std::vector<Ref<GameObject>> recordIndicatorData;
     // What the jump needs of this hill: gate, edge, finish, physics, measurement line and wind.
     JumpHill jumpHill;
-    BuiltHillModel model;
-    HillDecorations decorations;
+    // The hill's model builder on "Holder/Construction".
+    Ref<CreateCollider> CC;
 
 private:
-    void BuildModel(bool is_hill_to_play);
+    void FillJumpHill();
     glm::vec4 LineColor(int slot) const;
     glm::vec4 IndicatorColor(int slot) const;
     glm::vec4 IndicatorTextColor(int slot) const;

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "foundation/object_resource.h"
 #include "terrain/terrain_map_generator.h"
@@ -157,7 +158,9 @@ TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
 
         // Colliders: finite, and the lines ordered along the profile.
         ExpectFiniteAndAscending(hp->tr.najazd_tr->FindChild("Tor")->GetComponent<EdgeCollider2D>()->Points(), "in-run line");
-        ExpectFiniteAndAscending(hp->tr.zjazd_tr->FindChild("Stok")->GetComponent<EdgeCollider2D>()->Points(), "landing line");
+        // The landing collider closes back under the slope; the landing profile itself runs forward.
+        ExpectFinite(hp->tr.zjazd_tr->FindChild("Stok")->GetComponent<EdgeCollider2D>()->Points(), "landing collider");
+        ExpectFiniteAndAscending(hp->jumpHill.measurementLine, "landing line");
         ExpectFinite(hp->tr.najazd_tr->GetComponent<PolygonCollider2D>()->Points(), "in-run body");
         ExpectFinite(hp->tr.zjazd_tr->GetComponent<PolygonCollider2D>()->Points(), "slope box");
         EXPECT_TRUE(hp->tr.najazd_tr->GetComponent<PolygonCollider2D>()->Enabled());
@@ -165,17 +168,14 @@ TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
             if (other.Get() == hp) continue;
             EXPECT_FALSE(other->tr.najazd_tr->GetComponent<PolygonCollider2D>()->Enabled());
         }
-        EXPECT_FALSE(hp->decorations.INRUN_3D.empty());
-        for (const auto& part : {hp->decorations.INRUN_3D, hp->decorations.SLOPE_3D}) {
-            for (const DecorationObject& decoration : part) {
-                std::vector<const DecorationObject*> stack = {&decoration};
-                while (!stack.empty()) {
-                    const DecorationObject* d = stack.back();
-                    stack.pop_back();
-                    ExpectFinite(d->mesh.vertices, d->name);
-                    for (const DecorationObject& child : d->children) stack.push_back(&child);
-                }
-            }
+        // The model with its decorations: every mesh finite, the columns and fences there.
+        GameObject* model = hp->tr.model_3d_tr.Get();
+        ASSERT_NE(model, nullptr);
+        EXPECT_NE(model->FindChild("HILL_3D/INRUN_3D/COLUMNSPARENT"), nullptr);
+        EXPECT_NE(model->FindChild("HILL_3D/INRUN_3D/FENCE PARENT"), nullptr);
+        for (MeshRenderer* renderer : model->GetComponentsInChildren<MeshRenderer>(true)) {
+            ASSERT_TRUE(renderer->GetMesh());
+            ExpectFinite(renderer->GetMesh()->Vertices(), renderer->GetGameObject().Name());
         }
 
         // The take-off edge is where the profile puts it, and in the plane z = 0 of the world.

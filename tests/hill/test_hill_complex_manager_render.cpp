@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/render_settings.h"
+#include "hill/create_collider.h"
+#include "hill/create_collider_inrun.h"
 #include "hill/game_meta_data.h"
 #include "tests/hill/venue_scene_fixture.h"
 
@@ -57,7 +59,9 @@ TEST_F(VenueRenderTest, EveryBuiltInPlayedHillFromTheSide) {
 
         // Frame the in-run and the landing line up to a bit beyond HS.
         glm::vec2 lo(1e9f), hi(-1e9f);
-        for (const glm::vec2& p : hp->model.inRun.BezierLine) {
+        const CreateColliderInrun* inRun = hp->CC->InRun();
+        ASSERT_NE(inRun, nullptr);
+        for (const glm::vec2& p : inRun->BezierLine) {
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
@@ -94,8 +98,9 @@ TEST_F(VenueRenderTest, EveryBuiltInPlayedHillFromTheSide) {
         EXPECT_GT(covered, (Width / 5) * (Height / 5) / 10) << file;
 
         // A closer look at the in-run from the front and above, where the decorations are.
-        const glm::vec3 middle = hp->model.inRun.GetInRunPoint(0.5f);
-        const float reach = glm::length(glm::vec2(hp->model.inRun.InRun.front() - hp->model.inRun.InRun.back()));
+        const glm::vec3 middle = inRun->GetInRunPoint(0.5f);
+        const std::vector<glm::vec3>& line = inRun->Geometry().InRun;
+        const float reach = glm::length(glm::vec2(line.front() - line.back()));
         camera->orthographic = false;
         camera->fieldOfView = 40;
         cameraObject->transform.SetPosition(middle + glm::vec3(0.35f, 0.35f, -1) * reach);

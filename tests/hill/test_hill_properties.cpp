@@ -110,8 +110,10 @@ TEST_F(BuiltHillTest, TheCreatorsFlatModelHasOnlyTheKAndHSPosts) {
     ASSERT_NE(hp, nullptr);
     EXPECT_EQ(Count(*hp, "Lines"), 0u);
     EXPECT_EQ(Count(*hp, "Indicators/Indicators0"), 2u);
-    EXPECT_TRUE(hp->model.INRUN_3D.empty());
-    EXPECT_TRUE(hp->decorations.INRUN_3D.empty() || hp->decorations.INRUN_3D[0].name == "COLUMNSPARENT");
+    // Only the columns of the model are built.
+    GameObject* inRun = hp->tr.model_3d_tr->FindChild("HILL_3D/INRUN_3D");
+    ASSERT_NE(inRun, nullptr);
+    for (Transform* child : inRun->transform.Children()) EXPECT_EQ(child->Owner().Name(), "COLUMNSPARENT");
 }
 
 TEST_F(BuiltHillTest, TheCompetitionLoopHearsOfTheHillOnTheNextFrame) {
