@@ -193,7 +193,6 @@ void HillComplexManager::InitializeHills(bool first_start) {
             }
             if (auto* level = manager->GetComponent<ManageLevel>()) level->BackToHome();
         }
-        HillOpened::current_complex.reset();
     };
     if (venue.CID == -1) {
         if (!creator) {

@@ -77,7 +77,8 @@ TEST_F(VenueBuildTest, AVenueThatCannotBePlayedTakesTheErrorPath) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), "DIALOG: ERROR. CANNOT LOAD HILL [2]"), lines.end()) << c.CID;
         EXPECT_EQ(HillComplexManager::HillComplex->transform.ChildCount(), 0u);
         EXPECT_TRUE(HillOpened::IsNull());
-        EXPECT_FALSE(HillOpened::current_complex.has_value());
+        EXPECT_EQ(HillOpened::current_hill(), nullptr);
+        EXPECT_EQ(HillComplexManager::playerObject.Get(), nullptr);
         Destroy(&builder->GetGameObject());
         engine->RunFrame();
     }
