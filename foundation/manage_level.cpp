@@ -19,6 +19,7 @@
 #include "foundation/profile_loaded.h"
 #include "foundation/scenes_numeration.h"
 #include "foundation/settings.h"
+#include "hill/hill_loader_xml.h"
 #include "hill/hill_opened.h"
 #include "ui/dialog_manager.h"
 
@@ -198,6 +199,35 @@ void ManageLevel::LoadHillCreator() {
         return;
     }
     LoadShortened(ScenesNumeration::CreatorScene);
+}
+
+namespace {
+
+void SaveOpenVenue() {
+    if (HillOpened::current_complex) HillLoaderXml::SaveCurrentComplexPass(*HillOpened::current_complex, HillOpened::current_complex->CID);
+}
+
+} // namespace
+
+void ManageLevel::LoadCreatorAllHillsView() {
+    GameModeManager::Print("");
+    if (GameModeManager::GameModel && GameModeManager::GameModel->gameType == GameMode::CREATOR_MODE) SaveOpenVenue();
+    GameModeManager::EndGame();
+    LoadShortened(ScenesNumeration::CreatorAllView);
+}
+
+void ManageLevel::LoadHillCreated() {
+    GameModeManager::Print("");
+    SaveOpenVenue();
+    try {
+        GameModeManager::SwitchGameMode(GameMode::CREATOR_TESTING, DataModel::HillType::CREATOR);
+    } catch (const NoHillsPicked& e) {
+        Log::Error(e.what());
+        return;
+    }
+    auto [angle, strength] = PanelWind();
+    GameModeManager::SetGameVariables(angle, strength, true, GameData::DrawSeed, nullptr);
+    LoadShortened(ScenesNumeration::PlayScene);
 }
 
 void ManageLevel::StartDuel() {

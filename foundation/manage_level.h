@@ -54,6 +54,9 @@ public:
     void LoadChallenge();
     void RunCreatorBuildNewHill();
     void LoadHillCreator();
+    // From the creator: the venue saved, then its hill list or a test jump on it.
+    void LoadCreatorAllHillsView();
+    void LoadHillCreated();
     void StartDuel();
     void StartWorldCup();
     void LoadHillOnline(int HID = 0);

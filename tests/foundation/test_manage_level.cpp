@@ -9,6 +9,8 @@
 #include "foundation/manage_level.h"
 #include "foundation/scene_queue.h"
 #include "tests/foundation/store_fixture.h"
+#include "hill/hill_loader_xml.h"
+#include "hill/hill_opened.h"
 #include "ui/dialog_manager.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,27 @@ TEST_F(ManageLevelTest, APlaySceneWithoutAVenueGoesHomeWithTheLoadError) {
     engine->RunFrame();
     EXPECT_EQ(Requested().first, 3);
     EXPECT_EQ(GameModeManager::GameModel->gameType, GameMode::NONE);
+}
+
+TEST_F(ManageLevelTest, ACreatorTestJumpSavesTheVenueAndLocksThePanelsWind) {
+    Enter(7);
+    std::vector<HillData> hills = {HillData(true, DataModel::HillType::CREATOR, 0, 0, 1.28f)};
+    GameModeManager::StartGame(GameMode::CREATOR_MODE, DataModel::HillType::CREATOR, -1, 0, &hills);
+    HillComplexData venue(true, DataModel::HillType::CREATOR, 0, 1.28f);
+    venue.hills = hills;
+    HillOpened::current_complex = venue;
+    store->SetInt("CREATORTESTiterator", 2);
+    store->SetFloat("CREATORTESTcurrentWindValue", 1.2f);
+    GameObject::Create("WindPanel")->AddComponent<GameSettings>();
+    engine->RunFrame();
+    ML().LoadHillCreated();
+    EXPECT_EQ(GameModeManager::GameModel->gameType, GameMode::CREATOR_TESTING);
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindAngle, 90);
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 1.2f);
+    EXPECT_TRUE(GameModeManager::GamePrefs->windLock);
+    EXPECT_EQ(Requested().first, 4);
+    EXPECT_TRUE(store->HasKey(HillLoaderXml::FullKey(0, DataModel::HillType::CREATOR)));
+    HillOpened::current_complex.reset();
 }
 
 TEST(ManageLevelUrl, EscapingKeepsBlanksAsPercentTwenty) {
