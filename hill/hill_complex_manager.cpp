@@ -1,7 +1,6 @@
 #include "hill/hill_complex_manager.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/templates.h"
@@ -21,6 +20,7 @@
 #include "hill/hill_properties.h"
 #include "hill/hills_data.h"
 #include "hill/linear_function_calculator.h"
+#include "hill/mesh_lightning_helper.h"
 #include "hill/play_plane_alignment.h"
 #include "jumper/jumper_body.h"
 #include "terrain/terrain_map_generator.h"
@@ -67,11 +67,6 @@ void DestroyRef(Ref<GameObject>& object) {
         Destroy(o);
     }
     object = nullptr;
-}
-
-void SetStaticLayer(GameObject* object, int layer) {
-    object->SetLayer(layer);
-    for (Transform* child : object->transform.Children()) SetStaticLayer(&child->Owner(), layer);
 }
 
 }  // namespace
@@ -124,14 +119,12 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
         if (!terrainObject) terrainObject = ObjectResource::Instantiate(ObjectToLoad::TERRAIN_GENERATOR);
         if (GameObject* terrain = terrainObject.Get()) {
             if (auto* generator = terrain->GetComponent<TerrainMapGenerator>()) generator->Generate(starting_phase, false);
-            SetStaticLayer(terrain, 0);
-            const int terrainLayer = std::max(0, LayerMask::NameToLayer("Hill_Terrain"));
+            MeshLightningHelper::SetProperLayer(terrain, true, true);
             for (const char* path : {"TerrainChunk/Terrain ", "TerrainChunk/TerrainCube", "TerrainChunk/Water"}) {
-                if (GameObject* part = terrain->FindChild(path)) SetStaticLayer(part, terrainLayer);
+                MeshLightningHelper::SetProperLayer(terrain->FindChild(path), false, true, "Hill_Terrain");
             }
             GameObject* skirts = TGHelp1::CreateTerrainAroundEachHill();
-            SetStaticLayer(skirts, terrainLayer);
-            skirts->SetTag("HC_ARRANGE_TERRAIN");
+            MeshLightningHelper::SetProperLayer(skirts, true, true, "Hill_Terrain", "HC_ARRANGE_TERRAIN");
             skirts->SetParent(terrain, false);
             AlignTransformTo2DWorld(terrain, {0, -0.001f, 0});
             terrainShown = true;
@@ -239,6 +232,7 @@ void HillComplexManager::InitializeHills(bool first_start) {
             creatorObject->transform.SetPosition(
                 {played->construction.hill_position.x, played->construction.hill_position.y, 0});
         }
+        MeshLightningHelper::SetProperLayer(HillComplexModels.Get(), true, true);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "hill/current_game.h"
 #include "hill/hill_builder.h"
 #include "hill/hill_opened.h"
+#include "hill/mesh_lightning_helper.h"
 #include "engine/render/material.h"
 #include "hill/hill_complex_manager.h"
 
@@ -83,15 +84,17 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
         }
     }
 
-    if (GameObject* firstChild = self.transform.GetChild(0) ? &self.transform.GetChild(0)->Owner() : nullptr) {
-        if (GameObject* flag = ObjectResource::Instantiate(ObjectToLoad::FLAG)) {
-            GameObject* flagParent = GameObject::Create("flag_parent", tr.najazd_tr && tr.najazd_tr->transform.GetChild(0)
-                                                                           ? &tr.najazd_tr->transform.GetChild(0)->Owner()
-                                                                           : firstChild);
-            flag->SetParent(flagParent, false);
-            if (HillOpened::hill_model == HillModel::CREATOR_2D) flag->SetActive(false);
-        }
+    // The wind flag stands at the in-run's start; the template may be missing in a bare scene.
+    if (GameObject* flag = ObjectResource::Instantiate(ObjectToLoad::FLAG)) {
+        GameObject* start = tr.najazd_tr && tr.najazd_tr->transform.GetChild(0)
+                                ? &tr.najazd_tr->transform.GetChild(0)->Owner()
+                                : &self;
+        GameObject* flagParent = GameObject::Create("flag_parent", start);
+        flag->SetParent(flagParent, false);
+        MeshLightningHelper::SetProperLayer(flagParent, true, false);
+        if (HillOpened::hill_model == HillModel::CREATOR_2D) flag->SetActive(false);
     }
+    MeshLightningHelper::SetProperLayer(self.FindChild("Holder/MeasurementObjects"), true, true);
     const CreateColliderAddition* addition = CC ? CC->Addition() : nullptr;
     if ((!addition || !addition->IsValid()) && tr.dodatek_tr) tr.dodatek_tr->SetActive(false);
 }
@@ -229,7 +232,10 @@ void HillProperties::SetRecordIndicator() {
     }
 }
 
-void HillProperties::RefreshIndicators() { SetRecordIndicator(); }
+void HillProperties::RefreshIndicators() {
+    SetRecordIndicator();
+    MeshLightningHelper::SetProperLayer(GetGameObject().FindChild("Holder/MeasurementObjects"), true, true);
+}
 
 void HillProperties::CheckForRecord(float achieved_distance) {
     ::GameModel* game = CurrentGame::Get();

@@ -1,3 +1,4 @@
+#include "engine/core/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
@@ -43,6 +44,7 @@ TEST_F(BuiltHillTest, DistanceLinesNeedA3DRenderModeAndTheSlopesLines) {
             EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 85"), nullptr);
             EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 95"), nullptr);
         }
+        EXPECT_EQ(hp->GetGameObject().FindChild("Holder/MeasurementObjects")->Layer(), LayerMask::NameToLayer("Hill_Objects"));
         // The K and HS posts stand whatever the lines.
         EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/90"), nullptr);
         EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/100"), nullptr);
