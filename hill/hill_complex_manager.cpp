@@ -12,6 +12,7 @@
 #include "foundation/global_variables.h"
 #include "foundation/manage_level.h"
 #include "foundation/object_resource.h"
+#include "foundation/profile_loaded.h"
 #include "foundation/random_mine.h"
 #include "foundation/settings.h"
 #include "hill/current_game.h"
@@ -152,7 +153,11 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
         }
     }
     if (!venue.hills.empty() && !playerObject) {
-        if (HillProperties* played = PlayedHill()) playerObject = JumperBody::CreatePlayer(nullptr, played->jumpHill);
+        if (HillProperties* played = PlayedHill()) {
+            playerObject = JumperBody::CreatePlayer(
+                nullptr, played->jumpHill,
+                SkiJumperProperties::SkillFactors::FromProfile(&ProfileLoaded::Get(), PlayerType::PLAYER));
+        }
     }
 }
 
