@@ -12,7 +12,8 @@
 
 #include <memory>
 
-std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hillIndex, WindIndex wind, SimIndex sim) {
+std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hillIndex, WindIndex wind, SimIndex sim,
+                                           SimJumpTakeOff takeOff) {
     std::optional<HeadlessHill> built = HeadlessHill::Build(venue, hillIndex);
     if (!built) return std::nullopt;
     std::unique_ptr<Engine> ownEngine;
@@ -34,13 +35,18 @@ std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hil
         landed = true;
     };
     engine.RunFrame();
-    control->SetProperties({});
+    ControlParameters controls;
+    controls.bounceForce = takeOff.force;
+    control->SetProperties(controls);
     manager->ResetState(false);
     control->PlaySim();
+    if (!takeOff.takesOff) jumper->GetComponent<SimTrigger>()->SetBouncedTrigger(true);
+    // The speed on the last frame on the table: at speed the jumper passes from the edge to its
+    // take-off point within one frame.
     engine.RunUntil(
         [&] {
-            if (manager->GetCurrentState() == State::STATE_INAIR && figures.takeOffSpeedKmh == 0)
-                figures.takeOffSpeedKmh = meter->GetVelocityKmH();
+            State state = manager->GetCurrentState();
+            if (state == State::STATE_SLIDE || state == State::STATE_INAIR) figures.takeOffSpeedKmh = meter->GetVelocityKmH();
             return landed;
         },
         60 * 60);

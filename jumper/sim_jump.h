@@ -18,10 +18,18 @@ struct SimJumpFigures {
     std::string landing;  // "LANDED", or "NO LANDING" when the jumper never came down properly
 };
 
+// How the test jumper takes off: the force factor that replaces the take-off table's, or no
+// take-off at all, so that it leaves the edge in the air.
+struct SimJumpTakeOff {
+    float force = 1;
+    bool takesOff = true;
+};
+
 class SimJump {
 public:
     // Nothing when the hill cannot be built.
-    static std::optional<SimJumpFigures> Fly(const HillComplexData& venue, int hillIndex, WindIndex wind, SimIndex sim);
+    static std::optional<SimJumpFigures> Fly(const HillComplexData& venue, int hillIndex, WindIndex wind, SimIndex sim,
+                                             SimJumpTakeOff takeOff = {});
     // One line: "take-off 91.2 km/h, distance 124.35 m, flight 4.12 s, height 3.10 m, LANDED".
     static std::string Format(const SimJumpFigures& figures);
 };

@@ -177,6 +177,12 @@ float Num(const Json& j, const char* key, float fallback) {
     return j.contains(key) ? j[key].get<float>() : fallback;
 }
 
+Vector2S Pair(const Json& j, const char* key, Vector2S fallback) {
+    if (!j.contains(key)) return fallback;
+    const Json& p = j[key];
+    return Vector2S(p[0].get<float>(), p[1].get<float>());
+}
+
 int Int(const Json& j, const char* key, int fallback) { return j.contains(key) ? j[key].get<int>() : fallback; }
 
 ColorS Colour(const Json& j, const char* key, ColorS fallback) {
@@ -217,9 +223,18 @@ HillData MakeHill(const Json& j, int index) {
     c.bezier_addition_v = BezierPoints(4);
     Extensions(c);
 
+    // The flight physics: lift and drag factors at zero and full normalised wind ([low, high]), the
+    // take-off force factor, and how much the wind acts on the in-run.
+    PhysicsProperties& physics = hill.physics;
+    physics.lift_coefficients = Pair(j, "lift", physics.lift_coefficients);
+    physics.drag_coefficients = Pair(j, "drag", physics.drag_coefficients);
+    physics.bounce_coefficient = Num(j, "bounce", physics.bounce_coefficient);
+
     InRunProperties& inrun = hill.inrun;
-    // The gate stands in the middle of the start range between the highest and the lowest start.
-    inrun.gate_length = std::round((spec.e1 - spec.e2) * 5) / 10;
+    // The gate stands `gate` metres below the highest start, by default in the middle of the start
+    // range between the highest and the lowest start.
+    inrun.gate_length = Num(j, "gate", std::round((spec.e1 - spec.e2) * 5) / 10);
+    inrun.wind_influence = Num(j, "wind_influence", inrun.wind_influence);
     inrun.track = Int(j, "track", 0);
     inrun.track_look = Int(j, "track_look", 1);
     inrun.top_shape = Int(j, "top_shape", 0);

@@ -1,0 +1,97 @@
+// The built-in hills fly like real hills: take-off speeds by hill size, good jumps between K and
+// HS close above the slope, weak and missed take-offs shorter, head wind longer and tail wind
+// shorter, on a small, a normal, a large and a ski-flying hill.
+#include "hill/hill_serialization.h"
+#include "jumper/sim_jump.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Calibrated {
+    int cid;
+    int hid;
+    float minSpeed;  // km/h at the take-off edge, calm air, strong test jumper
+    float maxSpeed;
+    float maxHeight;  // m above the slope
+};
+
+const Calibrated Hills[] = {
+    {31, 0, 60, 70, 4},     // K40
+    {0, 0, 85, 88, 6.5f},   // K90
+    {6, 0, 90, 95, 6.5f},   // K120
+    {24, 0, 100, 106, 8},   // K200
+};
+
+HillComplexData Venue(int cid) {
+    std::ifstream in(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / ("hcd_" + std::to_string(cid) + ".xml"));
+    std::stringstream text;
+    text << in.rdbuf();
+    HillSerialization::DeserializeResult r = HillSerialization::Deserialize(text.str(), false);
+    EXPECT_TRUE(r.venue) << cid;
+    return r.venue.value_or(HillComplexData{});
+}
+
+SimJumpFigures Fly(const HillComplexData& venue, int hid, WindIndex wind, SimJumpTakeOff takeOff = {}) {
+    std::optional<SimJumpFigures> f = SimJump::Fly(venue, hid, wind, SimIndex::MAX, takeOff);
+    EXPECT_TRUE(f);
+    return f.value_or(SimJumpFigures{});
+}
+
+class Calibration : public testing::TestWithParam<Calibrated> {};
+
+TEST_P(Calibration, AGoodJumpLandsBetweenKAndHSCloseAboveTheSlope) {
+    const Calibrated& c = GetParam();
+    HillComplexData venue = Venue(c.cid);
+    const HillConstruction& hill = venue.hills.at(c.hid).construction;
+    SimJumpFigures good = Fly(venue, c.hid, WindIndex::WIND_A0_D0);
+    EXPECT_EQ(good.landing, "LANDED");
+    EXPECT_GE(good.takeOffSpeedKmh, c.minSpeed);
+    EXPECT_LE(good.takeOffSpeedKmh, c.maxSpeed);
+    EXPECT_GE(good.distance, hill.k_point);
+    EXPECT_LE(good.distance, hill.hill_size);
+    EXPECT_LE(good.maxHeight, c.maxHeight);
+}
+
+TEST_P(Calibration, WeakAndMissedTakeOffsFlyShorter) {
+    const Calibrated& c = GetParam();
+    HillComplexData venue = Venue(c.cid);
+    float good = Fly(venue, c.hid, WindIndex::WIND_A0_D0).distance;
+    // A take-off that is not good enough keeps 0.6 of the force; two metres past the window only 0.1.
+    float weak = Fly(venue, c.hid, WindIndex::WIND_A0_D0, {.force = 0.6f}).distance;
+    float late = Fly(venue, c.hid, WindIndex::WIND_A0_D0, {.force = 0.1f}).distance;
+    SimJumpFigures missed = Fly(venue, c.hid, WindIndex::WIND_A0_D0, {.takesOff = false});
+    EXPECT_LT(weak, good - 1);
+    EXPECT_LT(late, good - 5);
+    EXPECT_LT(missed.distance, 0.8f * good);
+}
+
+TEST_P(Calibration, HeadWindLengthensAndTailWindShortens) {
+    const Calibrated& c = GetParam();
+    HillComplexData venue = Venue(c.cid);
+    float calm = Fly(venue, c.hid, WindIndex::WIND_A0_D0).distance;
+    EXPECT_GT(Fly(venue, c.hid, WindIndex::WIND_A100_D0).distance, calm + 1);   // up against the jumper
+    EXPECT_GT(Fly(venue, c.hid, WindIndex::WIND_A100_D14).distance, calm + 1);  // straight against it
+    EXPECT_LT(Fly(venue, c.hid, WindIndex::WIND_A100_D8).distance, calm - 1);   // down from behind
+    EXPECT_LT(Fly(venue, c.hid, WindIndex::WIND_A100_D6).distance, calm - 1);   // straight from behind
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInHills, Calibration, testing::ValuesIn(Hills),
+                         [](const testing::TestParamInfo<Calibrated>& info) {
+                             return "CID" + std::to_string(info.param.cid) + "_HID" + std::to_string(info.param.hid);
+                         });
+
+TEST(Calibration, TakeOffSpeedRisesWithTheHill) {
+    float previous = 0;
+    for (const Calibrated& c : Hills) {
+        float speed = Fly(Venue(c.cid), c.hid, WindIndex::WIND_A0_D0).takeOffSpeedKmh;
+        EXPECT_GT(speed, previous + 3) << c.cid;
+        previous = speed;
+    }
+}
+
+}  // namespace
