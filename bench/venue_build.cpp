@@ -1,8 +1,7 @@
-// Building the played hill of the largest built-in venue, without terrain: first as plain data
-// (its colliders' lines, its meshes and its decorations: columns, fences, side shapes, stairs),
-// then as the venue builder rebuilds it into a headless scene (hill objects, 2D colliders, mesh
-// objects, distance lines and markers, alignment, jumper). Target: under 50 ms at the highest
-// models quality.
+// Building the played hill of the largest built-in venue as the venue builder rebuilds it into a
+// headless scene, without terrain: the hill objects, 2D colliders, meshes and decorations
+// (columns, fences, side shapes, stairs), distance lines and markers, the alignment into the play
+// plane and the jumper. Target: under 50 ms at the highest models quality.
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
@@ -11,9 +10,7 @@
 #include "hill/hill_complex_manager.h"
 #include "hill/hill_loader_xml.h"
 #include "hill/hill_opened.h"
-#include "hill/decorations_builder.h"
 #include "hill/game_meta_data.h"
-#include "hill/hill_model_builder.h"
 #include "hill/hill_serialization.h"
 
 #include <benchmark/benchmark.h>
@@ -44,35 +41,6 @@ LargestHill FindLargestPlayedHill() {
     }
     return largest;
 }
-
-void BM_BuildLargestPlayedHillWithDecorations(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
-    std::unique_ptr<Store> store = Store::Open(folder);
-    Store::SetCurrent(store.get());
-    const LargestHill largest = FindLargestPlayedHill();
-    HillBuildOptions options;
-    options.is_hill_to_play = true;
-    options.colliderPointsQuantity = 100;
-    DecorationOptions decorationOptions;
-    size_t meshes = 0;
-    for (auto _ : state) {
-        const BuiltHillModel model = HillModelBuilder::Build(largest.hill, largest.venue.special, options);
-        const HillDecorations decorations = DecorationsBuilder::Build(largest.hill, model, decorationOptions);
-        meshes = model.INRUN_3D.size() + model.SLOPE_3D.size() + model.ADDITION_3D.size();
-        for (const auto* part : {&decorations.INRUN_3D, &decorations.SLOPE_3D}) {
-            for (const DecorationObject& decoration : *part) meshes += decoration.CountMeshes();
-        }
-        benchmark::DoNotOptimize(model);
-        benchmark::DoNotOptimize(decorations);
-    }
-    state.counters["HS"] = static_cast<double>(largest.hill.construction.hill_size);
-    state.counters["meshes"] = static_cast<double>(meshes);
-    Store::SetCurrent(nullptr);
-    store.reset();
-    std::filesystem::remove_all(folder);
-}
-BENCHMARK(BM_BuildLargestPlayedHillWithDecorations)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildLargestPlayedHillInTheScene(benchmark::State& state) {
     const std::filesystem::path folder =
