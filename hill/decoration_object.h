@@ -22,11 +22,6 @@ struct DecorationObject {
     glm::vec3 localScale{1};
     std::vector<DecorationObject> children;
 
-    // The first descendant (depth first) of that name, or null.
-    const DecorationObject* Find(const std::string& childName) const;
-    // Every descendant with a mesh, this object included.
-    int CountMeshes() const;
-
     // The scene objects of this tree under `parent`; each piece with a mesh gets a renderer.
     GameObject* Instantiate(GameObject* parent) const;
 };
