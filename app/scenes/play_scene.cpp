@@ -1,10 +1,16 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "hill/hill_complex_manager.h"
+#include "presentation/complete_camera_controller.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it.
 void BuildPlayScene(Scene& scene) {
     BuildManagers(scene);
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    camera->AddComponent<CompleteCameraController>();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }
