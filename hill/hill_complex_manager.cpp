@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/templates.h"
-#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -24,6 +23,7 @@
 #include "hill/mesh_lightning_helper.h"
 #include "hill/play_plane_alignment.h"
 #include "jumper/jumper_body.h"
+#include "presentation/complete_camera_controller.h"
 #include "terrain/terrain_map_generator.h"
 #include "terrain/tg_help1.h"
 #include "ui/dialog_manager.h"
@@ -260,9 +260,7 @@ void HillComplexManager::SetEnvironment() {
     parallaxEnabled = venue.terrain.enabled == 0 || GlobalVariables::GetSettings(SettingsType::RENDER_MODE) == 0 ||
                       (GlobalVariables::GetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY) == 0 &&
                        GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 0);
-    if (GameObject* cameraObject = GameObject::Find("Main Camera", true)) {
-        if (auto* camera = cameraObject->GetComponent<Camera>()) camera->backgroundColor = sky;
-    }
+    CompleteCameraController::CamBackgroundPass(sky, false);
 
     const int d = Settings::GetRenderDist(GlobalVariables::GetSettings(SettingsType::FOG_DISTANCE));
     if (d == 999) {
