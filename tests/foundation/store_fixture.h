@@ -1,33 +1,10 @@
-// A settings store in a fresh temporary folder, made current for the test, and a headless
-// engine for the tests that need scenes or objects.
+// The shared temporary store, plus a headless engine for the tests that need scenes or objects.
 #pragma once
 
 #include "engine/core/engine.h"
-#include "engine/store/store.h"
+#include "tests/support/temp_store.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <memory>
-#include <random>
-#include <string>
-
-class StoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("skijump-foundation-" + std::to_string(std::random_device{}()));
-        store = Store::Open(folder);
-        Store::SetCurrent(store.get());
-    }
-    void TearDown() override {
-        Store::SetCurrent(nullptr);
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Store> store;
-};
 
 class EngineStoreTest : public StoreTest {
 protected:

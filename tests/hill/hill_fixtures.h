@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/core/log.h"
-#include "engine/store/store.h"
 #include "hill/hill_complex_data.h"
 #include "hill/hills_data.h"
+#include "tests/support/temp_store.h"
 
 #include <gtest/gtest.h>
 
@@ -45,24 +45,8 @@ inline HillComplexData SmallVenue(int hillCount = 1) {
     return venue;
 }
 
-// A settings store in a fresh temporary folder, current for the test (the hill hash reads its
-// secret from the settings).
-class StoredHillTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("skijump-hill-" + std::to_string(std::random_device{}()));
-        store = Store::Open(folder);
-        Store::SetCurrent(store.get());
-    }
-    void TearDown() override {
-        Store::SetCurrent(nullptr);
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Store> store;
-};
+// The hill hash reads its secret from the settings, so stored-hill tests need a store.
+using StoredHillTest = StoreTest;
 
 // Collects the log lines of one test.
 class LogCapture {
