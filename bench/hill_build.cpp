@@ -1,8 +1,17 @@
-// Building the played hill of the largest built-in venue: colliders and meshes, no terrain.
-// Target: under 50 ms at the highest models quality.
+// Building the played hill of the largest built-in venue, without terrain: as plain data (meshes
+// and collider lines), and as the venue builder rebuilds it into a headless scene (hill objects,
+// 2D colliders, meshes and decorations, distance lines and markers, the alignment into the play
+// plane and the jumper). Target: under 50 ms at the highest models quality.
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/store/store.h"
+#include "foundation/game_mode_manager.h"
+#include "foundation/global_variables.h"
 #include "hill/game_meta_data.h"
+#include "hill/hill_complex_manager.h"
+#include "hill/hill_loader_xml.h"
 #include "hill/hill_model_builder.h"
+#include "hill/hill_opened.h"
 #include "hill/hill_serialization.h"
 
 #include <benchmark/benchmark.h>
@@ -60,5 +69,36 @@ void BM_BuildLargestPlayedHill(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BuildLargestPlayedHill)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildLargestPlayedHillInTheScene(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    std::unique_ptr<Store> store = Store::Open(folder);
+    Store::SetCurrent(store.get());
+    {
+        Engine engine;
+        LargestHill largest = FindLargestPlayedHill();
+        GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);
+        GlobalVariables::SetSettings(SettingsType::MODELS_QUALITY, 5);
+        HillLoaderXml::SaveComplex(largest.venue, largest.venue.CID, DataModel::HillType::BUILT_IN);
+        const std::vector<HillData> hills = {largest.hill};
+        GameModeManager::GameModel = GameModel::Create(GameMode::TRAINING, &hills, std::nullopt);
+        auto* builder = GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
+        for (auto _ : state) {
+            builder->InitializeComplex(false, false, InitializationPhase::CLEAN);
+            state.PauseTiming();
+            engine.RunFrame();
+            state.ResumeTiming();
+        }
+        state.counters["hills"] = static_cast<double>(HillOpened::hps.size());
+        GameModeManager::GameModel.reset();
+        HillOpened::current_complex.reset();
+        HillOpened::ClearNullHill();
+    }
+    Store::SetCurrent(nullptr);
+    store.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RebuildLargestPlayedHillInTheScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
