@@ -9,6 +9,7 @@
 #include "hill/create_collider.h"
 #include "hill/create_collider_inrun.h"
 #include "hill/game_meta_data.h"
+#include "tests/hill/venue_picture.h"
 #include "tests/hill/venue_scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -71,30 +72,16 @@ TEST_F(VenueRenderTest, EveryBuiltInPlayedHillFromTheSide) {
         }
         const glm::vec2 centre = (lo + hi) * 0.5f;
         const glm::vec2 size = hi - lo;
-        GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
+        Camera* camera = MakeSideCamera(centre, size, Width, Height, Sky);
         // A little from below the near side, so the fences, posts and side shapes show.
-        cameraObject->transform.SetPosition({centre.x, centre.y + 150, -1000});
-        cameraObject->transform.SetEulerAngles({8.5f, 0, 0});
-        Camera* camera = cameraObject->AddComponent<Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 0.55f * std::max(size.y, size.x * Height / Width);
-        camera->nearClipPlane = 1;
-        camera->farClipPlane = 3000;
-        camera->backgroundColor = Sky;
-        RenderSettings::ambientLight = {0.45f, 0.45f, 0.5f, 1};
+        camera->GetTransform().SetPosition({centre.x, centre.y + 150, -1000});
+        camera->GetTransform().SetEulerAngles({8.5f, 0, 0});
 
         engine->RunFrame();
         const std::filesystem::path file = OutputFolder() / ("hcd_" + std::to_string(entry.CID) + ".png");
         ASSERT_TRUE(renderer->Screenshot(file));
         const Image picture = renderer->ReadPixels();
-        int covered = 0;
-        for (int y = 0; y < Height; y += 5) {
-            for (int x = 0; x < Width; x += 5) {
-                const glm::u8vec4 p = picture.Pixel(x, y);
-                if (std::abs(p.r - int(Sky.r * 255)) + std::abs(p.b - int(Sky.b * 255)) > 12) ++covered;
-            }
-        }
+        const int covered = CoveredSamples(picture, Width, Height, Sky);
         EXPECT_GT(covered, (Width / 5) * (Height / 5) / 10) << file;
 
         // A closer look at the in-run from the front and above, where the decorations are.
@@ -103,15 +90,15 @@ TEST_F(VenueRenderTest, EveryBuiltInPlayedHillFromTheSide) {
         const float reach = glm::length(glm::vec2(line.front() - line.back()));
         camera->orthographic = false;
         camera->fieldOfView = 40;
-        cameraObject->transform.SetPosition(middle + glm::vec3(0.35f, 0.35f, -1) * reach);
-        cameraObject->transform.SetEulerAngles({18, -18, 0});
+        camera->GetTransform().SetPosition(middle + glm::vec3(0.35f, 0.35f, -1) * reach);
+        camera->GetTransform().SetEulerAngles({18, -18, 0});
         engine->RunFrame();
         ASSERT_TRUE(renderer->Screenshot(OutputFolder() / ("hcd_" + std::to_string(entry.CID) + "_inrun.png")));
 
         EndTestGame();
         HillComplexManager::ClearComplex();
         Destroy(&builder->GetGameObject());
-        Destroy(cameraObject);
+        Destroy(&camera->GetGameObject());
         if (GameObject* sun = GameObject::Find("SunLight", true)) Destroy(sun);
         engine->RunFrame();
     }

@@ -14,6 +14,7 @@
 #include "hill/hill_serialization.h"
 #include "hill/mesh_upload.h"
 #include "tests/hill/hill_fixtures.h"
+#include "tests/hill/venue_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,16 +94,7 @@ TEST_F(HillRenderTest, EveryBuiltInPlayedHillFromTheSide) {
         const glm::vec2 centre = (lo + hi) * 0.5f;
         const glm::vec2 size = hi - lo;
 
-        GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->transform.SetPosition({centre.x, centre.y, -1000});
-        Camera* camera = cameraObject->AddComponent<Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 0.55f * std::max(size.y, size.x * Height / Width);
-        camera->nearClipPlane = 1;
-        camera->farClipPlane = 3000;
-        camera->backgroundColor = Sky;
-        RenderSettings::ambientLight = {0.45f, 0.45f, 0.5f, 1};
+        MakeSideCamera(centre, size, Width, Height, Sky);
         GameObject* sun = GameObject::Create("Sun");
         sun->transform.SetEulerAngles({40, 25, 0});
         sun->AddComponent<Light>()->intensity = 0.7f;
@@ -112,13 +104,7 @@ TEST_F(HillRenderTest, EveryBuiltInPlayedHillFromTheSide) {
         ASSERT_TRUE(renderer->Screenshot(file));
 
         const Image picture = renderer->ReadPixels();
-        int covered = 0;
-        for (int y = 0; y < Height; y += 5) {
-            for (int x = 0; x < Width; x += 5) {
-                const glm::u8vec4 p = picture.Pixel(x, y);
-                if (std::abs(p.r - int(Sky.r * 255)) + std::abs(p.b - int(Sky.b * 255)) > 12) ++covered;
-            }
-        }
+        const int covered = CoveredSamples(picture, Width, Height, Sky);
         const int samples = (Width / 5) * (Height / 5);
         EXPECT_GT(covered, samples / 10) << file;
     }
