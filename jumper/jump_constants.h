@@ -1,7 +1,8 @@
 // JumpConstants: the jump's tuning values in one place. The first group is fixed by the game's
 // rules of the jump; the second group is ours to choose (body, colliders, skis, timings the
 // animation would otherwise decide) and is tuned by flying test jumps on the built-in hills
-// (SimJump) against real jumping figures. The order of work inside one physics step is the
+// (SimJump) against real jumping figures, together with the hills' own physics values in the venue
+// table (tools/venues/venues.json). The order of work inside one physics step is the
 // other choice of ours; it is written down at BodyController::FixedUpdate.
 #pragma once
 

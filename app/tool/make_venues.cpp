@@ -5,7 +5,9 @@
 // The profiles follow the published construction rules of jumping hills: a straight in-run at
 // gamma that bends into the take-off table at alpha, the take-off edge s metres above the
 // landing profile, a landing profile through the K point (n, -h) with the inclination beta_K there
-// and beta_L at the hill size, and a transition into a flat outrun.
+// and beta_L at the hill size, and a transition into a flat outrun. A hill may also give its
+// gate, its flight physics (lift and drag factors, take-off force factor) and the wind's weight on
+// its in-run; the table says how those were set.
 #include "app/tool/tool_commands.h"
 
 #include "engine/serial/json.h"
