@@ -158,14 +158,7 @@ void NilTag(std::string& out, std::string_view name, int depth) {
 namespace {
 
 void FloatLine(std::string& out, const char* name, float value, int depth) {
-    Indent(out, depth);
-    out += '<';
-    out += name;
-    out += '>';
-    AppendFloat(out, value);
-    out += "</";
-    out += name;
-    out += ">\n";
+    ValueLine(out, name, depth, [&] { AppendFloat(out, value); });
 }
 
 void Components(std::string& out, const float* values, const char* const* names, int count, int depth) {

@@ -60,6 +60,18 @@ void OpenTag(std::string& out, std::string_view name, int depth);
 void CloseTag(std::string& out, std::string_view name, int depth);
 void EmptyTag(std::string& out, std::string_view name, int depth);
 void NilTag(std::string& out, std::string_view name, int depth);
+// One element on its own line; `writeValue` appends its text.
+template <typename F>
+void ValueLine(std::string& out, std::string_view name, int depth, F&& writeValue) {
+    Indent(out, depth);
+    out += '<';
+    out += name;
+    out += '>';
+    writeValue();
+    out += "</";
+    out += name;
+    out += ">\n";
+}
 
 void WriteVector2S(std::string& out, std::string_view name, const Vector2S& v, int depth);
 void WriteVector3S(std::string& out, std::string_view name, const Vector3S& v, int depth);
@@ -209,38 +221,19 @@ void WriteRecordBody(std::string& out, const T& record, int depth) {
 template <typename T>
 void WriteMember(std::string& out, std::string_view name, const T& value, int depth) {
     if constexpr (std::is_same_v<T, float>) {
-        Indent(out, depth);
-        out += '<';
-        out += name;
-        out += '>';
-        AppendFloat(out, value);
-        out += "</";
-        out += name;
-        out += ">\n";
+        ValueLine(out, name, depth, [&] { AppendFloat(out, value); });
     } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || NamedEnum<T>) {
-        Indent(out, depth);
-        out += '<';
-        out += name;
-        out += '>';
-        if constexpr (std::is_same_v<T, bool>) out += value ? "true" : "false";
-        else if constexpr (std::is_same_v<T, int>) AppendInt(out, value);
-        else out += XmlEnum<T>::Name(value);
-        out += "</";
-        out += name;
-        out += ">\n";
+        ValueLine(out, name, depth, [&] {
+            if constexpr (std::is_same_v<T, bool>) out += value ? "true" : "false";
+            else if constexpr (std::is_same_v<T, int>) AppendInt(out, value);
+            else out += XmlEnum<T>::Name(value);
+        });
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (value.empty()) {
             EmptyTag(out, name, depth);
             return;
         }
-        Indent(out, depth);
-        out += '<';
-        out += name;
-        out += '>';
-        AppendEscaped(out, value);
-        out += "</";
-        out += name;
-        out += ">\n";
+        ValueLine(out, name, depth, [&] { AppendEscaped(out, value); });
     } else if constexpr (std::is_same_v<T, Vector2S>) {
         WriteVector2S(out, name, value, depth);
     } else if constexpr (std::is_same_v<T, Vector3S>) {
