@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-enum class LockWindState { NONE = 0, LOCK = 1 };
+enum class LockWindState { NONE = 0, LOCK = 1, STATIC = 2 };
 
 struct GameData {
     static constexpr int DrawSeed = INT_MIN;

@@ -47,7 +47,7 @@ void WindGenerator::SetWindProperties(float angle, float strength, LockWindState
 }
 
 void WindGenerator::MoveWind() {
-    if (windLock == LockStatic) return;
+    if (windLock == LockWindState::STATIC) return;
     float angleBand = windLock == LockWindState::LOCK ? 2.0f : 10.0f;
     float strengthBand = windLock == LockWindState::LOCK ? 0.05f : 0.25f;
     float r = Draw(0.0f, 1.0f);

@@ -17,8 +17,6 @@
 class WindGenerator {
 public:
     static constexpr float MaximumWindStrength = 2.5f;
-    // The third wind lock, after the game's NONE and LOCK: a preset wind that never drifts.
-    static constexpr LockWindState LockStatic = static_cast<LockWindState>(2);
     // A uniform draw in [min, max]; the game's process-wide source unless a test gives its own.
     using UniformDraw = std::function<float(float min, float max)>;
 

@@ -5,7 +5,7 @@ WindManager::WindManager() {
     mainGenerator.SetMyWindIndex(WindIndex::MAIN);
     for (int i = 0; i < WindDataProperties::PresetCount; ++i) {
         WindData preset = WindDataProperties::Get(static_cast<WindIndex>(i));
-        generators[i].SetWindProperties(preset.wind_angle, preset.wind_strength, WindGenerator::LockStatic);
+        generators[i].SetWindProperties(preset.wind_angle, preset.wind_strength, LockWindState::STATIC);
         generators[i].SetMyWindIndex(static_cast<WindIndex>(i));
     }
 }

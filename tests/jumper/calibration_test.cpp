@@ -69,7 +69,7 @@ std::optional<JumpReport> PlayerJump(const HillComplexData& venue, int hid, bool
     engine.AddModule<InputModule>();
     Screen::SetSize(1080, 1920);
     // Calm as the test jumpers' calm preset has it.
-    h->hill->wind.SetMainWind(135, 0, WindGenerator::LockStatic);
+    h->hill->wind.SetMainWind(135, 0, LockWindState::STATIC);
     h->Spawn();
     GameObject* root = JumperBody::CreatePlayer(nullptr, *h->hill, SkiJumperProperties::SkillFactors::AtLevel(3));
     GameObject* sjrb = root->FindChild("SJRB");

@@ -39,7 +39,7 @@ Result PlayJump(const Script& script) {
     engine.AddModule<InputModule>();
     Screen::SetSize(1080, 1920);
     SyntheticHill h = SyntheticHill::Build();
-    h.hill->wind.SetMainWind(0, 0, WindGenerator::LockStatic);
+    h.hill->wind.SetMainWind(0, 0, LockWindState::STATIC);
     h.Spawn();
     GameObject* root = JumperBody::CreatePlayer(nullptr, *h.hill);
     GameObject* sjrb = root->FindChild("SJRB");

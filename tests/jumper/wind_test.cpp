@@ -54,7 +54,7 @@ TEST(Wind, CoefficientAndFlightAngleOffsetByAngle) {
     };
     for (const Case& c : cases) {
         WindGenerator g;
-        g.SetWindProperties(c.angle, c.strength, WindGenerator::LockStatic);
+        g.SetWindProperties(c.angle, c.strength, LockWindState::STATIC);
         EXPECT_NEAR(g.GetWindVectorSpecialMagnitudeNormalized(), c.coefficientInput, 1e-5) << c.angle;
         EXPECT_NEAR(g.GetFlightAngleOffset(), c.offset, 1e-5) << c.angle;
     }
@@ -62,7 +62,7 @@ TEST(Wind, CoefficientAndFlightAngleOffsetByAngle) {
 
 TEST(Wind, ForceByStateAndHeight) {
     WindGenerator head;
-    head.SetWindProperties(180, 2, WindGenerator::LockStatic);  // (-2, 0): against the jumper
+    head.SetWindProperties(180, 2, LockWindState::STATIC);  // (-2, 0): against the jumper
     EXPECT_NEAR(head.GetWindVectorWithStrengthToStateModifier(State::STATE_SLIDE, 0).x, 0, 1e-5);
     EXPECT_NEAR(head.GetWindVectorWithStrengthToStateModifier(State::STATE_FLYING, 2).x, -2, 1e-5);
     EXPECT_NEAR(head.GetWindVectorWithStrengthToStateModifier(State::STATE_FLYING, 0).x, -3, 1e-5);
@@ -71,12 +71,12 @@ TEST(Wind, ForceByStateAndHeight) {
     EXPECT_EQ(head.GetWindVectorWithStrengthToStateModifier(State::STATE_GATE, 0), glm::vec2(0));
 
     WindGenerator tail;
-    tail.SetWindProperties(0, 2, WindGenerator::LockStatic);
+    tail.SetWindProperties(0, 2, LockWindState::STATIC);
     tail.SetWindInfluence(0.5f);
     EXPECT_NEAR(tail.GetWindVectorWithStrengthToStateModifier(State::STATE_SLIDE, 0).x, 10, 1e-4);
 
     WindGenerator tailUp;
-    tailUp.SetWindProperties(45, 2, WindGenerator::LockStatic);  // (1.41, 1.41): from behind, upward
+    tailUp.SetWindProperties(45, 2, LockWindState::STATIC);  // (1.41, 1.41): from behind, upward
     glm::vec2 s = tailUp.GetWindVectorWithStrengthToStateModifier(State::STATE_SLIDE, 0);
     EXPECT_NEAR(s.x, 0, 1e-4);  // x - y = 0
     EXPECT_NEAR(s.y, 0, 1e-6);
@@ -130,7 +130,7 @@ TEST(Wind, DriftClampsStrengthAndAngle) {
     EXPECT_FLOAT_EQ(low.GetWindAngle(), 0);  // clamped, not wrapped
 
     WindGenerator preset;
-    preset.SetWindProperties(135, 0, WindGenerator::LockStatic);
+    preset.SetWindProperties(135, 0, LockWindState::STATIC);
     preset.Update();
     EXPECT_FLOAT_EQ(preset.GetWindStrength(), 0);
 }
@@ -156,7 +156,7 @@ TEST(Wind, ManagerHoldsTwentySixSources) {
     EXPECT_EQ(m.GetWindGenerator(WindIndex::MAIN).GetMyWindIndex(), WindIndex::MAIN);
     EXPECT_FLOAT_EQ(m.GetWindGenerator(WindIndex::MAIN).GetWindStrength(), 0);
     EXPECT_FLOAT_EQ(m.GetWindGenerator(WindIndex::WIND_A100_D8).GetWindAngle(), 315);
-    EXPECT_EQ(m.GetWindGenerator(WindIndex::WIND_A50_D2).GetLock(), WindGenerator::LockStatic);
+    EXPECT_EQ(m.GetWindGenerator(WindIndex::WIND_A50_D2).GetLock(), LockWindState::STATIC);
     m.SetMainWind(200, 1.5f, LockWindState::LOCK);
     m.SetWindInfluence(0.5f);
     m.Update();
