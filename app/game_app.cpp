@@ -35,7 +35,7 @@ bool AddWindowAndRenderer(Engine& engine, bool hidden) {
 
 } // namespace
 
-int RunGame(const CommandLine& options) {
+int RunGame(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
     Log::SetEnabled(options.log);
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     // Opened before the engine so that it outlives every object that reads it.
@@ -73,6 +73,7 @@ int RunGame(const CommandLine& options) {
     while (!engine.QuitRequested() && (options.frames < 0 || frames < options.frames)) {
         engine.RunFrame();
         ++frames;
+        if (afterEachFrame && !afterEachFrame()) break;
     }
     SceneManager::SceneLoaded().Remove(sceneListener);
     if (!store->Save()) std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());

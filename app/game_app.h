@@ -4,5 +4,8 @@
 
 #include "app/command_line.h"
 
-// Returns the process exit code.
-int RunGame(const CommandLine& options);
+#include <functional>
+
+// Returns the process exit code. `afterEachFrame`, when given, runs after every frame (tests
+// script touches through it) and stops the game by returning false.
+int RunGame(const CommandLine& options, const std::function<bool()>& afterEachFrame = {});

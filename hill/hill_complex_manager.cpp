@@ -23,6 +23,9 @@
 #include "hill/mesh_lightning_helper.h"
 #include "hill/play_plane_alignment.h"
 #include "jumper/jumper_body.h"
+#include "jumper/jumper_stand_in_model.h"
+#include "jumper/movement_control.h"
+#include "jumper/player_attempt.h"
 #include "presentation/complete_camera_controller.h"
 #include "terrain/terrain_map_generator.h"
 #include "terrain/tg_help1.h"
@@ -157,6 +160,9 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
             playerObject = JumperBody::CreatePlayer(
                 nullptr, played->jumpHill,
                 SkiJumperProperties::SkillFactors::FromProfile(&ProfileLoaded::Get(), PlayerType::PLAYER));
+            if (GameObject* body = playerObject->FindChild("SJRB")) JumperStandInModel::Add(*body);
+            if (GameObject* control = playerObject->FindChild("Skoczek"))
+                if (auto* movement = control->GetComponent<MovementControl>()) PlayerAttempt::Connect(*movement, played->jumpHill);
         }
     }
 }
