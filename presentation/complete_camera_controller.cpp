@@ -16,6 +16,15 @@ constexpr glm::vec4 DefaultSky{0.55f, 0.75f, 0.95f, 1.0f};
 // The played hill lies in the plane z = 0; its neighbours stand further across.
 constexpr float PlayedHillHalfWidth = 40.0f;
 constexpr float Margin = 1.1f;
+// How much of the hill the camera shows around the jumper, and how far ahead it looks.
+constexpr float FollowWidth = 60.0f;
+constexpr glm::vec3 LookAhead{8.0f, -4.0f, 0.0f};
+
+// The venue's other hills stand beside the played one, some between it and the camera: the near
+// plane leaves them out.
+float NearPlaneBefore(float distanceToPlayPlane) { return std::max(0.3f, distanceToPlayPlane - PlayedHillHalfWidth); }
+
+float ScreenAspect() { return static_cast<float>(Screen::Width()) / std::max(1, Screen::Height()); }
 
 } // namespace
 
@@ -33,11 +42,28 @@ void CompleteCameraController::FrameFromSide(Camera& camera, const glm::vec3& mi
     Transform& t = camera.GetTransform();
     t.SetPosition({centre.x, centre.y, centre.z - distance});
     t.SetRotation(glm::quat(1, 0, 0, 0));
+    camera.nearClipPlane = NearPlaneBefore(distance);
     camera.farClipPlane = std::max(camera.farClipPlane, distance + 2 * half.z + 100.0f);
 }
 
+void CompleteCameraController::FollowFromSide(Camera& camera, const glm::vec3& target, float width, float aspect) {
+    float tanHalf = std::tan(glm::radians(camera.fieldOfView * 0.5f));
+    float distance = width * 0.5f / (tanHalf * std::max(aspect, 0.1f));
+    Transform& t = camera.GetTransform();
+    t.SetPosition({target.x, target.y, target.z - distance});
+    t.SetRotation(glm::quat(1, 0, 0, 0));
+    camera.nearClipPlane = NearPlaneBefore(distance);
+    camera.farClipPlane = std::max(camera.farClipPlane, distance + 500.0f);
+}
+
 void CompleteCameraController::LateUpdate() {
-    if (framed || HillOpened::IsNull()) return;
+    Camera* camera = GetComponent<Camera>();
+    if (!camera || HillOpened::IsNull()) return;
+    if (GameObject* jumper = GameObject::Find("Jumper/SJRB")) {
+        FollowFromSide(*camera, jumper->transform.Position() + LookAhead, FollowWidth, ScreenAspect());
+        return;
+    }
+    if (framed) return;
     glm::vec3 min(FLT_MAX), max(-FLT_MAX);
     bool any = false;
     for (MeshRenderer* renderer : GameObject::FindObjectsOfType<MeshRenderer>()) {
@@ -47,8 +73,7 @@ void CompleteCameraController::LateUpdate() {
         max = glm::max(max, bounds.Max());
         any = true;
     }
-    Camera* camera = GetComponent<Camera>();
-    if (!any || !camera) return;
-    FrameFromSide(*camera, min, max, static_cast<float>(Screen::Width()) / std::max(1, Screen::Height()));
+    if (!any) return;
+    FrameFromSide(*camera, min, max, ScreenAspect());
     framed = true;
 }

@@ -1,6 +1,6 @@
 // CompleteCameraController: the play scene's camera on "Main Camera". It takes the sky colour the
-// venue loader passes, and until the gameplay camera rig and its presets exist it shows the
-// played hill whole, from the side, once the venue is built.
+// venue loader passes. Until the gameplay camera rig and its presets exist, it watches the
+// player's jumper from the side, or shows the played hill whole when there is no jumper.
 #pragma once
 
 #include "engine/core/component.h"
@@ -19,6 +19,8 @@ public:
 
     // Places `camera` on the -z side of the box so that the whole box is in view.
     static void FrameFromSide(Camera& camera, const glm::vec3& min, const glm::vec3& max, float aspect);
+    // Places `camera` on the -z side of `target`, `width` metres of the play plane across.
+    static void FollowFromSide(Camera& camera, const glm::vec3& target, float width, float aspect);
 
     void LateUpdate() override;
 

@@ -41,4 +41,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrameFromSideTest,
                                            FrameCase{1920, 1080, {-120, -110, -15}, {180, 60, 15}},
                                            FrameCase{1080, 1920, {-20, -15, -3}, {30, 8, 3}}));
 
+TEST(FollowFromSide, CentresTheJumperAndShowsTheSetWidth) {
+    Engine engine;
+    Screen::SetSize(1080, 1920);
+    Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    const glm::vec3 jumper(120, -40, 0);
+    CompleteCameraController::FollowFromSide(*camera, jumper, 60, 1080.0f / 1920.0f);
+    glm::vec3 centre = camera->WorldToScreenPoint(jumper);
+    EXPECT_NEAR(centre.x, 540, 1);
+    EXPECT_NEAR(centre.y, 960, 1);
+    EXPECT_NEAR(camera->WorldToScreenPoint(jumper + glm::vec3(30, 0, 0)).x, 1080, 2);
+}
+
 } // namespace
