@@ -180,13 +180,14 @@ TEST(HillFile, TextInUtf16ReadsWhateverItDeclares) {
 
 TEST(HillFile, BrokenTextsGiveAClearFailureAndNoVenue) {
     const std::string good = HillSerialization::SerializeSimple(SmallVenue());
+    constexpr char binary[] = "\x01\x02\x03\x04<\x00\xff\xfe garbage";
     const struct {
         const char* name;
         std::string text;
     } cases[] = {
         {"truncated", good.substr(0, good.size() / 2)},
         {"not xml", "this is not a hill file at all, just words"},
-        {"binary", std::string("\x01\x02\x03\x04<\x00\xff\xfe garbage", 20)},
+        {"binary", std::string(binary, sizeof binary - 1)},
         {"word for a number", Replace(good, "<k_point>90</k_point>", "<k_point>ninety</k_point>")},
         {"number too large", Replace(good, "<k_point>90</k_point>", "<k_point>99999999999</k_point>")},
         {"unknown nation", Replace(good, "<location>NORWAY</location>", "<location>ATLANTIS</location>")},
