@@ -19,6 +19,12 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
         Frame();
     }
+    // The engine outlives this fixture's lists, and tearing it down ends a focused edit, so the
+    // recording listeners must go first.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     void Type(const std::string& text) {
         Input::InjectText(text);
         Frame();
