@@ -51,6 +51,8 @@ float Judges::CalculateDistanceBonusPoints(int kPoint, int hillSize, float dista
 }
 
 float Judges::CalcStabBonus(float minStab, float avgStab, float maxStab, float distToHillSize) {
+    // No stability measured (a jump that never flew) earns no bonus, rather than a NaN one.
+    if (!(maxStab > 0)) return 0;
     const Tables& t = JudgeTables();
     float p = t.StabilityAvgBonus.CalculateParameter(avgStab / maxStab) -
               t.StabilityMinPenalty.CalculateParameter(minStab / maxStab);

@@ -52,6 +52,8 @@ TEST(Judges, StabilityBonusShrinksWithRelativeDistance) {
     EXPECT_FLOAT_EQ(Judges::CalcStabBonus(1, 1, 1, 0.5f), 0.25f);
     // The minimum at 0.9 of the ceiling wipes out the mean's bonus.
     EXPECT_FLOAT_EQ(Judges::CalcStabBonus(0.9f, 1, 1, 1), 0);
+    // A jump without any stability reading (maximum 0) gets no bonus, not a NaN.
+    EXPECT_EQ(Judges::CalcStabBonus(0, 0, 0, 0.9f), 0);
     // A mean at 0.97 of the ceiling gives 0.6, a minimum at 0.98 costs 0.3.
     EXPECT_NEAR(Judges::CalcStabBonus(0.98f, 0.97f, 1, 1), 0.3f, 1e-5);
 }
