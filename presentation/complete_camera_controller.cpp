@@ -59,7 +59,8 @@ void CompleteCameraController::FollowFromSide(Camera& camera, const glm::vec3& t
 void CompleteCameraController::LateUpdate() {
     Camera* camera = GetComponent<Camera>();
     if (!camera || HillOpened::IsNull()) return;
-    if (GameObject* jumper = GameObject::Find("Jumper/SJRB")) {
+    if (!jumper) jumper = GameObject::Find("Jumper/SJRB");
+    if (jumper) {
         FollowFromSide(*camera, jumper->transform.Position() + LookAhead, FollowWidth, ScreenAspect());
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -26,4 +27,5 @@ public:
 
 private:
     bool framed = false;
+    Ref<GameObject> jumper;
 };
