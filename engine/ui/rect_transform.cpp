@@ -48,34 +48,26 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(glm::vec2 value) { WritePosition(value); }
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
-    const glm::vec2 kept = AnchoredPosition();
-    anchorMin = value;
-    WritePosition(kept);
+    KeepingAnchoredPosition([&] { anchorMin = value; });
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 value) {
-    const glm::vec2 kept = AnchoredPosition();
-    anchorMax = value;
-    WritePosition(kept);
+    KeepingAnchoredPosition([&] { anchorMax = value; });
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    const glm::vec2 kept = AnchoredPosition();
-    anchorMin = min;
-    anchorMax = max;
-    WritePosition(kept);
+    KeepingAnchoredPosition([&] {
+        anchorMin = min;
+        anchorMax = max;
+    });
 }
 
 void RectTransform::SetPivot(glm::vec2 value) {
-    const glm::vec2 kept = AnchoredPosition();
-    pivot = value;
-    WritePosition(kept);
+    KeepingAnchoredPosition([&] { pivot = value; });
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
-    const glm::vec2 kept = AnchoredPosition();
-    sizeDelta = value;
-    WritePosition(kept);
+    KeepingAnchoredPosition([&] { sizeDelta = value; });
 }
 
 glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }

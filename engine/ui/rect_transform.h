@@ -67,6 +67,13 @@ private:
     glm::vec2 AnchorReference(const UiRect& parent) const;
     void Sync() const;
     void WritePosition(glm::vec2 anchored);
+    // Anchors, pivot and size change the layout around an anchored position that stays put.
+    template <typename F>
+    void KeepingAnchoredPosition(F&& change) {
+        const glm::vec2 kept = AnchoredPosition();
+        change();
+        WritePosition(kept);
+    }
 
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
