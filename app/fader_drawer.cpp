@@ -3,7 +3,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/renderer.h"
-#include "foundation/fader.h"
+#include "foundation/scenes/fader.h"
 
 namespace {
 // Above every canvas (the highest sorting orders the screens use are near 32767).

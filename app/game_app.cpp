@@ -13,7 +13,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
-#include "foundation/manage_level.h"
+#include "foundation/scenes/manage_level.h"
 #include "engine/ui/ui_module.h"
 
 #include <cstdio>

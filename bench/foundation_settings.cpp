@@ -2,7 +2,7 @@
 // so one read must cost far less than a frame: a key lookup in the store's deciphered map.
 #include "engine/platform/screen.h"
 #include "engine/store/store.h"
-#include "foundation/global_variables.h"
+#include "foundation/settings/global_variables.h"
 
 #include <benchmark/benchmark.h>
 

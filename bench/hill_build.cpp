@@ -5,14 +5,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
-#include "foundation/game_mode_manager.h"
-#include "foundation/global_variables.h"
-#include "hill/game_meta_data.h"
-#include "hill/hill_complex_manager.h"
-#include "hill/hill_loader_xml.h"
-#include "hill/hill_model_builder.h"
-#include "hill/hill_opened.h"
-#include "hill/hill_serialization.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/settings/global_variables.h"
+#include "hill/store/game_meta_data.h"
+#include "hill/venue/hill_complex_manager.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/build/hill_model_builder.h"
+#include "hill/venue/hill_opened.h"
+#include "hill/file/hill_serialization.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Reading and writing a full venue file, beside a bare XML parse of the same text: reading a
 // venue should cost at most three times the parse.
-#include "hill/hill_serialization.h"
+#include "hill/file/hill_serialization.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>

@@ -1,8 +1,8 @@
 // The first-start refresh: all 29 built-in venues read from their resources and stored into an
 // empty hill store. It should take under a second.
 #include "engine/store/store.h"
-#include "hill/built_in_hills_refresh.h"
-#include "hill/hill_loader_xml.h"
+#include "hill/store/built_in_hills_refresh.h"
+#include "hill/store/hill_loader_xml.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "jumper/jumper_body.h"
-#include "jumper/sim_control.h"
-#include "jumper/sim_trigger.h"
-#include "jumper/state_manager.h"
+#include "jumper/physics/jumper_body.h"
+#include "jumper/simulation/sim_control.h"
+#include "jumper/simulation/sim_trigger.h"
+#include "jumper/states/state_manager.h"
 #include "tests/jumper/synthetic_hill.h"
 
 #include <benchmark/benchmark.h>

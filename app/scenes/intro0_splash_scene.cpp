@@ -2,7 +2,7 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
-#include "foundation/intro0.h"
+#include "foundation/startup/intro0.h"
 
 void BuildIntro0SplashScene(Scene& scene) {
     BuildCanvasInit();

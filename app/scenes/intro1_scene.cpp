@@ -2,7 +2,7 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
-#include "foundation/intro1.h"
+#include "foundation/startup/intro1.h"
 
 void BuildIntro1Scene(Scene& scene) {
     BuildCanvasInit();

@@ -2,7 +2,7 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
-#include "foundation/intro2.h"
+#include "foundation/startup/intro2.h"
 
 // The name and difficulty prompt waits for the name field and the choice buttons of the profile
 // screens; until they exist the scene has no "CanvasIntro" and goes on without asking.

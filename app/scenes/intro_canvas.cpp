@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_node.h"
-#include "foundation/canvas_init_manager.h"
+#include "foundation/startup/canvas_init_manager.h"
 
 GameObject* BuildCanvasInit() {
     UiNode canvas = UiNode::Canvas("CanvasInit", 100);

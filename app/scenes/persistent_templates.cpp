@@ -4,12 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/ui_node.h"
-#include "foundation/extensions.h"
-#include "foundation/generic_singleton.h"
-#include "foundation/initial_loader_object.h"
-#include "foundation/scene_queue.h"
-#include "foundation/timers.h"
-#include "hill/mesh_generator.h"
+#include "foundation/timing/extensions.h"
+#include "foundation/startup/generic_singleton.h"
+#include "foundation/startup/initial_loader_object.h"
+#include "foundation/scenes/scene_queue.h"
+#include "foundation/timing/timers.h"
+#include "hill/mesh/mesh_generator.h"
 
 namespace {
 

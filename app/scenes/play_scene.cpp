@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
-#include "hill/hill_complex_manager.h"
-#include "presentation/complete_camera_controller.h"
+#include "hill/venue/hill_complex_manager.h"
+#include "presentation/cameras/complete_camera_controller.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it.
 void BuildPlayScene(Scene& scene) {

@@ -2,7 +2,7 @@
 
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
-#include "hill/hill_complex_manager.h"
+#include "hill/venue/hill_complex_manager.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "app/scenes/scene_builders.h"
 
-#include "foundation/game_data_manager.h"
-#include "foundation/game_mode_manager.h"
-#include "foundation/scene_queue.h"
-#include "foundation/settings.h"
+#include "foundation/games/game_data_manager.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/scenes/scene_queue.h"
+#include "foundation/settings/settings.h"
 
 void RegisterSceneHooks() {
     SceneQueue::SetHook(SceneHook::CALL_ON_INTRO2_AND_HOME, [](int) { GameModeManager::CallOnIntro2AndHome(); });

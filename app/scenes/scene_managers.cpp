@@ -1,10 +1,10 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
-#include "foundation/game_loop.h"
-#include "foundation/initial_loader.h"
-#include "foundation/manage_level.h"
-#include "ui/dialog_manager.h"
+#include "foundation/games/game_loop.h"
+#include "foundation/startup/initial_loader.h"
+#include "foundation/scenes/manage_level.h"
+#include "ui/dialogs/dialog_manager.h"
 
 GameObject* BuildManagers(Scene&) {
     GameObject* manager = GameObject::Create("_Manager");

@@ -3,7 +3,7 @@
 #include "app/tool/tool_commands.h"
 
 #include "engine/serial/xml.h"
-#include "hill/hill_serialization.h"
+#include "hill/file/hill_serialization.h"
 
 #include <cstdio>
 #include <fstream>

@@ -11,9 +11,9 @@
 #include "app/tool/tool_commands.h"
 
 #include "engine/serial/json.h"
-#include "hill/custom_xml_serialization.h"
-#include "hill/hill_complex_data.h"
-#include "hill/hills_data.h"
+#include "hill/file/custom_xml_serialization.h"
+#include "hill/records/hill_complex_data.h"
+#include "hill/file/hills_data.h"
 
 #include <algorithm>
 #include <cmath>

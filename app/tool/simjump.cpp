@@ -6,8 +6,8 @@
 
 #include "engine/core/number_text.h"
 #include "engine/core/resources.h"
-#include "hill/hill_serialization.h"
-#include "jumper/sim_jump.h"
+#include "hill/file/hill_serialization.h"
+#include "jumper/simulation/sim_jump.h"
 
 #include <cstdio>
 #include <optional>

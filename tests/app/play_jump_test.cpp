@@ -3,16 +3,16 @@
 // the tap on the ended jump hands the turn back to the loop.
 #include "app/command_line.h"
 #include "app/game_app.h"
-#include "competition/match_model.h"
+#include "competition/match/match_model.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
-#include "foundation/game_mode_manager.h"
-#include "hill/hill_complex_manager.h"
-#include "hill/hill_properties.h"
-#include "jumper/state_manager.h"
-#include "jumper/values_meter.h"
+#include "foundation/games/game_mode_manager.h"
+#include "hill/venue/hill_complex_manager.h"
+#include "hill/build/hill_properties.h"
+#include "jumper/states/state_manager.h"
+#include "jumper/physics/values_meter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "app/game_app.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
-#include "foundation/intro1.h"
-#include "hill/game_meta_data.h"
-#include "hill/hill_loader_xml.h"
+#include "foundation/startup/intro1.h"
+#include "hill/store/game_meta_data.h"
+#include "hill/store/hill_loader_xml.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // libFuzzer target for the hill file reader: any text, stored or downloaded, must give a venue or
 // a clean failure, never a crash, a hang or an unbounded allocation.
-#include "hill/hill_serialization.h"
+#include "hill/file/hill_serialization.h"
 
 #include <cstddef>
 #include <cstdint>

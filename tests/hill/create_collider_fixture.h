@@ -5,9 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics2d/edge_collider2d.h"
-#include "foundation/game_model.h"
-#include "foundation/global_variables.h"
-#include "hill/create_collider.h"
+#include "foundation/games/game_model.h"
+#include "foundation/settings/global_variables.h"
+#include "hill/build/create_collider.h"
 #include "tests/hill/hill_fixtures.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/log.h"
-#include "hill/hill_complex_data.h"
-#include "hill/hills_data.h"
+#include "hill/records/hill_complex_data.h"
+#include "hill/file/hills_data.h"
 #include "tests/support/temp_store.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // optionally an addition under the out-run.
 #pragma once
 
-#include "hill/hill_data.h"
+#include "hill/records/hill_data.h"
 
 #include <cmath>
 

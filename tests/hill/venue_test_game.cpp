@@ -1,8 +1,8 @@
 #include "tests/hill/venue_test_game.h"
 
-#include "foundation/game_mode_manager.h"
-#include "hill/hill_loader_xml.h"
-#include "hill/hill_serialization.h"
+#include "foundation/games/game_mode_manager.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/file/hill_serialization.h"
 
 #include <fstream>
 #include <sstream>

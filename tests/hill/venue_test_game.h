@@ -2,8 +2,8 @@
 // game's conditions header and the jump's wind header cannot share one.
 #pragma once
 
-#include "foundation/game_mode.h"
-#include "hill/hill_complex_data.h"
+#include "foundation/games/game_mode.h"
+#include "hill/records/hill_complex_data.h"
 
 #include <optional>
 

@@ -5,14 +5,14 @@
 // trigger "Prog".
 #pragma once
 
-#include "competition/measurement_functions.h"
+#include "competition/scoring/measurement_functions.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/physics2d.h"
-#include "jumper/jump_constants.h"
-#include "jumper/jump_hill.h"
+#include "jumper/physics/jump_constants.h"
+#include "jumper/physics/jump_hill.h"
 
 #include <cmath>
 #include <memory>

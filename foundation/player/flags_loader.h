@@ -1,0 +1,25 @@
+// FlagsLoader: the flag pictures of the nations, loaded once from the resource folder "Flags_v2"
+// (picture i is the flag of nation value i, 0 the unknown-nation flag) and kept for the process.
+// The profile screens, the results tables and the venue's flag pole read them.
+#pragma once
+
+#include "hill/records/data_model.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Texture;
+
+class FlagsLoader {
+public:
+    // The same pictures twice: as the UI's images and as textures for 3D materials.
+    static inline std::vector<std::shared_ptr<Texture>> flagsImages;
+    static inline std::vector<std::shared_ptr<Texture>> flagsTex;
+
+    static void Load();
+    // A nation outside the loaded pictures gets the unknown-nation flag.
+    static std::shared_ptr<Texture> GetFlag(DataModel::Countries country);
+    static std::shared_ptr<Texture> GetFlagTex(DataModel::Countries country);
+    static std::string GetShortcut(DataModel::Countries country);
+};

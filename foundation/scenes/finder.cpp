@@ -1,0 +1,45 @@
+#include "foundation/scenes/finder.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "foundation/scenes/object_resource.h"
+
+namespace {
+
+bool Missing(const Ref<GameObject>& ref) { return !ref.Get() || ref->IsDestroyRequested(); }
+
+} // namespace
+
+void Finder::Find() {
+    if (Missing(skoczek)) skoczek = GameObject::Find("Skoczek");
+    if (Missing(sjrbP) && skoczek.Get())
+        if (GameObject* parent = skoczek->Parent()) sjrbP = parent->FindChild("SJRB");
+    if (Missing(SM)) {
+        SM = GameObject::Find("ScoresManager");
+        if (!SM.Get() && GameObject::Find("ManagerHelper")) SM = ObjectResource::Instantiate(ObjectToLoad::SCORES_MANAGER);
+    }
+    if (Missing(MC))
+        if (GameObject* chat = GameObject::Find("CanvasChatGame")) MC = chat->FindChild("Chat/Scroll View/Viewport/Content");
+    if (Missing(EXT)) {
+        EXT = GameObject::Find("ExtensionObject");
+        if (!EXT.Get()) Log::Error("CANNOT FIND ExtensionObject");
+    }
+}
+
+GameObject* Finder::GetGameObject(Object type) {
+    Find();
+    switch (type) {
+    case Object::SCORES_MANAGER: return SM.Get();
+    case Object::SKOCZEK: return skoczek.Get();
+    case Object::SJRB_PLAYER: return sjrbP.Get();
+    case Object::MINI_CHAT: return MC.Get();
+    case Object::EXT: return EXT.Get();
+    case Object::SIMULATION_CONTROLLER:
+        Log::Error("ERROR FINDER - OBJECT NOT FOUND: SIMULATION_CONTROLLER");
+        return GameObject::Create("New Game Object");
+    case Object::THEME_CONTROLLER:
+        Log::Error("ERROR FINDER - OBJECT NOT FOUND: THEME_CONTROLLER");
+        return GameObject::Create("New Game Object");
+    }
+    return nullptr;
+}

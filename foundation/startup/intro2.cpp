@@ -1,0 +1,127 @@
+#include "foundation/startup/intro2.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/store/store.h"
+#include "foundation/startup/canvas_init_manager.h"
+#include "foundation/player/flags_loader.h"
+#include "foundation/settings/global_variables.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/player/profile_loaded.h"
+#include "foundation/settings/settings.h"
+#include "hill/store/built_in_hills_refresh.h"
+
+#include <exception>
+
+namespace {
+
+GameObject* FirstChildOf(const char* name) {
+    GameObject* parent = GameObject::Find(name);
+    if (!parent || parent->transform.Children().empty()) return nullptr;
+    return &parent->transform.Children().front()->Owner();
+}
+
+void SetShown(GameObject* panel, bool shown) {
+    if (panel) panel->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+}
+
+} // namespace
+
+GameObject* Intro2::LoadingPanel() const { return FirstChildOf("CanvasInit"); }
+GameObject* Intro2::Prompt() const { return FirstChildOf("CanvasIntro"); }
+
+bool Intro2::PromptShown() const {
+    GameObject* prompt = Prompt();
+    return prompt && prompt->transform.LocalScale().x == 1.0f;
+}
+
+void Intro2::Awake() {
+    SetShown(LoadingPanel(), false);
+    SetShown(Prompt(), false);
+    SetShown(GameObject::Find("AdvanceIntroButton"), false);
+}
+
+void Intro2::Start() {
+    CanvasInitManager::SetMain("LOADING..:");
+    StartCoroutine(Sync());
+}
+
+Routine Intro2::Sync() {
+    Log::Info("Sync() START");
+    // The game data reports on a later frame at the earliest, after this scene's hooks have
+    // ended the previous game; a start made before them would be ended with it.
+    co_await NextFrame();
+    Log::Info("Sync() STATUS END");
+    int sr = Store::Current().GetInt("SR_ID");
+    int dr = Store::Current().GetInt("DR_ID");
+    Log::Info("Sync() SRIDIK: " + std::to_string(sr) + " : " + std::to_string(dr));
+    // The modes started from here read the built-in venues, so their refresh must be done.
+    while (BuiltInHillsRefresh::IsRunning()) co_await NextFrame();
+    Log::Info("Sync() SYNC X1");
+    try {
+        FlagsLoader::Load();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("FLAGS LOADING ERROR ") + e.what());
+    }
+    Log::Info("Sync() NAME CHECK NOW");
+    if (ProfileLoaded::SJP_default.MSP.name.empty() && Prompt()) {
+        Log::Warning("Sync() INTRO NAME NULL?");
+        SetShown(LoadingPanel(), false);
+        SetShown(Prompt(), true);
+        co_return;
+    }
+    if (GameObject* panel = LoadingPanel()) panel->SetActive(false);
+    if (GameObject* prompt = Prompt()) prompt->SetActive(false);
+    Advance();
+}
+
+void Intro2::ApplyDifficultyChoice(int choice) {
+    if (choice < 0) choice = 2;
+    SkiJumperProfile& own = ProfileLoaded::Get();
+    switch (choice) {
+    case 0:
+        GlobalVariables::SetSettings(SettingsType::CPU_DIFFICULTY, 0);
+        own.MSP.easy_mode = 1;
+        break;
+    case 1:
+        GlobalVariables::SetSettings(SettingsType::CPU_DIFFICULTY, 1);
+        own.MSP.easy_mode = 1;
+        break;
+    case 2:
+        GlobalVariables::SetSettings(SettingsType::CPU_DIFFICULTY, 1);
+        own.MSP.easy_mode = 0;
+        break;
+    case 3:
+        GlobalVariables::SetSettings(SettingsType::CPU_DIFFICULTY, 2);
+        own.MSP.easy_mode = 0;
+        break;
+    default: break;
+    }
+    ProfileLoaded::SaveSkiJumper(0, ProfileLoaded::defaultProfileID);
+}
+
+void Intro2::Save() {
+    ProfileLoaded::SaveSkiJumper(0, ProfileLoaded::defaultProfileID);
+    if (ProfileLoaded::Get().MSP.nation == DataModel::Countries::POLAND) GlobalVariables::SetSettings(SettingsType::LANGUAGE, 1);
+}
+
+void Intro2::Advance() {
+    Log::Info("ADVANCE START");
+    if (PromptShown()) {
+        try {
+            ApplyDifficultyChoice(difficultyChoice);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("EX: ") + e.what());
+        }
+    }
+    Settings::SetOnStart();
+    if (ManageLevel* ml = ManageLevel::Find()) {
+        if (GlobalVariables::isTutorialSession()) {
+            ml->ReplayTutorial();
+        } else {
+            ml->BackToHome();
+        }
+    }
+    Log::Info("ADVANCE END");
+}

@@ -1,0 +1,348 @@
+#include "hill/file/custom_xml_serialization.h"
+
+#include "engine/core/log.h"
+#include "hill/records/color_s.h"
+#include "hill/records/vector2_s.h"
+#include "hill/records/vector3_s.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace xml_io {
+
+namespace {
+
+// Kept only while logging is on, to tell the line and column of unknown elements.
+thread_local std::string currentSource;
+
+std::string_view Trimmed(const char* text) {
+    std::string_view view(text);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!view.empty() && blank(view.front())) view.remove_prefix(1);
+    while (!view.empty() && blank(view.back())) view.remove_suffix(1);
+    return view;
+}
+
+[[noreturn]] void BadValue(const XmlNode& node, std::string_view kind) {
+    throw HillFileError("There is an error in XML document: '" + std::string(node.text().get()) + "' is not a valid " +
+                        std::string(kind) + " value of element " + node.name() + ".");
+}
+
+void AppendCodePoint(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) throw HillFileError("Text is not valid UTF-16.");
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    const auto unit = [&](size_t i) {
+        const auto hi = static_cast<uint8_t>(bytes[bigEndian ? i : i + 1]);
+        const auto lo = static_cast<uint8_t>(bytes[bigEndian ? i + 1 : i]);
+        return static_cast<uint32_t>(hi << 8 | lo);
+    };
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        uint32_t cp = unit(i);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (i + 2 >= bytes.size()) throw HillFileError("Text is not valid UTF-16.");
+            const uint32_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) throw HillFileError("Text is not valid UTF-16.");
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            throw HillFileError("Text is not valid UTF-16.");
+        }
+        AppendCodePoint(out, cp);
+    }
+    return out;
+}
+
+}  // namespace
+
+void Indent(std::string& out, int depth) { out.append(static_cast<size_t>(depth) * 2, ' '); }
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+}
+
+void AppendFloat(std::string& out, float value) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-INF" : "INF";
+        return;
+    }
+    if (value == 0) {
+        out += std::signbit(value) ? "-0" : "0";
+        return;
+    }
+    char buffer[64];
+    // The shortest digits decide the decimal exponent; the general format keeps plain notation
+    // for exponents from -4 to 14 and switches to E notation outside.
+    auto sci = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view text(buffer, static_cast<size_t>(sci.ptr - buffer));
+    const size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    if (exponent >= -4 && exponent < 15) {
+        auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        out.append(buffer, fixed.ptr);
+        return;
+    }
+    out.append(text.data(), e);
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    AppendInt(out, magnitude);
+}
+
+void AppendInt(std::string& out, int64_t value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void OpenTag(std::string& out, std::string_view name, int depth) {
+    Indent(out, depth);
+    out += '<';
+    out += name;
+    out += ">\n";
+}
+
+void CloseTag(std::string& out, std::string_view name, int depth) {
+    Indent(out, depth);
+    out += "</";
+    out += name;
+    out += ">\n";
+}
+
+void EmptyTag(std::string& out, std::string_view name, int depth) {
+    Indent(out, depth);
+    out += '<';
+    out += name;
+    out += " />\n";
+}
+
+void NilTag(std::string& out, std::string_view name, int depth) {
+    Indent(out, depth);
+    out += '<';
+    out += name;
+    out += " xsi:nil=\"true\" />\n";
+}
+
+namespace {
+
+void FloatLine(std::string& out, const char* name, float value, int depth) {
+    ValueLine(out, name, depth, [&] { AppendFloat(out, value); });
+}
+
+void Components(std::string& out, const float* values, const char* const* names, int count, int depth) {
+    for (int i = 0; i < count; ++i) FloatLine(out, names[i], values[i], depth);
+}
+
+// The fields, then the nested mirror element with the same components.
+void WriteMirrored(std::string& out, std::string_view name, const char* mirror, const float* values,
+                   const char* const* names, int count, int depth) {
+    OpenTag(out, name, depth);
+    Components(out, values, names, count, depth + 1);
+    OpenTag(out, mirror, depth + 1);
+    Components(out, values, names, count, depth + 2);
+    CloseTag(out, mirror, depth + 1);
+    CloseTag(out, name, depth);
+}
+
+// Reads components by name in document order; the mirror element, when present, applies last
+// because it is written last.
+void ReadMirrored(const XmlNode& node, const char* mirror, float* values, const char* const* names, int count) {
+    for (XmlNode child = FirstElement(node); child; child = OrderedReader::NextElement(child)) {
+        const char* childName = child.name();
+        bool matched = false;
+        for (int i = 0; i < count && !matched; ++i) {
+            if (std::strcmp(childName, names[i]) == 0) {
+                values[i] = ParseFloatText(child);
+                matched = true;
+            }
+        }
+        if (matched) continue;
+        if (std::strcmp(childName, mirror) == 0) {
+            ReadMirrored(child, "", values, names, count);
+        } else {
+            UnknownElement(child, node.name());
+        }
+    }
+}
+
+constexpr const char* XyNames[] = {"x", "y"};
+constexpr const char* XyzNames[] = {"x", "y", "z"};
+constexpr const char* RgbaNames[] = {"r", "g", "b", "a"};
+
+}  // namespace
+
+void WriteVector2S(std::string& out, std::string_view name, const Vector2S& v, int depth) {
+    const float values[] = {v.x, v.y};
+    WriteMirrored(out, name, "Vector2", values, XyNames, 2, depth);
+}
+
+void WriteVector3S(std::string& out, std::string_view name, const Vector3S& v, int depth) {
+    const float values[] = {v.x, v.y, v.z};
+    WriteMirrored(out, name, "Vector3", values, XyzNames, 3, depth);
+}
+
+void WriteColorS(std::string& out, std::string_view name, const ColorS& c, int depth) {
+    const float values[] = {c.r, c.g, c.b, c.a};
+    WriteMirrored(out, name, "Color", values, RgbaNames, 4, depth);
+}
+
+void ReadVector2S(const XmlNode& node, Vector2S& v) {
+    float values[] = {0, 0};
+    ReadMirrored(node, "Vector2", values, XyNames, 2);
+    v = Vector2S(values[0], values[1]);
+}
+
+void ReadVector3S(const XmlNode& node, Vector3S& v) {
+    float values[] = {0, 0, 0};
+    ReadMirrored(node, "Vector3", values, XyzNames, 3);
+    v = Vector3S(values[0], values[1], values[2]);
+}
+
+void ReadColorS(const XmlNode& node, ColorS& c) {
+    float values[] = {0, 0, 0, 0};
+    ReadMirrored(node, "Color", values, RgbaNames, 4);
+    c = ColorS(values[0], values[1], values[2], values[3]);
+}
+
+int ParseIntText(const XmlNode& node) {
+    std::string_view text = Trimmed(node.text().get());
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) BadValue(node, "int");
+    return value;
+}
+
+float ParseFloatText(const XmlNode& node) {
+    std::string_view text = Trimmed(node.text().get());
+    if (text == "INF") return INFINITY;
+    if (text == "-INF") return -INFINITY;
+    if (text == "NaN") return NAN;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    float value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) BadValue(node, "float");
+    if (!std::isfinite(value) && text.find_first_of("iInN") != std::string_view::npos) BadValue(node, "float");
+    return value;
+}
+
+bool ParseBoolText(const XmlNode& node) {
+    const std::string_view text = Trimmed(node.text().get());
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    BadValue(node, "boolean");
+}
+
+std::string ElementText(const XmlNode& node) { return node.text().get(); }
+
+bool IsNil(const XmlNode& node) {
+    const XmlAttribute nil = node.attribute("xsi:nil");
+    return nil && Trimmed(nil.value()) == "true";
+}
+
+void CheckAttributes(const XmlNode& node) {
+    for (XmlAttribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const std::string_view name = attribute.name();
+        if (name.starts_with("xmlns") || name == "xsi:nil") continue;
+        if (Log::Enabled()) Log::Info("Unknown attribute " + std::string(name) + " found in " + node.name());
+    }
+}
+
+void UnknownElement(const XmlNode& node, std::string_view owner) {
+    const bool hillRecord = owner == "HillData" || owner == "HillComplexData";
+    if (hillRecord && std::strcmp(node.name(), "Included") == 0) {
+        std::string text(Trimmed(node.text().get()));
+        for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (text != "true" && text != "false") throw HillFileError("Invalid scenario file format.");
+    }
+    if (!Log::Enabled()) return;
+    int line = 1;
+    int column = 1;
+    const auto offset = static_cast<size_t>(node.offset_debug());
+    if (offset < currentSource.size()) {
+        for (size_t i = 0; i < offset; ++i) {
+            if (currentSource[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+    }
+    Log::Error("Unknown element " + std::string(node.name()) + " found in " + std::string(owner) + " in line " +
+               std::to_string(line) + " at position " + std::to_string(column));
+    if (hillRecord) Log::Error("XML ERROR: ELEMENT NAME: " + std::string(node.name()));
+}
+
+void BadEnum(const XmlNode& node) {
+    throw HillFileError("There is an error in XML document: instance validation error: '" +
+                        std::string(node.text().get()) + "' is not a valid value of " + node.name() + ".");
+}
+
+std::string DocumentStart(std::string_view rootName) {
+    std::string out;
+    out.reserve(1 << 16);
+    out += "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<";
+    out += rootName;
+    out += " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n";
+    return out;
+}
+
+std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
+    std::string converted;
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<uint8_t>(text[i]) : 0xFFu; };
+    if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
+        text.remove_prefix(3);
+    } else if (byte(0) == 0xFF && byte(1) == 0xFE) {
+        converted = Utf16ToUtf8(text.substr(2), false);
+        text = converted;
+    } else if (byte(0) == 0xFE && byte(1) == 0xFF) {
+        converted = Utf16ToUtf8(text.substr(2), true);
+        text = converted;
+    } else if (byte(0) == '<' && byte(1) == 0) {
+        converted = Utf16ToUtf8(text, false);
+        text = converted;
+    } else if (byte(0) == 0 && byte(1) == '<') {
+        converted = Utf16ToUtf8(text, true);
+        text = converted;
+    }
+    auto doc = ParseXml(text);
+    if (!doc || !doc->document_element()) throw HillFileError("There is an error in XML document: the text is not well-formed XML.");
+    if (Log::Enabled()) currentSource.assign(text);
+    else currentSource.clear();
+    return doc;
+}
+
+}  // namespace xml_io

@@ -1,0 +1,370 @@
+// CustomXmlSerialization: the hill file's XML framing for any record that lists its members.
+// A record declares `static constexpr const char* XmlName` and `template <class V> void
+// Members(V& v)` calling v.Field(name, member) (or v.Property(name, get, set)) in file order;
+// the writer and reader here walk that list. Used by the hill file, the hill store, the built-in
+// catalogue and the hill creator's clipboard.
+#pragma once
+
+#include "engine/serial/xml.h"
+#include "hill/file/xml_enum.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+struct Vector2S;
+struct Vector3S;
+struct ColorS;
+
+// Raised while reading a hill file: bad number, unknown enumeration name, broken structure.
+class HillFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace xml_io {
+
+template <typename T>
+concept Record = requires { T::XmlName; };
+
+template <typename E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) { XmlEnum<E>::Name(e); };
+
+// Types that write and read themselves (the simulation results dictionary).
+template <typename T>
+concept SelfSerialized = requires(const T& t, T& m, std::string& out, const XmlNode& n) {
+    t.WriteXml(out, 0, std::string_view{});
+    m.ReadXml(n);
+};
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// Text output with the file's layout: one element per line, two spaces per level.
+void Indent(std::string& out, int depth);
+void AppendEscaped(std::string& out, std::string_view text);
+void AppendFloat(std::string& out, float value);
+void AppendInt(std::string& out, int64_t value);
+void OpenTag(std::string& out, std::string_view name, int depth);
+void CloseTag(std::string& out, std::string_view name, int depth);
+void EmptyTag(std::string& out, std::string_view name, int depth);
+void NilTag(std::string& out, std::string_view name, int depth);
+// One element on its own line; `writeValue` appends its text.
+template <typename F>
+void ValueLine(std::string& out, std::string_view name, int depth, F&& writeValue) {
+    Indent(out, depth);
+    out += '<';
+    out += name;
+    out += '>';
+    writeValue();
+    out += "</";
+    out += name;
+    out += ">\n";
+}
+
+void WriteVector2S(std::string& out, std::string_view name, const Vector2S& v, int depth);
+void WriteVector3S(std::string& out, std::string_view name, const Vector3S& v, int depth);
+void WriteColorS(std::string& out, std::string_view name, const ColorS& c, int depth);
+
+// Parsing of element text; each throws HillFileError when the text is not a valid value.
+int ParseIntText(const XmlNode& node);
+float ParseFloatText(const XmlNode& node);
+bool ParseBoolText(const XmlNode& node);
+std::string ElementText(const XmlNode& node);
+bool IsNil(const XmlNode& node);
+void ReadVector2S(const XmlNode& node, Vector2S& v);
+void ReadVector3S(const XmlNode& node, Vector3S& v);
+void ReadColorS(const XmlNode& node, ColorS& c);
+
+// Logs an element no member matched, with the rules for venue and hill records.
+void UnknownElement(const XmlNode& node, std::string_view owner);
+void CheckAttributes(const XmlNode& node);
+[[noreturn]] void BadEnum(const XmlNode& node);
+
+template <typename T>
+std::string ItemName();
+
+template <typename T>
+void WriteMember(std::string& out, std::string_view name, const T& value, int depth);
+template <typename T>
+void ReadMember(const XmlNode& node, T& value);
+
+template <typename T>
+std::string ItemName() {
+    if constexpr (std::is_same_v<T, float>) return "float";
+    else if constexpr (std::is_same_v<T, int>) return "int";
+    else if constexpr (std::is_same_v<T, bool>) return "boolean";
+    else if constexpr (std::is_same_v<T, std::string>) return "string";
+    else if constexpr (std::is_same_v<T, Vector2S>) return "Vector2S";
+    else if constexpr (std::is_same_v<T, Vector3S>) return "Vector3S";
+    else if constexpr (std::is_same_v<T, ColorS>) return "ColorS";
+    else if constexpr (IsOptional<T>::value) return ItemName<typename T::value_type>();
+    else if constexpr (IsVector<T>::value) {
+        std::string inner = ItemName<typename T::value_type>();
+        inner[0] = static_cast<char>(inner[0] >= 'a' && inner[0] <= 'z' ? inner[0] - 'a' + 'A' : inner[0]);
+        return "ArrayOf" + inner;
+    } else if constexpr (NamedEnum<T>) return XmlEnum<T>::TypeName;
+    else return T::XmlName;
+}
+
+class MemberWriter {
+public:
+    MemberWriter(std::string& out, int depth) : out(out), depth(depth) {}
+    template <typename T>
+    void Field(std::string_view name, const T& value) {
+        WriteMember(out, name, value, depth);
+    }
+    template <typename Get, typename Set>
+    void Property(std::string_view name, Get get, Set) {
+        WriteMember(out, name, get(), depth);
+    }
+
+private:
+    std::string& out;
+    int depth;
+};
+
+// Matches children to members. Written files list members in order, so one ordered pass takes
+// almost every child; what is left (reordered, repeated or unknown) is matched one by one.
+class OrderedReader {
+public:
+    explicit OrderedReader(XmlNode first) : cursor(first) {}
+    template <typename T>
+    void Field(std::string_view name, T& value) {
+        while (cursor && name == cursor.name()) {
+            ReadMember(cursor, value);
+            cursor = NextElement(cursor);
+        }
+    }
+    template <typename Get, typename Set>
+    void Property(std::string_view name, Get get, Set set) {
+        while (cursor && name == cursor.name()) {
+            auto value = get();
+            ReadMember(cursor, value);
+            set(value);
+            cursor = NextElement(cursor);
+        }
+    }
+    XmlNode Rest() const { return cursor; }
+    static XmlNode NextElement(XmlNode node) {
+        node = node.next_sibling();
+        while (node && node.type() != pugi::node_element) node = node.next_sibling();
+        return node;
+    }
+
+private:
+    XmlNode cursor;
+};
+
+class SingleReader {
+public:
+    explicit SingleReader(const XmlNode& node) : node(node) {}
+    template <typename T>
+    void Field(std::string_view name, T& value) {
+        if (!matched && name == node.name()) {
+            matched = true;
+            ReadMember(node, value);
+        }
+    }
+    template <typename Get, typename Set>
+    void Property(std::string_view name, Get get, Set set) {
+        if (!matched && name == node.name()) {
+            matched = true;
+            auto value = get();
+            ReadMember(node, value);
+            set(value);
+        }
+    }
+    bool Matched() const { return matched; }
+
+private:
+    const XmlNode& node;
+    bool matched = false;
+};
+
+inline XmlNode FirstElement(const XmlNode& parent) {
+    XmlNode node = parent.first_child();
+    while (node && node.type() != pugi::node_element) node = node.next_sibling();
+    return node;
+}
+
+template <Record T>
+void ReadRecord(const XmlNode& node, T& record) {
+    CheckAttributes(node);
+    OrderedReader ordered(FirstElement(node));
+    record.Members(ordered);
+    for (XmlNode child = ordered.Rest(); child; child = OrderedReader::NextElement(child)) {
+        SingleReader single(child);
+        record.Members(single);
+        if (!single.Matched()) UnknownElement(child, T::XmlName);
+    }
+}
+
+template <Record T>
+void WriteRecordBody(std::string& out, const T& record, int depth) {
+    // One member list serves reading and writing; the writer only reads the members.
+    MemberWriter writer(out, depth);
+    const_cast<T&>(record).Members(writer);
+}
+
+template <typename T>
+void WriteMember(std::string& out, std::string_view name, const T& value, int depth) {
+    if constexpr (std::is_same_v<T, float>) {
+        ValueLine(out, name, depth, [&] { AppendFloat(out, value); });
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || NamedEnum<T>) {
+        ValueLine(out, name, depth, [&] {
+            if constexpr (std::is_same_v<T, bool>) out += value ? "true" : "false";
+            else if constexpr (std::is_same_v<T, int>) AppendInt(out, value);
+            else out += XmlEnum<T>::Name(value);
+        });
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (value.empty()) {
+            EmptyTag(out, name, depth);
+            return;
+        }
+        ValueLine(out, name, depth, [&] { AppendEscaped(out, value); });
+    } else if constexpr (std::is_same_v<T, Vector2S>) {
+        WriteVector2S(out, name, value, depth);
+    } else if constexpr (std::is_same_v<T, Vector3S>) {
+        WriteVector3S(out, name, value, depth);
+    } else if constexpr (std::is_same_v<T, ColorS>) {
+        WriteColorS(out, name, value, depth);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value) WriteMember(out, name, *value, depth);
+    } else if constexpr (IsVector<T>::value) {
+        using Item = typename T::value_type;
+        if (value.empty()) {
+            EmptyTag(out, name, depth);
+            return;
+        }
+        const std::string itemName = ItemName<Item>();
+        OpenTag(out, name, depth);
+        for (const Item& item : value) {
+            if constexpr (IsOptional<Item>::value) {
+                if (!item) {
+                    NilTag(out, itemName, depth + 1);
+                    continue;
+                }
+            }
+            WriteMember(out, itemName, item, depth + 1);
+        }
+        CloseTag(out, name, depth);
+    } else if constexpr (SelfSerialized<T>) {
+        value.WriteXml(out, depth, name);
+    } else {
+        static_assert(Record<T>, "member type has no XML form");
+        OpenTag(out, name, depth);
+        WriteRecordBody(out, value, depth + 1);
+        CloseTag(out, name, depth);
+    }
+}
+
+template <typename T>
+void ReadMember(const XmlNode& node, T& value) {
+    if constexpr (IsOptional<T>::value) {
+        if (IsNil(node)) {
+            value.reset();
+            return;
+        }
+        typename T::value_type inner{};
+        ReadMember(node, inner);
+        value = std::move(inner);
+        return;
+    } else {
+        if (IsNil(node)) {
+            value = T{};
+            return;
+        }
+        if constexpr (std::is_same_v<T, float>) value = ParseFloatText(node);
+        else if constexpr (std::is_same_v<T, int>) value = ParseIntText(node);
+        else if constexpr (std::is_same_v<T, bool>) value = ParseBoolText(node);
+        else if constexpr (std::is_same_v<T, std::string>) value = ElementText(node);
+        else if constexpr (NamedEnum<T>) {
+            auto parsed = XmlEnum<T>::FromName(ElementText(node));
+            if (!parsed) BadEnum(node);
+            value = *parsed;
+        } else if constexpr (std::is_same_v<T, Vector2S>) ReadVector2S(node, value);
+        else if constexpr (std::is_same_v<T, Vector3S>) ReadVector3S(node, value);
+        else if constexpr (std::is_same_v<T, ColorS>) ReadColorS(node, value);
+        else if constexpr (IsVector<T>::value) {
+            using Item = typename T::value_type;
+            const std::string itemName = ItemName<Item>();
+            T items;
+            for (XmlNode child = FirstElement(node); child; child = OrderedReader::NextElement(child)) {
+                if (itemName != child.name()) {
+                    UnknownElement(child, node.name());
+                    continue;
+                }
+                Item item{};
+                ReadMember(child, item);
+                items.push_back(std::move(item));
+            }
+            value = std::move(items);
+        } else if constexpr (SelfSerialized<T>) {
+            value = T{};
+            value.ReadXml(node);
+        } else {
+            static_assert(Record<T>, "member type has no XML form");
+            value = T{};
+            ReadRecord(node, value);
+        }
+    }
+}
+
+// The declaration and the root's namespace declarations of every document.
+std::string DocumentStart(std::string_view rootName);
+// Parses a document whatever encoding it is really in; throws HillFileError when not XML.
+std::unique_ptr<XmlDocument> ParseDocument(std::string_view text);
+
+}  // namespace xml_io
+
+class CustomXmlSerialization {
+public:
+    template <typename T>
+    static std::string SerializeObject(const T& value) {
+        const std::string rootName = RootName<T>();
+        std::string out = xml_io::DocumentStart(rootName);
+        if constexpr (xml_io::IsVector<T>::value) {
+            const std::string itemName = xml_io::ItemName<typename T::value_type>();
+            for (const auto& item : value) xml_io::WriteMember(out, itemName, item, 1);
+        } else {
+            xml_io::WriteRecordBody(out, value, 1);
+        }
+        out += "</";
+        out += rootName;
+        out += ">";
+        return out;
+    }
+
+    // Throws HillFileError on any read error.
+    template <typename T>
+    static T DeserializeObject(std::string_view text) {
+        auto doc = xml_io::ParseDocument(text);
+        return FromRoot<T>(doc->document_element());
+    }
+
+    template <typename T>
+    static T FromRoot(const XmlNode& root) {
+        if (RootName<T>() != root.name()) throw HillFileError("There is an error in XML document: unexpected root " + std::string(root.name()));
+        T value{};
+        xml_io::ReadMember(root, value);
+        return value;
+    }
+
+    template <typename T>
+    static std::string RootName() {
+        if constexpr (xml_io::IsVector<T>::value) return xml_io::ItemName<T>();
+        else return T::XmlName;
+    }
+};

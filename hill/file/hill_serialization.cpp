@@ -1,0 +1,188 @@
+#include "hill/file/hill_serialization.h"
+
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "hill/file/custom_xml_serialization.h"
+#include "hill/records/hill_limits.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/file/hills_data.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using Code = HillSerialization::DeserializeResultCode;
+
+void FixTerrainSwitches(XmlNode root) {
+    if (std::strcmp(root.name(), "HillComplexData") != 0) return;
+    XmlNode terrain = root.child("terrain");
+    if (!terrain) return;
+    for (const char* name : {"enabled", "water_enabled"}) {
+        XmlNode node = terrain.child(name);
+        if (!node) continue;
+        const std::string_view text = node.text().get();
+        if (text != "0" && text != "1") node.text().set("0");
+    }
+}
+
+// Numbers of the legacy single-value elements; text that does not parse counts as 0.
+float LegacyNumber(XmlNode node) { return ParseFloat(node.text().get()).value_or(0.0f); }
+
+// Truncated toward zero; values outside the int range end at its limits.
+int LegacyInt(XmlNode node) {
+    const float value = LegacyNumber(node);
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483520.0f) return INT32_MAX;
+    if (value <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(value);
+}
+
+void RepairLegacyFence(XmlNode parent, FenceProperties& fence) {
+    XmlNode f = parent.child("fence");
+    if (!f) return;
+    if (XmlNode n = f.child("side")) fence.side = LegacyInt(n);
+    if (XmlNode n = f.child("position")) fence.position_y_start = fence.position_y_end = LegacyNumber(n);
+    if (XmlNode n = f.child("start_offset")) {
+        fence.offset_start = LegacyNumber(n);
+        fence.offset_end = 0;
+    }
+    if (XmlNode n = f.child("height")) fence.height_start = fence.height_end = LegacyNumber(n);
+    if (XmlNode n = f.child("depth")) fence.depth_start = fence.depth_end = LegacyNumber(n);
+    if (XmlNode c = f.child("color")) {
+        fence.color = ColorS(LegacyNumber(c.child("r")), LegacyNumber(c.child("g")), LegacyNumber(c.child("b")), 1);
+    }
+}
+
+FenceProperties& FirstFence(std::vector<FenceProperties>& fences) {
+    if (fences.empty()) throw HillFileError("legacy hill without fences");
+    return fences[0];
+}
+
+void RepairLegacyHill(XmlNode root, HillData& hill) {
+    XmlNode inrun = root.child("inrun");
+    if (!inrun) throw HillFileError("legacy hill without in-run");
+    if (hill.inrun.side_shapes.empty()) throw HillFileError("legacy hill without side shapes");
+    SideShapeProperties& shape = hill.inrun.side_shapes[0];
+    if (XmlNode n = inrun.child("side_shape")) shape.side_shapes = LegacyInt(n);
+    if (XmlNode n = inrun.child("side_shape_quantity")) shape.side_shapes_quantity = LegacyInt(n);
+    if (XmlNode n = inrun.child("side_shape_line")) shape.side_shape_line = LegacyInt(n);
+    if (XmlNode n = inrun.child("side_shape_height")) shape.height_start = shape.height_end = LegacyNumber(n);
+    if (XmlNode n = inrun.child("side_shape_depth")) shape.depth_start = shape.depth_end = LegacyNumber(n);
+    if (XmlNode n = inrun.child("side_shape_position")) shape.position_y_start = shape.position_y_end = LegacyNumber(n);
+    if (inrun.child("fence")) RepairLegacyFence(inrun, FirstFence(hill.inrun.fences));
+    XmlNode slope = root.child("slope");
+    if (slope && slope.child("fence")) RepairLegacyFence(slope, FirstFence(hill.slope.fences));
+}
+
+bool ValidProfile(const std::optional<BezierPoints>& points) {
+    if (!points || points->size() != 4) return false;
+    for (const Vector2S& p : *points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    }
+    return true;
+}
+
+// A hill the builders cannot shape is not a hill: the venue holding it is unreadable.
+void RequireValidProfiles(const HillComplexData& venue) {
+    for (const HillData& hill : venue.hills) {
+        const HillConstruction& c = hill.construction;
+        if (!ValidProfile(c.bezier_in_run_v) || !ValidProfile(c.bezier_slope_v) || !ValidProfile(c.bezier_addition_v) ||
+            !ValidProfile(c.bezier_slope_v_ext_bef) || !ValidProfile(c.bezier_slope_v_ext_aft)) {
+            throw HillFileError("hill " + std::to_string(hill.HID) + " has no valid profile");
+        }
+    }
+}
+
+std::string Unescape(std::string_view data) {
+    std::string wrapped = "<r>";
+    wrapped += data;
+    wrapped += "</r>";
+    auto doc = xml_io::ParseDocument(wrapped);
+    XmlNode r = doc->document_element();
+    for (XmlNode child = r.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata) {
+            throw HillFileError("Escaped text holds markup.");
+        }
+    }
+    return r.text().get();
+}
+
+HillComplexData ReadVenue(XmlNode root) {
+    FixTerrainSwitches(root);
+    HillComplexData venue = CustomXmlSerialization::FromRoot<HillComplexData>(root);
+    HillsData::Conversion(venue);
+    HillLimits::ClampToEditingLimits(venue);
+    RequireValidProfiles(venue);
+    return venue;
+}
+
+HillComplexData ReadLegacyHill(XmlNode root) {
+    HillData hill = CustomXmlSerialization::FromRoot<HillData>(root);
+    RepairLegacyHill(root, hill);
+    HillsData::Conversion(hill);
+    HillComplexData venue = HillLoaderXml::ConvertOldHillToComplex(hill, hill.hill_type, std::nullopt);
+    HillLimits::ClampToEditingLimits(venue);
+    RequireValidProfiles(venue);
+    return venue;
+}
+
+}  // namespace
+
+std::string_view HillSerialization::CodeName(DeserializeResultCode code) {
+    switch (code) {
+        case Code::OK: return "OK";
+        case Code::NO_DATA: return "NO_DATA";
+        default: return "NULL";
+    }
+}
+
+std::pair<bool, std::string> HillSerialization::Serialize(const HillComplexData& venue) {
+    return {true, CustomXmlSerialization::SerializeObject(venue)};
+}
+
+std::string HillSerialization::SerializeSimple(const HillComplexData& venue) {
+    auto [ok, text] = Serialize(venue);
+    return ok ? text : std::string();
+}
+
+HillSerialization::DeserializeResult HillSerialization::Deserialize(std::string_view data, bool isUnescaped) {
+    DeserializeResult result;
+    try {
+        std::string unescaped;
+        if (isUnescaped) {
+            unescaped = Unescape(data);
+            data = unescaped;
+        }
+        if (Log::Enabled()) Log::Info("EE DESER: " + std::string(data));
+        if (data.size() < 10) {
+            result.code = Code::NO_DATA;
+            result.error = "no data";
+            return result;
+        }
+        auto doc = xml_io::ParseDocument(data);
+        XmlNode root = doc->document_element();
+        if (std::strcmp(root.name(), "HillData") == 0) {
+            result.venue = ReadLegacyHill(root);
+        } else if (std::strcmp(root.name(), "HillComplexData") == 0) {
+            result.venue = ReadVenue(root);
+        } else {
+            result.error = "unknown root " + std::string(root.name());
+            return result;
+        }
+        result.code = Code::OK;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("ERROR DESER") + e.what());
+        result.code = Code::NULL_;
+        result.venue.reset();
+        result.error = e.what();
+    }
+    return result;
+}
+
+std::string HillSerialization::BeforeDeserializationStringFixer(std::string_view text) {
+    auto doc = ParseXml(text, true);
+    if (!doc) throw HillFileError("There is an error in XML document: the text is not well-formed XML.");
+    FixTerrainSwitches(doc->document_element());
+    return WriteXml(*doc, "utf-16", false);
+}

@@ -1,0 +1,28 @@
+// HillLimits: the fixed sizes of the hill model and the hill creator's editing limits. Every
+// venue read from a file is brought inside these limits (ClampToEditingLimits), so that a
+// crafted file cannot make the builders allocate or loop without bound.
+#pragma once
+
+#include "foundation/settings/global_variables.h"
+
+struct HillComplexData;
+struct HillData;
+
+struct HillLimits {
+    static constexpr int FencesCount = GlobalVariables::FencesCount;
+    static constexpr int ShapeSidesCount = GlobalVariables::ShapeSidesCount;
+    static constexpr int StairsCount = GlobalVariables::StairsCount;
+    static constexpr int MaximumBezierPoints = GlobalVariables::MaximumBezierPoints;
+    static constexpr float DefaultAirDensity = GlobalVariables::DefaultAirDensity;
+    static constexpr int ForestPrefabsCount = 10;
+    static constexpr int ObjectsPrefabsCount = 99;
+
+    static constexpr int MaxHillsInVenue = 9;
+    static constexpr int MaxColumns = GlobalVariables::inrun_base_columns;
+    static constexpr int MaxSideShapesQuantity = GlobalVariables::inrun_shapes_sides_quantity;
+    static constexpr int MaxTerrainSizeMultiplier = 5;
+    static constexpr int MaxTerrainStretchMultiplier = 3;
+
+    static void ClampToEditingLimits(HillComplexData& venue);
+    static void ClampToEditingLimits(HillData& hill);
+};

@@ -1,0 +1,103 @@
+#include "hill/store/built_in_hills_refresh.h"
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "foundation/helpers/invariant_text.h"
+#include "hill/store/game_meta_data.h"
+#include "hill/file/hills_data.h"
+
+#include <exception>
+
+namespace {
+
+std::unique_ptr<BuiltInHillsRefresh> current;
+bool running = false;
+
+std::string Counters(const BuiltInHillsRefresh& r) {
+    return "ITERATIONS: " + std::to_string(r.Passes()) + ", converted: " + std::to_string(r.Converted()) +
+           ", err: " + std::to_string(r.Errors());
+}
+
+}  // namespace
+
+BuiltInHillsRefresh::BuiltInHillsRefresh(ProgressFn progress) : progress(std::move(progress)) {
+    Log::Info("CheckBuiltInHills START");
+    if (!this->progress) Log::Info("CANT FIND LOADING PROGRESS no progress display");
+}
+
+bool BuiltInHillsRefresh::Step() {
+    if (finished) return true;
+    if (passEndPending) {
+        passEndPending = false;
+        Log::Info("CheckBuiltInHills FINISHED.  " + Counters(*this));
+    }
+    if (!passOpen) {
+        if (errors == 0 || passes >= MaxPasses) {
+            Log::Info("CheckBuiltInHills END");
+            finished = true;
+            return true;
+        }
+        Log::Info("CheckBuiltInHills START  " + Counters(*this));
+        errors = 0;
+        entry = 0;
+        attempts = 0;
+        passOpen = true;
+    }
+    while (entry < VenueCount) {
+        const int CID = GameMetaData::GetComplexPick(entry).CID;
+        if (attempts == 0) {
+            const HillComplexData light = HillsData::LoadComplexProperties(DataModel::HillType::BUILT_IN, CID, 0, false);
+            Log::Info("CheckBuiltInHills check: " + std::to_string(CID) + " :" + FloatToText(light.complex_version) +
+                      ", newest is: " + FloatToText(HillsData::versionNewest));
+            if (light.complex_version != 0 && !(light.complex_version < HillsData::versionNewest)) {
+                ++done;
+                if (progress) progress(done, VenueCount);
+                ++entry;
+                continue;
+            }
+        }
+        Log::Info("CheckBuiltInHills CONVERT: " + std::to_string(CID));
+        bool replaced = false;
+        try {
+            HillsData::ConvertComplexBuilIn(CID, HillsData::LoadComplexFile(CID));
+            ++done;
+            ++converted;
+            replaced = true;
+        } catch (const std::exception& e) {
+            Log::Error(std::string("EXEJQINOI : ") + e.what());
+            ++errors;
+            ++attempts;
+            Log::Info("CheckBuiltInHills TO FIX !!!! " + std::to_string(CID));
+        }
+        if (progress) progress(done, VenueCount);
+        if (replaced || attempts >= MaxAttemptsPerVenue) {
+            if (!replaced) Log::Error("CheckBuiltInHills SKIPPED " + std::to_string(CID) + " AFTER " + std::to_string(attempts) + " ATTEMPTS");
+            ++entry;
+            attempts = 0;
+        }
+        return false;
+    }
+    ++passes;
+    passOpen = false;
+    passEndPending = true;
+    return false;
+}
+
+void BuiltInHillsRefresh::Start(Component& host, ProgressFn progress) {
+    Log::Info("VerifyDataIntegration (ConvertBuiltInHillsSafe)");
+    Log::Info("HILLS CONVERSION (ConvertBuiltInHillsSafe)");
+    current = std::make_unique<BuiltInHillsRefresh>(std::move(progress));
+    running = true;
+    host.StartCoroutine(Run());
+}
+
+bool BuiltInHillsRefresh::IsRunning() { return running; }
+
+Routine BuiltInHillsRefresh::Run() {
+    // Clears the flag however the routine ends, also when its host is destroyed first, so game
+    // starts never wait for a refresh that no longer runs.
+    struct RunningGuard {
+        ~RunningGuard() { running = false; }
+    } guard;
+    while (current && !current->Step()) co_await NextFrame{};
+}

@@ -1,0 +1,399 @@
+#include "hill/venue/hill_complex_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "engine/core/templates.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "foundation/games/game_loop.h"
+#include "foundation/settings/global_variables.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/object_resource.h"
+#include "foundation/player/profile_loaded.h"
+#include "foundation/helpers/random_mine.h"
+#include "foundation/settings/settings.h"
+#include "hill/venue/current_game.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/venue/hill_opened.h"
+#include "hill/build/hill_properties.h"
+#include "hill/file/hills_data.h"
+#include "hill/geometry/linear_function_calculator.h"
+#include "hill/build/mesh_lightning_helper.h"
+#include "hill/venue/play_plane_alignment.h"
+#include "jumper/physics/jumper_body.h"
+#include "jumper/model/jumper_stand_in_model.h"
+#include "jumper/control/movement_control.h"
+#include "jumper/control/player_attempt.h"
+#include "presentation/cameras/complete_camera_controller.h"
+#include "terrain/maps/terrain_map_generator.h"
+#include "terrain/skirts/tg_help1.h"
+#include "ui/dialogs/dialog_manager.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+bool InCreatorMode() {
+    const ::GameModel* game = CurrentGame::Get();
+    return game && game->gameType == GameMode::CREATOR_MODE;
+}
+
+std::string Text(glm::vec3 v) {
+    return "(" + FormatFixed(v.x, 2) + ", " + FormatFixed(v.y, 2) + ", " + FormatFixed(v.z, 2) + ")";
+}
+
+std::string Text(glm::vec4 c) {
+    return "RGBA(" + FormatFixed(c.r, 3) + ", " + FormatFixed(c.g, 3) + ", " + FormatFixed(c.b, 3) + ", " +
+           FormatFixed(c.a, 3) + ")";
+}
+
+glm::vec4 Towards(glm::vec4 from, glm::vec4 to, float t) { return from + (to - from) * t; }
+
+// Removes a holder's children from the scene at once, so a rebuild in the same frame never finds
+// the old ones; the objects themselves go at the end of the frame.
+void ClearChildren(GameObject* holder) {
+    if (!holder) return;
+    std::vector<GameObject*> children;
+    for (Transform* child : holder->transform.Children()) children.push_back(&child->Owner());
+    for (GameObject* child : children) {
+        child->SetActive(false);
+        child->SetParent(nullptr, false);
+        Destroy(child);
+    }
+}
+
+void DestroyRef(Ref<GameObject>& object) {
+    if (GameObject* o = object.Get()) {
+        o->SetActive(false);
+        Destroy(o);
+    }
+    object = nullptr;
+}
+
+}  // namespace
+
+void HillComplexManager::RegisterTemplates() {
+    Templates::Register(ObjectResource::GetPrefabPath(ObjectToLoad::HILL),
+                        [](GameObject* parent) { return HillProperties::CreateHillObject(parent); });
+}
+
+void HillComplexManager::Awake() {
+    HillComplex = GameObject::Create("HillComplex");
+    GameObject* models = GameObject::Create("HillComplexModels3D");
+    models->SetTag("HillModel_3D");
+    HillComplexModels = models;
+    InitializeComplex(true, false, InitializationPhase::CLEAN);
+}
+
+void HillComplexManager::Start() {
+    if (GameObject* helper = GameObject::Find("ManagerHelper", true)) {
+        if (auto* loop = helper->GetComponent<GameLoop>()) loop->NewHillLoaded();
+    }
+}
+
+const HillData* HillComplexManager::RefreshHill(bool first_start, bool only_current_hill,
+                                                InitializationPhase starting_phase) {
+    InitializeComplex(first_start, only_current_hill, starting_phase);
+    return HillOpened::current_hill();
+}
+
+void HillComplexManager::InitializeComplex(bool first_start, bool only_current_hill,
+                                           InitializationPhase starting_phase) {
+    Log::Info(std::string("InitializeComplex: first_start? : ") + (first_start ? "True" : "False") +
+              " only_current_hill: " + (only_current_hill ? "True" : "False") +
+              " starting_phase: " + InitializationPhaseName(starting_phase));
+    if (starting_phase == InitializationPhase::CLEAN) ClearComplex();
+    const ::GameModel* game = CurrentGame::Get();
+    if (!game || game->gameType == GameMode::NONE) {
+        Log::Info("NO ACTIVE GAMEMODE");
+        return;
+    }
+    CurrentGame::Print("InitializeComplex");
+    if (starting_phase <= InitializationPhase::INITIALIZE_HILLS) InitializeHills(first_start);
+    if (!HillOpened::current_complex) return;
+    HillComplexData& venue = *HillOpened::current_complex;
+
+    const bool terrainWanted =
+        HillOpened::current_hill() && venue.terrain.enabled == 1 &&
+        GlobalVariables::IsPlayScene() && GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 1;
+    if (terrainWanted) {
+        if (!terrainObject) terrainObject = ObjectResource::Instantiate(ObjectToLoad::TERRAIN_GENERATOR);
+        if (GameObject* terrain = terrainObject.Get()) {
+            if (auto* generator = terrain->GetComponent<TerrainMapGenerator>()) generator->Generate(starting_phase, false);
+            MeshLightningHelper::SetProperLayer(terrain, true, true);
+            for (const char* path : {"TerrainChunk/Terrain ", "TerrainChunk/TerrainCube", "TerrainChunk/Water"}) {
+                MeshLightningHelper::SetProperLayer(terrain->FindChild(path), false, true, "Hill_Terrain");
+            }
+            GameObject* skirts = TGHelp1::CreateTerrainAroundEachHill();
+            MeshLightningHelper::SetProperLayer(skirts, true, true, "Hill_Terrain", "HC_ARRANGE_TERRAIN");
+            skirts->SetParent(terrain, false);
+            AlignTransformTo2DWorld(terrain, {0, -0.001f, 0});
+            terrainShown = true;
+        }
+    }
+
+    if (!venue.hills.empty()) {
+        if (HillProperties* played = PlayedHill()) played->SwitchAllColliders(true);
+    }
+    if (GlobalVariables::GetSettings(SettingsType::SHADOWS_TYPE) == 0) {
+        for (MeshRenderer* renderer : GameObject::FindObjectsOfType<MeshRenderer>(true)) {
+            renderer->shadowCastingMode = ShadowCastingMode::OFF;
+        }
+    }
+    if (first_start) {
+        if (GlobalVariables::IsPlayScene()) {
+            if (!weatherObject && Templates::Has("Prefabs/Weather/Weatherv4")) {
+                GameObject* weather = Templates::Instantiate("Prefabs/Weather/Weatherv4");
+                weather->SetName("Weatherv4");
+                weatherObject = weather;
+            }
+            SetEnvironment();
+        } else {
+            CreateSun({1, 1, 1, 1}, 1);
+        }
+    }
+    if (!venue.hills.empty() && !playerObject) {
+        if (HillProperties* played = PlayedHill()) {
+            playerObject = JumperBody::CreatePlayer(
+                nullptr, played->jumpHill,
+                SkiJumperProperties::SkillFactors::FromProfile(&ProfileLoaded::Get(), PlayerType::PLAYER));
+            if (GameObject* body = playerObject->FindChild("SJRB")) JumperStandInModel::Add(*body);
+            if (GameObject* control = playerObject->FindChild("Skoczek"))
+                if (auto* movement = control->GetComponent<MovementControl>()) PlayerAttempt::Connect(*movement, played->jumpHill);
+        }
+    }
+}
+
+void HillComplexManager::InitializeHills(bool first_start) {
+    const bool creator = InCreatorMode();
+    if (first_start) {
+        const HillData* hill = CurrentGame::Get()->GetCurrentHill();
+        if (!hill) {
+            Log::Error("InitializeHills: the current game has no hill to play");
+            return;
+        }
+        int CID = hill->CID;
+        if (HillLoaderXml::IsSpecialCID(hill->hill_type)) CID = HillLoaderXml::GetSpecialCID(hill->hill_type);
+        HillOpened::current_complex = HillsData::LoadComplexProperties(hill->hill_type, CID, hill->HID, true);
+    } else if (HillOpened::current_complex) {
+        for (HillData& hill : HillOpened::current_complex->hills) hill.special.Init();
+    }
+    if (!HillOpened::current_complex) {
+        Log::Error("InitializeHills: no venue is open");
+        return;
+    }
+    HillComplexData& venue = *HillOpened::current_complex;
+    // The store's stand-in for a missing venue keeps the asked CID but holds no hills, so a venue
+    // without its played hill cannot be played either.
+    auto cannotLoad = [&] {
+        if (venue.CID == -1) Log::Error("ID == -1 !!!");
+        Log::Error("InitializeHills: the venue has no hill " + FormatInt(venue.HID_to_play) + " to play");
+        if (GameObject* manager = GameObject::Find("_Manager", true)) {
+            if (auto* dialogs = manager->GetComponent<DialogManager>()) {
+                dialogs->ShowSimpleDialog("ERROR. CANNOT LOAD HILL [2]", false, true);
+            }
+            if (auto* level = manager->GetComponent<ManageLevel>()) level->BackToHome();
+        }
+    };
+    if (venue.CID == -1) {
+        if (!creator) {
+            cannotLoad();
+            return;
+        }
+        venue.hills.clear();
+        venue.hills_count_saved = 0;
+    }
+    CheckIfComplexDataIsComplete();
+    if (!creator && !HillOpened::current_hill()) {
+        cannotLoad();
+        return;
+    }
+
+    const int n = static_cast<int>(venue.hills.size());
+    const int p = venue.HID_to_play;
+    const int toLoad = Settings::GetHillsToLoad(GlobalVariables::GetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY));
+    const auto [first, last] = HillsWindow(n, p, toLoad, creator);
+    for (int i = first; i <= last && i < n; ++i) {
+        const bool isPlayed = i == p;
+        GameObject* object = ObjectResource::Instantiate(ObjectToLoad::HILL);
+        if (!object) object = HillProperties::CreateHillObject(nullptr);
+        object->SetName("Hill_" + std::to_string(i));
+        object->SetParent(HillComplex.Get(), false);
+        auto* hp = object->GetComponent<HillProperties>();
+        if (!hp) continue;
+        HillOpened::currentHPGenerated = hp;
+        hp->InitializeHill(venue.hills[i], isPlayed);
+        HillOpened::hps.emplace_back(hp);
+        const HillConstruction& c = venue.hills[i].construction;
+        const glm::vec3 centre = c.GetThresholdWorldPosition(true);
+        AlignHillTransform(object, centre, c.GetZPositionOffsetAllMerged(), c.hill_rotation.y);
+        AlignHillTransform(hp->tr.model_3d_tr.Get(), centre, c.GetZPositionOffsetAllMerged(), c.hill_rotation.y);
+        hp->SwitchAllColliders(false);
+    }
+
+    if (const HillData* played = HillOpened::current_hill()) {
+        around_center_saved = played->construction.GetThresholdWorldPosition(true);
+        angle_y_saved = -played->construction.hill_rotation.y;
+        AlignTransformTo2DWorld(HillComplex.Get(), glm::vec3(0));
+        AlignTransformTo2DWorld(HillComplexModels.Get(), glm::vec3(0));
+        if (GameObject* creatorObject = GameObject::Find("HillCreator", true)) {
+            creatorObject->transform.SetPosition(
+                {played->construction.hill_position.x, played->construction.hill_position.y, 0});
+        }
+        MeshLightningHelper::SetProperLayer(HillComplexModels.Get(), true, true);
+    }
+}
+
+void HillComplexManager::SetEnvironment() {
+    const int seed = CurrentGame::Seed();
+    RandomMine random(seed);
+    const glm::vec4 light(0.95f, 0.95f, 0.95f, 1);
+    const glm::vec4 plainSky(0.7f, 0.92f, 0.9f, 1);
+    const float t1 = std::clamp(random.Range(0.0f, 1.0f), 0.0f, 1.0f);
+    const glm::vec4 env = Towards(plainSky, light, t1);
+    const float t2 = std::clamp(random.Range(0.0f, 0.9f), 0.0f, 1.0f);
+    const glm::vec4 sky = terrainShown ? env : plainSky;
+    const glm::vec4 sun = terrainShown ? Towards(env, light, t2) : glm::vec4(1, 0.95f, 0.9f, 1);
+    const glm::vec4 fog = env;
+    Log::Info("ENVIRONEMNT COLORS: ENV: " + Text(env) + " SUN: " + Text(sun) + " SKY: " + Text(sky) +
+              " FOG: " + Text(fog));
+    CreateSun(sun, RandomIntensity);
+
+    const HillComplexData& venue = *HillOpened::current_complex;
+    parallaxEnabled = venue.terrain.enabled == 0 || GlobalVariables::GetSettings(SettingsType::RENDER_MODE) == 0 ||
+                      (GlobalVariables::GetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY) == 0 &&
+                       GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 0);
+    CompleteCameraController::CamBackgroundPass(sky, false);
+
+    const int d = Settings::GetRenderDist(GlobalVariables::GetSettings(SettingsType::FOG_DISTANCE));
+    if (d == 999) {
+        RenderSettings::fog = false;
+    } else {
+        RenderSettings::fog = true;
+        random.PickOneOf(2);
+        const float density = LinearFunctionCalculator({1, 100}, {0.01f, 0.0025f}).CalculateParameter(static_cast<float>(d));
+        // The renderer's fog is linear: it ends where exponential fog of that density would
+        // hide about 95% of a far object.
+        RenderSettings::fogStartDistance = 0;
+        RenderSettings::fogEndDistance = 3 / density;
+        RenderSettings::fogColor = fog;
+    }
+    if (!terrainShown) RenderSettings::fog = false;
+}
+
+void HillComplexManager::CreateSun(glm::vec4 color, float intensity) {
+    if (GameObject::Find("SunLight", true)) return;
+    GameObject* sun = Templates::Has("SunLight") ? Templates::Instantiate("SunLight") : GameObject::Create("SunLight");
+    sun->SetName("SunLight");
+    sun->transform.SetPosition(glm::vec3(0));
+    // The template's sun shines from above the camera's side.
+    if (!Templates::Has("SunLight")) sun->transform.SetEulerAngles({40, 25, 0});
+    Light* light = sun->GetComponent<Light>() ? sun->GetComponent<Light>() : sun->AddComponent<Light>();
+    light->color = color;
+    if (intensity == RandomIntensity) {
+        static std::mt19937 engine{std::random_device{}()};
+        light->intensity = std::uniform_real_distribution<float>(0.8f, 1.3f)(engine);
+    } else {
+        light->intensity = intensity;
+    }
+}
+
+void HillComplexManager::InjectHD(const HillData& hill) {
+    if (!HillOpened::current_complex) return;
+    HillComplexData& venue = *HillOpened::current_complex;
+    const int index = venue.HID_to_play;
+    if (index >= 0 && index < static_cast<int>(venue.hills.size())) venue.hills[index] = hill;
+}
+
+void HillComplexManager::AlignHillTransform(GameObject* object, glm::vec3 centre, float zOffset, float angle) {
+    if (!object) return;
+    Log::Info("ZAX AlignHillTransform: " + object->Name() + " " + Text(centre) + " " + FormatFloat(zOffset) + " " +
+              FormatFloat(angle));
+    PlayPlaneAlignment::AlignHillTransform(object, centre, zOffset, angle);
+    Log::Info("ZAX AlignHillTransform END: " + object->Name() + " " + Text(object->transform.Position()));
+}
+
+void HillComplexManager::AlignTransformTo2DWorld(GameObject* object, glm::vec3 add_offset) {
+    if (!object) return;
+    Log::Info("ZAX1 AlignTransformTo2DWorld END: " + object->Name() + " " + Text(around_center_saved) + " " +
+              Text(add_offset));
+    PlayPlaneAlignment::ResetLocal(object->transform);
+    const HillData* played = HillOpened::current_hill();
+    if (HillOpened::IsNull() || !played) return;
+    const glm::vec3 bo = played->construction.GetBezierOffset(true, false);
+    PlayPlaneAlignment::AlignToPlayPlane(object, add_offset, bo, angle_y_saved);
+    Log::Info("ZAX2 AlignTransformTo2DWorld END: " + object->Name() + " " + Text(around_center_saved) + " " +
+              Text(add_offset) + " PROG: " + Text(played->construction.GetThresholdWorldPosition(true)) + " BO: " +
+              Text(bo));
+}
+
+void HillComplexManager::CheckIfComplexDataIsComplete() {
+    if (!HillOpened::current_complex) return;
+    HillComplexData& venue = *HillOpened::current_complex;
+    const int count = static_cast<int>(venue.hills.size());
+    const int saved = std::max(0, venue.hills_count_saved);
+    if (count == saved) return;
+    Log::Error("CheckIfComplexDataIsComplete: hills " + FormatInt(count) + " saved " + FormatInt(saved));
+    for (int i = count; i < saved; ++i) {
+        Log::Info("SetComplexDataHills: i:" + FormatInt(i));
+        HillData hill = HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, 0, 0, true);
+        hill.hill_type = venue.hill_type;
+        hill.HID = i;
+        venue.hills.insert(venue.hills.begin() + i, std::move(hill));
+        Log::Info("SetComplexDataHillsX: i:" + FormatInt(i));
+    }
+    if (count > saved) {
+        Log::Info("SetComplexDataHills: i:" + FormatInt(saved));
+        venue.hills.resize(saved);
+        Log::Info("SetComplexDataHillsX: i:" + FormatInt(saved));
+    }
+}
+
+std::pair<int, int> HillComplexManager::HillsWindow(int n, int p, int toLoad, bool all) {
+    if (all || toLoad >= n) return {0, n - 1};
+    if (toLoad < 2) return {p, p};
+    int first = p, last = p, count = 1;
+    for (int step = 0; step < MaxWindowSteps && count < toLoad; ++step) {
+        const bool down = first > 0;
+        const bool up = last < n - 1;
+        if (down) {
+            --first;
+            ++count;
+        }
+        if (up && count < toLoad) {
+            ++last;
+            ++count;
+        }
+    }
+    return {first, last};
+}
+
+void HillComplexManager::ClearComplex() {
+    HillOpened::ClearNullHill();
+    ClearChildren(HillComplex.Get());
+    ClearChildren(HillComplexModels.Get());
+    for (GameObject* player : GameObject::FindGameObjectsWithTag("Player", true)) {
+        player->SetActive(false);
+        Destroy(player);
+    }
+    for (const Ref<GameObject>& holder : {HillComplex, HillComplexModels}) {
+        if (!holder) continue;
+        holder->transform.SetPosition(glm::vec3(0));
+        holder->transform.SetEulerAngles(glm::vec3(0));
+    }
+    DestroyRef(playerObject);
+    DestroyRef(terrainObject);
+    DestroyRef(weatherObject);
+    parallaxEnabled = false;
+    terrainShown = false;
+}
+
+HillProperties* HillComplexManager::PlayedHill() {
+    for (const Ref<HillProperties>& hp : HillOpened::hps) {
+        if (hp && hp->Is_HID_to_play) return hp.Get();
+    }
+    return nullptr;
+}

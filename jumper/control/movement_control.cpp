@@ -1,0 +1,274 @@
+#include "jumper/control/movement_control.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "foundation/helpers/common_functions.h"
+#include "jumper/physics/aerodynamics.h"
+#include "jumper/physics/body_controller.h"
+#include "jumper/physics/collision_trigger_detector.h"
+#include "jumper/physics/jump_constants.h"
+#include "jumper/states/ski_jumper_properties.h"
+#include "jumper/states/state_manager.h"
+#include "jumper/physics/values_meter.h"
+
+#include <algorithm>
+
+namespace {
+
+glm::vec2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+
+}  // namespace
+
+MovementControl::MovementControl() : gestures(ScreenSize()) {}
+
+void MovementControl::Awake() {
+    JumpGestures::Actions a;
+    a.preBounce = [this] {
+        if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_PREBOUNCE);
+        StartBaseAngle(JumpConstants::TakeOffStartAngle, JumpConstants::TakeOffEndAngle, JumpConstants::TakeOffDuration);
+    };
+    a.bounce = [this](bool good) { BounceNew(good); };
+    a.steer = [this](float v) {
+        FlyingAngleLocal = JumpGestures::StepLocalAngle(FlyingAngleLocal, FABase, v, true, Sensitivity);
+    };
+    a.hint = [this](std::string_view message) {
+        if (showHint) showHint(message);
+    };
+    a.land = [this] { Land(); };
+    a.landSafe = [this] { LandSafe(); };
+    gestures.SetActions(a);
+}
+
+void MovementControl::SetBody(GameObject* sjrb) {
+    body = sjrb;
+    if (!sjrb) return;
+    if (auto* bc = sjrb->GetComponent<BodyController>()) bc->controlAngle = [this] { return GetFALocal(); };
+    if (auto* aero = sjrb->GetComponent<Aerodynamics>()) aero->liftUpPlayerPosture = [this](float v) { LiftUpPlayerPosture(v); };
+    if (auto* detector = sjrb->GetComponent<CollisionTriggerDetector>()) {
+        detector->onInAir = [this] { InAir(); };
+        detector->onLandedProperly = [this](float d) { LandedProperly(d); };
+        detector->onLandedWrong = [this] { LandedWrong(); };
+    }
+    if (auto* sm = sjrb->GetComponent<StateManager>()) {
+        sm->AddStateListener([this](State state, bool, bool) {
+            // Entering the in-run sets the base flying angle of the in-run at once.
+            if (state == State::STATE_SLIDE) StartBaseAngle(JumpConstants::TakeOffStartAngle, JumpConstants::TakeOffStartAngle, 0);
+        });
+    }
+}
+
+GestureFrame MovementControl::ReadTouches() const {
+    GestureFrame f;
+    f.now = static_cast<float>(Time::GameTime());
+    const std::vector<Touch>& touches = Input::Touches();
+    for (size_t i = 0; i < touches.size() && i < 2; ++i) {
+        f.fingers[i].pressed = touches[i].phase == TouchPhase::BEGAN;
+        f.fingers[i].lifted = touches[i].phase == TouchPhase::ENDED;
+        f.fingers[i].position = touches[i].position;
+    }
+    if (!touches.empty()) {
+        f.lastTouchIndex = static_cast<int>(touches.size()) - 1;
+        f.lastTouchPosition = touches.back().position;
+        f.pointerPosition = touches.front().position;
+    }
+    f.pointerPressed = f.fingers[0].pressed || f.fingers[1].pressed;
+    f.pointerReleased = f.fingers[0].lifted || f.fingers[1].lifted;
+    return f;
+}
+
+void MovementControl::Update() {
+    auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
+    auto* bc = body ? body->GetComponent<BodyController>() : nullptr;
+    if (!sm || !bc) return;
+    GestureFrame f = ReadTouches();
+    gestures.Tick(f.now);
+    State state = sm->GetCurrentState();
+    switch (state) {
+    case State::STATE_GATE:
+        if (JumpGestures::GateTap(f) && allowInput && allowInputFromServer && isJumpStartAllowed && startTimerEnded) PushOff();
+        break;
+    case State::STATE_SLIDE:
+    case State::STATE_INAIR:
+    case State::STATE_PREBOUNCE:
+        if (ControlsEnabled && !gestures.Bounced()) gestures.TakeOffFrame(f);
+        break;
+    case State::STATE_BOUNCE:
+    case State::STATE_FLYING:
+    case State::STATE_LANDING:
+        if (ControlsEnabled) gestures.FlightFrame(f, state);
+        break;
+    case State::STATE_LANDED:
+        if (sm->state_time > 0.5f && f.pointerReleased && ++landed_skip_press_count == 2) Skip();
+        break;
+    case State::STATE_ENDED:
+        if (f.pointerReleased && allowInput && allowInputFromServer && endTap) endTap();
+        break;
+    }
+    if (countdown.Running()) {
+        GateCountdown::Tick tick = countdown.Update(Time::RealtimeSinceStartup());
+        if (tick.shown) countdownShown = *tick.shown;
+        if (tick.disqualify) CallDisqualify();
+    }
+    bc->ParametersCalculation(state, GetFALocal(), true);
+}
+
+void MovementControl::SetAllowInputFromServer(bool value) {
+    allowInputFromServer = value;
+    gestures.SetAllowInputFromServer(value);
+}
+
+void MovementControl::Reset(bool withWind) {
+    StopAllCoroutines();
+    CancelInvoke();
+    ResetFunction(withWind);
+    // The follow-up steps belong to this attempt: the next reset stops them with the routines.
+    StartCoroutine(ResetFollowUp(withWind));
+}
+
+Routine MovementControl::ResetFollowUp(bool withWind) {
+    co_await NextFrame{};
+    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_SLIDE);
+    co_await WaitFrames(4);
+    ResetFunction(withWind);
+}
+
+void MovementControl::ResetFunction(bool withWind) {
+    startTimerEnded = false;
+    isJumpStartAllowed = false;
+    countdown.Stop();
+    if (body) {
+        auto* props = body->GetComponent<SkiJumperProperties>();
+        auto* bc = body->GetComponent<BodyController>();
+        auto* sm = body->GetComponent<StateManager>();
+        auto* meter = body->GetComponent<ValuesMeter>();
+        if (props) props->IS_CONTROLLED_BY_PLAYER = false;
+        if (bc) bc->ResetJump();
+        if (sm) sm->ResetState(false);
+        if (bc) bc->ResetJump();
+        if (withWind && props && props->Hill()) props->Hill()->wind.GetWindGenerator(props->WindGeneratorIndex).RandomizeWind();
+        if (meter) {
+            meter->ResetValues();
+            meter->ResetHeight();
+            meter->ResetMaxFlightHeight();
+        }
+        if (bc) bc->ResetStabilityMeters();
+    }
+    isTooLateToLand = false;
+    isTooEarlyToLand = true;
+    gestures.Reset(ScreenSize());
+    landed_skip_press_count = 0;
+    allowInputFromServer = true;
+    gestures.SetAllowInputFromServer(true);
+}
+
+void MovementControl::MyTryStarted() {
+    if (auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr) props->IS_CONTROLLED_BY_PLAYER = true;
+    Invoke("CallStart", JumpConstants::StartDelay, [this] {
+        startTimerEnded = true;
+        countdownShown = *countdown.Start(Time::RealtimeSinceStartup()).shown;
+    });
+    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->ResetState(false);
+    isJumpStartAllowed = true;
+}
+
+void MovementControl::CallDisqualify() {
+    CallEndJump();
+    if (rateJump) rateJump({0, LandingType::DSQ, std::nullopt, true});
+}
+
+void MovementControl::CallEndJump() {
+    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_ENDED, true);
+}
+
+void MovementControl::PushOff() {
+    StopAllCoroutines();
+    CancelInvoke();
+    countdown.Stop();
+    if (auto* bc = body ? body->GetComponent<BodyController>() : nullptr) bc->PushOff();
+}
+
+void MovementControl::InAir() {
+    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_INAIR);
+}
+
+void MovementControl::BounceNew(bool goodEnough) {
+    if (auto* bc = body ? body->GetComponent<BodyController>() : nullptr) bc->Bounce(goodEnough, 0);
+}
+
+void MovementControl::Land() {
+    auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
+    if (!sm || !sm->SetState(State::STATE_LANDING)) return;
+    sm->SetLanding(LandingType::TELEMARK);
+    StartBaseAngle(GetFALocal(), 90, JumpConstants::LandingDuration);
+    // The landing posture is ready a moment after the tap, and held too long it can no longer land.
+    Invoke("NotTooEarlyToLand", JumpConstants::NotTooEarlyToLandAfter, [this] { isTooEarlyToLand = false; });
+    Invoke("CannotLand", JumpConstants::CannotLandAfter, [this] { isTooLateToLand = true; });
+}
+
+void MovementControl::LandSafe() {
+    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetLanding(LandingType::STANDARD);
+}
+
+void MovementControl::HittedTheGround(bool valid_ground) {
+    CancelInvoke("NotTooEarlyToLand");
+    CancelInvoke("CannotLand");
+    if (!valid_ground || isTooEarlyToLand || isTooLateToLand) Fall();
+    Invoke("CallEndJump", JumpConstants::EndJumpDelay, [this] { CallEndJump(); });
+}
+
+void MovementControl::Fall() {
+    auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
+    if (!sm) return;
+    sm->SetLanding(LandingType::FALL);
+    sm->SetState(State::STATE_LANDED);
+}
+
+void MovementControl::Skip() {
+    CancelInvoke();
+    Invoke("CallEndJump", JumpConstants::EndJumpDelayAfterSkip, [this] { CallEndJump(); });
+}
+
+JumpProperties MovementControl::CurrentJumpProperties() const {
+    auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr;
+    auto* bc = body ? body->GetComponent<BodyController>() : nullptr;
+    if (!props || !bc) return {};
+    return {!props->EASY_MODE_ON, bc->GetBounceForcePerc(), bc->GetStabilityMin(), props->skills.stability,
+            bc->GetStabilityAvg()};
+}
+
+void MovementControl::LandedProperly(float distance) {
+    HittedTheGround(true);
+    auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
+    if (rateJump) rateJump({distance, sm ? sm->Landing : LandingType::NULL_, CurrentJumpProperties(), false});
+}
+
+void MovementControl::LandedWrong() {
+    HittedTheGround(false);
+    if (rateJump) rateJump({0, LandingType::FALL, std::nullopt, true});
+}
+
+void MovementControl::LiftUpPlayerPosture(float value) {
+    auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
+    if (sm && sm->GetCurrentState() == State::STATE_LANDING) return;
+    float r = liftUpModifierRange == 0 ? 0.5f
+                                       : CommonFunctions::RandomRange(0.5f - liftUpModifierRange, 0.5f + liftUpModifierRange);
+    FlyingAngleLocal = JumpGestures::StepLocalAngle(FlyingAngleLocal, FABase, value * 0.01f * r * 1.25f, false, Sensitivity);
+}
+
+void MovementControl::StartBaseAngle(float from, float to, float duration) {
+    if (baseAngleRoutine) StopCoroutine(baseAngleRoutine);
+    baseAngleRoutine = StartCoroutine(BaseAngle(from, to, duration));
+}
+
+Routine MovementControl::BaseAngle(float from, float to, float duration) {
+    FlyingAngleLocal = 0;
+    float elapsed = 0;
+    while (elapsed < duration) {
+        FABase = from + (to - from) * std::clamp(elapsed / duration, 0.0f, 1.0f);
+        co_await NextFrame{};
+        elapsed += Time::DeltaTime();
+    }
+    FABase = to;
+}

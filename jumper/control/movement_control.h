@@ -1,0 +1,91 @@
+// MovementControl: the player's hand on the jump, on the object "Skoczek" beside the body "SJRB".
+// Each turn: back to the gate, the 10-second countdown, the push-off tap, the take-off gesture in
+// the take-off window, steering swipes, the landing tap or double tap, and the end of the jump; it
+// reads the touches through JumpGestures and reports the finished jump to the rating. The
+// competition loop calls Reset and MyTryStarted for every turn of the player.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "jumper/control/gate_countdown.h"
+#include "jumper/control/jump_gestures.h"
+#include "jumper/control/jump_report.h"
+
+#include <functional>
+
+class BodyController;
+class StateManager;
+
+class MovementControl : public Component {
+public:
+    MovementControl();
+
+    void Awake() override;
+    void Update() override;
+
+    // The body this control steers; set when the jumper is built.
+    void SetBody(GameObject* sjrb);
+
+    void Reset(bool withWind);
+    void MyTryStarted();
+    void CallDisqualify();
+    void CallEndJump();
+
+    void SetAllowInput(bool value) { allowInput = value; }
+    void SetAllowInputFromServer(bool value);
+    void SetJumpStartAllowed(bool value) { isJumpStartAllowed = value; }
+    void ControlsSwitch(bool value) { ControlsEnabled = value; }
+    void SetSensitivity(int profileSensitivity) { Sensitivity = static_cast<float>(profileSensitivity) / 10 + 1; }
+
+    // From the contacts: the take-off edge passed, and the touchdown (a crash when not valid).
+    void InAir();
+    void HittedTheGround(bool valid_ground);
+    void LandedProperly(float distance);
+    void LandedWrong();
+    // From the model's landing clips (here a timeline started by the landing tap).
+    void SetIsTooEarlyToLand(bool value) { isTooEarlyToLand = value; }
+    void SetTooLateToLandAnimTrigger(bool value) { isTooLateToLand = value; }
+    void LiftUpPlayerPosture(float value);
+
+    float GetFALocal() const { return FlyingAngleLocal + FABase; }
+    bool BounceGoodEnough() const { return gestures.BounceGoodEnough(); }
+    int GetCountdownShown() const { return countdownShown; }
+
+    // The finished jump goes to the match's rating; the tap after it hands the turn back.
+    std::function<void(const JumpReport&)> rateJump;
+    std::function<void()> endTap;
+    // Advice on a weak take-off swipe ("TOO SLOW SWIPE", ...) for the hints service.
+    std::function<void(std::string_view)> showHint;
+    float liftUpModifierRange = 0;
+
+private:
+    GestureFrame ReadTouches() const;
+    void PushOff();
+    void ResetFunction(bool withWind);
+    Routine ResetFollowUp(bool withWind);
+    void BounceNew(bool goodEnough);
+    void Land();
+    void LandSafe();
+    void Fall();
+    void Skip();
+    void StartBaseAngle(float from, float to, float duration);
+    Routine BaseAngle(float from, float to, float duration);
+    JumpProperties CurrentJumpProperties() const;
+
+    Ref<GameObject> body;
+    JumpGestures gestures;
+    GateCountdown countdown;
+    RoutineHandle baseAngleRoutine = 0;
+    float FlyingAngleLocal = 0;
+    float FABase = 0;
+    float Sensitivity = 1;
+    bool isTooEarlyToLand = true;
+    bool isTooLateToLand = true;
+    int landed_skip_press_count = 0;
+    bool isJumpStartAllowed = false;
+    bool startTimerEnded = false;
+    bool allowInput = true;
+    bool allowInputFromServer = true;
+    bool ControlsEnabled = true;
+    int countdownShown = 0;
+};

@@ -1,0 +1,60 @@
+#include "jumper/control/player_attempt.h"
+
+#include "competition/scoring/judges.h"
+#include "competition/match/match_model.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "foundation/games/competition_hooks.h"
+#include "foundation/games/game_loop.h"
+#include "foundation/games/game_mode_manager.h"
+#include "jumper/physics/jump_hill.h"
+#include "jumper/control/movement_control.h"
+
+namespace {
+
+void RecordPlayerJump(const JumpReport& report, float points) {
+    GameModel* game = GameModeManager::GameModel.get();
+    MatchModel* match = game ? game->match.get() : nullptr;
+    CompetitorMember* player = match ? match->CompetitorsManager.GetPlayer() : nullptr;
+    if (!player) return;
+    size_t hill = static_cast<size_t>(match->Iterator.GetCurrentHillIterator());
+    if (hill < player->results.size()) {
+        CompetitorResult& result = player->results[hill];
+        bool firstSeries = match->Iterator.IsFirstSeries();
+        (firstSeries ? result.Length1 : result.Length2) = report.distance;
+        (firstSeries ? result.Score1 : result.Score2) = points;
+        result.OverallScore = result.Score1 + result.Score2;
+    }
+    player->UpdateState(PlayerState::State::ENDED);
+}
+
+} // namespace
+
+float PlayerAttempt::Score(const JumpReport& report, int kPoint, int hillSize) {
+    if (report.disqualified || !report.properties) return 0;
+    Notes notes = Judges::GetNotes(report.landing, report.distance, *report.properties, kPoint, hillSize, 0, false);
+    return Judges::JumpPoints(report.distance, notes, kPoint, report.disqualified);
+}
+
+void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
+    Ref<MovementControl> ref(&control);
+    CompetitionHooks& hooks = CompetitionHooks::Current();
+    hooks.resetJumper = [ref](bool newWind) {
+        if (MovementControl* c = ref.Get()) c->Reset(newWind);
+    };
+    hooks.startAttempt = [ref] {
+        if (MovementControl* c = ref.Get()) c->MyTryStarted();
+    };
+    const int kPoint = hill.kPoint;
+    const int hillSize = hill.hillSize;
+    control.rateJump = [kPoint, hillSize](const JumpReport& report) {
+        float points = Score(report, kPoint, hillSize);
+        Log::Info("PLAYER JUMP: " + FormatFixed(report.distance, 2) + " m, " + FormatFixed(points, 1) + " points");
+        RecordPlayerJump(report, points);
+    };
+    control.endTap = [] {
+        GameObject* helper = GameObject::Find("ManagerHelper");
+        if (GameLoop* loop = helper ? helper->GetComponent<GameLoop>() : nullptr) loop->MVCEndCall();
+    };
+}

@@ -1,0 +1,48 @@
+// SkiJumperProperties: who a jumper body is: the player or a test jumper, the player's easy mode,
+// which of the hill's wind sources acts on it, the hill it jumps and the skill factors of its
+// profile. On the body "SJRB"; every other part of the jumper reads it.
+#pragma once
+
+#include "engine/core/component.h"
+#include "foundation/player/ski_jumper_profile.h"
+#include "jumper/physics/jump_hill.h"
+#include "jumper/states/jumper_types.h"
+#include "jumper/simulation/simulation_data.h"
+
+class SkiJumperProperties : public Component {
+public:
+    // Skill factors of the jumper's profile (1 at the top level).
+    struct SkillFactors {
+        float equipmentBounce = 1;  // take-off force
+        float stability = 1;        // stability ceiling
+        float stabilityTop = 1;     // stability ceiling at the top level
+        float suit = 1;             // lift
+        int skisLevel = 3;          // 0..3: the skis' friction material
+
+        // The factors of a profile's skill levels (the top level for DIRECT, the lowest without
+        // a profile).
+        static SkillFactors FromProfile(const SkiJumperProfile* profile, PlayerType type);
+        // All four skills at one level 0..3, as the simulation's test jumpers have them.
+        static SkillFactors AtLevel(int level);
+    };
+
+    // Sets the hill and wind source and hands the hill's coefficients to the body's parts.
+    void SetPlayerType(PlayerType playerType, const JumpHill* jumpHill, WindIndex windIndex, SkillFactors skills,
+                       bool easyMode = false);
+    void SetProperties(WindIndex windIndex);
+
+    PlayerType type = PlayerType::SIMULATION;
+    bool EASY_MODE_ON = false;
+    WindIndex WindGeneratorIndex = WindIndex::MAIN;
+    bool IS_CONTROLLED_BY_PLAYER = false;
+    SkillFactors skills;
+
+    const JumpHill* Hill() const { return hill; }
+    // The wind source of this jumper; none before a hill is set.
+    const WindGenerator* WindSource() const;
+
+private:
+    void SetCoefficients();
+
+    const JumpHill* hill = nullptr;
+};

@@ -1,0 +1,72 @@
+// WindGenerator: one wind source of a hill. The game's main wind drifts a little every frame
+// within the band its lock allows; the preset winds of the test jumpers stay fixed. It gives the
+// wind a jumper feels in each state, the coefficient input of the lift and drag mappings and the
+// flight-angle offset. Owned by the hill's WindManager; read by the aerodynamics, the sensor, the
+// body's flying angles, the HUD arrow and the jumper sound.
+#pragma once
+
+#include "foundation/games/game_data.h"
+#include "hill/geometry/linear_function_calculator.h"
+#include "jumper/simulation/simulation_data.h"
+#include "jumper/states/state.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+
+class WindGenerator {
+public:
+    static constexpr float MaximumWindStrength = 2.5f;
+    // A uniform draw in [min, max]; the game's process-wide source unless a test gives its own.
+    using UniformDraw = std::function<float(float min, float max)>;
+
+    WindGenerator();
+
+    void SetWindProperties(float angle, float strength, LockWindState lock);
+    void SetMyWindIndex(WindIndex index) { WI = index; }
+    void SetWindInfluence(float influence) { WindInfluence = influence; }
+    void SetUniformDraw(UniformDraw draw) { uniformDraw = std::move(draw); }
+
+    // Once a frame: the drift of the angle or the strength, then the wind vector.
+    void Update();
+    // A new wind for the next attempt, at least 90 degrees away from the last one when the draws allow.
+    void RandomizeWind();
+
+    // The wind acting on a jumper in this state, `distanceToGround` metres above the landing hill.
+    glm::vec2 GetWindVectorWithStrengthToStateModifier(State state, float distanceToGround) const;
+    static float CalculateAirCorridorModifier(float distanceToGround);
+    float GetWindModifierX(State state) const;
+
+    float GetWindStrengthNormalized() const { return WindStrength / MaximumWindStrength; }
+    float GetWindCoeff() const;
+    float GetWindVectorSpecialMagnitudeV3() const { return GetWindCoeff(); }
+    // The input of the lift and drag coefficient mappings, 0..1.
+    float GetWindVectorSpecialMagnitudeNormalized() const;
+    float GetFlightAngleOffset() const;
+
+    float GetWindAngle() const { return WindAngle; }
+    float GetWindStrength() const { return WindStrength; }
+    glm::vec2 GetWindVectorRaw() const { return CurrentWind; }
+    float GetWindAmplitude() const { return glm::length(CurrentWind); }
+    WindIndex GetMyWindIndex() const { return WI; }
+    LockWindState GetLock() const { return windLock; }
+
+    glm::vec2 CurrentWind{0.0f};
+    float WindAngle = 0;
+    float WindAngleInitial = 0;
+    float WindStrength = 0;
+    float WindStrengthInitial = 0;
+    bool stopWind = false;
+
+private:
+    void MoveWind();
+    float Draw(float min, float max) const;
+
+    LockWindState windLock = LockWindState::NONE;
+    float WindInfluence = 1;
+    WindIndex WI = WindIndex::MAIN;
+    float max_distance_for_corridor = 2;
+    LinearFunctionCalculator WC;
+    LinearFunctionCalculator FAOC;
+    UniformDraw uniformDraw;
+};

@@ -1,6 +1,0 @@
-#include "terrain/terrain_map_generator.h"
-
-void TerrainMapGenerator::Generate(InitializationPhase startingPhase, bool loadAllObjects) {
-    lastStartingPhase = startingPhase;
-    lastLoadAllObjects = loadAllObjects;
-}

@@ -1,5 +1,0 @@
-#include "terrain/tg_help1.h"
-
-#include "engine/core/game_object.h"
-
-GameObject* TGHelp1::CreateTerrainAroundEachHill() { return GameObject::Create("AroundHillParent"); }

@@ -1,0 +1,192 @@
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/store/store.h"
+#include "foundation/games/competition_hooks.h"
+#include "foundation/scenes/fader.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/games/game_settings.h"
+#include "foundation/settings/global_variables.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/scene_queue.h"
+#include "tests/foundation/store_fixture.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/venue/hill_opened.h"
+#include "ui/dialogs/dialog_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ManageLevelTest : public EngineStoreTest {
+protected:
+    void SetUp() override {
+        EngineStoreTest::SetUp();
+        SceneQueue::ClearHooks();
+        CompetitionHooks::Reset();
+        for (int scene = 0; scene <= 23; ++scene)
+            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
+                GameObject* manager = GameObject::Create("_Manager");
+                manager->AddComponent<DialogManager>();
+                manager->AddComponent<ManageLevel>();
+            });
+    }
+    void TearDown() override {
+        GameModeManager::GameModel.reset();
+        GameModeManager::GamePrefs.reset();
+        EngineStoreTest::TearDown();
+    }
+    void Enter(int scene) {
+        SceneManager::LoadScene(scene);
+        engine->RunFrame();
+        ASSERT_EQ(SceneManager::GetActiveScene().BuildIndex(), scene);
+    }
+    // The scene and transition of the change just requested.
+    std::pair<int, int> Requested() {
+        GameObject* fader = GameObject::Find("Fader");
+        if (!fader) return {-1, -1};
+        Fader* f = fader->GetComponent<Fader>();
+        return {f->fadeScene, f->TypeOfTransition};
+    }
+    ManageLevel& ML() { return *ManageLevel::Find(); }
+};
+
+TEST_F(ManageLevelTest, EverySceneIsSetUpForTheJumpsOwnGravity) {
+    Enter(5);
+    EXPECT_EQ(store->GetInt("VERSION_BUILD_INDEX"), 29);
+    EXPECT_EQ(store->GetString("VERSION"), "0.1");
+    EXPECT_EQ(GlobalVariables::GetGameVersion(), "0.1-7");
+    EXPECT_FALSE(ML().IsTesting());
+    EXPECT_FALSE(ManageLevel::IsTestingS());
+}
+
+TEST_F(ManageLevelTest, GoingHomeUsesTheTransitionOfTheSceneLeft) {
+    const std::pair<int, int> cases[] = {{10, 4}, {11, 4}, {8, 4}, {3, 4}, {14, 4}, {5, 0}, {17, 0}};
+    for (auto [from, transition] : cases) {
+        Enter(from);
+        GlobalVariables::SetTutorialSession(true);
+        ML().BackToHome();
+        EXPECT_EQ(Requested(), std::make_pair(3, transition)) << from;
+        EXPECT_FALSE(GlobalVariables::isTutorialSession());
+        EXPECT_EQ(store->GetInt("WasInHomeScene"), 1);
+        EXPECT_EQ(GameModeManager::GameModel->gameType, GameMode::NONE);
+        Destroy(GameObject::Find("Fader"));
+        engine->RunFrame();
+    }
+}
+
+TEST_F(ManageLevelTest, SceneHandlersWithoutOwnHandlerGoHome) {
+    for (int scene : {2, 3, 4, 5, 9}) {
+        Enter(10);
+        ML().SceneLoadPass(scene);
+        EXPECT_EQ(Requested().first, 3) << scene;
+        Destroy(GameObject::Find("Fader"));
+        engine->RunFrame();
+    }
+    Enter(10);
+    ML().SceneLoadPass(22);
+    EXPECT_EQ(Requested(), std::make_pair(22, 2));
+}
+
+TEST_F(ManageLevelTest, OpeningTheCurrentScreenAgainChangesNothing) {
+    Enter(11);
+    ML().LoadLeaderboards(3);
+    EXPECT_FALSE(GameObject::Find("Fader"));
+    EXPECT_FALSE(store->HasKey("LOAD_LEADERBOARDS_TYPE"));
+    Enter(17);
+    ML().LoadChat();
+    EXPECT_FALSE(GameObject::Find("Fader"));
+    Enter(3);
+    ML().LoadLeaderboards(3);
+    EXPECT_EQ(store->GetInt("LOAD_LEADERBOARDS_TYPE"), 3);
+    EXPECT_EQ(Requested(), std::make_pair(11, 4));
+}
+
+TEST_F(ManageLevelTest, TrainingTakesThePanelsWindWithAFallbackForNone) {
+    Enter(10);
+    std::vector<HillData> hills = {HillData(true, DataModel::HillType::BUILT_IN, 6, 2, 1.28f)};
+    GameModeManager::StartGame(GameMode::TRAINING, DataModel::HillType::BUILT_IN, -1, 0, &hills);
+    ML().LoadGameSceneProperties();
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindAngle, 135);
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 2.3f);
+    EXPECT_TRUE(GameModeManager::GamePrefs->windLock);
+    EXPECT_EQ(Requested(), std::make_pair(4, 0));
+    Destroy(GameObject::Find("Fader"));
+    engine->RunFrame();
+
+    // A panel set to direction index 6 (0 degrees) and 1.5 m/s keeps those values.
+    store->SetInt("TRAININGiterator", 6);
+    store->SetFloat("TRAININGcurrentWindValue", 1.5f);
+    GameSettings* panel = GameObject::Create("WindPanel")->AddComponent<GameSettings>();
+    engine->RunFrame();
+    EXPECT_FLOAT_EQ(panel->windAngle, 0);
+    ML().LoadGameSceneProperties();
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindAngle, 0);
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 1.5f);
+}
+
+TEST_F(ManageLevelTest, TheWindPanelSteps) {
+    Enter(10);
+    GameSettings* panel = GameObject::Create("WindPanel")->AddComponent<GameSettings>();
+    engine->RunFrame();
+    // A fresh installation stores direction 0 and 2.5 m/s under both modes.
+    EXPECT_EQ(store->GetInt("CREATORTESTiterator"), 0);
+    EXPECT_FLOAT_EQ(store->GetFloat("CREATORTESTcurrentWindValue"), 2.5f);
+    EXPECT_FLOAT_EQ(panel->windAngle, 135);
+    panel->SwitchWindStrength(true);
+    EXPECT_FLOAT_EQ(panel->windStrength, 2.5f);
+    panel->SwitchWindStrength(false);
+    EXPECT_FLOAT_EQ(store->GetFloat("TRAININGcurrentWindValue"), 2.4f);
+    panel->SwitchWindDirection(false);
+    EXPECT_EQ(panel->iterator, 15);
+    EXPECT_FLOAT_EQ(panel->windAngle, 157.5f);
+    panel->SwitchWindDirection(true);
+    EXPECT_FLOAT_EQ(panel->windAngle, 135);
+    EXPECT_FLOAT_EQ(GameSettings::GetWindAngle(18), 90);
+}
+
+TEST_F(ManageLevelTest, ClosedModesAnswerWithADialog) {
+    Enter(3);
+    ML().LoadDuel();
+    ML().StartExperimental();
+    EXPECT_FALSE(GameObject::Find("Fader"));
+}
+
+TEST_F(ManageLevelTest, APlaySceneWithoutAVenueGoesHomeWithTheLoadError) {
+    Enter(10);
+    std::vector<HillData> hills = {HillData(true, DataModel::HillType::BUILT_IN, 6, 2, 1.28f)};
+    GameModeManager::StartGame(GameMode::TRAINING, DataModel::HillType::BUILT_IN, -1, 0, &hills);
+    Enter(4);
+    engine->RunFrame();
+    EXPECT_EQ(Requested().first, 3);
+    EXPECT_EQ(GameModeManager::GameModel->gameType, GameMode::NONE);
+}
+
+TEST_F(ManageLevelTest, ACreatorTestJumpSavesTheVenueAndLocksThePanelsWind) {
+    Enter(7);
+    std::vector<HillData> hills = {HillData(true, DataModel::HillType::CREATOR, 0, 0, 1.28f)};
+    GameModeManager::StartGame(GameMode::CREATOR_MODE, DataModel::HillType::CREATOR, -1, 0, &hills);
+    HillComplexData venue(true, DataModel::HillType::CREATOR, 0, 1.28f);
+    venue.hills = hills;
+    HillOpened::current_complex = venue;
+    store->SetInt("CREATORTESTiterator", 2);
+    store->SetFloat("CREATORTESTcurrentWindValue", 1.2f);
+    GameObject::Create("WindPanel")->AddComponent<GameSettings>();
+    engine->RunFrame();
+    ML().LoadHillCreated();
+    EXPECT_EQ(GameModeManager::GameModel->gameType, GameMode::CREATOR_TESTING);
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindAngle, 90);
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 1.2f);
+    EXPECT_TRUE(GameModeManager::GamePrefs->windLock);
+    EXPECT_EQ(Requested().first, 4);
+    EXPECT_TRUE(store->HasKey(HillLoaderXml::FullKey(0, DataModel::HillType::CREATOR)));
+    HillOpened::current_complex.reset();
+}
+
+TEST(ManageLevelUrl, EscapingKeepsBlanksAsPercentTwenty) {
+    EXPECT_EQ(ManageLevel::MyEscapeURL("KVR CONTACT - A+B"), "KVR%20CONTACT%20-%20A%2BB");
+    EXPECT_EQ(ManageLevel::MyEscapeURL("a.b_c"), "a.b_c");
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "engine/core/layer_mask.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/render_settings.h"
+#include "foundation/games/game_loop.h"
+#include "hill/venue/current_game.h"
+#include "hill/build/indicator_manager.h"
+#include "tests/hill/venue_scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BuiltHillTest : public VenueSceneTest {
+protected:
+    HillProperties* Build(GameMode mode, int renderMode, int linesEnabled = 1) {
+        GlobalVariables::SetSettings(SettingsType::RENDER_MODE, renderMode);
+        HillComplexData venue = SmallVenue(1);
+        venue.hills[0].slope.lines_enabled = linesEnabled;
+        StoreVenue(venue);
+        StartTestGame(mode, venue.hills[0]);
+        BuildVenue();
+        return HillComplexManager::PlayedHill();
+    }
+    static size_t Count(const HillProperties& hp, const char* path) {
+        GameObject* holder = hp.GetGameObject().FindChild(std::string("Holder/MeasurementObjects/") + path);
+        return holder ? holder->transform.ChildCount() : 0;
+    }
+};
+
+TEST_F(BuiltHillTest, DistanceLinesNeedA3DRenderModeAndTheSlopesLines) {
+    struct Case {
+        int renderMode;
+        int linesEnabled;
+        bool lines;
+    };
+    for (const Case c : {Case{2, 1, true}, Case{1, 1, true}, Case{0, 1, false}, Case{2, 0, false}}) {
+        HillProperties* hp = Build(GameMode::TRAINING, c.renderMode, c.linesEnabled);
+        ASSERT_NE(hp, nullptr);
+        // K 90, HS 100, density 2 (step 5 up to 85), then every metre from K to HS + 5.
+        EXPECT_EQ(Count(*hp, "Lines") > 0, c.lines) << c.renderMode << " " << c.linesEnabled;
+        if (c.lines) {
+            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 90"), nullptr);
+            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 85"), nullptr);
+            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 95"), nullptr);
+        }
+        EXPECT_EQ(hp->GetGameObject().FindChild("Holder/MeasurementObjects")->Layer(), LayerMask::NameToLayer("Hill_Objects"));
+        // The K and HS posts stand whatever the lines.
+        EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/90"), nullptr);
+        EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/100"), nullptr);
+        EndTestGame();
+        HillComplexManager::ClearComplex();
+        engine->RunFrame();
+    }
+}
+
+TEST_F(BuiltHillTest, ThePlayersRecordGetsAMarkerOnHillsWithAdvancedProperties) {
+    GlobalVariables::SetHillRecord(DataModel::HillType::BUILT_IN, 3, 0, 95.5f, 10, 1);
+    OpenPlayScene();
+    HillProperties* hp = Build(GameMode::TRAINING, 2);
+    ASSERT_NE(hp, nullptr);
+    EXPECT_TRUE(HillProperties::IsHillWithAdvancedProperties());
+    ASSERT_EQ(hp->recordIndicatorData.size(), 2u);
+    EXPECT_EQ(hp->recordIndicatorData[0]->Name(), "95.5");
+    EXPECT_EQ(hp->recordIndicatorData[0]->Parent()->Name(), "Indicators1");
+    // Placing it again replaces the old one.
+    hp->RefreshIndicators();
+    engine->RunFrame();
+    EXPECT_EQ(Count(*hp, "Indicators/Indicators1"), 1u);
+    EndTestGame();
+    HillComplexManager::ClearComplex();
+    engine->RunFrame();
+
+    hp = Build(GameMode::CHALLENGE, 2);
+    ASSERT_NE(hp, nullptr);
+    EXPECT_FALSE(HillProperties::IsHillWithAdvancedProperties());
+    EXPECT_TRUE(hp->recordIndicatorData.empty());
+}
+
+TEST_F(BuiltHillTest, ANewRecordMustBeatTheStoredOneInAGameThatMayBeatRecords) {
+    GlobalVariables::SetHillRecord(DataModel::HillType::BUILT_IN, 3, 0, 95.5f, 10, 1);
+    auto stored = [] { return GlobalVariables::GetHillRecordData(DataModel::HillType::BUILT_IN, 3, 0).distance; };
+    HillProperties* hp = Build(GameMode::TRAINING, 0);
+    ASSERT_NE(hp, nullptr);
+    hp->CheckForRecord(99);
+    EXPECT_FLOAT_EQ(stored(), 95.5f);
+    CurrentGame::Get()->SetCanBeatRecord(true);
+    hp->CheckForRecord(99);
+    EXPECT_FLOAT_EQ(stored(), 99);
+    EndTestGame();
+    HillComplexManager::ClearComplex();
+    engine->RunFrame();
+
+    hp = Build(GameMode::TOURNAMENT, 0);
+    ASSERT_NE(hp, nullptr);
+    hp->CheckForRecord(99);
+    EXPECT_FLOAT_EQ(stored(), 99);
+    hp->CheckForRecord(101.25f);
+    EXPECT_FLOAT_EQ(stored(), 101.25f);
+}
+
+TEST_F(BuiltHillTest, TheCreatorsFlatModelHasOnlyTheKAndHSPosts) {
+    GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);
+    HillComplexData venue = SmallVenue(1);
+    venue.hills[0].slope.indicatorsStart = 50;
+    venue.hills[0].slope.indicatorsEnd = 110;
+    StoreVenue(venue);
+    StartTestGame(GameMode::TRAINING, venue.hills[0]);
+    CurrentGame::Get()->model_type = HillModel::CREATOR_2D;
+    BuildVenue();
+    HillProperties* hp = HillComplexManager::PlayedHill();
+    ASSERT_NE(hp, nullptr);
+    EXPECT_EQ(Count(*hp, "Lines"), 0u);
+    EXPECT_EQ(Count(*hp, "Indicators/Indicators0"), 2u);
+    // Only the columns of the model are built.
+    GameObject* inRun = hp->tr.model_3d_tr->FindChild("HILL_3D/INRUN_3D");
+    ASSERT_NE(inRun, nullptr);
+    for (Transform* child : inRun->transform.Children()) EXPECT_EQ(child->Owner().Name(), "COLUMNSPARENT");
+}
+
+TEST_F(BuiltHillTest, TheCompetitionLoopHearsOfTheHillOnTheNextFrame) {
+    GameObject::Create("ManagerHelper")->AddComponent<GameLoop>();
+    const HillComplexData venue = SmallVenue(1);
+    StoreVenue(venue);
+    StartStoredGame(GameMode::TRAINING, venue.hills[0]);
+    BuildVenue();
+    ASSERT_NE(HillComplexManager::PlayedHill(), nullptr);
+    MatchModel& match = *CurrentGame::Get()->match;
+    EXPECT_EQ(match.StateManager.GetMatchState(), MatchState::State::CREATING);
+    engine->RunFrame();
+    EXPECT_NE(match.StateManager.GetMatchState(), MatchState::State::CREATING);
+}
+
+TEST_F(BuiltHillTest, AVenueWithoutTerrainHasThePlainSkyAndNoFog) {
+    OpenPlayScene();
+    Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    RenderSettings::fog = true;
+    GlobalVariables::SetSettings(SettingsType::FOG_DISTANCE, 3);
+    GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
+    ASSERT_NE(Build(GameMode::TRAINING, 2), nullptr);
+    EXPECT_FALSE(HillComplexManager::terrainShown);
+    EXPECT_EQ(camera->backgroundColor, glm::vec4(0.7f, 0.92f, 0.9f, 1));
+    EXPECT_FALSE(RenderSettings::fog);
+    // The venue has no terrain of its own: the parallax background stands in.
+    EXPECT_TRUE(HillComplexManager::parallaxEnabled);
+    GameObject* sun = GameObject::Find("SunLight");
+    ASSERT_NE(sun, nullptr);
+    const Light* light = sun->GetComponent<Light>();
+    EXPECT_EQ(light->color, glm::vec4(1, 0.95f, 0.9f, 1));
+    EXPECT_GE(light->intensity, 0.8f);
+    EXPECT_LE(light->intensity, 1.3f);
+    RenderSettings::Reset();
+}
+
+TEST_F(BuiltHillTest, OutsideThePlaySceneTheSunIsWhiteAndMadeOnce) {
+    ASSERT_NE(Build(GameMode::TRAINING, 0), nullptr);
+    GameObject* sun = GameObject::Find("SunLight");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->GetComponent<Light>()->color, glm::vec4(1));
+    EXPECT_EQ(sun->GetComponent<Light>()->intensity, 1);
+    HillComplexManager::CreateSun({1, 0, 0, 1}, 2);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Light>().size(), 1u);
+    EXPECT_EQ(sun->GetComponent<Light>()->intensity, 1);
+}
+
+TEST(IndicatorManager, EachLookShowsItsParts) {
+    Engine engine;
+    GameObject* post = GameObject::Create("post");
+    GameObject* look = GameObject::Create("indicator", post);
+    const char* names[] = {"bot", "topC", "topS", "topS45"};
+    for (const char* name : names) GameObject::Create(name, look);
+    auto* manager = post->AddComponent<IndicatorManager>();
+    using Type = IndicatorManager::Type;
+    struct Case {
+        Type type;
+        std::array<bool, 4> shown;
+    };
+    const Case cases[] = {{Type::ORIGINAL, {true, true, false, false}},   {Type::ORIGINAL_F, {false, true, false, false}},
+                          {Type::SQUARE, {true, false, true, false}},     {Type::SQUARE_F, {false, false, true, false}},
+                          {Type::SQUARE_ROT, {true, false, false, true}}, {Type::SQUARE_ROT_F, {false, false, false, true}},
+                          {static_cast<Type>(9), {false, false, false, false}}};
+    for (const Case& c : cases) {
+        manager->PickIndicator(c.type);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(look->FindChild(names[i])->ActiveSelf(), c.shown[i]) << static_cast<int>(c.type) << " " << names[i];
+        }
+    }
+}
+
+}  // namespace

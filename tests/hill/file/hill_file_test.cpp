@@ -1,0 +1,256 @@
+#include "hill/file/custom_xml_serialization.h"
+#include "hill/store/game_meta_data.h"
+#include "hill/file/hill_serialization.h"
+#include "tests/hill/hill_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Code = HillSerialization::DeserializeResultCode;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    return buffer.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
+HillComplexData ReadOk(const std::string& text) {
+    HillSerialization::DeserializeResult result = HillSerialization::Deserialize(text, false);
+    EXPECT_EQ(result.code, Code::OK) << result.error;
+    return result.venue.value_or(HillComplexData::GetComplexTemplate(false));
+}
+
+}  // namespace
+
+TEST_F(StoredHillTest, HillFileEveryBuiltInVenueReadsWritesAndReadsBackEqual) {
+    for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
+        SCOPED_TRACE(entry.CID);
+        const std::string text = ReadFile(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) + ".xml");
+        ASSERT_FALSE(text.empty());
+        const HillComplexData raw = CustomXmlSerialization::DeserializeObject<HillComplexData>(text);
+        EXPECT_FLOAT_EQ(raw.complex_version, HillsData::versionNewest);
+        ASSERT_EQ(raw.hills.size(), entry.HIDs.size());
+        EXPECT_EQ(raw.CID, entry.CID);
+
+        const HillComplexData first = ReadOk(text);
+        const HillComplexData second = ReadOk(HillSerialization::SerializeSimple(first));
+        EXPECT_EQ(first, second);
+        for (size_t i = 0; i < first.hills.size(); ++i) {
+            EXPECT_EQ(raw.hills[i].hill_version, HillsData::versionNewest);
+            EXPECT_EQ(first.hills[i].CalculateHash(), second.hills[i].CalculateHash());
+            EXPECT_LT(first.hills[i].construction.k_point, first.hills[i].construction.hill_size);
+        }
+    }
+}
+
+TEST(HillFile, WriterFramesTheDocumentAsTheFormatSays) {
+    const std::string text = HillSerialization::SerializeSimple(SmallVenue());
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <CID>3</CID>\n",
+                         0),
+              0u);
+    EXPECT_NE(text.find("\n    <HillData>\n      <CID>3</CID>\n"), std::string::npos);
+    EXPECT_NE(text.find("<x>0</x>\n          <y>70</y>\n          <Vector2>\n"), std::string::npos);
+    EXPECT_NE(text.find("<hill_name>TEST HILL</hill_name>"), std::string::npos);
+    EXPECT_NE(text.find("<true_id />"), std::string::npos);
+    EXPECT_NE(text.find("<ArrayOfFloat xsi:nil=\"true\" />"), std::string::npos);
+    EXPECT_NE(text.find("<location>NORWAY</location>"), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+}
+
+TEST(HillFile, FloatsAndSpecialValuesReadBackExactly) {
+    HillComplexData venue = SmallVenue();
+    PhysicsProperties& p = venue.hills[0].physics;
+    p.bounce_coefficient = 1.28f;
+    p.lift_coefficients = Vector2S(1e-05f, 1.234568e+07f);
+    p.ski_angle = INFINITY;
+    venue.hills[0].inrun.wind_influence = -INFINITY;
+    venue.hills[0].inrun.gate_length = -0.0f;
+    const std::string text = HillSerialization::SerializeSimple(venue);
+    EXPECT_NE(text.find("<bounce_coefficient>1.28</bounce_coefficient>"), std::string::npos);
+    EXPECT_NE(text.find("<x>1E-05</x>"), std::string::npos);
+    EXPECT_NE(text.find("<ski_angle>INF</ski_angle>"), std::string::npos);
+    EXPECT_NE(text.find("<wind_influence>-INF</wind_influence>"), std::string::npos);
+    EXPECT_NE(text.find("<y>-9.81</y>"), std::string::npos);
+    const HillComplexData back = ReadOk(text);
+    EXPECT_EQ(back.hills[0].physics, p);
+    EXPECT_TRUE(std::signbit(back.hills[0].inrun.gate_length));
+}
+
+TEST(HillFile, NestedMirrorElementDecidesAndMayBeMissing) {
+    const std::string text = HillSerialization::SerializeSimple(SmallVenue());
+    const std::string plain = "<bezier_base_v>\n          <x>0</x>\n          <y>70</y>\n          <Vector2>\n            <x>0</x>\n            <y>70</y>\n          </Vector2>\n        </bezier_base_v>";
+    const std::string mirrorDiffers = Replace(text, plain, "<bezier_base_v><x>0</x><y>70</y><Vector2><x>5</x><y>6</y></Vector2></bezier_base_v>");
+    EXPECT_EQ(ReadOk(mirrorDiffers).hills[0].construction.bezier_base_v, Vector2S(5, 6));
+    const std::string noMirror = Replace(text, plain, "<bezier_base_v><x>1</x><y>2</y></bezier_base_v>");
+    EXPECT_EQ(ReadOk(noMirror).hills[0].construction.bezier_base_v, Vector2S(1, 2));
+}
+
+TEST(HillFile, MissingMembersKeepTheirDefaults) {
+    const std::string noHills =
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData><CID>4</CID><terrain /><complex_version>1.28</complex_version></HillComplexData>";
+    const HillComplexData venue = ReadOk(noHills);
+    EXPECT_EQ(venue.CID, 4);
+    EXPECT_TRUE(venue.hills.empty());
+    EXPECT_EQ(venue.terrain.terrain_level, 80);
+    EXPECT_EQ(venue.terrain.water_level, 10);
+}
+
+TEST(HillFile, ShortTextsHaveNoDataAndOtherRootsNoVenue) {
+    EXPECT_EQ(HillSerialization::Deserialize("", false).code, Code::NO_DATA);
+    EXPECT_EQ(HillSerialization::Deserialize("<a></a>12", false).code, Code::NO_DATA);
+    const auto other = HillSerialization::Deserialize("<?xml version=\"1.0\"?><Other><CID>1</CID></Other>", false);
+    EXPECT_EQ(other.code, Code::NULL_);
+    EXPECT_FALSE(other.venue);
+}
+
+TEST(HillFile, OldTerrainSwitchesReadAsOff) {
+    HillComplexData venue = SmallVenue();
+    venue.terrain.enabled = 1;
+    std::string text = HillSerialization::SerializeSimple(venue);
+    text = Replace(text, "<terrain>\n    <enabled>1</enabled>", "<terrain>\n    <enabled>true</enabled>");
+    text = Replace(text, "<water_enabled>1</water_enabled>", "<water_enabled>false</water_enabled>");
+    const HillComplexData back = ReadOk(text);
+    EXPECT_EQ(back.terrain.enabled, 0);
+    EXPECT_EQ(back.terrain.water_enabled, 0);
+    const std::string fixed = HillSerialization::BeforeDeserializationStringFixer(text);
+    EXPECT_NE(fixed.find("<terrain>\n    <enabled>0</enabled>"), std::string::npos);
+    EXPECT_EQ(ReadOk(HillSerialization::SerializeSimple(venue)).terrain.enabled, 1);
+}
+
+TEST(HillFile, IncludedElementMustHoldABoolean) {
+    const std::string text = HillSerialization::SerializeSimple(SmallVenue());
+    const std::string ok = Replace(text, "<CID>3</CID>", "<CID>3</CID><Included> True </Included>");
+    EXPECT_EQ(HillSerialization::Deserialize(ok, false).code, Code::OK);
+    const std::string bad = Replace(text, "<CID>3</CID>", "<CID>3</CID><Included>maybe</Included>");
+    const auto result = HillSerialization::Deserialize(bad, false);
+    EXPECT_EQ(result.code, Code::NULL_);
+    EXPECT_EQ(result.error, "Invalid scenario file format.");
+}
+
+TEST(HillFile, UnknownElementsAreLoggedAndSkipped) {
+    LogCapture log;
+    const std::string text = Replace(HillSerialization::SerializeSimple(SmallVenue()), "<CID>3</CID>", "<CID>3</CID>\n  <Flavour>mint</Flavour>");
+    EXPECT_EQ(ReadOk(text).CID, 3);
+    EXPECT_TRUE(log.Contains("Unknown element Flavour found in HillComplexData in line 4 at position 4"));
+    EXPECT_TRUE(log.Contains("XML ERROR: ELEMENT NAME: Flavour"));
+}
+
+TEST(HillFile, EscapedDownloadsReadOnlyWhenEscaped) {
+    const std::string text = HillSerialization::SerializeSimple(SmallVenue());
+    std::string escaped;
+    for (char c : text) {
+        if (c == '<') escaped += "&lt;";
+        else if (c == '>') escaped += "&gt;";
+        else if (c == '&') escaped += "&amp;";
+        else if (c == '"') escaped += "&quot;";
+        else escaped += c;
+    }
+    EXPECT_EQ(HillSerialization::Deserialize(escaped, true).code, Code::OK);
+    EXPECT_EQ(HillSerialization::Deserialize(text, true).code, Code::NULL_);
+}
+
+TEST(HillFile, TextInUtf16ReadsWhateverItDeclares) {
+    const std::string text = HillSerialization::SerializeSimple(SmallVenue());
+    std::string utf16 = "\xFF\xFE";
+    for (char c : text) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    EXPECT_EQ(ReadOk(utf16), ReadOk(text));
+}
+
+TEST(HillFile, BrokenTextsGiveAClearFailureAndNoVenue) {
+    const std::string good = HillSerialization::SerializeSimple(SmallVenue());
+    constexpr char binary[] = "\x01\x02\x03\x04<\x00\xff\xfe garbage";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"not xml", "this is not a hill file at all, just words"},
+        {"binary", std::string(binary, sizeof binary - 1)},
+        {"word for a number", Replace(good, "<k_point>90</k_point>", "<k_point>ninety</k_point>")},
+        {"number too large", Replace(good, "<k_point>90</k_point>", "<k_point>99999999999</k_point>")},
+        {"unknown nation", Replace(good, "<location>NORWAY</location>", "<location>ATLANTIS</location>")},
+        {"word for a boolean", Replace(good, "<enabled>true</enabled>", "<enabled>yes</enabled>")},
+        {"profile of three points", Replace(good, "<bezier_addition_v>\n          <Vector2S>", "<bezier_addition_v>\n          <Vector2S_OFF>")},
+        {"profile with NaN", ReplaceAll(good, "<x>-80</x>", "<x>NaN</x>")},
+        {"no in-run", Replace(Replace(good, "<bezier_in_run_v>", "<bezier_in_run_v xsi:nil=\"true\" /><old>"), "</bezier_in_run_v>", "</old>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = HillSerialization::Deserialize(c.text, false);
+        EXPECT_NE(result.code, Code::OK);
+        EXPECT_FALSE(result.venue);
+        EXPECT_FALSE(result.error.empty());
+    }
+}
+
+TEST(HillFile, HugeValuesAreBroughtInsideTheEditingLimits) {
+    std::string text = HillSerialization::SerializeSimple(SmallVenue());
+    text = Replace(text, "<terrain_size_multiplier>2</terrain_size_multiplier>", "<terrain_size_multiplier>100000</terrain_size_multiplier>");
+    text = Replace(text, "<quantity>0</quantity>", "<quantity>2000000000</quantity>");
+    text = Replace(text, "<indicatorsEnd>0</indicatorsEnd>", "<indicatorsEnd>2147483647</indicatorsEnd>");
+    text = Replace(text, "<indicatorsSpacing>5</indicatorsSpacing>", "<indicatorsSpacing>0</indicatorsSpacing>");
+    text = Replace(text, "<side_shapes_quantity>3</side_shapes_quantity>", "<side_shapes_quantity>-7</side_shapes_quantity>");
+    text = Replace(text, "<hills_count_saved>1</hills_count_saved>", "<hills_count_saved>1000000</hills_count_saved>");
+    text = Replace(text, "<objects_prefabs>\n      <ArrayOfString>\n        <string>Empty/</string>",
+                   "<objects_prefabs>\n      <ArrayOfString>\n        <string>../../etc/</string>");
+    const HillComplexData venue = ReadOk(text);
+    const HillData& hill = venue.hills[0];
+    EXPECT_EQ(venue.terrain.terrain_size_multiplier, 5);
+    EXPECT_EQ(hill.column1.quantity, 30);
+    EXPECT_EQ(hill.slope.indicatorsEnd, 9999);
+    EXPECT_EQ(hill.slope.indicatorsSpacing, 1);
+    EXPECT_EQ(hill.inrun.side_shapes[0].side_shapes_quantity, 1);
+    EXPECT_EQ(venue.hills_count_saved, 9);
+    EXPECT_EQ((*venue.terrain.objects_prefabs)[0], TerrainProperties::EmptySlot());
+}
+
+TEST(HillFile, ListsLongerThanTheModelHoldsAreCut) {
+    HillComplexData venue = SmallVenue();
+    venue.hills[0].inrun.fences.resize(5000);
+    venue.terrain.objects_prefabs->resize(500, TerrainProperties::EmptySlot());
+    const HillComplexData back = ReadOk(HillSerialization::SerializeSimple(venue));
+    EXPECT_EQ(back.hills[0].inrun.fences.size(), 300u);
+    EXPECT_EQ(back.terrain.objects_prefabs->size(), 99u);
+}
+
+TEST_F(StoredHillTest, HillFileRepeatedSimulationKeyDropsOnlyTheResults) {
+    HillComplexData venue = SmallVenue();
+    SimulationData& sim = venue.hills[0].simulation_data;
+    sim.results.TryAdd(SimulationKey(WindIndex::WIND_A100_D3, SimIndex::MIN), SimulationResult{WindIndex::WIND_A100_D3, SimIndex::MIN, 90, 2.5f, 101.5f});
+    sim.results.TryAdd(SimulationKey(WindIndex::WIND_A0_D0, SimIndex::MAX), SimulationResult{WindIndex::WIND_A0_D0, SimIndex::MAX, 0, 0, 110});
+    sim.hash = venue.hills[0].CalculateHash();
+    const std::string text = HillSerialization::SerializeSimple(venue);
+    EXPECT_NE(text.find("<MyTupleOfWindIndexSimIndex>\n                <Value1>WIND_A100_D3</Value1>\n                <Value2>MIN</Value2>"), std::string::npos);
+    const HillComplexData back = ReadOk(text);
+    EXPECT_EQ(back.hills[0].simulation_data, sim);
+    EXPECT_TRUE(back.hills[0].HasValidSimulationData());
+
+    const std::string twice = Replace(text, "<Value1>WIND_A0_D0</Value1>", "<Value1>WIND_A100_D3</Value1>");
+    const std::string twiceMin = Replace(twice, "<Value2>MAX</Value2>", "<Value2>MIN</Value2>");
+    const HillComplexData dropped = ReadOk(twiceMin);
+    EXPECT_EQ(dropped.hills[0].simulation_data.results.Count(), 0u);
+    EXPECT_FALSE(dropped.hills[0].HasValidSimulationData());
+    EXPECT_EQ(dropped.hills[0].construction.k_point, 90);
+}
