@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -14,13 +15,15 @@ struct Slot {
 };
 std::vector<Slot> slots(1);
 std::vector<uint32_t> freeSlots;
+// Generations below this one were handed out while a world that has since ended was running.
+uint32_t worldFirstGeneration = 1;
 
 } // namespace
 
 Object::Object() {
     if (freeSlots.empty()) {
         handleIndex = static_cast<uint32_t>(slots.size());
-        slots.push_back({});
+        slots.push_back({nullptr, worldFirstGeneration});
     } else {
         handleIndex = freeSlots.back();
         freeSlots.pop_back();
@@ -32,7 +35,7 @@ Object::Object() {
 Object::~Object() {
     Slot& slot = slots[handleIndex];
     slot.object = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
+    slot.generation = std::max(slot.generation + 1, worldFirstGeneration);
     freeSlots.push_back(handleIndex);
 }
 
@@ -40,6 +43,21 @@ Object* handles::Resolve(uint32_t index, uint32_t generation) {
     if (index >= slots.size()) return nullptr;
     const Slot& slot = slots[index];
     return slot.generation == generation ? slot.object : nullptr;
+}
+
+bool handles::FromEndedWorld(uint32_t generation) { return generation != 0 && generation < worldFirstGeneration; }
+
+void handles::EndWorld() {
+    uint32_t highest = worldFirstGeneration;
+    for (const Slot& slot : slots) highest = std::max(highest, slot.generation);
+    // Past the last generation: let the check lapse rather than mistake new handles for old ones.
+    if (highest == UINT32_MAX) {
+        worldFirstGeneration = 1;
+        return;
+    }
+    worldFirstGeneration = highest + 1;
+    for (Slot& slot : slots)
+        if (!slot.object) slot.generation = worldFirstGeneration;
 }
 
 void Destroy(Object* object, float delaySeconds) {

@@ -1,7 +1,10 @@
 // Object: the base of everything that lives in a scene (game objects and their components).
 // Ref<T>: a weak handle that reads as null once its object has been destroyed, so game code can
-// keep references across frames without dangling pointers.
+// keep references across frames without dangling pointers. Every object goes when its world ends;
+// a Ref from an ended world reads as null too, and must not be dereferenced.
 #pragma once
+
+#include "engine/core/assert.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +30,10 @@ private:
 
 namespace handles {
 Object* Resolve(uint32_t index, uint32_t generation);
+// True for a handle given out in a world that has ended since.
+bool FromEndedWorld(uint32_t generation);
+// Called by the world once its last object has gone: handles given out so far are from an ended world.
+void EndWorld();
 }
 
 template <typename T>
@@ -44,8 +51,15 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return generation == 0 ? nullptr : static_cast<T*>(handles::Resolve(index, generation)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Asked through Get or as a bool, a Ref reads as null once its object is gone; reaching
+    // through it then is a programmer error, whether its world has ended or only its object.
+    T* operator->() const {
+        T* object = Get();
+        SKIJUMP_ASSERT(object || !handles::FromEndedWorld(generation));
+        SKIJUMP_ASSERT(object);
+        return object;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }

@@ -26,6 +26,7 @@ World::~World() {
     RunDestruction();
     for (auto& entry : routines) DestroyRoutineHandle(entry.handle);
     routines.clear();
+    handles::EndWorld();
     currentWorld = nullptr;
 }
 

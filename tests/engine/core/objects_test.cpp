@@ -35,6 +35,24 @@ TEST(Refs, ReadNullOnceTheObjectIsDestroyed) {
     EXPECT_EQ(Ref<GameObject>(replacement).Get(), replacement);
 }
 
+TEST(Refs, ReadNullOnceTheirWorldHasEnded) {
+    Ref<Marker> old;
+    {
+        Engine engine;
+        old = GameObject::Create("Thing")->AddComponent<Marker>();
+        ASSERT_TRUE(old);
+    }
+    EXPECT_FALSE(old);
+    // The next world reuses the freed slots; the old handle still names nothing in it.
+    Engine engine;
+    Marker* fresh = GameObject::Create("Thing")->AddComponent<Marker>();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(old.Get(), nullptr);
+    Ref<Marker> current(fresh);
+    EXPECT_EQ(current.Get(), fresh);
+    EXPECT_EQ(current->value, 0);
+}
+
 TEST(Refs, DelayedDestructionWaitsForScaledTime) {
     Engine engine({.headless = true, .frameTime = 0.1f});
     Ref<GameObject> ref(GameObject::Create("Later"));
