@@ -51,7 +51,7 @@ void Engine::RunFrame() {
         clock.BeginFrame(static_cast<float>(now - clock.realtime), now);
     }
 
-    for (auto& m : modules) m->BeginFrame();
+    RunModuleHook(&EngineModule::BeginFrame);
     MainThreadQueue::Drain();
 
     int steps = clock.TakeFixedSteps();
@@ -59,7 +59,7 @@ void Engine::RunFrame() {
         clock.EnterFixedStep();
         world.RunStarts();
         world.RunFixedUpdate();
-        for (auto& m : modules) m->FixedStep();
+        RunModuleHook(&EngineModule::FixedStep);
         world.RunRoutines(World::RoutinePhase::FIXED_UPDATE);
         clock.LeaveFixedStep();
     }
@@ -73,7 +73,13 @@ void Engine::RunFrame() {
     world.RunDestruction();
     world.LoadPendingScene();
 
-    for (auto& m : modules) m->EndFrame();
+    RunModuleHook(&EngineModule::EndFrame);
+}
+
+void Engine::RunModuleHook(void (EngineModule::*hook)()) {
+    walkingModules = true;
+    for (auto& m : modules) (m.get()->*hook)();
+    walkingModules = false;
 }
 
 void Engine::RunFrames(int count) {

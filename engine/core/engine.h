@@ -12,6 +12,7 @@
 // Headless engines advance the clock by a fixed frame time and never sleep.
 #pragma once
 
+#include "engine/core/assert.h"
 #include "engine/core/world.h"
 
 #include <memory>
@@ -52,8 +53,10 @@ public:
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
+    // Modules are added before frames run or between frames, never from a module's hook.
     template <typename T, typename... Args>
     T* AddModule(Args&&... args) {
+        SKIJUMP_ASSERT(!walkingModules);
         auto module = std::make_unique<T>(std::forward<Args>(args)...);
         T* result = module.get();
         modules.push_back(std::move(module));
@@ -63,6 +66,7 @@ public:
     // the renderer before the renderer's end of frame); at the end when there is no `Before`.
     template <typename T, typename Before, typename... Args>
     T* AddModuleBefore(Args&&... args) {
+        SKIJUMP_ASSERT(!walkingModules);
         auto module = std::make_unique<T>(std::forward<Args>(args)...);
         T* result = module.get();
         auto at = modules.begin();
@@ -81,10 +85,13 @@ public:
 
 private:
     double RealNow() const;
+    // Calls `hook` on every module in order; the list must not change meanwhile.
+    void RunModuleHook(void (EngineModule::*hook)());
 
     EngineOptions options;
     World world;
     std::vector<std::unique_ptr<EngineModule>> modules;
+    bool walkingModules = false;
     bool quitRequested = false;
     double startSeconds = 0;
 };

@@ -12,6 +12,12 @@ public:
     int value = 0;
 };
 
+// Adds a module from inside the engine's walk over its modules.
+class AddsAModuleAtTheEndOfTheFrame : public EngineModule {
+public:
+    void EndFrame() override { Engine::Current().AddModule<EngineModule>(); }
+};
+
 class EngineAssertDeathTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -21,6 +27,12 @@ protected:
         GTEST_FLAG_SET(death_test_style, "threadsafe");
     }
 };
+
+TEST_F(EngineAssertDeathTest, AModuleIsNotAddedWhileTheEngineWalksItsModules) {
+    Engine engine;
+    engine.AddModule<AddsAModuleAtTheEndOfTheFrame>();
+    EXPECT_DEATH(engine.RunFrame(), "assertion failed: !walkingModules");
+}
 
 TEST_F(EngineAssertDeathTest, ARefIsNotReachedThroughOnceItsWorldHasEnded) {
     Ref<Marker> marker;
