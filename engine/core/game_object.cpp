@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -82,6 +83,8 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    // An object on its way out takes no new components.
+    SKIJUMP_ASSERT(!IsDestroyRequested());
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));

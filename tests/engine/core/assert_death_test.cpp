@@ -47,4 +47,11 @@ TEST_F(EngineAssertDeathTest, ARefIsNotReachedThroughOnceItsWorldHasEnded) {
     EXPECT_DEATH(marker->value = 1, "assertion failed: .*FromEndedWorld");
 }
 
+TEST_F(EngineAssertDeathTest, AnObjectOnItsWayOutTakesNoComponent) {
+    Engine engine;
+    GameObject* object = GameObject::Create("Going");
+    Destroy(object);
+    EXPECT_DEATH(object->AddComponent<Marker>(), "assertion failed: !IsDestroyRequested\\(\\)");
+}
+
 } // namespace
