@@ -375,6 +375,38 @@ struct Frustum {
     }
 };
 
+// A camera's draw items, opaque and blended.
+struct DrawLists {
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
+    void Add(const DrawItem& item) { (item.material->IsTransparent() ? transparent : opaque).push_back(item); }
+};
+
+// Where a camera looks from.
+struct CameraView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 eye{0.0f};
+    glm::vec3 right{0.0f};
+    glm::vec3 up{0.0f};
+};
+
+// The main light as the scene shaders take it; no light leaves the scene to the ambient light.
+struct SceneLight {
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};
+    glm::vec3 color{0.0f};
+    bool softShadows = false;
+};
+
+// Where a camera's picture goes (the frame or its render texture) and its rectangle there. A
+// camera with effects draws into the renderer's effect source first; the effects pass then
+// writes its rectangle.
+struct CameraTarget {
+    Target target;
+    glm::ivec4 viewport{0};
+    bool effects = false;
+};
+
 } // namespace
 
 struct GlRenderer::State {
@@ -555,6 +587,26 @@ struct GlRenderer::State {
         stats.drawCalls++;
         stats.triangles += static_cast<int>(g.indices.size() / 3);
     }
+
+    // The passes of a frame, in the order Render runs them.
+    void ClearFrame();
+    void DrawShadowMap(const Light* light, const Camera* main);
+    void DrawCamera(const Camera& camera, const SceneLight& light);
+    void DrawOverlays(const std::vector<Overlay>& overlays);
+    void ShowFrame();
+
+    // The steps of a camera.
+    CameraTarget BeginCamera(const Camera& camera);
+    void CollectMeshItems(const Camera& camera, const CameraView& view, DrawLists& lists);
+    void CollectDynamicItems(const Camera& camera, const CameraView& view, DrawLists& lists);
+    void DrawItems(const std::vector<DrawItem>& items, bool blended, const CameraView& view, const SceneLight& light);
+    void UseSceneProgram(Program& program, const CameraView& view, const SceneLight& light);
+    void DrawOneItem(const DrawItem& item, Program& program);
+    void DrawEffects(const CameraEffects& effects, const CameraTarget& target);
+
+    // The steps of an overlay.
+    void UploadOverlay(const DrawList2D& list);
+    void DrawOverlayCommands(const DrawList2D& list, glm::ivec4 area);
 };
 
 GlRenderer::GlRenderer(Window& w) : window(w), state(std::make_unique<State>()) {
@@ -663,6 +715,35 @@ glm::mat4 LightMatrixFor(const Camera& camera, const Light& light, float distanc
     return projection * view;
 }
 
+CameraView ViewOf(const Camera& camera) {
+    const Transform& t = camera.GetTransform();
+    return {camera.ViewMatrix(), camera.ProjectionMatrix(), t.Position(), t.Right(), t.Up()};
+}
+
+SceneLight SceneLightOf(const Light* light) {
+    SceneLight result;
+    if (!light) return result;
+    result.direction = glm::normalize(light->Direction());
+    result.color = glm::vec3(light->color) * light->intensity;
+    result.softShadows = light->shadows == LightShadows::SOFT;
+    return result;
+}
+
+// Opaque items by queue and shader; blended ones by queue, sorting order, then back to front.
+void SortForDrawing(DrawLists& lists) {
+    std::stable_sort(lists.opaque.begin(), lists.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->RenderQueueValue() != b.material->RenderQueueValue())
+            return a.material->RenderQueueValue() < b.material->RenderQueueValue();
+        return a.material->Kind() < b.material->Kind();
+    });
+    std::stable_sort(lists.transparent.begin(), lists.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->RenderQueueValue() != b.material->RenderQueueValue())
+            return a.material->RenderQueueValue() < b.material->RenderQueueValue();
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.distance > b.distance;
+    });
+}
+
 } // namespace
 
 void GlRenderer::Render(const std::vector<Overlay>& overlays) {
@@ -671,302 +752,337 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
     s.stats = {};
     s.ReleaseGone();
     s.EnsureFrame();
+    s.ClearFrame();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, s.frame.framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, s.frame.width, s.frame.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    // Shadow map of the main light, fitted to the main camera.
     Light* light = Light::MainLight();
     Camera* main = Camera::Main();
     std::vector<Camera*> cameras = Camera::AllCameras();
     if (!main && !cameras.empty()) main = cameras.back();
-    s.shadowsThisFrame = light && light->shadows != LightShadows::NONE && main && RenderSettings::shadowDistance > 0;
-    if (s.shadowsThisFrame) {
-        int resolution = std::clamp(RenderSettings::mainLightShadowResolution, 256, 8192);
-        s.EnsureShadowMap(resolution);
-        s.lightMatrix = LightMatrixFor(*main, *light, RenderSettings::shadowDistance, resolution);
-        glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFramebuffer);
-        glViewport(0, 0, resolution, resolution);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+    s.DrawShadowMap(light, main);
+    SceneLight lighting = SceneLightOf(light);
+    for (Camera* camera : cameras) s.DrawCamera(*camera, lighting);
+    s.DrawOverlays(overlays);
+    s.ShowFrame();
+    window.Present();
+}
+
+void GlRenderer::State::ClearFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, frame.width, frame.height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// Shadow map of the main light, fitted to the main camera.
+void GlRenderer::State::DrawShadowMap(const Light* light, const Camera* main) {
+    shadowsThisFrame = light && light->shadows != LightShadows::NONE && main && RenderSettings::shadowDistance > 0;
+    if (!shadowsThisFrame) return;
+    int resolution = std::clamp(RenderSettings::mainLightShadowResolution, 256, 8192);
+    EnsureShadowMap(resolution);
+    lightMatrix = LightMatrixFor(*main, *light, RenderSettings::shadowDistance, resolution);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, resolution, resolution);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    depthProgram.Use();
+    Frustum lightVolume(lightMatrix);
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        if (!Visible(*r) || !r->GetMesh() || r->shadowCastingMode == ShadowCastingMode::OFF) continue;
+        if (!lightVolume.Touches(r->WorldBounds())) continue;
+        GpuMesh* gpu = Upload(*r->GetMesh());
+        if (!gpu) continue;
+        depthProgram.Set("uLightModel", lightMatrix * r->GetTransform().LocalToWorldMatrix());
+        glBindVertexArray(gpu->vao);
+        for (int sub = 0; sub < static_cast<int>(gpu->submeshes.size()); ++sub) {
+            const Material* material = r->MaterialFor(sub);
+            if (!material || material->IsTransparent() || gpu->submeshes[sub].second == 0) continue;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gpu->submeshes[sub].second), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(gpu->submeshes[sub].first) * sizeof(uint32_t)));
+            stats.drawCalls++;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// One camera: its opaque items, then its blended ones, then its effects.
+void GlRenderer::State::DrawCamera(const Camera& camera, const SceneLight& light) {
+    CameraTarget target = BeginCamera(camera);
+    CameraView view = ViewOf(camera);
+    DrawLists lists;
+    CollectMeshItems(camera, view, lists);
+    CollectDynamicItems(camera, view, lists);
+    SortForDrawing(lists);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawItems(lists.opaque, false, view, light);
+    DrawItems(lists.transparent, true, view, light);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+
+    if (target.effects) DrawEffects(camera.effects, target);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// Binds what the camera draws into, limits drawing to its rectangle and clears what it clears.
+CameraTarget GlRenderer::State::BeginCamera(const Camera& camera) {
+    CameraTarget result;
+    result.target = {frame.framebuffer, {frame.width, frame.height}};
+    if (camera.targetTexture) {
+        GpuTexture& gpu = RenderTarget(*camera.targetTexture);
+        result.target = {gpu.framebuffer, {gpu.width, gpu.height}};
+    }
+    glm::ivec4 viewport = camera.PixelRect();
+    result.viewport = viewport;
+    result.effects = camera.effects.Any();
+    GLuint drawFramebuffer = result.target.framebuffer;
+    glm::ivec4 drawViewport = viewport;
+    if (result.effects) {
+        if (effectSource.width != viewport.z || effectSource.height != viewport.w)
+            MakeColorTarget(effectSource, viewport.z, viewport.w, true, GL_NEAREST);
+        drawFramebuffer = effectSource.framebuffer;
+        drawViewport = {0, 0, viewport.z, viewport.w};
+        if (camera.clearFlags != CameraClearFlags::SOLID_COLOR) {
+            // The passes rework the whole viewport, so start from what is already there.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, result.target.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
+            glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0, viewport.z,
+                              viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
+    glViewport(drawViewport.x, drawViewport.y, drawViewport.z, drawViewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawViewport.x, drawViewport.y, drawViewport.z, drawViewport.w);
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == CameraClearFlags::SOLID_COLOR) {
+        const glm::vec4& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::DEPTH || result.effects) {
         glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 2.0f);
-        s.depthProgram.Use();
-        Frustum lightVolume(s.lightMatrix);
-        for (MeshRenderer* r : MeshRenderer::All()) {
-            if (!Visible(*r) || !r->GetMesh() || r->shadowCastingMode == ShadowCastingMode::OFF) continue;
-            if (!lightVolume.Touches(r->WorldBounds())) continue;
-            GpuMesh* gpu = s.Upload(*r->GetMesh());
-            if (!gpu) continue;
-            s.depthProgram.Set("uLightModel", s.lightMatrix * r->GetTransform().LocalToWorldMatrix());
-            glBindVertexArray(gpu->vao);
-            for (int sub = 0; sub < static_cast<int>(gpu->submeshes.size()); ++sub) {
-                const Material* material = r->MaterialFor(sub);
-                if (!material || material->IsTransparent() || gpu->submeshes[sub].second == 0) continue;
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gpu->submeshes[sub].second), GL_UNSIGNED_INT,
-                               reinterpret_cast<const void*>(static_cast<uintptr_t>(gpu->submeshes[sub].first) * sizeof(uint32_t)));
-                s.stats.drawCalls++;
-            }
-        }
-        glDisable(GL_POLYGON_OFFSET_FILL);
     }
+    return result;
+}
 
-    glm::vec3 lightDirection = light ? glm::normalize(light->Direction()) : glm::vec3(0.0f, -1.0f, 0.0f);
-    glm::vec3 lightColor = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0.0f);
-
-    for (Camera* camera : cameras) {
-        Target target{s.frame.framebuffer, {s.frame.width, s.frame.height}};
-        if (camera->targetTexture) {
-            GpuTexture& gpu = s.RenderTarget(*camera->targetTexture);
-            target = {gpu.framebuffer, {gpu.width, gpu.height}};
+// Every visible submesh the camera sees.
+void GlRenderer::State::CollectMeshItems(const Camera& camera, const CameraView& view, DrawLists& lists) {
+    Frustum viewVolume(view.projection * view.view);
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        if (!Visible(*r) || !r->GetMesh() || !camera.SeesLayer(r->GetGameObject().Layer())) continue;
+        if (r->shadowCastingMode == ShadowCastingMode::SHADOWS_ONLY) continue;
+        Bounds bounds = r->WorldBounds();
+        if (!viewVolume.Touches(bounds)) continue;
+        glm::mat4 model = r->GetTransform().LocalToWorldMatrix();
+        float distance = glm::distance(view.eye, bounds.center);
+        for (int sub = 0; sub < r->GetMesh()->SubMeshCount(); ++sub) {
+            const Material* material = r->MaterialFor(sub);
+            if (!material) continue;
+            lists.Add({material, r->GetMesh().get(), sub, model, r->receiveShadows, nullptr, distance, r->sortingOrder});
         }
-        glm::ivec4 viewport = camera->PixelRect();
-        bool effects = camera->effects.Any();
-        GLuint drawFramebuffer = target.framebuffer;
-        glm::ivec4 drawViewport = viewport;
-        if (effects) {
-            if (s.effectSource.width != viewport.z || s.effectSource.height != viewport.w)
-                MakeColorTarget(s.effectSource, viewport.z, viewport.w, true, GL_NEAREST);
-            drawFramebuffer = s.effectSource.framebuffer;
-            drawViewport = {0, 0, viewport.z, viewport.w};
-            if (camera->clearFlags != CameraClearFlags::SOLID_COLOR) {
-                // The passes rework the whole viewport, so start from what is already there.
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
-                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
-                glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0, viewport.z,
-                                  viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            }
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
-        glViewport(drawViewport.x, drawViewport.y, drawViewport.z, drawViewport.w);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(drawViewport.x, drawViewport.y, drawViewport.z, drawViewport.w);
-        glDepthMask(GL_TRUE);
-        if (camera->clearFlags == CameraClearFlags::SOLID_COLOR) {
-            const glm::vec4& c = camera->backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else if (camera->clearFlags == CameraClearFlags::DEPTH || effects) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
+    }
+}
 
-        glm::mat4 view = camera->ViewMatrix();
-        glm::mat4 projection = camera->ProjectionMatrix();
-        glm::vec3 eye = camera->GetTransform().Position();
-        glm::vec3 viewRight = camera->GetTransform().Right();
-        glm::vec3 viewUp = camera->GetTransform().Up();
+// Lines, trails and particles, built for this camera into the pool of dynamic geometry.
+void GlRenderer::State::CollectDynamicItems(const Camera& camera, const CameraView& view, DrawLists& lists) {
+    size_t pooled = 0;
+    auto dynamicItem = [&](const Component& owner, const std::shared_ptr<Material>& material, int sortingOrder, auto&& build) {
+        if (!Visible(owner) || !camera.SeesLayer(owner.GetGameObject().Layer())) return;
+        if (dynamicPool.size() <= pooled) dynamicPool.emplace_back();
+        DynamicGeometry& geometry = dynamicPool[pooled];
+        geometry.Clear();
+        build(geometry);
+        if (geometry.Empty()) return;
+        ++pooled;
+        DrawItem item;
+        item.material = material ? material.get() : defaultTransparent.get();
+        item.geometry = &geometry;
+        item.receiveShadows = false;
+        item.distance = glm::distance(view.eye, owner.GetTransform().Position());
+        item.sortingOrder = sortingOrder;
+        lists.Add(item);
+    };
+    // The pool must not grow while items point into it.
+    dynamicPool.reserve(LineRenderer::All().size() + TrailRenderer::All().size() + ParticleSystem::All().size());
+    for (LineRenderer* line : LineRenderer::All())
+        dynamicItem(*line, line->material, line->sortingOrder, [&](DynamicGeometry& g) { line->BuildGeometry(view.eye, g); });
+    for (TrailRenderer* trail : TrailRenderer::All())
+        dynamicItem(*trail, trail->material, trail->sortingOrder, [&](DynamicGeometry& g) { trail->BuildGeometry(view.eye, g); });
+    for (ParticleSystem* system : ParticleSystem::All())
+        dynamicItem(*system, system->material, system->sortingOrder,
+                    [&](DynamicGeometry& g) { system->BuildGeometry(view.right, view.up, g); });
+}
 
-        std::vector<DrawItem> opaque, transparent;
-        Frustum viewVolume(projection * view);
-        for (MeshRenderer* r : MeshRenderer::All()) {
-            if (!Visible(*r) || !r->GetMesh() || !camera->SeesLayer(r->GetGameObject().Layer())) continue;
-            if (r->shadowCastingMode == ShadowCastingMode::SHADOWS_ONLY) continue;
-            Bounds bounds = r->WorldBounds();
-            if (!viewVolume.Touches(bounds)) continue;
-            glm::mat4 model = r->GetTransform().LocalToWorldMatrix();
-            float distance = glm::distance(eye, bounds.center);
-            for (int sub = 0; sub < r->GetMesh()->SubMeshCount(); ++sub) {
-                const Material* material = r->MaterialFor(sub);
-                if (!material) continue;
-                DrawItem item{material, r->GetMesh().get(), sub, model, r->receiveShadows, nullptr, distance, r->sortingOrder};
-                (material->IsTransparent() ? transparent : opaque).push_back(item);
-            }
-        }
-        size_t pooled = 0;
-        auto dynamicItem = [&](const Component& owner, const std::shared_ptr<Material>& material, int sortingOrder, auto&& build) {
-            if (!Visible(owner) || !camera->SeesLayer(owner.GetGameObject().Layer())) return;
-            if (s.dynamicPool.size() <= pooled) s.dynamicPool.emplace_back();
-            DynamicGeometry& geometry = s.dynamicPool[pooled];
-            geometry.Clear();
-            build(geometry);
-            if (geometry.Empty()) return;
-            ++pooled;
-            DrawItem item;
-            item.material = material ? material.get() : s.defaultTransparent.get();
-            item.geometry = &geometry;
-            item.receiveShadows = false;
-            item.distance = glm::distance(eye, owner.GetTransform().Position());
-            item.sortingOrder = sortingOrder;
-            (item.material->IsTransparent() ? transparent : opaque).push_back(item);
-        };
-        // The pool must not grow while items point into it.
-        s.dynamicPool.reserve(LineRenderer::All().size() + TrailRenderer::All().size() + ParticleSystem::All().size());
-        for (LineRenderer* line : LineRenderer::All())
-            dynamicItem(*line, line->material, line->sortingOrder, [&](DynamicGeometry& g) { line->BuildGeometry(eye, g); });
-        for (TrailRenderer* trail : TrailRenderer::All())
-            dynamicItem(*trail, trail->material, trail->sortingOrder, [&](DynamicGeometry& g) { trail->BuildGeometry(eye, g); });
-        for (ParticleSystem* system : ParticleSystem::All())
-            dynamicItem(*system, system->material, system->sortingOrder, [&](DynamicGeometry& g) { system->BuildGeometry(viewRight, viewUp, g); });
-
-        std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-            if (a.material->RenderQueueValue() != b.material->RenderQueueValue())
-                return a.material->RenderQueueValue() < b.material->RenderQueueValue();
-            return a.material->Kind() < b.material->Kind();
-        });
-        std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-            if (a.material->RenderQueueValue() != b.material->RenderQueueValue())
-                return a.material->RenderQueueValue() < b.material->RenderQueueValue();
-            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-            return a.distance > b.distance;
-        });
-
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        auto drawItems = [&](std::vector<DrawItem>& items, bool blended) {
-            if (blended) {
-                glEnable(GL_BLEND);
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                glDepthMask(GL_FALSE);
-            } else {
-                glDisable(GL_BLEND);
-                glDepthMask(GL_TRUE);
-            }
-            Program* current = nullptr;
-            for (DrawItem& item : items) {
-                Program& program = s.SceneProgram(item.material->Kind());
-                if (&program != current) {
-                    current = &program;
-                    program.Use();
-                    program.Set("uView", view);
-                    program.Set("uProjection", projection);
-                    program.Set("uLightMatrix", s.lightMatrix);
-                    program.Set("uLightDirection", lightDirection);
-                    program.Set("uLightColor", lightColor);
-                    program.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
-                    program.Set("uFogOn", RenderSettings::fog ? 1 : 0);
-                    program.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
-                    program.Set("uFogRange", glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
-                    program.Set("uTexture", 0);
-                    program.Set("uShadowMap", 1);
-                    program.Set("uShadowTexel", glm::vec2(1.0f / std::max(s.shadowResolution, 1)));
-                    program.Set("uSoftShadows", light && light->shadows == LightShadows::SOFT ? 1 : 0);
-                    glActiveTexture(GL_TEXTURE1);
-                    glBindTexture(GL_TEXTURE_2D, s.shadowsThisFrame ? s.shadowTexture : 0);
-                }
-                const Material& m = *item.material;
-                program.Set("uModel", item.model);
-                program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
-                program.Set("uColor", m.color);
-                program.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-                program.Set("uShadowOn", s.shadowsThisFrame && item.receiveShadows ? 1 : 0);
-                s.BindTexture(m.mainTexture.get());
-                glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
-                glVertexAttrib2f(3, 0.0f, 0.0f);
-                if (item.geometry) {
-                    s.DrawDynamic(*item.geometry);
-                    continue;
-                }
-                GpuMesh* gpu = s.Upload(*item.mesh);
-                if (!gpu || item.submesh >= static_cast<int>(gpu->submeshes.size())) continue;
-                auto [first, count] = gpu->submeshes[item.submesh];
-                if (count == 0) continue;
-                glBindVertexArray(gpu->vao);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                               reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
-                s.stats.drawCalls++;
-                s.stats.triangles += static_cast<int>(count / 3);
-            }
-        };
-        drawItems(opaque, false);
-        drawItems(transparent, true);
-        glDepthMask(GL_TRUE);
+void GlRenderer::State::DrawItems(const std::vector<DrawItem>& items, bool blended, const CameraView& view, const SceneLight& light) {
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
         glDisable(GL_BLEND);
-
-        if (effects) {
-            const CameraEffects& e = camera->effects;
-            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-            glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-            glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-            glDisable(GL_DEPTH_TEST);
-            s.passProgram.Use();
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, s.effectSource.texture);
-            s.passProgram.Set("uSource", 0);
-            s.passProgram.Set("uOrigin", glm::vec2(viewport.x, viewport.y));
-            s.passProgram.Set("uSize", glm::vec2(viewport.z, viewport.w));
-            s.passProgram.Set("uPixelSize", e.pixelation ? std::max(e.pixelSize, 1.0f) : 1.0f);
-            s.passProgram.Set("uDitherLevels", e.dithering ? std::max(e.ditherLevels, 2) : 0);
-            s.passProgram.Set("uGrain", e.grain ? std::max(e.grainIntensity, 0.0f) : 0.0f);
-            s.passProgram.Set("uSeed", static_cast<float>(Time::FrameCount() % 977) * 0.618f);
-            s.passProgram.Set("uChunky", e.chunkyTexture ? 1 : 0);
-            s.passProgram.Set("uSprite", 1);
-            s.passProgram.Set("uChunkyColor", e.chunkyColor);
-            if (e.chunkyTexture) {
-                s.passProgram.Set("uSpriteSize", glm::vec2(e.chunkyTexture->Width(), e.chunkyTexture->Height()));
-                s.BindTexture(e.chunkyTexture.get(), GL_TEXTURE1);
-            }
-            glBindVertexArray(s.emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            s.stats.drawCalls++;
-        }
-        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
     }
+    Program* current = nullptr;
+    for (const DrawItem& item : items) {
+        Program& program = SceneProgram(item.material->Kind());
+        if (&program != current) {
+            current = &program;
+            UseSceneProgram(program, view, light);
+        }
+        DrawOneItem(item, program);
+    }
+}
 
-    // Overlays, in sort order, over everything.
+// Switches to a scene program and gives it what is the same for every item of the camera.
+void GlRenderer::State::UseSceneProgram(Program& program, const CameraView& view, const SceneLight& light) {
+    program.Use();
+    program.Set("uView", view.view);
+    program.Set("uProjection", view.projection);
+    program.Set("uLightMatrix", lightMatrix);
+    program.Set("uLightDirection", light.direction);
+    program.Set("uLightColor", light.color);
+    program.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
+    program.Set("uFogOn", RenderSettings::fog ? 1 : 0);
+    program.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
+    program.Set("uFogRange", glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
+    program.Set("uTexture", 0);
+    program.Set("uShadowMap", 1);
+    program.Set("uShadowTexel", glm::vec2(1.0f / std::max(shadowResolution, 1)));
+    program.Set("uSoftShadows", light.softShadows ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowsThisFrame ? shadowTexture : 0);
+}
+
+void GlRenderer::State::DrawOneItem(const DrawItem& item, Program& program) {
+    const Material& m = *item.material;
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
+    program.Set("uColor", m.color);
+    program.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+    program.Set("uShadowOn", shadowsThisFrame && item.receiveShadows ? 1 : 0);
+    BindTexture(m.mainTexture.get());
+    glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib2f(3, 0.0f, 0.0f);
+    if (item.geometry) {
+        DrawDynamic(*item.geometry);
+        return;
+    }
+    GpuMesh* gpu = Upload(*item.mesh);
+    if (!gpu || item.submesh >= static_cast<int>(gpu->submeshes.size())) return;
+    auto [first, count] = gpu->submeshes[item.submesh];
+    if (count == 0) return;
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    stats.drawCalls++;
+    stats.triangles += static_cast<int>(count / 3);
+}
+
+// The full-screen pass: what the camera drew into `effectSource` goes through its effects into
+// its rectangle of the target.
+void GlRenderer::State::DrawEffects(const CameraEffects& e, const CameraTarget& target) {
+    const glm::ivec4& viewport = target.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.target.framebuffer);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glDisable(GL_DEPTH_TEST);
+    passProgram.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, effectSource.texture);
+    passProgram.Set("uSource", 0);
+    passProgram.Set("uOrigin", glm::vec2(viewport.x, viewport.y));
+    passProgram.Set("uSize", glm::vec2(viewport.z, viewport.w));
+    passProgram.Set("uPixelSize", e.pixelation ? std::max(e.pixelSize, 1.0f) : 1.0f);
+    passProgram.Set("uDitherLevels", e.dithering ? std::max(e.ditherLevels, 2) : 0);
+    passProgram.Set("uGrain", e.grain ? std::max(e.grainIntensity, 0.0f) : 0.0f);
+    passProgram.Set("uSeed", static_cast<float>(Time::FrameCount() % 977) * 0.618f);
+    passProgram.Set("uChunky", e.chunkyTexture ? 1 : 0);
+    passProgram.Set("uSprite", 1);
+    passProgram.Set("uChunkyColor", e.chunkyColor);
+    if (e.chunkyTexture) {
+        passProgram.Set("uSpriteSize", glm::vec2(e.chunkyTexture->Width(), e.chunkyTexture->Height()));
+        BindTexture(e.chunkyTexture.get(), GL_TEXTURE1);
+    }
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.drawCalls++;
+}
+
+// Overlays, in sort order, over everything; each over its camera's rectangle, or the whole frame.
+void GlRenderer::State::DrawOverlays(const std::vector<Overlay>& overlays) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    s.overlayProgram.Use();
-    s.overlayProgram.Set("uTexture", 0);
-    glBindVertexArray(s.overlayVao);
+    overlayProgram.Use();
+    overlayProgram.Set("uTexture", 0);
+    glBindVertexArray(overlayVao);
     for (const Overlay& overlay : overlays) {
-        Target target{s.frame.framebuffer, {s.frame.width, s.frame.height}};
-        glm::ivec4 area{0, 0, s.frame.width, s.frame.height};
+        Target target{frame.framebuffer, {frame.width, frame.height}};
+        glm::ivec4 area{0, 0, frame.width, frame.height};
         if (overlay.camera) {
             if (overlay.camera->targetTexture) {
-                GpuTexture& gpu = s.RenderTarget(*overlay.camera->targetTexture);
+                GpuTexture& gpu = RenderTarget(*overlay.camera->targetTexture);
                 target = {gpu.framebuffer, {gpu.width, gpu.height}};
             }
             area = overlay.camera->PixelRect();
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glViewport(0, 0, target.size.x, target.size.y);
-        s.overlayProgram.Set("uProjection", glm::ortho(0.0f, static_cast<float>(target.size.x), 0.0f, static_cast<float>(target.size.y)));
-        const DrawList2D& list = overlay.list;
-        glBindBuffer(GL_ARRAY_BUFFER, s.overlayBuffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)), list.Vertices().data(), GL_STREAM_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.overlayBuffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)), list.Indices().data(), GL_STREAM_DRAW);
-        glEnable(GL_SCISSOR_TEST);
-        for (const DrawCommand2D& command : list.Commands()) {
-            if (command.indexCount == 0) continue;
-            glm::vec4 clip = command.clipRect.z < 0 ? glm::vec4(area) : command.clipRect;
-            int x0 = std::max(area.x, static_cast<int>(std::floor(clip.x)));
-            int y0 = std::max(area.y, static_cast<int>(std::floor(clip.y)));
-            int x1 = std::min(area.x + area.z, static_cast<int>(std::ceil(clip.x + clip.z)));
-            int y1 = std::min(area.y + area.w, static_cast<int>(std::ceil(clip.y + clip.w)));
-            if (x1 <= x0 || y1 <= y0) continue;
-            glScissor(x0, y0, x1 - x0, y1 - y0);
-            s.BindTexture(command.texture);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
-            s.stats.drawCalls++;
-            s.stats.triangles += static_cast<int>(command.indexCount / 3);
-        }
-        glDisable(GL_SCISSOR_TEST);
+        overlayProgram.Set("uProjection", glm::ortho(0.0f, static_cast<float>(target.size.x), 0.0f, static_cast<float>(target.size.y)));
+        UploadOverlay(overlay.list);
+        DrawOverlayCommands(overlay.list, area);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+}
 
-    // Show the frame: copy it into the window's own buffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.framebuffer);
+void GlRenderer::State::UploadOverlay(const DrawList2D& list) {
+    glBindBuffer(GL_ARRAY_BUFFER, overlayBuffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)), list.Vertices().data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayBuffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)), list.Indices().data(), GL_STREAM_DRAW);
+}
+
+// Each command clipped to its own rectangle within `area`.
+void GlRenderer::State::DrawOverlayCommands(const DrawList2D& list, glm::ivec4 area) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const DrawCommand2D& command : list.Commands()) {
+        if (command.indexCount == 0) continue;
+        glm::vec4 clip = command.clipRect.z < 0 ? glm::vec4(area) : command.clipRect;
+        int x0 = std::max(area.x, static_cast<int>(std::floor(clip.x)));
+        int y0 = std::max(area.y, static_cast<int>(std::floor(clip.y)));
+        int x1 = std::min(area.x + area.z, static_cast<int>(std::ceil(clip.x + clip.z)));
+        int y1 = std::min(area.y + area.w, static_cast<int>(std::ceil(clip.y + clip.w)));
+        if (x1 <= x0 || y1 <= y0) continue;
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        BindTexture(command.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
+        stats.drawCalls++;
+        stats.triangles += static_cast<int>(command.indexCount / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// Shows the frame: copies it into the window's own buffer.
+void GlRenderer::State::ShowFrame() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, s.frame.width, s.frame.height, 0, 0, s.frame.width, s.frame.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    window.Present();
 }
 
 Image GlRenderer::ReadPixels(int x, int y, int width, int height) {
