@@ -190,8 +190,8 @@ TEST_P(Calibration, APlayersGoodJumpLandsBetweenKAndHSAndAMissedOneFarShorter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInHills, Calibration, testing::ValuesIn(Hills),
-                         [](const testing::TestParamInfo<Calibrated>& info) {
-                             return "CID" + std::to_string(info.param.cid) + "_HID" + std::to_string(info.param.hid);
+                         [](const testing::TestParamInfo<Calibrated>& hill) {
+                             return "CID" + std::to_string(hill.param.cid) + "_HID" + std::to_string(hill.param.hid);
                          });
 
 TEST(Calibration, TakeOffSpeedRisesWithTheHill) {
