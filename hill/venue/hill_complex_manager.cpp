@@ -9,6 +9,7 @@
 #include "engine/render/render_settings.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/settings/global_variables.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
 #include "foundation/player/profile_loaded.h"
@@ -29,7 +30,6 @@
 #include "presentation/cameras/complete_camera_controller.h"
 #include "terrain/maps/terrain_map_generator.h"
 #include "terrain/skirts/tg_help1.h"
-#include "ui/dialogs/dialog_manager.h"
 
 #include <algorithm>
 #include <random>
@@ -191,12 +191,9 @@ void HillComplexManager::InitializeHills(bool first_start) {
     auto cannotLoad = [&] {
         if (venue.CID == -1) Log::Error("ID == -1 !!!");
         Log::Error("InitializeHills: the venue has no hill " + FormatInt(venue.HID_to_play) + " to play");
-        if (GameObject* manager = GameObject::Find("_Manager", true)) {
-            if (auto* dialogs = manager->GetComponent<DialogManager>()) {
-                dialogs->ShowSimpleDialog("ERROR. CANNOT LOAD HILL [2]", false, true);
-            }
+        Dialogs::ShowSimpleDialog("ERROR. CANNOT LOAD HILL [2]", false);
+        if (GameObject* manager = GameObject::Find("_Manager", true))
             if (auto* level = manager->GetComponent<ManageLevel>()) level->BackToHome();
-        }
     };
     if (venue.CID == -1) {
         if (!creator) {
