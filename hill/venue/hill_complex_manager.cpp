@@ -12,7 +12,6 @@
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
-#include "foundation/player/profile_loaded.h"
 #include "foundation/helpers/random_mine.h"
 #include "foundation/settings/settings.h"
 #include "hill/venue/current_game.h"
@@ -23,13 +22,7 @@
 #include "hill/geometry/linear_function_calculator.h"
 #include "hill/build/mesh_lightning_helper.h"
 #include "hill/venue/play_plane_alignment.h"
-#include "jumper/physics/jumper_body.h"
-#include "jumper/model/jumper_stand_in_model.h"
-#include "jumper/control/movement_control.h"
-#include "jumper/control/player_attempt.h"
-#include "presentation/cameras/complete_camera_controller.h"
-#include "terrain/maps/terrain_map_generator.h"
-#include "terrain/skirts/tg_help1.h"
+#include "hill/venue/venue_hooks.h"
 
 #include <algorithm>
 #include <random>
@@ -122,14 +115,7 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
     if (terrainWanted) {
         if (!terrainObject) terrainObject = ObjectResource::Instantiate(ObjectToLoad::TERRAIN_GENERATOR);
         if (GameObject* terrain = terrainObject.Get()) {
-            if (auto* generator = terrain->GetComponent<TerrainMapGenerator>()) generator->Generate(starting_phase, false);
-            MeshLightningHelper::SetProperLayer(terrain, true, true);
-            for (const char* path : {"TerrainChunk/Terrain ", "TerrainChunk/TerrainCube", "TerrainChunk/Water"}) {
-                MeshLightningHelper::SetProperLayer(terrain->FindChild(path), false, true, "Hill_Terrain");
-            }
-            GameObject* skirts = TGHelp1::CreateTerrainAroundEachHill();
-            MeshLightningHelper::SetProperLayer(skirts, true, true, "Hill_Terrain", "HC_ARRANGE_TERRAIN");
-            skirts->SetParent(terrain, false);
+            VenueHooks::Current().buildTerrain(*terrain, starting_phase);
             AlignTransformTo2DWorld(terrain, {0, -0.001f, 0});
             terrainShown = true;
         }
@@ -156,14 +142,7 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
         }
     }
     if (!venue.hills.empty() && !playerObject) {
-        if (HillProperties* played = PlayedHill()) {
-            playerObject = JumperBody::CreatePlayer(
-                nullptr, played->jumpHill,
-                SkiJumperProperties::SkillFactors::FromProfile(&ProfileLoaded::Get(), PlayerType::PLAYER));
-            if (GameObject* body = playerObject->FindChild("SJRB")) JumperStandInModel::Add(*body);
-            if (GameObject* control = playerObject->FindChild("Skoczek"))
-                if (auto* movement = control->GetComponent<MovementControl>()) PlayerAttempt::Connect(*movement, played->jumpHill);
-        }
+        if (HillProperties* played = PlayedHill()) playerObject = VenueHooks::Current().createPlayer(played->jumpHill);
     }
 }
 
@@ -263,7 +242,7 @@ void HillComplexManager::SetEnvironment() {
     parallaxEnabled = venue.terrain.enabled == 0 || GlobalVariables::GetSettings(SettingsType::RENDER_MODE) == 0 ||
                       (GlobalVariables::GetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY) == 0 &&
                        GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 0);
-    CompleteCameraController::CamBackgroundPass(sky, false);
+    VenueHooks::Current().skyChosen(sky);
 
     const int d = Settings::GetRenderDist(GlobalVariables::GetSettings(SettingsType::FOG_DISTANCE));
     if (d == 999) {
