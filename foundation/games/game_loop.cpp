@@ -57,8 +57,7 @@ std::vector<CompetitorMember*> GameLoop::StartingOrder() const {
 }
 
 ManageLevel* GameLoop::FindManageLevel() const {
-    GameObject* manager = GameObject::Find("_Manager");
-    return manager ? manager->GetComponent<ManageLevel>() : nullptr;
+    return ManageLevel::Find();
 }
 
 void GameLoop::NewHillLoaded() {
@@ -243,7 +242,7 @@ void GameLoop::SetCurrentAthleteInfo() {
 }
 
 void GameLoop::ScheduleAttemptStart() {
-    GameObject* holder = GameObject::Find("ExtensionObject");
+    GameObject* holder = GameObject::Find(Extensions::ObjectName);
     Extensions* ext = holder ? holder->GetComponent<Extensions>() : nullptr;
     if (!ext) {
         Log::Error("CANNOT FIND ExtensionObject");
@@ -452,7 +451,7 @@ void GameLoop::PrintAthletes() {
 void GameLoop::OnDestroy() {
     // An attempt of a scene that is gone must not start in the next one.
     if (!pendingAttemptStart) return;
-    if (GameObject* holder = GameObject::Find("ExtensionObject"))
+    if (GameObject* holder = GameObject::Find(Extensions::ObjectName))
         if (auto* ext = holder->GetComponent<Extensions>()) ext->CancelAction(*pendingAttemptStart);
     pendingAttemptStart.reset();
 }

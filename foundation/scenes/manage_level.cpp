@@ -47,7 +47,7 @@ void Tutorial() {
 } // namespace
 
 ManageLevel* ManageLevel::Find() {
-    GameObject* manager = GameObject::Find("_Manager");
+    GameObject* manager = GameObject::Find(ObjectName);
     return manager ? manager->GetComponent<ManageLevel>() : nullptr;
 }
 
@@ -359,7 +359,7 @@ void ManageLevel::LoadDiscord() {
     if (link.size() <= 5) return;
     CopyToClipboard(link);
     Dialogs::ShowSimpleDialog("DISCORD LINK COPIED TO CLIPBOARD!", true);
-    if (GameObject* holder = GameObject::Find("ExtensionObject"))
+    if (GameObject* holder = GameObject::Find(Extensions::ObjectName))
         if (auto* ext = holder->GetComponent<Extensions>()) ext->ActionDelayed([link] { Application::OpenURL(link); }, 1.5f);
 }
 

@@ -29,6 +29,9 @@
 
 namespace {
 
+// The sun object, and the template it is made from where one exists.
+constexpr const char* SunName = "SunLight";
+
 bool InCreatorMode() {
     const ::GameModel* game = CurrentGame::Get();
     return game && game->gameType == GameMode::CREATOR_MODE;
@@ -82,7 +85,7 @@ void HillComplexManager::Awake() {
 }
 
 void HillComplexManager::Start() {
-    if (GameObject* helper = GameObject::Find("ManagerHelper", true)) {
+    if (GameObject* helper = GameObject::Find(GameLoop::ObjectName, true)) {
         if (auto* loop = helper->GetComponent<GameLoop>()) loop->NewHillLoaded();
     }
 }
@@ -171,7 +174,7 @@ void HillComplexManager::InitializeHills(bool first_start) {
         if (venue.CID == -1) Log::Error("ID == -1 !!!");
         Log::Error("InitializeHills: the venue has no hill " + FormatInt(venue.HID_to_play) + " to play");
         Dialogs::ShowSimpleDialog("ERROR. CANNOT LOAD HILL [2]", false);
-        if (GameObject* manager = GameObject::Find("_Manager", true))
+        if (GameObject* manager = GameObject::Find(ManageLevel::ObjectName, true))
             if (auto* level = manager->GetComponent<ManageLevel>()) level->BackToHome();
     };
     if (venue.CID == -1) {
@@ -261,12 +264,12 @@ void HillComplexManager::SetEnvironment() {
 }
 
 void HillComplexManager::CreateSun(glm::vec4 color, float intensity) {
-    if (GameObject::Find("SunLight", true)) return;
-    GameObject* sun = Templates::Has("SunLight") ? Templates::Instantiate("SunLight") : GameObject::Create("SunLight");
-    sun->SetName("SunLight");
+    if (GameObject::Find(SunName, true)) return;
+    GameObject* sun = Templates::Has(SunName) ? Templates::Instantiate(SunName) : GameObject::Create(SunName);
+    sun->SetName(SunName);
     sun->transform.SetPosition(glm::vec3(0));
     // The template's sun shines from above the camera's side.
-    if (!Templates::Has("SunLight")) sun->transform.SetEulerAngles({40, 25, 0});
+    if (!Templates::Has(SunName)) sun->transform.SetEulerAngles({40, 25, 0});
     Light* light = sun->GetComponent<Light>() ? sun->GetComponent<Light>() : sun->AddComponent<Light>();
     light->color = color;
     if (intensity == RandomIntensity) {
