@@ -33,7 +33,7 @@ bool FirstTime(const char* key) {
 }
 
 Extensions* Ext() {
-    GameObject* holder = GameObject::Find("ExtensionObject");
+    GameObject* holder = GameObject::Find(Extensions::ObjectName);
     return holder ? holder->GetComponent<Extensions>() : nullptr;
 }
 

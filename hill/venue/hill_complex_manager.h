@@ -1,9 +1,9 @@
 // HillComplexManager: the venue builder on "HillComplexManagerObject" of the play and hill
 // creator scenes. At its creation it loads the current game's venue in full, builds a window of
-// hills around the played one (all of them in the creator), the terrain, sun, weather and fog,
-// aligns the venue so the played hill's profile lies in the play plane z = 0, and on the next
-// frame tells the competition loop that the hill is ready. The hill creator and the play screen
-// ask it for rebuilds.
+// hills around the played one (all of them in the creator), the sun, weather and fog, lets the
+// venue hooks add the terrain, the sky and the player's jumper, aligns the venue so the played
+// hill's profile lies in the play plane z = 0, and on the next frame tells the competition loop
+// that the hill is ready. The hill creator and the play screen ask it for rebuilds.
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,7 +1,8 @@
-// A headless engine with a settings store and an empty venue-builder state, for the tests that
-// build venues into a scene.
+// A headless engine with a settings store, an empty venue-builder state and the play scene's
+// venue hooks, for the tests that build venues into a scene.
 #pragma once
 
+#include "app/scenes/scene_builders.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -9,6 +10,7 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
+#include "hill/venue/venue_hooks.h"
 #include "hill/build/hill_properties.h"
 #include "tests/hill/hill_fixtures.h"
 #include "tests/hill/venue_test_game.h"
@@ -21,6 +23,7 @@ protected:
         StoredHillTest::SetUp();
         engine = std::make_unique<Engine>();
         ResetVenueState();
+        InstallVenueHooks();
     }
     void TearDown() override {
         EndTestGame();
@@ -38,6 +41,7 @@ protected:
         HillComplexManager::terrainObject = nullptr;
         HillComplexManager::playerObject = nullptr;
         HillComplexManager::weatherObject = nullptr;
+        VenueHooks::Reset();
     }
     // Builds the venue as a play or creator scene would, by creating its builder.
     static HillComplexManager* BuildVenue() {
