@@ -5,7 +5,6 @@
 #include "app/game_app.h"
 #include "competition/match/match_model.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "foundation/games/game_mode_manager.h"
@@ -13,6 +12,7 @@
 #include "hill/build/hill_properties.h"
 #include "jumper/states/state_manager.h"
 #include "jumper/physics/values_meter.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,7 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("skijump-play-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
-    bool scored = false;
-    Log::SetSink([&scored](LogLevel, std::string_view line) {
-        if (line.starts_with("PLAYER JUMP: ")) scored = true;
-    });
+    LogCapture log;
 
     CommandLine options;
     options.dataDir = folder.string();
@@ -93,9 +90,8 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
         }
         return true;
     });
-    Log::SetSink(nullptr);
-    Log::SetEnabled(false);
     std::filesystem::remove_all(folder);
+    const bool scored = !log.LinesAfter("PLAYER JUMP: ").empty();
 
     EXPECT_EQ(step, Step::DONE) << "stopped in state " << static_cast<int>(lastState);
     EXPECT_TRUE(scored);

@@ -1,7 +1,6 @@
 // Small venues, stores and text fixtures shared by the hill-model tests.
 #pragma once
 
-#include "engine/core/log.h"
 #include "hill/records/hill_complex_data.h"
 #include "hill/file/hills_data.h"
 #include "tests/support/temp_store.h"
@@ -47,22 +46,3 @@ inline HillComplexData SmallVenue(int hillCount = 1) {
 
 // The hill hash reads its secret from the settings, so stored-hill tests need a store.
 using StoredHillTest = StoreTest;
-
-// Collects the log lines of one test.
-class LogCapture {
-public:
-    LogCapture() {
-        wasEnabled = Log::Enabled();
-        Log::SetEnabled(true);
-        Log::SetSink([this](LogLevel, std::string_view line) { text += std::string(line) + "\n"; });
-    }
-    ~LogCapture() {
-        Log::SetSink(nullptr);
-        Log::SetEnabled(wasEnabled);
-    }
-    bool Contains(std::string_view part) const { return text.find(part) != std::string::npos; }
-    std::string text;
-
-private:
-    bool wasEnabled = false;
-};

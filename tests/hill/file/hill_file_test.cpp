@@ -2,6 +2,7 @@
 #include "hill/store/game_meta_data.h"
 #include "hill/file/hill_serialization.h"
 #include "tests/hill/hill_fixtures.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 

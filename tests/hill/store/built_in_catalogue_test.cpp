@@ -8,6 +8,7 @@
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
 #include "tests/hill/hill_fixtures.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 

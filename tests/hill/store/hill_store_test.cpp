@@ -2,6 +2,7 @@
 #include "foundation/helpers/items_wrapper.h"
 #include "hill/file/hills_data.h"
 #include "tests/hill/hill_fixtures.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
