@@ -7,7 +7,7 @@
 #include "hill/store/game_meta_data.h"
 #include "presentation/graphics/render_pipeline_settings.h"
 #include "presentation/graphics/sr_options.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "tests/support/log_capture.h"
 

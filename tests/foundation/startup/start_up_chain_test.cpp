@@ -9,7 +9,7 @@
 #include "foundation/startup/intro2.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/player/profile_loaded.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,9 @@
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "hill/store/game_meta_data.h"
-#include "tests/hill/venue_scene_fixture.h"
+#include "tests/support/venue_scene_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 

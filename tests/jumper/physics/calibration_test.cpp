@@ -2,19 +2,16 @@
 // HS close above the slope, weak and missed take-offs shorter, head wind longer and tail wind
 // shorter, on a small, a normal, a large and a ski-flying hill.
 #include "engine/core/game_object.h"
-#include "hill/file/hill_serialization.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/simulation/headless_hill.h"
 #include "jumper/simulation/sim_jump.h"
 #include "tests/support/jump_driver.h"
 #include "tests/support/player_at_gate.h"
+#include "tests/support/venue_test_game.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -34,12 +31,9 @@ const Calibrated Hills[] = {
 };
 
 HillComplexData Venue(int cid) {
-    std::ifstream in(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / ("hcd_" + std::to_string(cid) + ".xml"));
-    std::stringstream text;
-    text << in.rdbuf();
-    HillSerialization::DeserializeResult r = HillSerialization::Deserialize(text.str(), false);
-    EXPECT_TRUE(r.venue) << cid;
-    return r.venue.value_or(HillComplexData{});
+    std::optional<HillComplexData> venue = ReadBuiltInVenue(cid);
+    EXPECT_TRUE(venue) << cid;
+    return venue.value_or(HillComplexData{});
 }
 
 SimJumpFigures Fly(const HillComplexData& venue, int hid, WindIndex wind, SimJumpTakeOff takeOff = {}) {

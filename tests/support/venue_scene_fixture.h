@@ -1,8 +1,7 @@
 // A headless engine with a settings store and an empty venue-builder state, for the tests that
-// build venues into a scene.
+// build the current game's venue into a scene as the play and creator scenes do.
 #pragma once
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
@@ -10,23 +9,19 @@
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "hill/build/hill_properties.h"
-#include "tests/hill/hill_fixtures.h"
-#include "tests/hill/venue_test_game.h"
+#include "tests/support/store_fixture.h"
+#include "tests/support/venue_test_game.h"
 
-#include <memory>
-
-class VenueSceneTest : public StoredHillTest {
+class VenueSceneTest : public EngineStoreTest {
 protected:
     void SetUp() override {
-        StoredHillTest::SetUp();
-        engine = std::make_unique<Engine>();
+        EngineStoreTest::SetUp();
         ResetVenueState();
     }
     void TearDown() override {
         EndTestGame();
         ResetVenueState();
-        engine.reset();
-        StoredHillTest::TearDown();
+        EngineStoreTest::TearDown();
     }
     static void ResetVenueState() {
         HillOpened::current_complex.reset();
@@ -52,6 +47,4 @@ protected:
     static void SetHillsToLoadIndex(int index) {
         GlobalVariables::SetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY, index);
     }
-
-    std::unique_ptr<Engine> engine;
 };
