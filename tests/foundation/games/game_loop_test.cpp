@@ -9,7 +9,7 @@
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scene_queue.h"
 #include "hill/venue/hill_opened.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>

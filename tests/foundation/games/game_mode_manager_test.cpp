@@ -7,7 +7,7 @@
 #include "hill/store/built_in_hills_refresh.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/file/hills_data.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 

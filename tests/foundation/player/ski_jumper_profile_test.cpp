@@ -4,7 +4,7 @@
 #include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/player/ski_jumper_profile.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 

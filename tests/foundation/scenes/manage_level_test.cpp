@@ -8,7 +8,7 @@
 #include "foundation/settings/global_variables.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scene_queue.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
 #include "ui/dialogs/dialog_manager.h"

@@ -1,6 +1,5 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "foundation/scenes/initiate.h"
 #include "foundation/scenes/object_resource.h"
 #include "foundation/scenes/scene_queue.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -261,11 +261,7 @@ TEST_F(SceneFlowTest, ALaterSceneQueueDestroysItself) {
 }
 
 TEST_F(SceneFlowTest, FinderCachesTheFixedObjects) {
-    std::vector<std::string> errors;
-    Log::SetEnabled(true);
-    Log::SetSink([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::ERROR) errors.emplace_back(line);
-    });
+    LogCapture log;
     GameObject* root = GameObject::Create("Player");
     GameObject::Create("Skoczek", root);
     GameObject::Create("SJRB", root);
@@ -278,8 +274,7 @@ TEST_F(SceneFlowTest, FinderCachesTheFixedObjects) {
     GameObject* made = Finder::GetGameObject(Finder::Object::THEME_CONTROLLER);
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->Components().empty());
-    Log::SetSink(nullptr);
-    Log::SetEnabled(false);
+    const std::vector<std::string> errors = log.Lines(LogLevel::ERROR);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "ERROR FINDER - OBJECT NOT FOUND: THEME_CONTROLLER");
 }

@@ -5,7 +5,8 @@
 #include "foundation/games/game_loop.h"
 #include "hill/venue/current_game.h"
 #include "hill/build/indicator_manager.h"
-#include "tests/hill/venue_scene_fixture.h"
+#include "tests/support/venue_scene_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 

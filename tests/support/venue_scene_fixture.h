@@ -1,9 +1,9 @@
 // A headless engine with a settings store, an empty venue-builder state and the play scene's
-// venue hooks, for the tests that build venues into a scene.
+// venue hooks, for the tests that build the current game's venue into a scene as the play and
+// creator scenes do.
 #pragma once
 
 #include "app/scenes/scene_builders.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
@@ -12,24 +12,20 @@
 #include "hill/venue/hill_opened.h"
 #include "hill/venue/venue_hooks.h"
 #include "hill/build/hill_properties.h"
-#include "tests/hill/hill_fixtures.h"
-#include "tests/hill/venue_test_game.h"
+#include "tests/support/store_fixture.h"
+#include "tests/support/venue_test_game.h"
 
-#include <memory>
-
-class VenueSceneTest : public StoredHillTest {
+class VenueSceneTest : public EngineStoreTest {
 protected:
     void SetUp() override {
-        StoredHillTest::SetUp();
-        engine = std::make_unique<Engine>();
+        EngineStoreTest::SetUp();
         ResetVenueState();
         InstallVenueHooks();
     }
     void TearDown() override {
         EndTestGame();
         ResetVenueState();
-        engine.reset();
-        StoredHillTest::TearDown();
+        EngineStoreTest::TearDown();
     }
     static void ResetVenueState() {
         HillOpened::current_complex.reset();
@@ -56,6 +52,4 @@ protected:
     static void SetHillsToLoadIndex(int index) {
         GlobalVariables::SetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY, index);
     }
-
-    std::unique_ptr<Engine> engine;
 };
