@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/process_state.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
 #include "foundation/startup/intro1.h"
@@ -27,9 +28,7 @@ protected:
         });
     }
     void TearDown() override {
-        Intro1::startValidation = nullptr;
-        Log::SetSink(nullptr);
-        Log::SetEnabled(false);
+        ResetProcessState();
         std::filesystem::remove_all(folder);
     }
 

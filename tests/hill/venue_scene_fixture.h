@@ -20,24 +20,10 @@ protected:
     void SetUp() override {
         StoredHillTest::SetUp();
         engine = std::make_unique<Engine>();
-        ResetVenueState();
     }
     void TearDown() override {
-        EndTestGame();
-        ResetVenueState();
         engine.reset();
         StoredHillTest::TearDown();
-    }
-    static void ResetVenueState() {
-        HillOpened::current_complex.reset();
-        HillOpened::ClearNullHill();
-        HillOpened::hcm = nullptr;
-        HillOpened::currentHPGenerated = nullptr;
-        HillComplexManager::HillComplex = nullptr;
-        HillComplexManager::HillComplexModels = nullptr;
-        HillComplexManager::terrainObject = nullptr;
-        HillComplexManager::playerObject = nullptr;
-        HillComplexManager::weatherObject = nullptr;
     }
     // Builds the venue as a play or creator scene would, by creating its builder.
     static HillComplexManager* BuildVenue() {
