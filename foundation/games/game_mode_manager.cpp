@@ -198,3 +198,11 @@ void GameModeManager::PrintSelectedHills(const std::vector<HillData>* selected) 
         line += " HS" + std::to_string(hill.construction.hill_size) + " CID: " + std::to_string(hill.CID) + " HID: " + std::to_string(hill.HID);
     Log::Info(line);
 }
+
+void GameModeManager::Reset() {
+    validChoicesC.clear();
+    validChoices.clear();
+    last_HC_model = HillModel::FULL_3D;
+    GamePrefs.reset();
+    GameModel.reset();
+}

@@ -7,18 +7,16 @@
 
 namespace {
 
-Dialogs::Server& CurrentServer() {
-    static Dialogs::Server server;
-    return server;
-}
+Dialogs::Server server;
 
 } // namespace
 
 void Dialogs::ShowSimpleDialog(std::string_view text, bool autoClose, bool closeOverlay) {
-    const Server& server = CurrentServer();
     if (!server || !server(text, autoClose, closeOverlay)) LogDialog(text);
 }
 
-void Dialogs::Serve(Server server) { CurrentServer() = std::move(server); }
+void Dialogs::Serve(Server dialogManager) { server = std::move(dialogManager); }
+
+void Dialogs::Reset() { server = nullptr; }
 
 void Dialogs::LogDialog(std::string_view text) { Log::Warning("DIALOG: " + std::string(text)); }

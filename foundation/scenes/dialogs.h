@@ -14,6 +14,8 @@ public:
     static void ShowSimpleDialog(std::string_view text, bool autoClose, bool closeOverlay = true);
     // The dialog manager in charge from now on; an empty server hands dialogs back to the log.
     static void Serve(Server server);
+    // Back to logging, as at start-up.
+    static void Reset();
     // What a dialog leaves when there is no screen to show it on.
     static void LogDialog(std::string_view text);
 };

@@ -46,3 +46,11 @@ GameObject* Finder::GetGameObject(Object type) {
     }
     return nullptr;
 }
+
+void Finder::Reset() {
+    skoczek = {};
+    sjrbP = {};
+    SM = {};
+    MC = {};
+    EXT = {};
+}

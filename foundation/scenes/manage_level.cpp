@@ -392,3 +392,8 @@ bool ManageLevel::IsTestingS() {
     ManageLevel* ml = Find();
     return ml && ml->isTesting;
 }
+
+void ManageLevel::Reset() {
+    turnSteamOn = false;
+    commandLineLogging = false;
+}

@@ -19,6 +19,8 @@ public:
     static inline bool turnSteamOn = false;
     // Set by a run started with logging asked for on its command line: the scenes keep it on.
     static inline bool commandLineLogging = false;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     bool isTesting = false;
     int tutorial_cid = 6;

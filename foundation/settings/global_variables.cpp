@@ -287,3 +287,12 @@ std::string GlobalVariables::GetDataHash() {
                          "\n\nCURRENT DATA: " + PrintTable(PlayerPropertiesBackup::GetValuesToTable()) + "\n\n";
     return Encryption::Cipher(report, GetUIDR());
 }
+
+void GlobalVariables::Reset() {
+    isOffline = false;
+    hasServerVaidResponse = false;
+    serverValidResponseCounter = 0;
+    screenOrientation = ScreenOrientationMode::PORTRAIT;
+    walletRefused = false;
+    walletRefusedEvent = {};
+}

@@ -198,3 +198,5 @@ Routine Intro1::WaitForRegistration() {
     Log::Warning("WaitForRegistration gave up: PLAYING OFFLINE");
     PlayOffline();
 }
+
+void Intro1::Reset() { startValidation = nullptr; }

@@ -11,6 +11,8 @@
 class DoOnMainThread : public Component {
 public:
     static inline std::deque<std::function<void()>> ExecuteOnMainThread;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     // Runs the action on the next frame.
     void RunOnMainThread(std::function<void()> _method);

@@ -179,3 +179,8 @@ bool CreateCollider::With3DModel() const {
 }
 
 bool CreateCollider::IsCreatorScene() { return GlobalVariables::CompareScene(ScenesNumeration::CreatorScene); }
+
+void CreateCollider::Reset() {
+    MG = {};
+    render_mode = Settings::RenderMode::RENDER_3D_FULL;
+}

@@ -21,6 +21,8 @@ struct Background {
     // Supplies the colours of a randomly chosen preset; the background presets of the
     // presentation set it. Without one, the first preset's colours are used.
     static std::function<std::vector<ColorS>()> RandomPresetColors;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     void CheckIfNeedToRandomize();
 

@@ -35,6 +35,8 @@ public:
     // Starts the process's refresh as a routine of `host`; the progress display is optional.
     static void Start(Component& host, ProgressFn progress = {});
     static bool IsRunning();
+    // No refresh started, as at program start; the process-state reset calls it.
+    static void Reset();
 
 private:
     static Routine Run();

@@ -38,6 +38,19 @@ public:
     static inline float angle_y_saved = 0;
     // Whether the last build showed terrain.
     static inline bool terrainShown = false;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset() {
+        make_static = true;
+        HillComplex = {};
+        HillComplexModels = {};
+        terrainObject = {};
+        playerObject = {};
+        weatherObject = {};
+        parallaxEnabled = false;
+        around_center_saved = glm::vec3(0);
+        angle_y_saved = 0;
+        terrainShown = false;
+    }
 
     // The hill template ("Prefabs/Hill") the builder makes each hill from.
     static void RegisterTemplates();

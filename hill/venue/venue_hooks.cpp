@@ -10,11 +10,10 @@ VenueHooks BareHills() {
     return hooks;
 }
 
+VenueHooks hooks = BareHills();
+
 } // namespace
 
-VenueHooks& VenueHooks::Current() {
-    static VenueHooks hooks = BareHills();
-    return hooks;
-}
+VenueHooks& VenueHooks::Current() { return hooks; }
 
-void VenueHooks::Reset() { Current() = BareHills(); }
+void VenueHooks::Reset() { hooks = BareHills(); }

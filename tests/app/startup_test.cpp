@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/process_state.h"
 #include "engine/store/store.h"
 #include "foundation/startup/intro1.h"
 #include "hill/store/game_meta_data.h"
@@ -23,7 +24,7 @@ protected:
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
-        Intro1::startValidation = nullptr;
+        ResetProcessState();
         std::filesystem::remove_all(folder);
     }
 

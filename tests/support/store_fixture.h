@@ -1,8 +1,10 @@
 // Fixtures over a settings store in a fresh temporary folder, made current for the test and
 // removed after it; EngineStoreTest adds a headless engine for the tests that need scenes or
-// objects. Most subsystem tests build on one of them.
+// objects. Most subsystem tests build on one of them. The process state is reset before and
+// after each test, so no test sees another's statics.
 #pragma once
 
+#include "app/process_state.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 
@@ -16,12 +18,13 @@
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetProcessState();
         folder = std::filesystem::temp_directory_path() / ("skijump-test-" + std::to_string(std::random_device{}()));
         store = Store::Open(folder);
         Store::SetCurrent(store.get());
     }
     void TearDown() override {
-        Store::SetCurrent(nullptr);
+        ResetProcessState();
         store.reset();
         std::filesystem::remove_all(folder);
     }

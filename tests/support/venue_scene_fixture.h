@@ -19,25 +19,11 @@ class VenueSceneTest : public EngineStoreTest {
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
-        ResetVenueState();
         InstallVenueHooks();
     }
     void TearDown() override {
         EndTestGame();
-        ResetVenueState();
         EngineStoreTest::TearDown();
-    }
-    static void ResetVenueState() {
-        HillOpened::current_complex.reset();
-        HillOpened::ClearNullHill();
-        HillOpened::hcm = nullptr;
-        HillOpened::currentHPGenerated = nullptr;
-        HillComplexManager::HillComplex = nullptr;
-        HillComplexManager::HillComplexModels = nullptr;
-        HillComplexManager::terrainObject = nullptr;
-        HillComplexManager::playerObject = nullptr;
-        HillComplexManager::weatherObject = nullptr;
-        VenueHooks::Reset();
     }
     // Builds the venue as a play or creator scene would, by creating its builder.
     static HillComplexManager* BuildVenue() {

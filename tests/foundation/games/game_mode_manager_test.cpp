@@ -21,13 +21,7 @@ class GameModeTest : public EngineStoreTest {
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
-        CompetitionHooks::Reset();
         GameModeManager::EndGame();
-    }
-    void TearDown() override {
-        GameModeManager::GameModel.reset();
-        GameModeManager::GamePrefs.reset();
-        EngineStoreTest::TearDown();
     }
     // The built-in venues copied into the hill store, as the start-up chain does.
     void RefreshBuiltInVenues() {

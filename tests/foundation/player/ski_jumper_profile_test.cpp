@@ -10,19 +10,7 @@
 
 namespace {
 
-class ProfileTest : public StoreTest {
-protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        ProfileLoaded::Reset();
-        GameModeManager::GameModel.reset();
-    }
-    void TearDown() override {
-        GameModeManager::GameModel.reset();
-        ProfileLoaded::Reset();
-        StoreTest::TearDown();
-    }
-};
+class ProfileTest : public StoreTest {};
 
 TEST_F(ProfileTest, SkisAndHandsAnglesFollowTheEditorSteps) {
     struct Case {

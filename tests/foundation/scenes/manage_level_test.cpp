@@ -23,19 +23,12 @@ class ManageLevelTest : public EngineStoreTest {
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
-        SceneQueue::ClearHooks();
-        CompetitionHooks::Reset();
         for (int scene = 0; scene <= 23; ++scene)
             SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
                 GameObject* manager = GameObject::Create("_Manager");
                 manager->AddComponent<DialogManager>();
                 manager->AddComponent<ManageLevel>();
             });
-    }
-    void TearDown() override {
-        GameModeManager::GameModel.reset();
-        GameModeManager::GamePrefs.reset();
-        EngineStoreTest::TearDown();
     }
     void Enter(int scene) {
         SceneManager::LoadScene(scene);

@@ -21,17 +21,7 @@ namespace {
 
 using T = SettingsType;
 
-class StartUpChainTest : public EngineStoreTest {
-protected:
-    void SetUp() override {
-        EngineStoreTest::SetUp();
-        ProfileLoaded::Reset();
-    }
-    void TearDown() override {
-        ProfileLoaded::Reset();
-        EngineStoreTest::TearDown();
-    }
-};
+class StartUpChainTest : public EngineStoreTest {};
 
 TEST_F(StartUpChainTest, TheFirstRunDefaultsAndMigrationsRunOncePerInstallation) {
     Intro1::SetInitialProperties();
@@ -159,7 +149,6 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
     SceneManager::LoadScene(3);
     engine->RunFrame();
     EXPECT_EQ(made, (std::vector<std::string>{"Required/UISounds", "Required/GameMusic"}));
-    Templates::Clear();
 }
 
 } // namespace

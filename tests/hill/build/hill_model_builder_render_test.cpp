@@ -42,11 +42,6 @@ protected:
     void SetUp() override {
         StoredHillTest::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        RenderSettings::Reset();
-    }
-    void TearDown() override {
-        RenderSettings::Reset();
-        StoredHillTest::TearDown();
     }
 };
 

@@ -150,7 +150,6 @@ TEST_F(BuiltHillTest, AVenueWithoutTerrainHasThePlainSkyAndNoFog) {
     EXPECT_EQ(light->color, glm::vec4(1, 0.95f, 0.9f, 1));
     EXPECT_GE(light->intensity, 0.8f);
     EXPECT_LE(light->intensity, 1.3f);
-    RenderSettings::Reset();
 }
 
 TEST_F(BuiltHillTest, OutsideThePlaySceneTheSunIsWhiteAndMadeOnce) {

@@ -33,11 +33,6 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         VenueSceneTest::SetUp();
-        RenderSettings::Reset();
-    }
-    void TearDown() override {
-        RenderSettings::Reset();
-        VenueSceneTest::TearDown();
     }
 };
 

@@ -307,8 +307,6 @@ TEST_F(VenueBuildTest, TerrainIsGeneratedFromTheBuildPhaseAndShownWithItsSkyAndF
     }
     // One seed, one look.
     EXPECT_EQ(skies[0], skies[1]);
-    Templates::Clear();
-    RenderSettings::Reset();
 }
 
 TEST_F(VenueBuildTest, AlignmentWithoutABuiltHillOnlyResetsThePose) {
