@@ -1,3 +1,4 @@
+// Area foundation/settings: the stored settings and the value tables they index, secrets, per-hill keys.
 // GlobalVariables: the static front through which every subsystem reads and writes the player's
 // settings and asks the common questions of the running game: the active scene, the screen's
 // shape, the user and device, the version, the server, the offline flag and the per-hill

@@ -1,3 +1,4 @@
+// Area foundation/timing: delayed actions, the main-thread queue and named timers.
 // DoOnMainThread: a queue of actions drained on every frame while the component is enabled,
 // and a one-frame delay. Work from other threads goes through the engine's MainThreadQueue
 // instead, which is locked; this queue is filled and drained on the main thread only.

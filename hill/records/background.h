@@ -1,3 +1,4 @@
+// Area hill/records: the hill and venue records with their defaults and limits.
 // Background: a venue's sky and parallax background kind and its layer colours. Preset 0 asks
 // for fresh random colours at every full load.
 #pragma once

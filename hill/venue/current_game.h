@@ -1,3 +1,4 @@
+// Area hill/venue: loading a venue into the scene: the open venue, play-plane alignment, rebuild phases.
 // CurrentGame: what the venue builder and the built hills read of the current game: its model
 // (mode, hills, match), the seed of its conditions and its log line. A narrow view of
 // GameModeManager, so the hill scene code sees the game without the game modes' controls.

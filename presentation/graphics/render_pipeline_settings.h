@@ -1,3 +1,4 @@
+// Area presentation/graphics: render quality and shadow options.
 // RenderPipelineSettings: the quality level and shadow set-up the settings choose; the render
 // pipeline reads them.
 #pragma once
