@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/fader_drawer.h"
+#include "app/process_state.h"
 #include "app/scenes/register_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -33,9 +34,7 @@ bool AddWindowAndRenderer(Engine& engine, bool hidden) {
     return engine.AddModule<GlRenderer>(*window)->Ready();
 }
 
-} // namespace
-
-int RunGame(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
+int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
     Log::SetEnabled(options.log);
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     // Opened before the engine so that it outlives every object that reads it.
@@ -83,4 +82,13 @@ int RunGame(const CommandLine& options, const std::function<bool()>& afterEachFr
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int RunGame(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
+    int exitCode = RunUntilEnd(options, afterEachFrame);
+    // After the engine and the store are gone, so that nothing they destroy writes a static again.
+    ResetGameState();
+    return exitCode;
 }

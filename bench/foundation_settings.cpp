@@ -1,5 +1,6 @@
 // GetSettings is read by many components every frame (pixelation, flexibility, trails, shadows),
 // so one read must cost far less than a frame: a key lookup in the store's deciphered map.
+#include "app/process_state.h"
 #include "engine/platform/screen.h"
 #include "engine/store/store.h"
 #include "foundation/settings/global_variables.h"
@@ -23,7 +24,7 @@ struct BenchStore {
         GlobalVariables::SetSettings(SettingsType::CAMERA_PIXELATION, 3);
     }
     ~BenchStore() {
-        Store::SetCurrent(nullptr);
+        ResetProcessState();
         store.reset();
         std::filesystem::remove_all(folder);
     }

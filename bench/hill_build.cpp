@@ -2,6 +2,7 @@
 // and collider lines), and as the venue builder rebuilds it into a headless scene (hill objects,
 // 2D colliders, meshes and decorations, distance lines and markers, the alignment into the play
 // plane and the jumper). Target: under 50 ms at the highest models quality.
+#include "app/process_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
@@ -64,7 +65,7 @@ void BM_BuildLargestPlayedHill(benchmark::State& state) {
     }
     state.counters["HS"] = static_cast<double>(largest.hill.construction.hill_size);
     state.counters["triangles"] = static_cast<double>(triangles);
-    Store::SetCurrent(nullptr);
+    ResetProcessState();
     store.reset();
     std::filesystem::remove_all(folder);
 }
@@ -91,11 +92,8 @@ void BM_RebuildLargestPlayedHillInTheScene(benchmark::State& state) {
             state.ResumeTiming();
         }
         state.counters["hills"] = static_cast<double>(HillOpened::hps.size());
-        GameModeManager::GameModel.reset();
-        HillOpened::current_complex.reset();
-        HillOpened::ClearNullHill();
     }
-    Store::SetCurrent(nullptr);
+    ResetProcessState();
     store.reset();
     std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,6 @@
 // The first-start refresh: all 29 built-in venues read from their resources and stored into an
 // empty hill store. It should take under a second.
+#include "app/process_state.h"
 #include "engine/store/store.h"
 #include "hill/store/built_in_hills_refresh.h"
 #include "hill/store/hill_loader_xml.h"
@@ -27,7 +28,7 @@ void BM_FirstStartRefresh(benchmark::State& state) {
         if (refresh.Converted() != BuiltInHillsRefresh::VenueCount) state.SkipWithError("not every venue was stored");
 
         state.PauseTiming();
-        Store::SetCurrent(nullptr);
+        ResetProcessState();
         store.reset();
         std::filesystem::remove_all(folder);
         state.ResumeTiming();
@@ -49,7 +50,7 @@ void BM_LightLoadOfEveryBuiltInVenue(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(check.Done());
     }
-    Store::SetCurrent(nullptr);
+    ResetProcessState();
     store.reset();
     std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,7 @@
 // One 1080 x 1920 frame of a 200,000-triangle lit scene on the real GLES renderer (SDL's
 // offscreen driver), with and without the shadow map and the pixelation pass. Reading one pixel
 // back makes each measured frame wait until the GPU has finished it.
+#include "app/process_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/window.h"
@@ -44,7 +45,7 @@ void RenderScene(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     bool shadows = state.range(0) != 0;
     bool pixelation = state.range(1) != 0;
-    RenderSettings::Reset();
+    ResetProcessState();
     Engine engine;
     Window* window = engine.AddModule<Window>(WindowOptions{"bench", 1080, 1920, false, true});
     GlRenderer* renderer = engine.AddModule<GlRenderer>(*window);

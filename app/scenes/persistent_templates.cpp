@@ -52,7 +52,7 @@ void RegisterPersistentTemplates() {
     Register("Required/InternetConnectionTimer", "InternetConnectionTimer", Kind::ICT, [](GameObject& o) { o.AddComponent<Timers>(); });
     // The scene controller object holds the scene history and runs the per-scene hooks.
     Register("Required/SceneController", "SceneController", Kind::SCENE_CONTR, [](GameObject& o) { o.AddComponent<SceneQueue>(); });
-    Register("Required/ExtensionObject", "ExtensionObject", Kind::EXT_OBJ, [](GameObject& o) {
+    Register("Required/ExtensionObject", Extensions::ObjectName, Kind::EXT_OBJ, [](GameObject& o) {
         Keep(o);
         o.AddComponent<Extensions>();
         o.AddComponent<MeshGenerator>();

@@ -26,4 +26,5 @@ void RegisterScenes() {
     RegisterPersistentTemplates();
     HillComplexManager::RegisterTemplates();
     RegisterSceneHooks();
+    InstallVenueHooks();
 }

@@ -18,3 +18,5 @@ void BuildPlayScene(Scene& scene);
 void RegisterPersistentTemplates();
 // The per-scene hooks of the foundation, run by the scene history after every load.
 void RegisterSceneHooks();
+// The terrain, sky and player's jumper that the play scene adds to every venue it loads.
+void InstallVenueHooks();

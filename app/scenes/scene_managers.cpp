@@ -7,11 +7,11 @@
 #include "ui/dialogs/dialog_manager.h"
 
 GameObject* BuildManagers(Scene&) {
-    GameObject* manager = GameObject::Create("_Manager");
+    GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
     // The services come first: the scene controller and the scenes' own parts use them.
     manager->AddComponent<InitialLoader>();
     manager->AddComponent<DialogManager>();
     manager->AddComponent<ManageLevel>();
-    GameObject::Create("ManagerHelper")->AddComponent<GameLoop>();
+    GameObject::Create(GameLoop::ObjectName)->AddComponent<GameLoop>();
     return manager;
 }

@@ -62,7 +62,9 @@ std::vector<Sample> SampleCurve(const BezierPoints& b, int count = 600) {
     return samples;
 }
 
-struct HillSpec {
+// A hill as the venue list sizes it: K and HS, the in-run and landing angles and lengths, the
+// radii, and where the hill stands in its venue.
+struct HillDimensions {
     std::string name;
     int k = 0, hs = 0;
     float gamma = 35, alpha = 11, table = 6.5f, e1 = 95, e2 = 75, r1 = 100, s = 3, hn = 0.56f, betaK = 34.5f, betaL = 31;
@@ -72,7 +74,7 @@ struct HillSpec {
 // The landing profile: one cubic from the take-off base (0, -s), almost flat there, through the
 // K point to the end of the transition, flat again. Its two handle lengths and its end height are
 // fitted to the K point, the inclination at K and the inclination at HS.
-BezierPoints LandingProfile(const HillSpec& h) {
+BezierPoints LandingProfile(const HillDimensions& h) {
     const float chord = std::atan(h.hn);
     const Vector2S kPoint(static_cast<float>(h.k) * std::cos(chord), -static_cast<float>(h.k) * std::sin(chord));
     const float afterK = static_cast<float>(h.hs - h.k);
@@ -153,7 +155,7 @@ BezierPoints LandingProfile(const HillSpec& h) {
 
 // The in-run: from the highest start, e1 metres before the edge, straight at gamma, bending
 // with radius r1 into the table at alpha that ends at the take-off edge (0, 0).
-BezierPoints InRunProfile(const HillSpec& h) {
+BezierPoints InRunProfile(const HillDimensions& h) {
     const float bend = std::tan(Rad(h.gamma - h.alpha) / 2) * h.r1;
     const float tableToCorner = h.table + bend;
     const Vector2S corner = Scaled(Down(h.alpha), -tableToCorner);
@@ -194,32 +196,32 @@ ColorS Colour(const Json& j, const char* key, ColorS fallback) {
 }
 
 HillData MakeHill(const Json& j, int index) {
-    HillSpec spec;
-    spec.name = j.at("name").get<std::string>();
-    spec.k = j.at("k").get<int>();
-    spec.hs = j.at("hs").get<int>();
-    spec.gamma = Num(j, "gamma", spec.gamma);
-    spec.alpha = Num(j, "alpha", spec.alpha);
-    spec.table = Num(j, "t", spec.table);
-    spec.e1 = Num(j, "e1", spec.e1);
-    spec.e2 = Num(j, "e2", spec.e2);
-    spec.r1 = Num(j, "r1", spec.r1);
-    spec.s = Num(j, "s", spec.s);
-    spec.hn = Num(j, "h_n", spec.hn);
-    spec.betaK = Num(j, "beta_k", spec.betaK);
-    spec.betaL = Num(j, "beta_l", spec.betaL);
+    HillDimensions dimensions;
+    dimensions.name = j.at("name").get<std::string>();
+    dimensions.k = j.at("k").get<int>();
+    dimensions.hs = j.at("hs").get<int>();
+    dimensions.gamma = Num(j, "gamma", dimensions.gamma);
+    dimensions.alpha = Num(j, "alpha", dimensions.alpha);
+    dimensions.table = Num(j, "t", dimensions.table);
+    dimensions.e1 = Num(j, "e1", dimensions.e1);
+    dimensions.e2 = Num(j, "e2", dimensions.e2);
+    dimensions.r1 = Num(j, "r1", dimensions.r1);
+    dimensions.s = Num(j, "s", dimensions.s);
+    dimensions.hn = Num(j, "h_n", dimensions.hn);
+    dimensions.betaK = Num(j, "beta_k", dimensions.betaK);
+    dimensions.betaL = Num(j, "beta_l", dimensions.betaL);
 
     HillData hill(true, DataModel::HillType::BUILT_IN, 0, index, HillsData::versionNewest);
     hill.physicsVersion = 2;
     hill.botsVersion = 1;
     HillConstruction& c = hill.construction;
-    c.hill_name = spec.name;
-    c.k_point = spec.k;
-    c.hill_size = spec.hs;
+    c.hill_name = dimensions.name;
+    c.k_point = dimensions.k;
+    c.hill_size = dimensions.hs;
     c.hill_position = Vector3S(Num(j, "x", 0), Num(j, "y", 0), Num(j, "z", 0));
     c.hill_rotation = Vector3S(0, Num(j, "rotation", 0), 0);
-    c.bezier_in_run_v = InRunProfile(spec);
-    c.bezier_slope_v = LandingProfile(spec);
+    c.bezier_in_run_v = InRunProfile(dimensions);
+    c.bezier_slope_v = LandingProfile(dimensions);
     // The outrun ends at the height of the hill's own frame.
     c.bezier_base_v = Vector2S(0, -(*c.bezier_slope_v)[2].y);
     c.bezier_addition_v = BezierPoints(4);
@@ -235,13 +237,13 @@ HillData MakeHill(const Json& j, int index) {
     InRunProperties& inrun = hill.inrun;
     // The gate stands `gate` metres below the highest start, by default in the middle of the start
     // range between the highest and the lowest start.
-    inrun.gate_length = Num(j, "gate", std::round((spec.e1 - spec.e2) * 5) / 10);
+    inrun.gate_length = Num(j, "gate", std::round((dimensions.e1 - dimensions.e2) * 5) / 10);
     inrun.wind_influence = Num(j, "wind_influence", inrun.wind_influence);
     inrun.track = Int(j, "track", 0);
     inrun.track_look = Int(j, "track_look", 1);
     inrun.top_shape = Int(j, "top_shape", 0);
     inrun.base_shape = Int(j, "base_shape", 0);
-    inrun.depth = Num(j, "inrun_width", spec.k < 60 ? 2.5f : 3.5f);
+    inrun.depth = Num(j, "inrun_width", dimensions.k < 60 ? 2.5f : 3.5f);
     inrun.color = Colour(j, "inrun_color", inrun.color);
     inrun.track_color = Colour(j, "track_color", inrun.track_color);
     inrun.side_shapes[0].side_shapes = Int(j, "side_shape", 4);
@@ -251,29 +253,29 @@ HillData MakeHill(const Json& j, int index) {
     inrun.fences[0].position_z_start = -1;
     inrun.fences[0].position_z_end = 1;
     inrun.fences[0].color = Colour(j, "fence_color", inrun.fences[0].color);
-    inrun.stairs[0].enabled = spec.k >= 60 ? 1 : 0;
+    inrun.stairs[0].enabled = dimensions.k >= 60 ? 1 : 0;
     inrun.stairs[0].side = 1;
     inrun.stairs[0].position_z_start = 1.3f;
     inrun.stairs[0].position_z_end = 1.3f;
 
     const BezierPoints& in = *c.bezier_in_run_v;
     const float runLength = -in[0].x;
-    const int columns = Int(j, "columns", spec.k >= 50 ? 5 : 0);
+    const int columns = Int(j, "columns", dimensions.k >= 50 ? 5 : 0);
     for (ColumnProperties* group : {&hill.column1, &hill.column2}) {
         group->quantity = 0;
         group->depth = inrun.depth * 0.8f;
     }
     hill.column1.quantity = columns;
     hill.column1.spacing = std::max(1.0f, runLength * 0.6f / static_cast<float>(std::max(columns, 1)) - 1.6f);
-    hill.column1.pos1 = Vector2S(-runLength * 0.75f, -spec.s - 2);
-    hill.column1.pos2 = Vector2S(-runLength * 0.75f + 1.6f, -spec.s - 2);
+    hill.column1.pos1 = Vector2S(-runLength * 0.75f, -dimensions.s - 2);
+    hill.column1.pos2 = Vector2S(-runLength * 0.75f + 1.6f, -dimensions.s - 2);
     hill.column1.color = Colour(j, "column_color", hill.column1.color);
 
     SlopeProperties& slope = hill.slope;
-    slope = SlopeProperties(spec.hs);
-    slope.set_depth_min(Num(j, "width_top", spec.k < 60 ? 8.0f : 12.0f + static_cast<float>(spec.k) * 0.05f));
-    slope.set_depth_max(Num(j, "width_bottom", spec.k < 60 ? 16.0f : 24.0f + static_cast<float>(spec.k) * 0.12f));
-    slope.indicatorsSpacing = spec.k < 60 ? 5 : (spec.k < 150 ? 5 : 10);
+    slope = SlopeProperties(dimensions.hs);
+    slope.set_depth_min(Num(j, "width_top", dimensions.k < 60 ? 8.0f : 12.0f + static_cast<float>(dimensions.k) * 0.05f));
+    slope.set_depth_max(Num(j, "width_bottom", dimensions.k < 60 ? 16.0f : 24.0f + static_cast<float>(dimensions.k) * 0.12f));
+    slope.indicatorsSpacing = dimensions.k < 60 ? 5 : (dimensions.k < 150 ? 5 : 10);
     slope.fences[0].enabled = 1;
     slope.fences[0].position_z_start = -1;
     slope.fences[0].position_z_end = 1;

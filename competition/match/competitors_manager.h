@@ -1,3 +1,4 @@
+// Area competition/match: one competition's hills, state and competitors.
 // CompetitorsManager: the competitors of a match in starting order, with their states and their
 // results per hill, and the places handed out from those results.
 #pragma once

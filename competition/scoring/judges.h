@@ -1,3 +1,4 @@
+// Area competition/scoring: distance measurement, style notes and points.
 // Judges: the five judges' style notes of a jump and the points that follow from the distance, the
 // hill's K point and the counted notes. Used by the rating of the player's jump, the computer jump
 // generator, the competitor's score and the hill's distance-to-beat marker.

@@ -4,20 +4,24 @@
 
 namespace {
 
+std::array<std::string, LayerMask::LayerCount> BuiltInNames() {
+    std::array<std::string, LayerMask::LayerCount> names;
+    names[0] = "Default";
+    names[1] = "TransparentFX";
+    names[2] = "Ignore Raycast";
+    names[4] = "Water";
+    names[5] = "UI";
+    return names;
+}
+
 std::array<std::string, LayerMask::LayerCount>& Names() {
-    static std::array<std::string, LayerMask::LayerCount> names = [] {
-        std::array<std::string, LayerMask::LayerCount> initial;
-        initial[0] = "Default";
-        initial[1] = "TransparentFX";
-        initial[2] = "Ignore Raycast";
-        initial[4] = "Water";
-        initial[5] = "UI";
-        return initial;
-    }();
+    static std::array<std::string, LayerMask::LayerCount> names = BuiltInNames();
     return names;
 }
 
 } // namespace
+
+void LayerMask::Reset() { Names() = BuiltInNames(); }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= LayerCount) return;

@@ -17,6 +17,8 @@ public:
     // Layers 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water" and 5 "UI" are named
     // from the start; the others until the game names them.
     static void SetLayerName(int layer, std::string name);
+    // Forgets the game's names: only the layers named from the start keep theirs.
+    static void Reset();
     // -1 when no layer has that name.
     static int NameToLayer(std::string_view name);
     // Empty for an unnamed or out-of-range layer.

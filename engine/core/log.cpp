@@ -29,6 +29,11 @@ void Log::SetSink(Sink newSink) {
     sink = std::move(newSink);
 }
 
+void Log::Reset() {
+    SetEnabled(false);
+    SetSink(nullptr);
+}
+
 void Log::Info(std::string_view message) { Write(LogLevel::INFO, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::WARNING, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::ERROR, message); }

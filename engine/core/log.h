@@ -15,6 +15,8 @@ public:
     static bool Enabled();
     // A null sink restores writing to standard error.
     static void SetSink(Sink sink);
+    // Off and writing to standard error, as at start-up.
+    static void Reset();
 
     static void Info(std::string_view message);
     static void Warning(std::string_view message);

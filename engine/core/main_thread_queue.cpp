@@ -22,6 +22,11 @@ void MainThreadQueue::Drain() {
     for (auto& action : batch) action();
 }
 
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(queueMutex);
+    queued.clear();
+}
+
 size_t MainThreadQueue::Pending() {
     std::lock_guard lock(queueMutex);
     return queued.size();

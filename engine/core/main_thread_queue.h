@@ -10,4 +10,6 @@ public:
     // Runs everything queued so far; actions queued while it runs wait for the next call.
     static void Drain();
     static size_t Pending();
+    // Drops what is queued without running it.
+    static void Clear();
 };

@@ -24,6 +24,8 @@ fs::path& DataDirPath() {
 
 void Paths::SetDataDir(fs::path dir) { DataDirPath() = std::move(dir); }
 
+void Paths::Reset() { DataDirPath().clear(); }
+
 const fs::path& Paths::DataDir() {
     fs::path& dir = DataDirPath();
     if (dir.empty()) dir = DefaultDataDir();

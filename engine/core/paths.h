@@ -7,6 +7,8 @@
 class Paths {
 public:
     static void SetDataDir(std::filesystem::path dir);
+    // Back to the default folder, chosen again on next use.
+    static void Reset();
     // Created on first use.
     static const std::filesystem::path& DataDir();
 };

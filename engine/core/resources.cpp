@@ -46,6 +46,7 @@ bool SafeRelative(std::string_view path) {
 } // namespace
 
 void Resources::SetRoot(fs::path root) { RootPath() = std::move(root); }
+void Resources::Reset() { RootPath() = DefaultRoot(); }
 const fs::path& Resources::Root() { return RootPath(); }
 
 std::optional<fs::path> Resources::Resolve(std::string_view resourcePath) {

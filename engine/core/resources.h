@@ -13,6 +13,8 @@
 class Resources {
 public:
     static void SetRoot(std::filesystem::path root);
+    // Back to the root chosen at start-up.
+    static void Reset();
     static const std::filesystem::path& Root();
     // The file for a resource path: the exact name first, then with the known extensions.
     static std::optional<std::filesystem::path> Resolve(std::string_view resourcePath);

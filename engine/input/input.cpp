@@ -319,3 +319,5 @@ void InputModule::BeginFrame() {
     }
     FinishFrame();
 }
+
+void Input::Reset() { State() = InputState(); }

@@ -59,6 +59,9 @@ public:
     static void InjectMouseScroll(glm::vec2 delta);
     static void InjectKey(KeyCode key, bool down);
     static void InjectText(std::string text);
+
+    // Nothing held, nothing tapped before.
+    static void Reset();
 };
 
 // Applies the queued events at the start of each frame. Add it after the window.

@@ -14,8 +14,11 @@
 
 namespace {
 
-int targetFrameRate = 0;
-int vSyncCount = 1;
+constexpr int StartTargetFrameRate = 0;
+constexpr int StartVSyncCount = 1;
+
+int targetFrameRate = StartTargetFrameRate;
+int vSyncCount = StartVSyncCount;
 bool pointerVisible = true;
 bool pointerLocked = false;
 std::string localClipboard;
@@ -67,6 +70,14 @@ std::string LoadOrCreateIdentifier() {
 }
 
 } // namespace
+
+void Application::Reset() {
+    targetFrameRate = StartTargetFrameRate;
+    vSyncCount = StartVSyncCount;
+    pointerVisible = true;
+    pointerLocked = false;
+    localClipboard.clear();
+}
 
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 int Application::TargetFrameRate() { return targetFrameRate; }

@@ -39,4 +39,7 @@ public:
 
     // Ends the main loop after the current frame.
     static void Quit();
+
+    // Frame pacing, pointer and clipboard as at start-up.
+    static void Reset();
 };

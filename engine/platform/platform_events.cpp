@@ -25,3 +25,8 @@ void PlatformEvents::SetPump(std::function<void()> pump) { PumpFunction() = std:
 void PlatformEvents::Pump() {
     if (PumpFunction()) PumpFunction()();
 }
+
+void PlatformEvents::Reset() {
+    Pending().clear();
+    PumpFunction() = nullptr;
+}

@@ -34,4 +34,6 @@ public:
     // The window installs its event loop here; null removes it.
     static void SetPump(std::function<void()> pump);
     static void Pump();
+    // No pending events and no event loop.
+    static void Reset();
 };

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 namespace {
-int width = 1080;
-int height = 1920;
-float dpi = 160.0f;
-int refreshRate = 60;
+constexpr int StartWidth = 1080;
+constexpr int StartHeight = 1920;
+constexpr float StartDpi = 160.0f;
+constexpr int StartRefreshRate = 60;
+
+int width = StartWidth;
+int height = StartHeight;
+float dpi = StartDpi;
+int refreshRate = StartRefreshRate;
 ScreenOrientation orientation = ScreenOrientation::PORTRAIT;
 
 std::function<void(ScreenOrientation)>& OrientationHandler() {
@@ -61,4 +66,14 @@ void Screen::SetDpi(float newDpi) {
 Event<int, int>& Screen::SizeChanged() {
     static Event<int, int> event;
     return event;
+}
+
+void Screen::Reset() {
+    width = StartWidth;
+    height = StartHeight;
+    dpi = StartDpi;
+    refreshRate = StartRefreshRate;
+    orientation = ScreenOrientation::PORTRAIT;
+    OrientationHandler() = nullptr;
+    SizeChanged() = {};
 }

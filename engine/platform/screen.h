@@ -34,4 +34,7 @@ public:
     static void SetDpi(float dpi);
     static void SetRefreshRate(int hertz);
     static Event<int, int>& SizeChanged();
+
+    // The headless portrait phone of start-up, with no handler and no listeners.
+    static void Reset();
 };

@@ -1,3 +1,4 @@
+// Area foundation/ciphers: the ciphers and hashes of stored values and server requests.
 // AES256: AES-256-CBC with PKCS7 padding over texts, the result in Base64. Encryption keys it
 // from a password; the online services decipher the request-signing key with it.
 #pragma once

@@ -1,3 +1,4 @@
+// Area foundation/games: game modes, the current game and its conditions, the competition loop and its hooks.
 // AdditionalGameData: the extra identity of a cup or custom-tournament attempt (tournament,
 // competition, hill uid); the results store the player's best counted result under it.
 #pragma once

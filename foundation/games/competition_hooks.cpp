@@ -52,11 +52,13 @@ CompetitionHooks LeastBehaviour() {
     return hooks;
 }
 
+CompetitionHooks current = LeastBehaviour();
+
 } // namespace
 
-CompetitionHooks& CompetitionHooks::Current() {
-    static CompetitionHooks hooks = LeastBehaviour();
-    return hooks;
-}
+CompetitionHooks& CompetitionHooks::Current() { return current; }
 
-void CompetitionHooks::Reset() { Current() = LeastBehaviour(); }
+void CompetitionHooks::Reset() {
+    current = LeastBehaviour();
+    competitionFinished = false;
+}

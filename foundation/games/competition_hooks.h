@@ -39,6 +39,6 @@ struct CompetitionHooks {
     std::function<void(GameModel& game)> addCoinsForCompetition;
 
     static CompetitionHooks& Current();
-    // Back to the least behaviour.
+    // Back to the least behaviour, as at program start; the process-state reset calls it.
     static void Reset();
 };

@@ -6,10 +6,13 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "hill/file/hills_data.h"
 
-GameDataManager& GameDataManager::Instance() {
-    static GameDataManager instance;
-    return instance;
+namespace {
+GameDataManager instance;
 }
+
+GameDataManager& GameDataManager::Instance() { return instance; }
+
+void GameDataManager::Reset() { instance = GameDataManager(); }
 
 std::vector<HillMiniData> GameDataManager::LoadList(bool _asTC) {
     asTC = _asTC;

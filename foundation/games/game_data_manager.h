@@ -20,6 +20,8 @@ public:
     std::vector<HillMiniData> tcHillListAll;
 
     static GameDataManager& Instance();
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     // Entries of disabled venues are dropped; nothing stored reads as an empty list.
     std::vector<HillMiniData> LoadList(bool _asTC);

@@ -9,10 +9,10 @@
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/player/list_loaded.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
-#include "ui/dialogs/dialog_manager.h"
 
 #include <cmath>
 
@@ -31,11 +31,6 @@ State Next(State s) { return static_cast<State>(static_cast<int>(s) + 1); }
 bool CurrentHillHasSimulationData() {
     const HillData* hill = Game() ? Game()->GetCurrentHill() : nullptr;
     return hill && hill->HasValidSimulationData();
-}
-
-void ShowDialog(std::string_view text, bool autoClose) {
-    if (GameObject* manager = GameObject::Find("_Manager"))
-        if (auto* dialogs = manager->GetComponent<DialogManager>()) dialogs->ShowSimpleDialog(text, autoClose, true);
 }
 
 // A series of a network match opens with a short buzz, for a player who looked away.
@@ -62,8 +57,7 @@ std::vector<CompetitorMember*> GameLoop::StartingOrder() const {
 }
 
 ManageLevel* GameLoop::FindManageLevel() const {
-    GameObject* manager = GameObject::Find("_Manager");
-    return manager ? manager->GetComponent<ManageLevel>() : nullptr;
+    return ManageLevel::Find();
 }
 
 void GameLoop::NewHillLoaded() {
@@ -248,7 +242,7 @@ void GameLoop::SetCurrentAthleteInfo() {
 }
 
 void GameLoop::ScheduleAttemptStart() {
-    GameObject* holder = GameObject::Find("ExtensionObject");
+    GameObject* holder = GameObject::Find(Extensions::ObjectName);
     Extensions* ext = holder ? holder->GetComponent<Extensions>() : nullptr;
     if (!ext) {
         Log::Error("CANNOT FIND ExtensionObject");
@@ -314,7 +308,7 @@ void GameLoop::MVCEndCall() {
         AdvanceLoop(false);
         if (Game() && Game()->gameType == GameMode::ONLINE) {
             CompetitionHooks::Current().resetJumper(true);
-            ShowDialog("WIND CHANGE!", true);
+            Dialogs::ShowSimpleDialog("WIND CHANGE!", true);
         }
         return;
     }
@@ -457,7 +451,7 @@ void GameLoop::PrintAthletes() {
 void GameLoop::OnDestroy() {
     // An attempt of a scene that is gone must not start in the next one.
     if (!pendingAttemptStart) return;
-    if (GameObject* holder = GameObject::Find("ExtensionObject"))
+    if (GameObject* holder = GameObject::Find(Extensions::ObjectName))
         if (auto* ext = holder->GetComponent<Extensions>()) ext->CancelAction(*pendingAttemptStart);
     pendingAttemptStart.reset();
 }

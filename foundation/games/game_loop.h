@@ -22,6 +22,7 @@ public:
     // The loop steps the match server sends.
     enum class ActionLoop { OPEN_RESULTS = 0, OPEN_AFTER_SERIES_1 = 1, OPEN_SERIES_2 = 2, OPEN_AFTER_SERIES_2 = 3, OPEN_END = 4, NONE = 5 };
 
+    static constexpr const char* ObjectName = "ManagerHelper";
     static constexpr float AttemptStartDelay = 0.25f;
 
     GameView currentGameView = GameView::NONE;

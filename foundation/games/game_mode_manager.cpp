@@ -6,11 +6,11 @@
 #include "engine/platform/application.h"
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_data_manager.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/player/profile_loaded.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/file/hills_data.h"
-#include "ui/dialogs/dialog_manager.h"
 
 #include <random>
 
@@ -22,8 +22,7 @@ int UniformIndex(int count) {
 }
 
 void ShowNoHills() {
-    if (GameObject* manager = GameObject::Find("_Manager"))
-        if (auto* dialogs = manager->GetComponent<DialogManager>()) dialogs->ShowSimpleDialog("NO HILLS PICKED!", true, true);
+    Dialogs::ShowSimpleDialog("NO HILLS PICKED!", true);
     Log::Error("NO HILLS PICKED!");
 }
 
@@ -198,4 +197,12 @@ void GameModeManager::PrintSelectedHills(const std::vector<HillData>* selected) 
     for (const HillData& hill : *selected)
         line += " HS" + std::to_string(hill.construction.hill_size) + " CID: " + std::to_string(hill.CID) + " HID: " + std::to_string(hill.HID);
     Log::Info(line);
+}
+
+void GameModeManager::Reset() {
+    validChoicesC.clear();
+    validChoices.clear();
+    last_HC_model = HillModel::FULL_3D;
+    GamePrefs.reset();
+    GameModel.reset();
 }

@@ -62,4 +62,7 @@ public:
     static inline std::unique_ptr<GameData> GamePrefs;
     // The current game: none until the first EndGame, the empty game between games.
     static inline std::unique_ptr<::GameModel> GameModel;
+
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 };

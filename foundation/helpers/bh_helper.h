@@ -1,3 +1,4 @@
+// Area foundation/helpers: number text, rounding, random draws, vectors, small containers, logging.
 // BHHelper: how many listeners a UI event has, those set when its template was built and those
 // added by code since.
 #pragma once

@@ -40,3 +40,8 @@ std::string FlagsLoader::GetShortcut(DataModel::Countries country) {
     auto found = table.find(country);
     return found == table.end() ? std::string() : found->second.shortcut;
 }
+
+void FlagsLoader::Reset() {
+    flagsImages.clear();
+    flagsTex.clear();
+}

@@ -22,4 +22,6 @@ public:
     static std::shared_ptr<Texture> GetFlag(DataModel::Countries country);
     static std::shared_ptr<Texture> GetFlagTex(DataModel::Countries country);
     static std::string GetShortcut(DataModel::Countries country);
+    // Forgets the pictures; the next use loads them again. The process-state reset calls it.
+    static void Reset();
 };

@@ -9,6 +9,11 @@ public:
 
     static int listID() { return currentListID; }
     static void listID(int value) { currentListID = value; }
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset() {
+        listIDcopyTo = 0;
+        currentListID = 0;
+    }
 
 private:
     static inline int currentListID = 0;

@@ -132,3 +132,5 @@ FaderOverlay Fader::Overlay() const {
     }
     return overlay;
 }
+
+void Fader::Reset() { drawer = nullptr; }

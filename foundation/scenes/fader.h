@@ -48,6 +48,8 @@ public:
     // What the overlay covers now (nothing for transitions other than 0, 2 and 4).
     FaderOverlay Overlay() const;
     static void SetOverlayDrawer(OverlayDrawer drawer);
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     void OnEnable() override;
     void OnDisable() override;

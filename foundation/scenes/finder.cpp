@@ -2,7 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "foundation/games/game_loop.h"
 #include "foundation/scenes/object_resource.h"
+#include "foundation/timing/extensions.h"
+#include "jumper/physics/jumper_object_names.h"
 
 namespace {
 
@@ -11,17 +14,17 @@ bool Missing(const Ref<GameObject>& ref) { return !ref.Get() || ref->IsDestroyRe
 } // namespace
 
 void Finder::Find() {
-    if (Missing(skoczek)) skoczek = GameObject::Find("Skoczek");
+    if (Missing(skoczek)) skoczek = GameObject::Find(JumperObjectNames::Control);
     if (Missing(sjrbP) && skoczek.Get())
-        if (GameObject* parent = skoczek->Parent()) sjrbP = parent->FindChild("SJRB");
+        if (GameObject* parent = skoczek->Parent()) sjrbP = parent->FindChild(JumperObjectNames::Body);
     if (Missing(SM)) {
         SM = GameObject::Find("ScoresManager");
-        if (!SM.Get() && GameObject::Find("ManagerHelper")) SM = ObjectResource::Instantiate(ObjectToLoad::SCORES_MANAGER);
+        if (!SM.Get() && GameObject::Find(GameLoop::ObjectName)) SM = ObjectResource::Instantiate(ObjectToLoad::SCORES_MANAGER);
     }
     if (Missing(MC))
         if (GameObject* chat = GameObject::Find("CanvasChatGame")) MC = chat->FindChild("Chat/Scroll View/Viewport/Content");
     if (Missing(EXT)) {
-        EXT = GameObject::Find("ExtensionObject");
+        EXT = GameObject::Find(Extensions::ObjectName);
         if (!EXT.Get()) Log::Error("CANNOT FIND ExtensionObject");
     }
 }
@@ -42,4 +45,12 @@ GameObject* Finder::GetGameObject(Object type) {
         return GameObject::Create("New Game Object");
     }
     return nullptr;
+}
+
+void Finder::Reset() {
+    skoczek = {};
+    sjrbP = {};
+    SM = {};
+    MC = {};
+    EXT = {};
 }

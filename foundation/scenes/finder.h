@@ -15,6 +15,8 @@ public:
     // Refreshes the cache first. SIMULATION_CONTROLLER and THEME_CONTROLLER are not objects of
     // the cache: they log "ERROR FINDER - OBJECT NOT FOUND: " + the name and give a new empty object.
     static GameObject* GetGameObject(Object type);
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
 private:
     static inline Ref<GameObject> skoczek;

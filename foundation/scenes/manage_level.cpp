@@ -9,6 +9,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "foundation/games/competition_hooks.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/fader_properties.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/timing/extensions.h"
@@ -21,7 +22,6 @@
 #include "foundation/settings/settings.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
-#include "ui/dialogs/dialog_manager.h"
 
 #include <cctype>
 #include <utility>
@@ -30,11 +30,6 @@
 namespace {
 
 int ActiveScene() { return SceneManager::GetActiveScene().BuildIndex(); }
-
-void ShowDialog(std::string_view text, bool autoClose) {
-    if (GameObject* manager = GameObject::Find("_Manager"))
-        if (auto* dialogs = manager->GetComponent<DialogManager>()) dialogs->ShowSimpleDialog(text, autoClose, true);
-}
 
 // The wind of the last wind panel of the scene; 0 and 0 without one.
 std::pair<float, float> PanelWind() {
@@ -52,7 +47,7 @@ void Tutorial() {
 } // namespace
 
 ManageLevel* ManageLevel::Find() {
-    GameObject* manager = GameObject::Find("_Manager");
+    GameObject* manager = GameObject::Find(ObjectName);
     return manager ? manager->GetComponent<ManageLevel>() : nullptr;
 }
 
@@ -87,7 +82,7 @@ void ManageLevel::Start() {
         GlobalVariables::RefreshSettings(type);
     if (ActiveScene() == ScenesNumeration::PlayScene && !HillOpened::current_complex) {
         Log::Error("HILL DOES NOT EXISTS");
-        BackToHome({[] { ShowDialog("ERROR - HILL DOES NOT EXIST OR CANNOT BE LOADED [221]", false); }});
+        BackToHome({[] { Dialogs::ShowSimpleDialog("ERROR - HILL DOES NOT EXIST OR CANNOT BE LOADED [221]", false); }});
     }
 }
 
@@ -263,8 +258,8 @@ void ManageLevel::LoadKVRCupScene() {
     LoadShortened(ScenesNumeration::KVRCup);
 }
 
-void ManageLevel::LoadDuel() { ShowDialog("THAT GAME MODE IS TEMPORARILY CLOSED.", true); }
-void ManageLevel::StartExperimental() { ShowDialog("NOT AVAILABLE NOW", false); }
+void ManageLevel::LoadDuel() { Dialogs::ShowSimpleDialog("THAT GAME MODE IS TEMPORARILY CLOSED.", true); }
+void ManageLevel::StartExperimental() { Dialogs::ShowSimpleDialog("NOT AVAILABLE NOW", false); }
 
 void ManageLevel::LoadGameSceneProperties() {
     DisableAllButtonsOnScene();
@@ -363,8 +358,8 @@ void ManageLevel::LoadDiscord() {
     std::string link = Store::Current().GetString("DISCORD_LINK");
     if (link.size() <= 5) return;
     CopyToClipboard(link);
-    ShowDialog("DISCORD LINK COPIED TO CLIPBOARD!", true);
-    if (GameObject* holder = GameObject::Find("ExtensionObject"))
+    Dialogs::ShowSimpleDialog("DISCORD LINK COPIED TO CLIPBOARD!", true);
+    if (GameObject* holder = GameObject::Find(Extensions::ObjectName))
         if (auto* ext = holder->GetComponent<Extensions>()) ext->ActionDelayed([link] { Application::OpenURL(link); }, 1.5f);
 }
 
@@ -396,4 +391,9 @@ std::string ManageLevel::MyEscapeURL(std::string_view url) {
 bool ManageLevel::IsTestingS() {
     ManageLevel* ml = Find();
     return ml && ml->isTesting;
+}
+
+void ManageLevel::Reset() {
+    turnSteamOn = false;
+    commandLineLogging = false;
 }

@@ -1,4 +1,4 @@
-// ManageLevel: the scene controller on "_Manager" of every scene. At its creation it sets the
+// ManageLevel: the scene controller on the object "_Manager" of every scene. At its creation it sets the
 // scene up (logging and developer tools off, frame rate and vertical sync, the version keys,
 // time scale 1, engine gravity zero since the jump applies its own), and on the first frame it
 // applies orientation, quality and shadows. Its handlers are how buttons and other parts change
@@ -13,10 +13,14 @@
 
 class ManageLevel : public Component {
 public:
+    // The scene controller object; the dialog manager and the persistent-object loader share it.
+    static constexpr const char* ObjectName = "_Manager";
     // The enabled flag of the store-integration entry of the persistent objects; nothing sets it.
     static inline bool turnSteamOn = false;
     // Set by a run started with logging asked for on its command line: the scenes keep it on.
     static inline bool commandLineLogging = false;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     bool isTesting = false;
     int tutorial_cid = 6;

@@ -48,3 +48,5 @@ GameObject* ObjectResource::GetInstance(ObjectToLoad it) {
     if (existing && !existing->IsDestroyRequested()) return existing;
     return Instantiate(it);
 }
+
+void ObjectResource::Reset() { instances = {}; }

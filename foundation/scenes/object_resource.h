@@ -19,4 +19,6 @@ public:
     static GameObject* Instantiate(ObjectToLoad instantiateIt);
     // The remembered instance, created when there is none or it was destroyed.
     static GameObject* GetInstance(ObjectToLoad it);
+    // Forgets the remembered instances; the process-state reset calls it.
+    static void Reset();
 };

@@ -44,8 +44,13 @@ void SceneQueue::ClearScenes() { scenesQueue.clear(); }
 
 void SceneQueue::SetHook(SceneHook hook, Hook function) { hooks[static_cast<size_t>(hook)] = std::move(function); }
 
-void SceneQueue::ClearHooks() {
-    for (Hook& hook : hooks) hook = nullptr;
+void SceneQueue::Reset() {
+    scenesQueue.clear();
+    acts.reset();
+    testingMode = false;
+    instance = {};
+    hooks = {};
+    boundActs.clear();
 }
 
 void SceneQueue::RunHook(SceneHook hook, int scene) {

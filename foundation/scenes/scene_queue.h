@@ -48,7 +48,9 @@ public:
     static void Back_EscapePressed() {}
 
     static void SetHook(SceneHook hook, Hook function);
-    static void ClearHooks();
+
+    // No history, actions, hooks or instance, as at program start; the process-state reset calls it.
+    static void Reset();
 
     static SceneQueue* Instance() { return instance.Get(); }
 

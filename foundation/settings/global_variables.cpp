@@ -10,13 +10,13 @@
 #include "foundation/ciphers/encryption.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/player_properties_backup.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/settings/pref.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/settings/secret_settings.h"
 #include "hill/store/game_meta_data.h"
 #include "presentation/graphics/render_pipeline_settings.h"
 #include "presentation/graphics/sr_options.h"
-#include "ui/dialogs/dialog_manager.h"
 
 #include <ctime>
 
@@ -155,9 +155,7 @@ void GlobalVariables::SetServerValidResponse(bool value) {
     Log::Error("TOO MANY UNCONFIRMED TRANSACTIONS");
     WalletRefused().Invoke();
     S().Save();
-    if (GameObject* manager = GameObject::Find("_Manager"))
-        if (auto* dialogs = manager->GetComponent<DialogManager>())
-            dialogs->ShowSimpleDialog("ERROR. THE SERVER DOES NOT CONFIRM TRANSACTIONS. COINS ARE LOCKED UNTIL THE NEXT START [10]", false, true);
+    Dialogs::ShowSimpleDialog("ERROR. THE SERVER DOES NOT CONFIRM TRANSACTIONS. COINS ARE LOCKED UNTIL THE NEXT START [10]", false);
 }
 
 void GlobalVariables::SetTutorialSession(bool isOn) { S().SetInt("TUTORIAL_ON", isOn ? 1 : 0); }
@@ -288,4 +286,13 @@ std::string GlobalVariables::GetDataHash() {
     std::string report = "REPORT\n\nDATA BEFORE REGISTRATION: " + PrintTable(PlayerPropertiesBackup::GetValuesBeforeRegistration()) +
                          "\n\nCURRENT DATA: " + PrintTable(PlayerPropertiesBackup::GetValuesToTable()) + "\n\n";
     return Encryption::Cipher(report, GetUIDR());
+}
+
+void GlobalVariables::Reset() {
+    isOffline = false;
+    hasServerVaidResponse = false;
+    serverValidResponseCounter = 0;
+    screenOrientation = ScreenOrientationMode::PORTRAIT;
+    walletRefused = false;
+    walletRefusedEvent = {};
 }

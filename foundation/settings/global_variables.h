@@ -1,3 +1,4 @@
+// Area foundation/settings: the stored settings and the value tables they index, secrets, per-hill keys.
 // GlobalVariables: the static front through which every subsystem reads and writes the player's
 // settings and asks the common questions of the running game: the active scene, the screen's
 // shape, the user and device, the version, the server, the offline flag and the per-hill
@@ -112,10 +113,7 @@ public:
     static bool AreWalletOperationsRefused() { return walletRefused; }
     // Raised once when wallet operations stop, before the store is saved, so that whoever holds
     // unsaved work (an open hill edit) writes it into the store first.
-    static Event<>& WalletRefused() {
-        static Event<> event;
-        return event;
-    }
+    static Event<>& WalletRefused() { return walletRefusedEvent; }
     static void SetTutorialSession(bool isOn);
     static bool isTutorialSession();
 
@@ -145,6 +143,10 @@ public:
     static std::string GetDataHash();
     static std::string PrintTable(const std::vector<int>& table);
 
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
+
 private:
     static inline bool walletRefused = false;
+    static inline Event<> walletRefusedEvent;
 };

@@ -1,3 +1,4 @@
+// Area foundation/startup: the start-up scenes and the persistent services they create.
 // CanvasInitManager: the status labels of the start-up canvas "CanvasInit" in scenes 0 to 2:
 // "text" (the scene's status word), "desc" and "desc1" (the data download) under the canvas's
 // first child, the loading panel.

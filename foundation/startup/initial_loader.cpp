@@ -74,3 +74,5 @@ void InitialLoader::Awake() {
         Log::Info("InitialLoader END");
     }
 }
+
+void InitialLoader::Reset() { catalogueLoaded = false; }

@@ -20,6 +20,9 @@ public:
 
     void Awake() override;
 
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
+
 private:
     static inline bool catalogueLoaded = false;
 };

@@ -10,3 +10,5 @@ void InputControl::Awake() {
     instance = this;
     DontDestroyOnLoad(&GetGameObject());
 }
+
+void InputControl::Reset() { instance = {}; }

@@ -13,6 +13,9 @@ public:
     static InputControl* Instance() { return instance.Get(); }
     void Awake() override;
 
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
+
 private:
     static inline Ref<InputControl> instance;
 };

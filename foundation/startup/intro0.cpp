@@ -12,7 +12,7 @@ void Intro0::Start() { CanvasInitManager::SetMain("LOADING:.."); }
 void Intro0::Update() {
     if (called) return;
     called = true;
-    GameObject* holder = GameObject::Find("ExtensionObject");
+    GameObject* holder = GameObject::Find(Extensions::ObjectName);
     Extensions* ext = holder ? holder->GetComponent<Extensions>() : nullptr;
     if (!ext) {
         Log::Error("CANNOT FIND ExtensionObject");

@@ -33,7 +33,7 @@ bool FirstTime(const char* key) {
 }
 
 Extensions* Ext() {
-    GameObject* holder = GameObject::Find("ExtensionObject");
+    GameObject* holder = GameObject::Find(Extensions::ObjectName);
     return holder ? holder->GetComponent<Extensions>() : nullptr;
 }
 
@@ -198,3 +198,5 @@ Routine Intro1::WaitForRegistration() {
     Log::Warning("WaitForRegistration gave up: PLAYING OFFLINE");
     PlayOffline();
 }
+
+void Intro1::Reset() { startValidation = nullptr; }

@@ -18,6 +18,8 @@ public:
     // the account was accepted. Empty while the game has no online services.
     using Validation = std::function<void(std::function<void(bool accepted)> done)>;
     static inline Validation startValidation;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     static constexpr float RegistrationPollSeconds = 2.0f;
     // After this long without an accepted account the game goes on offline.

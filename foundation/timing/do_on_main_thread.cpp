@@ -14,3 +14,5 @@ Routine DoOnMainThread::NextFrameRoutine(std::function<void()> method) {
 }
 
 void DoOnMainThread::RunOnMainThread(std::function<void()> _method) { StartCoroutine(NextFrameRoutine(std::move(_method))); }
+
+void DoOnMainThread::Reset() { ExecuteOnMainThread.clear(); }

@@ -1,3 +1,4 @@
+// Area foundation/timing: delayed actions, the main-thread queue and named timers.
 // DoOnMainThread: a queue of actions drained on every frame while the component is enabled,
 // and a one-frame delay. Work from other threads goes through the engine's MainThreadQueue
 // instead, which is locked; this queue is filled and drained on the main thread only.
@@ -11,6 +12,8 @@
 class DoOnMainThread : public Component {
 public:
     static inline std::deque<std::function<void()>> ExecuteOnMainThread;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     // Runs the action on the next frame.
     void RunOnMainThread(std::function<void()> _method);

@@ -18,6 +18,7 @@ class ScrollRect;
 
 class Extensions : public Component {
 public:
+    static constexpr const char* ObjectName = "ExtensionObject";
     using Action = std::function<void()>;
     using ActionList = std::vector<Action>;
 

@@ -55,3 +55,9 @@ void Timers::Update() {
         if (t.timerActive) t.AdvanceTimer(dt);
     }
 }
+
+void Timers::Reset() {
+    timers.clear();
+    timersCount = 0;
+    instance = {};
+}

@@ -31,6 +31,9 @@ public:
     void Awake() override;
     void Update() override;
 
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
+
 private:
     static inline Ref<Timers> instance;
 };

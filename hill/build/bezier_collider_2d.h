@@ -1,3 +1,4 @@
+// Area hill/build: turning one hill into scene objects: colliders, models, decorations, markers.
 // BezierCollider2D: the component on each profile object ("Tor" in-run, "Stok" landing slope,
 // "Snieg" addition). It moves a stored segment into the hill's frame, remembers the four points
 // when asked (the "Meta" marker reads the slope's end point), samples the segment densely and

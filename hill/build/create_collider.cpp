@@ -10,6 +10,7 @@
 #include "foundation/games/game_model.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/timing/extensions.h"
 #include "hill/build/bezier_collider_2d.h"
 #include "hill/build/collider_to_mesh.h"
 #include "hill/build/create_collider_addition.h"
@@ -135,7 +136,7 @@ void CreateCollider::Create(const HillData& _HD, const ComplexSpecialProperties&
     HILL_MODEL_3D_PARTS = {GameObject::Create("INRUN_3D", whole), GameObject::Create("SLOPE_3D", whole),
                            GameObject::Create("ADDITION_3D", whole)};
 
-    GameObject* extension = GameObject::Find("ExtensionObject", true);
+    GameObject* extension = GameObject::Find(Extensions::ObjectName, true);
     MG = extension ? extension->GetComponent<MeshGenerator>() : nullptr;
     const int stored = GlobalVariables::GetSettings(SettingsType::RENDER_MODE);
     render_mode = static_cast<Settings::RenderMode>(std::clamp(stored, 0, 2));
@@ -178,3 +179,8 @@ bool CreateCollider::With3DModel() const {
 }
 
 bool CreateCollider::IsCreatorScene() { return GlobalVariables::CompareScene(ScenesNumeration::CreatorScene); }
+
+void CreateCollider::Reset() {
+    MG = {};
+    render_mode = Settings::RenderMode::RENDER_3D_FULL;
+}

@@ -70,6 +70,8 @@ public:
     static inline Ref<MeshGenerator> MG;
     // The stored RENDER_MODE, read by every Create; all hills of a venue see the same.
     static inline Settings::RenderMode render_mode = Settings::RenderMode::RENDER_3D_FULL;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     // What the builders of this hill read during Create and the queries after it.
     const HillData& HD() const { return *hill; }

@@ -196,3 +196,10 @@ glm::vec3 CreateColliderInrun::GetInRunPointPercentage(float percentage) const {
 void CreateColliderInrun::SwitchPC2DForSimulation(bool value) {
     if (cachedPC2D) cachedPC2D->SetEnabled(value);
 }
+
+void CreateColliderInrun::Reset() {
+    InRun.clear();
+    InRunWhole.clear();
+    InRunLong.clear();
+    InRunLongWithTop.clear();
+}

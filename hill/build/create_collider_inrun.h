@@ -30,6 +30,8 @@ public:
     static inline std::vector<glm::vec3> InRunWhole;
     static inline std::vector<glm::vec3> InRunLong;
     static inline std::vector<glm::vec3> InRunLongWithTop;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     // The physics material of an in-run `track`: 0 normal ice, 1 fast ice, anything else slow.
     static std::string TrackMaterialPath(int track);

@@ -77,7 +77,7 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
         HillOpened::tr = HillTransforms{tr.hill_tr, tr.construction_tr, tr.najazd_tr, tr.zjazd_tr, tr.dodatek_tr, {}};
         HillOpened::wind = &jumpHill.wind.GetWindGenerator(WindIndex::MAIN);
         HillOpened::wm = &jumpHill.wind;
-        if (GameObject* manager = GameObject::Find("HillComplexManagerObject", true)) {
+        if (GameObject* manager = GameObject::Find(HillComplexManager::ObjectName, true)) {
             GameObject* top = manager;
             while (top->Parent()) top = top->Parent();
             HillOpened::hcm = top->GetComponentInChildren<HillComplexManager>(true);

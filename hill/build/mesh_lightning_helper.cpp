@@ -31,3 +31,5 @@ void MeshLightningHelper::SetIt(GameObject& go, bool, int layer, const std::stri
     if (layer >= 0) go.SetLayer(layer);
     if (!tag.empty()) go.SetTag(tag);
 }
+
+void MeshLightningHelper::Reset() { layer_to_set = -1; }

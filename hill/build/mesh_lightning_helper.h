@@ -11,6 +11,8 @@ class MeshLightningHelper {
 public:
     // The layer chosen last; -1 before the first use.
     static inline int layer_to_set = -1;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     // Nothing for a missing object or while the venue builder's `make_static` is off. An empty `layerName` means
     // "Hill_Objects"; an empty `tag` keeps each object's tag.

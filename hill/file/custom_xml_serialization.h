@@ -1,3 +1,4 @@
+// Area hill/file: the hill file: XML framing, reading, writing and format upgrades.
 // CustomXmlSerialization: the hill file's XML framing for any record that lists its members.
 // A record declares `static constexpr const char* XmlName` and `template <class V> void
 // Members(V& v)` calling v.Field(name, member) (or v.Property(name, get, set)) in file order;

@@ -1,3 +1,4 @@
+// Area hill/geometry: profile maths: Bezier sampling and thinning, function tables, in-run, slope and addition lines.
 // AdditionGeometry: the points of a hill's optional addition profile ("Snieg"): its dense line
 // (the edge collider), and its closed outline, a 3 m band under the reduced line whose half width
 // in z follows the landing slope's. The addition component and the hill model builder use it.

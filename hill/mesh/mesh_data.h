@@ -1,3 +1,4 @@
+// Area hill/mesh: coloured meshes as plain data, triangulated polygons, upload to the renderer.
 // MeshData: a coloured triangle mesh as plain data, what the hill builders, the distance markers,
 // the terrain and the hill creator produce and the renderer uploads. A face's front is the side
 // its normal points to, normal = normalised cross(v1 - v0, v2 - v0) of its triangle.

@@ -13,3 +13,5 @@ void Background::CheckIfNeedToRandomize() {
     if (color_preset != 0) return;
     colors = RandomPresetColors ? RandomPresetColors() : DefaultColors();
 }
+
+void Background::Reset() { RandomPresetColors = nullptr; }

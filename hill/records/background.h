@@ -1,3 +1,4 @@
+// Area hill/records: the hill and venue records with their defaults and limits.
 // Background: a venue's sky and parallax background kind and its layer colours. Preset 0 asks
 // for fresh random colours at every full load.
 #pragma once
@@ -21,6 +22,8 @@ struct Background {
     // Supplies the colours of a randomly chosen preset; the background presets of the
     // presentation set it. Without one, the first preset's colours are used.
     static std::function<std::vector<ColorS>()> RandomPresetColors;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset();
 
     void CheckIfNeedToRandomize();
 

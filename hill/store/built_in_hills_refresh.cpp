@@ -101,3 +101,8 @@ Routine BuiltInHillsRefresh::Run() {
     } guard;
     while (current && !current->Step()) co_await NextFrame{};
 }
+
+void BuiltInHillsRefresh::Reset() {
+    current.reset();
+    running = false;
+}

@@ -1,3 +1,4 @@
+// Area hill/store: the hill store, its light list, the built-in catalogue and its start-up refresh.
 // BuiltInHillsRefresh: the start-up refresh of the built-in venues. Every built-in venue whose
 // stored copy is missing, unreadable or older than the newest format is replaced in the hill
 // store by the resource shipped with the game, one venue attempt per frame. Started once per
@@ -35,6 +36,8 @@ public:
     // Starts the process's refresh as a routine of `host`; the progress display is optional.
     static void Start(Component& host, ProgressFn progress = {});
     static bool IsRunning();
+    // No refresh started, as at program start; the process-state reset calls it.
+    static void Reset();
 
 private:
     static Routine Run();

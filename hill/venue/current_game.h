@@ -1,6 +1,7 @@
-// CurrentGame: the built hills' view of the current game (its mode and model, its seed, its log
-// line). The game's conditions header and the jump's wind header each declare their own wind
-// lock kind, so the hill scene code that also needs the jump reaches the game through here.
+// Area hill/venue: loading a venue into the scene: the open venue, play-plane alignment, rebuild phases.
+// CurrentGame: what the venue builder and the built hills read of the current game: its model
+// (mode, hills, match), the seed of its conditions and its log line. A narrow view of
+// GameModeManager, so the hill scene code sees the game without the game modes' controls.
 #pragma once
 
 #include "foundation/games/game_model.h"
@@ -9,9 +10,9 @@
 
 class CurrentGame {
 public:
-    // None before the first end of game.
+    // Null until the first game starts or ends (an ended game leaves one of mode NONE).
     static ::GameModel* Get();
-    // The seed of the game's own random source; 0 without conditions.
+    // The seed of the game's own random source; 0 before a game has its conditions.
     static int Seed();
     static void Print(const std::string& add);
 };

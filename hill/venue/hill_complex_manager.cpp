@@ -9,9 +9,9 @@
 #include "engine/render/render_settings.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/settings/global_variables.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
-#include "foundation/player/profile_loaded.h"
 #include "foundation/helpers/random_mine.h"
 #include "foundation/settings/settings.h"
 #include "hill/venue/current_game.h"
@@ -22,19 +22,15 @@
 #include "hill/geometry/linear_function_calculator.h"
 #include "hill/build/mesh_lightning_helper.h"
 #include "hill/venue/play_plane_alignment.h"
-#include "jumper/physics/jumper_body.h"
-#include "jumper/model/jumper_stand_in_model.h"
-#include "jumper/control/movement_control.h"
-#include "jumper/control/player_attempt.h"
-#include "presentation/cameras/complete_camera_controller.h"
-#include "terrain/maps/terrain_map_generator.h"
-#include "terrain/skirts/tg_help1.h"
-#include "ui/dialogs/dialog_manager.h"
+#include "hill/venue/venue_hooks.h"
 
 #include <algorithm>
 #include <random>
 
 namespace {
+
+// The sun object, and the template it is made from where one exists.
+constexpr const char* SunName = "SunLight";
 
 bool InCreatorMode() {
     const ::GameModel* game = CurrentGame::Get();
@@ -89,7 +85,7 @@ void HillComplexManager::Awake() {
 }
 
 void HillComplexManager::Start() {
-    if (GameObject* helper = GameObject::Find("ManagerHelper", true)) {
+    if (GameObject* helper = GameObject::Find(GameLoop::ObjectName, true)) {
         if (auto* loop = helper->GetComponent<GameLoop>()) loop->NewHillLoaded();
     }
 }
@@ -122,14 +118,7 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
     if (terrainWanted) {
         if (!terrainObject) terrainObject = ObjectResource::Instantiate(ObjectToLoad::TERRAIN_GENERATOR);
         if (GameObject* terrain = terrainObject.Get()) {
-            if (auto* generator = terrain->GetComponent<TerrainMapGenerator>()) generator->Generate(starting_phase, false);
-            MeshLightningHelper::SetProperLayer(terrain, true, true);
-            for (const char* path : {"TerrainChunk/Terrain ", "TerrainChunk/TerrainCube", "TerrainChunk/Water"}) {
-                MeshLightningHelper::SetProperLayer(terrain->FindChild(path), false, true, "Hill_Terrain");
-            }
-            GameObject* skirts = TGHelp1::CreateTerrainAroundEachHill();
-            MeshLightningHelper::SetProperLayer(skirts, true, true, "Hill_Terrain", "HC_ARRANGE_TERRAIN");
-            skirts->SetParent(terrain, false);
+            VenueHooks::Current().buildTerrain(*terrain, starting_phase);
             AlignTransformTo2DWorld(terrain, {0, -0.001f, 0});
             terrainShown = true;
         }
@@ -156,14 +145,7 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
         }
     }
     if (!venue.hills.empty() && !playerObject) {
-        if (HillProperties* played = PlayedHill()) {
-            playerObject = JumperBody::CreatePlayer(
-                nullptr, played->jumpHill,
-                SkiJumperProperties::SkillFactors::FromProfile(&ProfileLoaded::Get(), PlayerType::PLAYER));
-            if (GameObject* body = playerObject->FindChild("SJRB")) JumperStandInModel::Add(*body);
-            if (GameObject* control = playerObject->FindChild("Skoczek"))
-                if (auto* movement = control->GetComponent<MovementControl>()) PlayerAttempt::Connect(*movement, played->jumpHill);
-        }
+        if (HillProperties* played = PlayedHill()) playerObject = VenueHooks::Current().createPlayer(played->jumpHill);
     }
 }
 
@@ -191,12 +173,9 @@ void HillComplexManager::InitializeHills(bool first_start) {
     auto cannotLoad = [&] {
         if (venue.CID == -1) Log::Error("ID == -1 !!!");
         Log::Error("InitializeHills: the venue has no hill " + FormatInt(venue.HID_to_play) + " to play");
-        if (GameObject* manager = GameObject::Find("_Manager", true)) {
-            if (auto* dialogs = manager->GetComponent<DialogManager>()) {
-                dialogs->ShowSimpleDialog("ERROR. CANNOT LOAD HILL [2]", false, true);
-            }
+        Dialogs::ShowSimpleDialog("ERROR. CANNOT LOAD HILL [2]", false);
+        if (GameObject* manager = GameObject::Find(ManageLevel::ObjectName, true))
             if (auto* level = manager->GetComponent<ManageLevel>()) level->BackToHome();
-        }
     };
     if (venue.CID == -1) {
         if (!creator) {
@@ -266,7 +245,7 @@ void HillComplexManager::SetEnvironment() {
     parallaxEnabled = venue.terrain.enabled == 0 || GlobalVariables::GetSettings(SettingsType::RENDER_MODE) == 0 ||
                       (GlobalVariables::GetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY) == 0 &&
                        GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 0);
-    CompleteCameraController::CamBackgroundPass(sky, false);
+    VenueHooks::Current().skyChosen(sky);
 
     const int d = Settings::GetRenderDist(GlobalVariables::GetSettings(SettingsType::FOG_DISTANCE));
     if (d == 999) {
@@ -285,12 +264,12 @@ void HillComplexManager::SetEnvironment() {
 }
 
 void HillComplexManager::CreateSun(glm::vec4 color, float intensity) {
-    if (GameObject::Find("SunLight", true)) return;
-    GameObject* sun = Templates::Has("SunLight") ? Templates::Instantiate("SunLight") : GameObject::Create("SunLight");
-    sun->SetName("SunLight");
+    if (GameObject::Find(SunName, true)) return;
+    GameObject* sun = Templates::Has(SunName) ? Templates::Instantiate(SunName) : GameObject::Create(SunName);
+    sun->SetName(SunName);
     sun->transform.SetPosition(glm::vec3(0));
     // The template's sun shines from above the camera's side.
-    if (!Templates::Has("SunLight")) sun->transform.SetEulerAngles({40, 25, 0});
+    if (!Templates::Has(SunName)) sun->transform.SetEulerAngles({40, 25, 0});
     Light* light = sun->GetComponent<Light>() ? sun->GetComponent<Light>() : sun->AddComponent<Light>();
     light->color = color;
     if (intensity == RandomIntensity) {

@@ -1,9 +1,9 @@
 // HillComplexManager: the venue builder on "HillComplexManagerObject" of the play and hill
 // creator scenes. At its creation it loads the current game's venue in full, builds a window of
-// hills around the played one (all of them in the creator), the terrain, sun, weather and fog,
-// aligns the venue so the played hill's profile lies in the play plane z = 0, and on the next
-// frame tells the competition loop that the hill is ready. The hill creator and the play screen
-// ask it for rebuilds.
+// hills around the played one (all of them in the creator), the sun, weather and fog, lets the
+// venue hooks add the terrain, the sky and the player's jumper, aligns the venue so the played
+// hill's profile lies in the play plane z = 0, and on the next frame tells the competition loop
+// that the hill is ready. The hill creator and the play screen ask it for rebuilds.
 #pragma once
 
 #include "engine/core/component.h"
@@ -38,6 +38,19 @@ public:
     static inline float angle_y_saved = 0;
     // Whether the last build showed terrain.
     static inline bool terrainShown = false;
+    // Back to the values at program start; the process-state reset calls it.
+    static void Reset() {
+        make_static = true;
+        HillComplex = {};
+        HillComplexModels = {};
+        terrainObject = {};
+        playerObject = {};
+        weatherObject = {};
+        parallaxEnabled = false;
+        around_center_saved = glm::vec3(0);
+        angle_y_saved = 0;
+        terrainShown = false;
+    }
 
     // The hill template ("Prefabs/Hill") the builder makes each hill from.
     static void RegisterTemplates();

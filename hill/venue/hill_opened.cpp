@@ -15,3 +15,14 @@ void HillOpened::ClearNullHill() {
     wind = nullptr;
     wm = nullptr;
 }
+
+void HillOpened::Reset() {
+    current_complex.reset();
+    hps.clear();
+    hill_model = HillModel::FULL_3D;
+    wind = nullptr;
+    wm = nullptr;
+    tr.reset();
+    hcm = {};
+    currentHPGenerated = {};
+}

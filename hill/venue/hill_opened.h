@@ -35,4 +35,6 @@ public:
     static bool IsNull() { return !tr.has_value(); }
     // Forgets the built scene: no transforms, no built hills, no wind.
     static void ClearNullHill();
+    // No venue open, as at program start; the process-state reset calls it.
+    static void Reset();
 };

@@ -54,7 +54,7 @@ void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
         RecordPlayerJump(report, points);
     };
     control.endTap = [] {
-        GameObject* helper = GameObject::Find("ManagerHelper");
+        GameObject* helper = GameObject::Find(GameLoop::ObjectName);
         if (GameLoop* loop = helper ? helper->GetComponent<GameLoop>() : nullptr) loop->MVCEndCall();
     };
 }

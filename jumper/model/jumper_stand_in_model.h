@@ -1,3 +1,4 @@
+// Area jumper/model: what the jumper looks like.
 // A plain box for the player's jumper, so a jump can be watched until the jumper's own model,
 // animation and outfit exist.
 #pragma once

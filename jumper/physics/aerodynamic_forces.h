@@ -1,3 +1,4 @@
+// Area jumper/physics: the jumper's body and the forces on it: gravity, air, take-off, contacts, instruments.
 // AerodynamicForces: the air forces on a jumper in one physics step: drag against the air speed,
 // lift across it, over-drag when the body tips forward of the skis, and the wind force. Plain
 // arithmetic over table lookups so every jumper body, the player's and each test jumper's, can run

@@ -8,6 +8,7 @@
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/collision_trigger_detector.h"
 #include "jumper/physics/gravity.h"
+#include "jumper/physics/jumper_object_names.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/simulation/sim_control.h"
 #include "jumper/simulation/sim_trigger.h"
@@ -16,7 +17,7 @@
 
 GameObject* JumperBody::Create(GameObject* parent, PlayerType type, const JumpHill& hill, WindIndex wind,
                                SkiJumperProperties::SkillFactors skills) {
-    GameObject* object = GameObject::Create("SJRB", parent);
+    GameObject* object = GameObject::Create(JumperObjectNames::Body, parent);
     int layer = LayerMask::NameToLayer("PlayerObjects");
     if (layer >= 0) object->SetLayer(layer);
     object->transform.SetPosition({hill.initialPosition, 0});
@@ -46,10 +47,10 @@ GameObject* JumperBody::Create(GameObject* parent, PlayerType type, const JumpHi
 
 GameObject* JumperBody::CreatePlayer(GameObject* parent, const JumpHill& hill, SkiJumperProperties::SkillFactors skills,
                                      bool easyMode) {
-    GameObject* root = GameObject::Create("Jumper", parent);
+    GameObject* root = GameObject::Create(JumperObjectNames::Root, parent);
     GameObject* sjrb = Create(root, PlayerType::PLAYER, hill, WindIndex::MAIN, skills);
     sjrb->GetComponent<SkiJumperProperties>()->SetPlayerType(PlayerType::PLAYER, &hill, WindIndex::MAIN, skills, easyMode);
-    GameObject* control = GameObject::Create("Skoczek", root);
+    GameObject* control = GameObject::Create(JumperObjectNames::Control, root);
     control->SetTag("Player");
     control->AddComponent<MovementControl>()->SetBody(sjrb);
     return root;

@@ -1,3 +1,4 @@
+// Area jumper/simulation: test jumpers flown headless and their stored results.
 // ControlParameters: the fixed controls of one test jumper: its flying angle at the start of the
 // flight and the one it settles to, how long it takes to get there, and its take-off force. Set
 // on SimControl by the simulation runs and the simjump tool.

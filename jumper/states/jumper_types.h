@@ -1,3 +1,4 @@
+// Area jumper/states: the jumper's state machine and who the jumper is.
 // The small enumerations the jump shares with judging, the test jumpers and the network code:
 // how a jump landed, who drives a jumper (PlayerType, kept with the skill factors that depend on
 // it), how much of the aerodynamics acts and which flying angle is asked for.

@@ -1,3 +1,4 @@
+// Area jumper/wind: the wind sources of a hill and their drift.
 // WindDataProperties: the preset winds the test jumpers fly against (16 directions at full
 // strength, 8 at half strength, calm) and the game's own wind, with each wind's cell on the 5 x 5
 // wind chart of the simulated results. Read by the wind manager, the test jumpers and the

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "hill/venue/hill_opened.h"
+#include "jumper/physics/jumper_object_names.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -59,7 +60,7 @@ void CompleteCameraController::FollowFromSide(Camera& camera, const glm::vec3& t
 void CompleteCameraController::LateUpdate() {
     Camera* camera = GetComponent<Camera>();
     if (!camera || HillOpened::IsNull()) return;
-    if (!jumper) jumper = GameObject::Find("Jumper/SJRB");
+    if (!jumper) jumper = GameObject::Find(JumperObjectNames::PlayerBodyPath);
     if (jumper) {
         FollowFromSide(*camera, jumper->transform.Position() + LookAhead, FollowWidth, ScreenAspect());
         return;

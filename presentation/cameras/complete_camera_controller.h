@@ -1,3 +1,4 @@
+// Area presentation/cameras: the play scene's cameras.
 // CompleteCameraController: the play scene's camera on "Main Camera". It takes the sky colour the
 // venue loader passes. Until the gameplay camera rig and its presets exist, it watches the
 // player's jumper from the side, or shows the played hill whole when there is no jumper.

@@ -4,4 +4,7 @@
 
 struct SROptions {
     static inline int MainLightShadowResolution = 2048;
+
+    // Back to the value at program start; the process-state reset calls it.
+    static void Reset() { MainLightShadowResolution = 2048; }
 };

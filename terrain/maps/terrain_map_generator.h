@@ -1,3 +1,4 @@
+// Area terrain/maps: the venue's generated terrain.
 // TerrainMapGenerator: the terrain generator's component on the object made from the
 // TERRAIN_GENERATOR template. The venue builder runs it from its build phase once the hills are
 // built. Until the terrain generation itself exists it only remembers what it was asked for,

@@ -1,3 +1,4 @@
+// Area terrain/skirts: the land around each hill.
 // TGHelp1: the terrain skirts around the hills of the open venue. Until the skirts are
 // triangulated, the holder "AroundHillParent" is made empty, so the venue builder's steps after
 // it run unchanged.

@@ -1,10 +1,11 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
-#include "engine/core/log.h"
+#include "app/process_state.h"
 #include "engine/store/store.h"
 #include "foundation/startup/intro1.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,14 @@ protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() / ("skijump-startup-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
-        Log::SetSink([this](LogLevel, std::string_view line) {
-            constexpr std::string_view Prefix = "SCENE LOADED: ";
-            if (line.substr(0, Prefix.size()) == Prefix) scenes.emplace_back(line.substr(Prefix.size()));
-        });
     }
     void TearDown() override {
-        Intro1::startValidation = nullptr;
-        Log::SetSink(nullptr);
-        Log::SetEnabled(false);
+        ResetProcessState();
         std::filesystem::remove_all(folder);
     }
 
     int Run(int frames) {
-        scenes.clear();
+        log.Clear();
         CommandLine options;
         options.dataDir = folder.string();
         options.headless = true;
@@ -43,13 +38,15 @@ protected:
         return RunGame(options);
     }
 
+    std::vector<std::string> Scenes() const { return log.LinesAfter("SCENE LOADED: "); }
+
     std::filesystem::path folder;
-    std::vector<std::string> scenes;
+    LogCapture log;
 };
 
 TEST_F(StartupTest, AFirstStartGoesThroughTheStartUpScenesToTheTutorialJump) {
     ASSERT_EQ(Run(600), 0);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "PlayScene"}));
+    EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "PlayScene"}));
 
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
@@ -72,7 +69,7 @@ TEST_F(StartupTest, AFirstStartGoesThroughTheStartUpScenesToTheTutorialJump) {
     // The tutorial stays on until the home scene is reached; on a warm store the venues need no
     // refresh and the tutorial jump still opens.
     ASSERT_EQ(Run(600), 0);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "PlayScene"}));
+    EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "PlayScene"}));
 }
 
 TEST_F(StartupTest, ALaterStartRunsNoMigrationAgainAndReachesTheHomeScene) {
@@ -85,7 +82,7 @@ TEST_F(StartupTest, ALaterStartRunsNoMigrationAgainAndReachesTheHomeScene) {
         store->Save();
     }
     ASSERT_EQ(Run(600), 0);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "HomeScene"}));
+    EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "HomeScene"}));
     std::unique_ptr<Store> store = Store::Open(folder);
     EXPECT_EQ(store->GetInt("PLAY_SESSION_COUNT"), 2);
     EXPECT_EQ(store->GetInt("MUSIC_ON"), 0);
@@ -97,15 +94,15 @@ TEST_F(StartupTest, AValidationThatNeverAnswersEndsInPlayingOffline) {
     // The wait is bounded by the registration limit, well inside this many frames.
     ASSERT_EQ(Run(static_cast<int>((Intro1::RegistrationWaitLimitSeconds + 10) * 60)), 0);
     EXPECT_EQ(asked, 1);
-    ASSERT_GE(scenes.size(), 3u);
-    EXPECT_EQ(scenes[2], "Intro2");
+    ASSERT_GE(Scenes().size(), 3u);
+    EXPECT_EQ(Scenes()[2], "Intro2");
 }
 
 TEST_F(StartupTest, AnAcceptedAccountGoesOnAtOnce) {
     Intro1::startValidation = [](std::function<void(bool)> done) { done(true); };
     ASSERT_EQ(Run(300), 0);
-    ASSERT_GE(scenes.size(), 3u);
-    EXPECT_EQ(scenes[2], "Intro2");
+    ASSERT_GE(Scenes().size(), 3u);
+    EXPECT_EQ(Scenes()[2], "Intro2");
     std::unique_ptr<Store> store = Store::Open(folder);
     EXPECT_EQ(store->GetInt("IsRegisteredUser"), 1);
     EXPECT_EQ(store->GetInt("OnStartRegistration"), 1);

@@ -1,10 +1,10 @@
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "tests/support/log_capture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -50,11 +50,7 @@ TEST(Screen, HeadlessOrientationSwapsTheSize) {
 
 TEST(Application, OpensOnlyWebAndMailLinks) {
     Engine engine;
-    std::vector<std::string> warnings;
-    Log::SetEnabled(true);
-    Log::SetSink([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::WARNING) warnings.emplace_back(message);
-    });
+    LogCapture log;
     struct Case {
         const char* url;
         bool opens;
@@ -63,9 +59,7 @@ TEST(Application, OpensOnlyWebAndMailLinks) {
         {"file:///etc/passwd", false},              {"javascript:alert(1)", false}, {"", false}, {"httpx://x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
-    EXPECT_EQ(warnings.size(), 4u);
-    Log::SetSink(nullptr);
-    Log::SetEnabled(false);
+    EXPECT_EQ(log.Lines(LogLevel::WARNING).size(), 4u);
 }
 
 TEST(Application, DeviceIdentifierIsStoredAndStable) {

@@ -1,7 +1,7 @@
 #include "engine/store/store.h"
 
-#include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -44,23 +44,15 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "store-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        Log::SetEnabled(true);
-        Log::SetSink([this](LogLevel level, std::string_view message) { logged.push_back({level, std::string(message)}); });
     }
     void TearDown() override {
-        Log::SetSink(nullptr);
-        Log::SetEnabled(false);
         std::error_code error;
         fs::remove_all(folder, error);
     }
-    bool LoggedError(std::string_view part) const {
-        for (const auto& [level, message] : logged)
-            if (level == LogLevel::ERROR && message.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool LoggedError(std::string_view part) const { return log.Contains(LogLevel::ERROR, part); }
 
     fs::path folder;
-    std::vector<std::pair<LogLevel, std::string>> logged;
+    LogCapture log;
 };
 
 TEST_F(StoreTest, EveryTypeRoundTripsAcrossCloseAndReopen) {
@@ -93,7 +85,7 @@ TEST_F(StoreTest, EveryTypeRoundTripsAcrossCloseAndReopen) {
     auto keys = store->Keys();
     EXPECT_EQ(keys.size(), std::size(ints) + std::size(floats) + std::size(texts) + 3);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(StoreTest, MissingKeysGiveTheFallback) {
@@ -299,9 +291,7 @@ TEST_F(StoreTest, ValueThatDoesNotDecipherReadsAsAbsent) {
     EXPECT_FALSE(store->HasKey("tampered"));
     EXPECT_EQ(store->GetInt("tampered", -1), -1);
     EXPECT_EQ(store->Keys(), (std::vector<std::string>{"good"}));
-    bool warned = false;
-    for (const auto& [level, message] : logged) warned |= level == LogLevel::WARNING && message.find("tampered") != std::string::npos;
-    EXPECT_TRUE(warned);
+    EXPECT_TRUE(log.Contains(LogLevel::WARNING, "tampered"));
     store->SetInt("tampered", 5);
     ASSERT_TRUE(store->Save());
     store.reset();

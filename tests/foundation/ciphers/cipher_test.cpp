@@ -3,7 +3,7 @@
 #include "foundation/ciphers/encryption.h"
 #include "foundation/ciphers/md5_test.h"
 #include "foundation/settings/secret_settings.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 
 #include <stdexcept>
 #include <string>

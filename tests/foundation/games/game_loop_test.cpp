@@ -9,7 +9,7 @@
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scene_queue.h"
 #include "hill/venue/hill_opened.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,6 @@ class GameLoopTest : public EngineStoreTest {
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
-        SceneQueue::ClearHooks();
-        ProfileLoaded::Reset();
         // The venue the play scene would have built.
         HillOpened::current_complex = HillComplexData(true, DataModel::HillType::BUILT_IN, 10, 1.28f);
         for (int scene : {3, 4, 5, 15, 19})
@@ -66,13 +64,6 @@ protected:
             // The jump itself: the player lands and the rating ends the turn.
             if (CompetitorMember* player = Match().CompetitorsManager.GetPlayer()) player->UpdateState(PlayerState::State::ENDED);
         };
-    }
-    void TearDown() override {
-        CompetitionHooks::Reset();
-        HillOpened::current_complex.reset();
-        GameModeManager::GameModel.reset();
-        GameModeManager::GamePrefs.reset();
-        EngineStoreTest::TearDown();
     }
 
     void LoadScene(int scene) {

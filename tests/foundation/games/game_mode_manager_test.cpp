@@ -7,7 +7,7 @@
 #include "hill/store/built_in_hills_refresh.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/file/hills_data.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,7 @@ class GameModeTest : public EngineStoreTest {
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
-        CompetitionHooks::Reset();
         GameModeManager::EndGame();
-    }
-    void TearDown() override {
-        GameModeManager::GameModel.reset();
-        GameModeManager::GamePrefs.reset();
-        EngineStoreTest::TearDown();
     }
     // The built-in venues copied into the hill store, as the start-up chain does.
     void RefreshBuiltInVenues() {

@@ -1,6 +1,5 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "foundation/helpers/bh_helper.h"
@@ -9,6 +8,7 @@
 #include "foundation/helpers/extension_methods.h"
 #include "foundation/helpers/helper_functions.h"
 #include "foundation/startup/input_control.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +17,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-class LogCapture {
-public:
-    explicit LogCapture(bool enabled) {
-        Log::SetEnabled(enabled);
-        Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() {
-        Log::SetSink(nullptr);
-        Log::SetEnabled(false);
-    }
-    std::vector<std::string> lines;
-};
-
-} // namespace
-
 TEST(Printers, EntryFormatsAndSeparators) {
-    LogCapture log(false);
+    LogCapture log(LogSwitch::OFF);
     std::vector<glm::vec3> three{{1, 2, 3}, {4.5f, 5, 6}};
     struct Case {
         std::string text;
@@ -56,28 +39,28 @@ TEST(Printers, EntryFormatsAndSeparators) {
         {HelperFunctions::Print(std::vector<int>{}), "array:"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(Printers, LongVectorListsCarryTheirIndexAndLinesGoToTheLog) {
-    LogCapture log(true);
+    LogCapture log;
     std::vector<glm::vec3> fifty(50), fiftyOne(51);
     EXPECT_EQ(HelperFunctions::Print(fifty, "PRINT", false).find('['), std::string::npos);
     std::string indexed = HelperFunctions::Print(fiftyOne, "PTS");
     EXPECT_EQ(indexed.rfind("array:[0] 0 0 0; [1] ", 0), 0u);
     EXPECT_NE(indexed.find("[50] 0 0 0, "), std::string::npos);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "PTS[Length: 51] : " + indexed);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], "PTS[Length: 51] : " + indexed);
 
     HelperFunctions::PrintMap({{1, 2, 3}, {4, 5, 6}}, "MAP");
-    EXPECT_EQ(log.lines[1].rfind("MAP[Length: 2 3] : array:0 0 1; 1 0 4;", 0), 0u);
+    EXPECT_EQ(log.Lines()[1].rfind("MAP[Length: 2 3] : array:0 0 1; 1 0 4;", 0), 0u);
     HelperFunctions::Print(std::vector<std::vector<glm::vec3>>{{{1, 1, 1}}, {{2, 2, 2}}}, "NESTED");
-    ASSERT_EQ(log.lines.size(), 5u);
-    EXPECT_EQ(log.lines[4], "NESTED[Length: 2] : array:1 1 1\tarray:2 2 2\t");
+    ASSERT_EQ(log.Lines().size(), 5u);
+    EXPECT_EQ(log.Lines()[4], "NESTED[Length: 2] : array:1 1 1\tarray:2 2 2\t");
     HelperFunctions::Print(5);
-    EXPECT_EQ(log.lines.back(), "XDEX: 5");
+    EXPECT_EQ(log.Lines().back(), "XDEX: 5");
     Deb::Log("JUMP READY");
-    EXPECT_EQ(log.lines.back(), "JUMP READY");
+    EXPECT_EQ(log.Lines().back(), "JUMP READY");
 }
 
 TEST(Lists, FindAndRemoveMatchesTheFirstTwoEntries) {

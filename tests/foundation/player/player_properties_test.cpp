@@ -7,7 +7,7 @@
 #include "foundation/settings/pref.h"
 #include "foundation/player/ski_jumper_profile.h"
 #include "foundation/player/statistics_manager.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 

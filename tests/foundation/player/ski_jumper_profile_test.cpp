@@ -4,25 +4,13 @@
 #include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/player/ski_jumper_profile.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProfileTest : public StoreTest {
-protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        ProfileLoaded::Reset();
-        GameModeManager::GameModel.reset();
-    }
-    void TearDown() override {
-        GameModeManager::GameModel.reset();
-        ProfileLoaded::Reset();
-        StoreTest::TearDown();
-    }
-};
+class ProfileTest : public StoreTest {};
 
 TEST_F(ProfileTest, SkisAndHandsAnglesFollowTheEditorSteps) {
     struct Case {

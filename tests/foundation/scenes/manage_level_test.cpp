@@ -8,7 +8,7 @@
 #include "foundation/settings/global_variables.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scene_queue.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -23,19 +23,12 @@ class ManageLevelTest : public EngineStoreTest {
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
-        SceneQueue::ClearHooks();
-        CompetitionHooks::Reset();
         for (int scene = 0; scene <= 23; ++scene)
             SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
                 GameObject* manager = GameObject::Create("_Manager");
                 manager->AddComponent<DialogManager>();
                 manager->AddComponent<ManageLevel>();
             });
-    }
-    void TearDown() override {
-        GameModeManager::GameModel.reset();
-        GameModeManager::GamePrefs.reset();
-        EngineStoreTest::TearDown();
     }
     void Enter(int scene) {
         SceneManager::LoadScene(scene);

@@ -1,6 +1,6 @@
+#include "app/process_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
@@ -11,6 +11,7 @@
 #include "foundation/scenes/initiate.h"
 #include "foundation/scenes/object_resource.h"
 #include "foundation/scenes/scene_queue.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,11 @@ const char* HookName(SceneHook hook) {
 class SceneFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetProcessState();
         engine.SetFrameTime(0.016f);
         Screen::SetSize(1080, 2560);
         for (int i = 0; i <= 23; ++i)
             SceneManager::Register(i, "Scene" + std::to_string(i), [i](Scene&) { GameObject::Create("Built" + std::to_string(i)); });
-        SceneQueue::ClearHooks();
-        SceneQueue::acts.reset();
-        SceneQueue::testingMode = false;
         for (int h = 0; h < static_cast<int>(SceneHook::COUNT); ++h) {
             auto hook = static_cast<SceneHook>(h);
             SceneQueue::SetHook(hook, [this, hook](int scene) {
@@ -52,7 +51,7 @@ protected:
         GameObject::Create("ExtensionObject");
         DontDestroyOnLoad(GameObject::Find("ExtensionObject"));
     }
-    void TearDown() override { SceneQueue::ClearHooks(); }
+    void TearDown() override { ResetProcessState(); }
 
     // Runs frames until no fader is left; returns the frames it took.
     int RunUntilNoFader() {
@@ -212,7 +211,6 @@ TEST_F(SceneFlowTest, LoadingScreenStaysAtLeastTwoSecondsAfterItWasUncovered) {
     EXPECT_GE(loaded, uncovered);
     EXPECT_GE(removed - uncovered, 2.0);
     EXPECT_LT(removed - uncovered, 2.1);
-    Templates::Clear();
 }
 
 TEST_F(SceneFlowTest, BlinkCoversAtOnceAndUncoversSlowlyWithoutAChange) {
@@ -261,11 +259,7 @@ TEST_F(SceneFlowTest, ALaterSceneQueueDestroysItself) {
 }
 
 TEST_F(SceneFlowTest, FinderCachesTheFixedObjects) {
-    std::vector<std::string> errors;
-    Log::SetEnabled(true);
-    Log::SetSink([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::ERROR) errors.emplace_back(line);
-    });
+    LogCapture log;
     GameObject* root = GameObject::Create("Player");
     GameObject::Create("Skoczek", root);
     GameObject::Create("SJRB", root);
@@ -278,8 +272,7 @@ TEST_F(SceneFlowTest, FinderCachesTheFixedObjects) {
     GameObject* made = Finder::GetGameObject(Finder::Object::THEME_CONTROLLER);
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->Components().empty());
-    Log::SetSink(nullptr);
-    Log::SetEnabled(false);
+    const std::vector<std::string> errors = log.Lines(LogLevel::ERROR);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "ERROR FINDER - OBJECT NOT FOUND: THEME_CONTROLLER");
 }
@@ -300,5 +293,4 @@ TEST_F(SceneFlowTest, SharedTemplatesAreNamedAndRemembered) {
     EXPECT_TRUE(ObjectResource::GetInstance(ObjectToLoad::DIALOG));
     EXPECT_EQ(built, 2);
     EXPECT_FALSE(ObjectResource::Instantiate(ObjectToLoad::HILL));
-    Templates::Clear();
 }

@@ -1,5 +1,4 @@
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "foundation/ciphers/encryption.h"
 #include "foundation/settings/global_variables.h"
@@ -8,8 +7,9 @@
 #include "hill/store/game_meta_data.h"
 #include "presentation/graphics/render_pipeline_settings.h"
 #include "presentation/graphics/sr_options.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "tests/support/log_capture.h"
 
 #include <string>
 #include <vector>
@@ -263,9 +263,7 @@ TEST_F(GlobalVariablesTest, CatalogueSumsOfJumpsAndScore) {
 TEST_F(GlobalVariablesTest, UnconfirmedTransactionsLockTheWalletInsteadOfQuitting) {
     GameObject* manager = GameObject::Create("_Manager");
     manager->AddComponent<DialogManager>();
-    std::vector<std::string> lines;
-    Log::SetEnabled(true);
-    Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
 
     for (int i = 0; i < 9; ++i) GlobalVariables::SetServerValidResponse(false);
     GlobalVariables::SetServerValidResponse(true);
@@ -281,9 +279,7 @@ TEST_F(GlobalVariablesTest, UnconfirmedTransactionsLockTheWalletInsteadOfQuittin
     GlobalVariables::SetServerValidResponse(false);
     EXPECT_TRUE(GlobalVariables::AreWalletOperationsRefused());
     EXPECT_FALSE(engine->QuitRequested());
-    int dialogs = 0;
-    for (const auto& line : lines) dialogs += line.rfind("DIALOG: ERROR", 0) == 0;
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(log.LinesAfter("DIALOG: ERROR").size(), 1u);
     auto reopened = Store::Open(folder);
     EXPECT_EQ(reopened->GetInt("OPEN_EDIT"), 5);
 
@@ -292,8 +288,6 @@ TEST_F(GlobalVariablesTest, UnconfirmedTransactionsLockTheWalletInsteadOfQuittin
     EXPECT_TRUE(GlobalVariables::AreWalletOperationsRefused());
     EXPECT_EQ(saves, 1);
     GlobalVariables::WalletRefused().Remove(listener);
-    Log::SetSink(nullptr);
-    Log::SetEnabled(false);
 }
 
 TEST_F(GlobalVariablesTest, ScreenSceneAndSeasonQuestions) {

@@ -1,6 +1,6 @@
 #include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/platform/application.h"
@@ -10,7 +9,8 @@
 #include "foundation/startup/intro2.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/player/profile_loaded.h"
-#include "tests/foundation/store_fixture.h"
+#include "tests/support/store_fixture.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +21,7 @@ namespace {
 
 using T = SettingsType;
 
-class StartUpChainTest : public EngineStoreTest {
-protected:
-    void SetUp() override {
-        EngineStoreTest::SetUp();
-        ProfileLoaded::Reset();
-    }
-    void TearDown() override {
-        ProfileLoaded::Reset();
-        Log::SetSink(nullptr);
-        Log::SetEnabled(false);
-        EngineStoreTest::TearDown();
-    }
-};
+class StartUpChainTest : public EngineStoreTest {};
 
 TEST_F(StartUpChainTest, TheFirstRunDefaultsAndMigrationsRunOncePerInstallation) {
     Intro1::SetInitialProperties();
@@ -144,11 +132,7 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
             return object;
         });
     }
-    std::vector<std::string> errors;
-    Log::SetEnabled(true);
-    Log::SetSink([&errors](LogLevel level, std::string_view line) {
-        if (level == LogLevel::ERROR) errors.emplace_back(line);
-    });
+    LogCapture log;
     // The scene already holds its own interface sounds, twice.
     for (int i = 0; i < 2; ++i) GameObject::Create("OwnSounds")->AddComponent<InitialLoaderObject>(InitialLoaderObject::Type::UI_SOUNDS);
     GameObject::Create("Loader")->AddComponent<InitialLoader>();
@@ -157,7 +141,7 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
     EXPECT_EQ(std::count(made.begin(), made.end(), "Required/GameMusic"), 0);
     EXPECT_EQ(std::count(made.begin(), made.end(), "Required/Hints"), 0);
     EXPECT_NE(GameObject::Find("ExtensionObject"), nullptr);
-    EXPECT_EQ(errors, (std::vector<std::string>{"DOUBLE ITEMS FOUND? UI_SOUNDS"}));
+    EXPECT_EQ(log.Lines(LogLevel::ERROR), (std::vector<std::string>{"DOUBLE ITEMS FOUND? UI_SOUNDS"}));
 
     // In the home scene the music comes too; everything else is already there.
     SceneManager::Register(3, "HomeScene", [](Scene&) { GameObject::Create("Loader")->AddComponent<InitialLoader>(); });
@@ -165,7 +149,6 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
     SceneManager::LoadScene(3);
     engine->RunFrame();
     EXPECT_EQ(made, (std::vector<std::string>{"Required/UISounds", "Required/GameMusic"}));
-    Templates::Clear();
 }
 
 } // namespace

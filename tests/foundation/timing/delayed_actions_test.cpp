@@ -1,6 +1,5 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_node.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -96,17 +96,12 @@ TEST_F(DelayedActionsTest, DelayedActionsSurviveASceneChange) {
 }
 
 TEST_F(DelayedActionsTest, ErrorsInFrameDelaysAreLoggedAndStopNothingElse) {
-    std::vector<std::string> lines;
-    Log::SetEnabled(true);
-    Log::SetSink([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::ERROR) lines.emplace_back(line);
-    });
+    LogCapture log;
     int later = 0;
     ext->ActionDelayedFrame([] { throw std::runtime_error("boom"); }, 2);
     ext->ActionDelayedFrame([&] { ++later; }, 3);
     engine.RunFrames(4);
-    Log::SetSink(nullptr);
-    Log::SetEnabled(false);
+    const std::vector<std::string> lines = log.Lines(LogLevel::ERROR);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("ActionDelayedFrame error ", 0), 0u);
     EXPECT_NE(lines[0].find("boom"), std::string::npos);

@@ -4,7 +4,8 @@
 #include "engine/core/layer_mask.h"
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/set_position.h"
-#include "tests/hill/create_collider_fixture.h"
+#include "tests/hill/build/create_collider_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 #include "hill/build/create_collider_addition.h"
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/create_collider_slope.h"
-#include "tests/hill/create_collider_fixture.h"
+#include "tests/hill/build/create_collider_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 

@@ -16,24 +16,15 @@
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/create_collider_slope.h"
 #include "hill/store/game_meta_data.h"
-#include "hill/file/hill_serialization.h"
-#include "tests/hill/create_collider_fixture.h"
+#include "tests/hill/build/create_collider_fixture.h"
+#include "tests/support/venue_test_game.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::optional<HillComplexData> ReadVenue(int cid) {
-    std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(cid) + ".xml",
-                       std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return HillSerialization::Deserialize(text.str(), false).venue;
-}
 
 // The tags of the colliders a body touched, in order.
 class TouchRecorder : public Component {
@@ -58,7 +49,7 @@ void ExpectAscending(const std::vector<glm::vec2>& points, size_t count, const s
 TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOrderedColliders) {
     ASSERT_FALSE(GameMetaData::hill_cids().empty());
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
-        const std::optional<HillComplexData> venue = ReadVenue(entry.CID);
+        const std::optional<HillComplexData> venue = ReadBuiltInVenue(entry.CID);
         ASSERT_TRUE(venue.has_value()) << entry.CID;
         const HillData& data = venue->hills.at(venue->HID_to_play);
         SCOPED_TRACE("venue " + std::to_string(entry.CID) + " hill " + std::to_string(data.HID));

@@ -11,31 +11,21 @@
 #include "engine/render/render_settings.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/build/hill_model_builder.h"
-#include "hill/file/hill_serialization.h"
 #include "hill/mesh/mesh_upload.h"
-#include "tests/hill/hill_fixtures.h"
+#include "tests/support/store_fixture.h"
 #include "tests/hill/venue_picture.h"
+#include "tests/support/venue_test_game.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 constexpr int Width = 800;
 constexpr int Height = 450;
 const glm::vec4 Sky{0.55f, 0.75f, 0.95f, 1};
-
-std::optional<HillComplexData> ReadVenue(int cid) {
-    std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(cid) + ".xml",
-                       std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return HillSerialization::Deserialize(text.str(), false).venue;
-}
 
 std::filesystem::path OutputFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hill_renders";
@@ -52,18 +42,13 @@ protected:
     void SetUp() override {
         StoredHillTest::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        RenderSettings::Reset();
-    }
-    void TearDown() override {
-        RenderSettings::Reset();
-        StoredHillTest::TearDown();
     }
 };
 
 TEST_F(HillRenderTest, EveryBuiltInPlayedHillFromTheSide) {
     std::filesystem::create_directories(OutputFolder());
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
-        const std::optional<HillComplexData> venue = ReadVenue(entry.CID);
+        const std::optional<HillComplexData> venue = ReadBuiltInVenue(entry.CID);
         ASSERT_TRUE(venue.has_value()) << entry.CID;
         const HillData& hill = venue->hills.at(venue->HID_to_play);
         SCOPED_TRACE("venue " + std::to_string(entry.CID));

@@ -1,5 +1,5 @@
 #include "hill/build/hill_model_builder.h"
-#include "tests/hill/test_hill_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

@@ -1,24 +1,14 @@
 #include "hill/store/game_meta_data.h"
 #include "hill/build/hill_model_builder.h"
-#include "hill/file/hill_serialization.h"
 #include "hill/geometry/profile_geometry.h"
-#include "tests/hill/hill_fixtures.h"
+#include "tests/support/store_fixture.h"
+#include "tests/support/venue_test_game.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::optional<HillComplexData> ReadVenue(int cid) {
-    std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(cid) + ".xml",
-                       std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return HillSerialization::Deserialize(text.str(), false).venue;
-}
 
 template <class Points>
 void ExpectFiniteAndAscending(const Points& points, const char* what) {
@@ -41,7 +31,7 @@ using BuiltInVenuesTest = StoredHillTest;
 TEST_F(BuiltInVenuesTest, EveryHillBuildsWithFiniteCollidersOrderedAlongTheProfile) {
     ASSERT_FALSE(GameMetaData::hill_cids().empty());
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
-        const std::optional<HillComplexData> venue = ReadVenue(entry.CID);
+        const std::optional<HillComplexData> venue = ReadBuiltInVenue(entry.CID);
         ASSERT_TRUE(venue.has_value()) << entry.CID;
         for (const HillData& hill : venue->hills) {
             SCOPED_TRACE("venue " + std::to_string(entry.CID) + " hill " + std::to_string(hill.HID));

@@ -5,7 +5,8 @@
 #include "foundation/games/game_loop.h"
 #include "hill/venue/current_game.h"
 #include "hill/build/indicator_manager.h"
-#include "tests/hill/venue_scene_fixture.h"
+#include "tests/support/venue_scene_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,6 @@ TEST_F(BuiltHillTest, AVenueWithoutTerrainHasThePlainSkyAndNoFog) {
     EXPECT_EQ(light->color, glm::vec4(1, 0.95f, 0.9f, 1));
     EXPECT_GE(light->intensity, 0.8f);
     EXPECT_LE(light->intensity, 1.3f);
-    RenderSettings::Reset();
 }
 
 TEST_F(BuiltHillTest, OutsideThePlaySceneTheSunIsWhiteAndMadeOnce) {

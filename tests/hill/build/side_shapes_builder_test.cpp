@@ -1,10 +1,11 @@
 #include "hill/build/hill_model_builder.h"
 #include "hill/build/side_shapes_builder.h"
-#include "tests/hill/test_hill_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 

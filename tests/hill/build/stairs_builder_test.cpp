@@ -1,11 +1,12 @@
 #include "hill/build/hill_model_builder.h"
 #include "hill/geometry/profile_geometry.h"
 #include "hill/build/stairs_builder.h"
-#include "tests/hill/test_hill_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "hill/file/custom_xml_serialization.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/file/hill_serialization.h"
-#include "tests/hill/hill_fixtures.h"
+#include "tests/hill/sample_hills.h"
+#include "tests/support/store_fixture.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 

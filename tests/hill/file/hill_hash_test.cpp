@@ -1,6 +1,7 @@
 #include "engine/crypto/crypto.h"
 #include "foundation/settings/global_variables.h"
-#include "tests/hill/hill_fixtures.h"
+#include "tests/hill/sample_hills.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "hill/file/hill_serialization.h"
-#include "tests/hill/hill_fixtures.h"
+#include "tests/hill/sample_hills.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 

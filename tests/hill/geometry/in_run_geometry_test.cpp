@@ -1,6 +1,6 @@
 #include "hill/geometry/in_run_geometry.h"
 #include "hill/geometry/profile_geometry.h"
-#include "tests/hill/test_hill_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "hill/geometry/addition_geometry.h"
 #include "hill/geometry/in_run_geometry.h"
 #include "hill/geometry/slope_geometry.h"
-#include "tests/hill/test_hill_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

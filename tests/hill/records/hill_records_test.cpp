@@ -1,6 +1,7 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/records/hill_complex_data.h"
-#include "tests/hill/hill_fixtures.h"
+#include "tests/hill/sample_hills.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "hill/file/hills_data.h"
 #include "hill/store/built_in_hills_refresh.h"
 #include "hill/file/custom_xml_serialization.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
-#include "tests/hill/hill_fixtures.h"
+#include "tests/support/store_fixture.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 

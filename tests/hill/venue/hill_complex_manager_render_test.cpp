@@ -8,9 +8,10 @@
 #include "engine/render/render_settings.h"
 #include "hill/build/create_collider.h"
 #include "hill/build/create_collider_inrun.h"
+#include "hill/file/hills_data.h"
 #include "hill/store/game_meta_data.h"
 #include "tests/hill/venue_picture.h"
-#include "tests/hill/venue_scene_fixture.h"
+#include "tests/support/venue_scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,6 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         VenueSceneTest::SetUp();
-        RenderSettings::Reset();
-    }
-    void TearDown() override {
-        RenderSettings::Reset();
-        VenueSceneTest::TearDown();
     }
 };
 

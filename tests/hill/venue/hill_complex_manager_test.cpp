@@ -1,5 +1,4 @@
 #include "competition/scoring/measurement_functions.h"
-#include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,7 +9,9 @@
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "hill/store/game_meta_data.h"
-#include "tests/hill/venue_scene_fixture.h"
+#include "tests/support/venue_scene_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +43,9 @@ TEST(HillComplexManager, TheWindowOfHillsGrowsAroundThePlayedOne) {
 using VenueBuildTest = VenueSceneTest;
 
 TEST_F(VenueBuildTest, WithoutAGameNothingIsBuilt) {
-    std::vector<std::string> lines;
-    Log::SetEnabled(true);
-    Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     BuildVenue();
-    Log::SetSink(nullptr);
-    Log::SetEnabled(false);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "NO ACTIVE GAMEMODE"), lines.end());
+    EXPECT_TRUE(log.HasLine("NO ACTIVE GAMEMODE"));
     EXPECT_EQ(HillComplexManager::HillComplex->transform.ChildCount(), 0u);
     EXPECT_TRUE(HillOpened::IsNull());
 }
@@ -64,17 +61,13 @@ TEST_F(VenueBuildTest, AVenueThatCannotBePlayedTakesTheErrorPath) {
     };
     // Missing from the store; a played hill beyond the venue's list.
     for (const Case c : {Case{17, 0}, Case{18, 5}}) {
-        std::vector<std::string> lines;
-        Log::SetEnabled(true);
-        Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        LogCapture log;
         HillData hill = ProfiledHill();
         hill.CID = c.CID;
         hill.HID = c.HID;
         StartTestGame(GameMode::TRAINING, hill);
         HillComplexManager* builder = BuildVenue();
-        Log::SetSink(nullptr);
-        Log::SetEnabled(false);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), "DIALOG: ERROR. CANNOT LOAD HILL [2]"), lines.end()) << c.CID;
+        EXPECT_TRUE(log.HasLine("DIALOG: ERROR. CANNOT LOAD HILL [2]")) << c.CID;
         EXPECT_EQ(HillComplexManager::HillComplex->transform.ChildCount(), 0u);
         EXPECT_TRUE(HillOpened::IsNull());
         EXPECT_EQ(HillOpened::current_hill(), nullptr);
@@ -314,8 +307,6 @@ TEST_F(VenueBuildTest, TerrainIsGeneratedFromTheBuildPhaseAndShownWithItsSkyAndF
     }
     // One seed, one look.
     EXPECT_EQ(skies[0], skies[1]);
-    Templates::Clear();
-    RenderSettings::Reset();
 }
 
 TEST_F(VenueBuildTest, AlignmentWithoutABuiltHillOnlyResetsThePose) {

@@ -1,28 +1,16 @@
 #include "competition/scoring/judges.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/platform/screen.h"
-#include "jumper/physics/jumper_body.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/states/state_manager.h"
-#include "jumper/physics/values_meter.h"
 #include "tests/jumper/synthetic_hill.h"
+#include "tests/support/jump_driver.h"
+#include "tests/support/player_at_gate.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace {
-
-struct Script {
-    bool pushOff = true;
-    bool takeOff = true;
-    int landingTaps = 1;
-    // Releases after the landing, 0.6 s apart from 0.6 s on; the second skips to the end.
-    int landedTaps = 0;
-};
 
 struct Result {
     std::optional<JumpReport> report;
@@ -34,82 +22,39 @@ struct Result {
 
 // Plays one turn of the player with scripted touches: the tap at the gate once the countdown
 // runs, two fingers together inside the take-off window, and landing taps on the way down.
-Result PlayJump(const Script& script) {
-    Engine engine({.headless = true, .frameTime = 1.0f / 60});
-    engine.AddModule<InputModule>();
-    Screen::SetSize(1080, 1920);
+Result PlayJump(JumpScript script) {
+    PlayerAtGate player;
     SyntheticHill h = SyntheticHill::Build();
     h.hill->wind.SetMainWind(0, 0, LockWindState::STATIC);
     h.Spawn();
-    GameObject* root = JumperBody::CreatePlayer(nullptr, *h.hill);
-    GameObject* sjrb = root->FindChild("SJRB");
-    auto* control = root->FindChild("Skoczek")->GetComponent<MovementControl>();
-    auto* sm = sjrb->GetComponent<StateManager>();
-    auto* meter = sjrb->GetComponent<ValuesMeter>();
+    player.CreateJumper(*h.hill);
     Result result;
-    control->rateJump = [&result](const JumpReport& r) { result.report = r; };
+    player.control->rateJump = [&result](const JumpReport& r) { result.report = r; };
     float landedAt = 0;
-    sm->AddStateListener([&](State s, bool changed, bool) {
+    player.states->AddStateListener([&](State s, bool changed, bool) {
         if (changed) result.states.push_back(s);
         float now = static_cast<float>(Time::GameTime());
         if (s == State::STATE_LANDED && changed) landedAt = now;
         if (s == State::STATE_ENDED) result.landedToEnded = now - landedAt;
     });
-    control->endTap = [&result] { result.handedBack = true; };
+    player.control->endTap = [&result] { result.handedBack = true; };
+    player.StartAttempt();
 
-    engine.RunFrame();
-    control->Reset(false);
-    engine.RunFrames(15);
-    control->MyTryStarted();
-    engine.RunFrames(30);  // past the 0.4 s start delay
-    if (script.pushOff) {
-        Input::InjectTouch(0, TouchPhase::BEGAN, {500, 500});
-        Input::InjectTouch(0, TouchPhase::ENDED, {500, 500});
-    }
-    const glm::vec2 a(400, 800), b(600, 800);
-    int phase = 0;
-    int tapsDone = 0;
-    float lastTap = -1;
-    float lastHeight = 0;
-    int landedTapsDone = 0;
-    engine.RunUntil(
+    script.takeOffAt = h.hill->bounceStart.x - 0.5f;
+    // Coming down, a good second before touchdown.
+    script.landingDue = [](const Flight& f) {
+        return (f.state == State::STATE_FLYING || f.state == State::STATE_LANDING) && f.sinking > 0 && f.height < 4.5f;
+    };
+    JumpDriver driver(script);
+    player.engine.RunUntil(
         [&] {
-            State s = sm->GetCurrentState();
-            float x = meter->BouncePoint().x;
-            if (script.takeOff && phase == 0 && x > -0.6f && s != State::STATE_GATE) {
-                Input::InjectTouch(0, TouchPhase::BEGAN, a);
-                Input::InjectTouch(1, TouchPhase::BEGAN, b);
-                phase = 1;
-            } else if (phase == 1) {
-                Input::InjectTouch(0, TouchPhase::ENDED, a);
-                Input::InjectTouch(1, TouchPhase::ENDED, b);
-                phase = 2;
-            }
-            float now = static_cast<float>(Time::GameTime());
-            // Coming down, a good second before touchdown.
-            float height = meter->DistanceToGround();
-            bool descending = height < lastHeight;
-            lastHeight = height;
-            bool low = (s == State::STATE_FLYING || s == State::STATE_LANDING) && descending && height < 4.5f;
-            if (tapsDone < script.landingTaps && low && (lastTap < 0 || now - lastTap > 0.2f)) {
-                Input::InjectTouch(0, TouchPhase::BEGAN, {300, 300});
-                Input::InjectTouch(0, TouchPhase::ENDED, {300, 300});
-                ++tapsDone;
-                lastTap = now;
-            }
-            if (s == State::STATE_LANDED && landedTapsDone < script.landedTaps && now - landedAt >= 0.6f * (landedTapsDone + 1)) {
-                Input::InjectTouch(0, TouchPhase::BEGAN, {300, 300});
-                Input::InjectTouch(0, TouchPhase::ENDED, {300, 300});
-                ++landedTapsDone;
-            }
-            return result.report.has_value() && s == State::STATE_ENDED;
+            driver.Step(*player.body);
+            return result.report.has_value() && player.states->GetCurrentState() == State::STATE_ENDED;
         },
         60 * 40);
-    result.endState = sm->GetCurrentState();
-    // A tap on the ended jump hands the turn back.
-    Input::InjectTouch(0, TouchPhase::BEGAN, {300, 300});
-    Input::InjectTouch(0, TouchPhase::ENDED, {300, 300});
-    engine.RunFrames(4);
+    result.endState = player.states->GetCurrentState();
+    JumpDriver::HandBack();
+    player.engine.RunFrames(4);
     return result;
 }
 

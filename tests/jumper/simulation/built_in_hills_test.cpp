@@ -1,25 +1,15 @@
-#include "hill/file/hill_serialization.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "jumper/simulation/headless_hill.h"
 #include "jumper/simulation/sim_jump.h"
+#include "tests/support/venue_test_game.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::optional<HillComplexData> LoadVenue(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    HillSerialization::DeserializeResult r = HillSerialization::Deserialize(text.str(), false);
-    return r.venue;
-}
 
 // Flies the strong test jumper in calm air on every built-in hill: each lands, and bigger hills
 // send it off the table faster.
@@ -28,7 +18,7 @@ TEST(BuiltInHills, TestJumperLandsOnEveryHill) {
     std::filesystem::path dir = std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes";
     int flown = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::optional<HillComplexData> venue = LoadVenue(entry.path());
+        std::optional<HillComplexData> venue = ReadVenueFile(entry.path());
         ASSERT_TRUE(venue) << entry.path();
         for (int i = 0; i < static_cast<int>(venue->hills.size()); ++i) {
             std::optional<SimJumpFigures> f = SimJump::Fly(*venue, i, WindIndex::WIND_A0_D0, SimIndex::MAX);
@@ -47,7 +37,7 @@ TEST(BuiltInHills, TestJumperLandsOnEveryHill) {
 }
 
 TEST(BuiltInHills, TheMainWindDriftsEveryFrame) {
-    std::optional<HillComplexData> venue = LoadVenue(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / "hcd_0.xml");
+    std::optional<HillComplexData> venue = ReadBuiltInVenue(0);
     ASSERT_TRUE(venue);
     std::optional<HeadlessHill> hill = HeadlessHill::Build(*venue, 0);
     ASSERT_TRUE(hill);

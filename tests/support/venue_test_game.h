@@ -1,12 +1,15 @@
-// The current game and stored venues for the venue builder tests, kept in their own unit: the
-// game's conditions header and the jump's wind header cannot share one.
+// The built-in venues as data/ ships them, and the stored venues and current game a venue-scene
+// test builds from; used by the hill tests and the jump's calibration test. Kept in their own
+// unit: the game's conditions header and the jump's wind header cannot share one.
 #pragma once
 
 #include "foundation/games/game_mode.h"
 #include "hill/records/hill_complex_data.h"
 
+#include <filesystem>
 #include <optional>
 
+std::optional<HillComplexData> ReadVenueFile(const std::filesystem::path& file);
 std::optional<HillComplexData> ReadBuiltInVenue(int cid);
 // Stores the venue as a built-in one under its CID.
 void StoreVenue(HillComplexData venue);

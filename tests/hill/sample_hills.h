@@ -1,17 +1,10 @@
-// Small venues, stores and text fixtures shared by the hill-model tests.
+// Hand-made hills and venues for the hill tests: plain profiles that are quick to build and easy
+// to reason about, beside the built-in venues read from data/.
 #pragma once
 
-#include "engine/core/log.h"
-#include "hill/records/hill_complex_data.h"
 #include "hill/file/hills_data.h"
-#include "tests/support/temp_store.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
+#include "hill/records/hill_complex_data.h"
+#include "hill/records/hill_data.h"
 
 // A hill with plain profiles, based on its take-off edge, at the newest version.
 inline HillData ProfiledHill(int k = 90, int hs = 100) {
@@ -45,24 +38,24 @@ inline HillComplexData SmallVenue(int hillCount = 1) {
     return venue;
 }
 
-// The hill hash reads its secret from the settings, so stored-hill tests need a store.
-using StoredHillTest = StoreTest;
-
-// Collects the log lines of one test.
-class LogCapture {
-public:
-    LogCapture() {
-        wasEnabled = Log::Enabled();
-        Log::SetEnabled(true);
-        Log::SetSink([this](LogLevel, std::string_view line) { text += std::string(line) + "\n"; });
-    }
-    ~LogCapture() {
-        Log::SetSink(nullptr);
-        Log::SetEnabled(wasEnabled);
-    }
-    bool Contains(std::string_view part) const { return text.find(part) != std::string::npos; }
-    std::string text;
-
-private:
-    bool wasEnabled = false;
-};
+// A hill like a large K120 / HS140 built-in hill: an in-run of about 100 m ending in an 11 degree
+// table at the profile origin, a landing slope from just below the edge to the out-run, and
+// optionally an addition under the out-run.
+inline HillData LargeHillFixture(bool withAddition = false) {
+    HillData hill(true, DataModel::HillType::BUILT_IN, 1, 0, 1.28f);
+    HillConstruction& c = hill.construction;
+    c.k_point = 120;
+    c.hill_size = 140;
+    c.hill_position = Vector3S(10, 5, 2);
+    c.bezier_base_v = Vector2S(0, 0);
+    c.bezier_in_run_v = BezierPoints{{-92, 52}, {-55, 26}, {0, 0}, {-14, 2.7f}};
+    c.bezier_slope_v = BezierPoints{{0, -3}, {45, -18}, {190, -80}, {120, -78}};
+    c.bezier_addition_v = withAddition ? BezierPoints{{150, -82}, {170, -84}, {230, -84}, {200, -84}}
+                                       : BezierPoints{{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    hill.inrun.base_position = Vector2S(-8, -30);
+    hill.inrun.depth = 3;
+    hill.inrun.gate_length = 12;
+    hill.slope.set_depth_max(40);
+    hill.slope.set_depth_min(6);
+    return hill;
+}

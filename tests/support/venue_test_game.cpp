@@ -1,4 +1,4 @@
-#include "tests/hill/venue_test_game.h"
+#include "tests/support/venue_test_game.h"
 
 #include "foundation/games/game_mode_manager.h"
 #include "hill/store/hill_loader_xml.h"
@@ -7,12 +7,15 @@
 #include <fstream>
 #include <sstream>
 
-std::optional<HillComplexData> ReadBuiltInVenue(int cid) {
-    std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(cid) + ".xml",
-                       std::ios::binary);
+std::optional<HillComplexData> ReadVenueFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::stringstream text;
-    text << file.rdbuf();
+    text << in.rdbuf();
     return HillSerialization::Deserialize(text.str(), false).venue;
+}
+
+std::optional<HillComplexData> ReadBuiltInVenue(int cid) {
+    return ReadVenueFile(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / ("hcd_" + std::to_string(cid) + ".xml"));
 }
 
 void StoreVenue(HillComplexData venue) {

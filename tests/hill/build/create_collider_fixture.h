@@ -2,15 +2,15 @@
 // a headless engine with a temporary settings store, for the scene-side hill builder tests.
 #pragma once
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "foundation/games/game_model.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/build/create_collider.h"
-#include "tests/hill/hill_fixtures.h"
+#include "hill/records/hill_complex_data.h"
+#include "tests/support/store_fixture.h"
 
-#include <memory>
+#include <string>
 
 struct BuiltHill {
     GameObject* hill = nullptr;
@@ -32,20 +32,15 @@ struct BuiltHill {
     }
 };
 
-class CreateColliderTest : public StoredHillTest {
+class CreateColliderTest : public EngineStoreTest {
 protected:
+    CreateColliderTest() { engineOptions.frameTime = 0.02f; }
     void SetUp() override {
-        StoredHillTest::SetUp();
-        engine = std::make_unique<Engine>(EngineOptions{.headless = true, .frameTime = 0.02f});
+        EngineStoreTest::SetUp();
         SetRenderMode(Settings::RenderMode::RENDER_3D_FULL);
         GlobalVariables::SetSettings(SettingsType::MODELS_QUALITY, 5);
-    }
-    void TearDown() override {
-        engine.reset();
-        StoredHillTest::TearDown();
     }
     static void SetRenderMode(Settings::RenderMode mode) {
         GlobalVariables::SetSettings(SettingsType::RENDER_MODE, static_cast<int>(mode));
     }
-    std::unique_ptr<Engine> engine;
 };

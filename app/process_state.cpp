@@ -1,0 +1,19 @@
+#include "app/process_state.h"
+
+#include "engine/core/log.h"
+#include "engine/engine_state.h"
+#include "foundation/foundation_state.h"
+#include "hill/hill_state.h"
+#include "presentation/presentation_state.h"
+
+void ResetGameState() {
+    ResetFoundationState();
+    ResetHillState();
+    ResetPresentationState();
+    ResetEngineState();
+}
+
+void ResetProcessState() {
+    ResetGameState();
+    Log::Reset();
+}

@@ -1,0 +1,13 @@
+#include "app/scenes/scene_builders.h"
+
+#include "hill/venue/venue_hooks.h"
+#include "jumper/control/player_jumper.h"
+#include "presentation/cameras/complete_camera_controller.h"
+#include "terrain/maps/venue_terrain.h"
+
+void InstallVenueHooks() {
+    VenueHooks& hooks = VenueHooks::Current();
+    hooks.buildTerrain = VenueTerrain::Build;
+    hooks.skyChosen = [](glm::vec4 sky) { CompleteCameraController::CamBackgroundPass(sky, false); };
+    hooks.createPlayer = PlayerJumper::Create;
+}

@@ -1,0 +1,41 @@
+#include "foundation/foundation_state.h"
+
+#include "foundation/games/competition_hooks.h"
+#include "foundation/games/game_data_manager.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/player/flags_loader.h"
+#include "foundation/player/list_loaded.h"
+#include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/dialogs.h"
+#include "foundation/scenes/fader.h"
+#include "foundation/scenes/finder.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/object_resource.h"
+#include "foundation/scenes/scene_queue.h"
+#include "foundation/settings/global_variables.h"
+#include "foundation/startup/initial_loader.h"
+#include "foundation/startup/input_control.h"
+#include "foundation/startup/intro1.h"
+#include "foundation/timing/do_on_main_thread.h"
+#include "foundation/timing/timers.h"
+
+void ResetFoundationState() {
+    CompetitionHooks::Reset();
+    GameDataManager::Reset();
+    GameModeManager::Reset();
+    FlagsLoader::Reset();
+    ListLoaded::Reset();
+    ProfileLoaded::Reset();
+    Dialogs::Reset();
+    Fader::Reset();
+    Finder::Reset();
+    ManageLevel::Reset();
+    ObjectResource::Reset();
+    SceneQueue::Reset();
+    GlobalVariables::Reset();
+    InitialLoader::Reset();
+    InputControl::Reset();
+    Intro1::Reset();
+    DoOnMainThread::Reset();
+    Timers::Reset();
+}

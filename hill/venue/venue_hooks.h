@@ -1,0 +1,28 @@
+// VenueHooks: where the venue builder lets the subsystems above the hills add their parts to a
+// venue as it loads: the terrain over the built hills, the sky behind them and the player's jumper
+// on the played hill. Each hook starts with doing nothing (a venue of bare hills); app/scenes
+// installs the terrain, camera and jumper parts, and tests may install doubles. The builder calls
+// them at fixed points of its load, so what they create and draw keeps its place in the load.
+#pragma once
+
+#include "hill/venue/initialization_phase.h"
+
+#include <glm/vec4.hpp>
+
+#include <functional>
+
+class GameObject;
+struct JumpHill;
+
+struct VenueHooks {
+    // Fills the venue's terrain object, from the load phase on, once the hills are built.
+    std::function<void(GameObject& terrain, InitializationPhase startingPhase)> buildTerrain;
+    // The sky colour the venue's environment settled on.
+    std::function<void(glm::vec4 sky)> skyChosen;
+    // The player's jumper on the played hill, made once per venue; null for none.
+    std::function<GameObject*(const JumpHill& playedHill)> createPlayer;
+
+    static VenueHooks& Current();
+    // Back to a venue of bare hills.
+    static void Reset();
+};

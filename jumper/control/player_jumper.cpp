@@ -1,0 +1,18 @@
+#include "jumper/control/player_jumper.h"
+
+#include "engine/core/game_object.h"
+#include "foundation/player/profile_loaded.h"
+#include "jumper/control/movement_control.h"
+#include "jumper/control/player_attempt.h"
+#include "jumper/model/jumper_stand_in_model.h"
+#include "jumper/physics/jumper_body.h"
+#include "jumper/physics/jumper_object_names.h"
+
+GameObject* PlayerJumper::Create(const JumpHill& hill) {
+    GameObject* jumper = JumperBody::CreatePlayer(
+        nullptr, hill, SkiJumperProperties::SkillFactors::FromProfile(&ProfileLoaded::Get(), PlayerType::PLAYER));
+    if (GameObject* body = jumper->FindChild(JumperObjectNames::Body)) JumperStandInModel::Add(*body);
+    if (GameObject* control = jumper->FindChild(JumperObjectNames::Control))
+        if (auto* movement = control->GetComponent<MovementControl>()) PlayerAttempt::Connect(*movement, hill);
+    return jumper;
+}

@@ -1,0 +1,12 @@
+// PlayerJumper: the player's jumper of the play scene, made once the venue's played hill is built:
+// the body with the profile's skills, its stand-in model, and the control joined to the
+// competition loop. The play scene's venue hooks create it.
+#pragma once
+
+class GameObject;
+struct JumpHill;
+
+class PlayerJumper {
+public:
+    static GameObject* Create(const JumpHill& hill);
+};

@@ -1,0 +1,98 @@
+#include "tests/support/jump_driver.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "jumper/physics/body_controller.h"
+#include "jumper/physics/values_meter.h"
+#include "jumper/states/state_manager.h"
+
+#include <algorithm>
+
+namespace {
+
+// The jump tests run headless at 60 frames a second.
+constexpr float FramesPerSecond = 60;
+// Screen y grows upwards.
+constexpr float SwipeDown = -1;
+constexpr float LandingTapGap = 0.2f;
+constexpr float LandedTapGap = 0.6f;
+
+const glm::vec2 GateTapPoint(500, 500);
+const glm::vec2 TapPoint(300, 300);
+const glm::vec2 LeftFinger(400, 800);
+const glm::vec2 RightFinger(600, 800);
+const glm::vec2 SteeringStart(500, 1000);
+
+void Tap(glm::vec2 point) {
+    Input::InjectTouch(0, TouchPhase::BEGAN, point);
+    Input::InjectTouch(0, TouchPhase::ENDED, point);
+}
+
+// The first tap takes the landing posture from the flight, so it waits while the posture is
+// already taken (lifting the steering finger can take it); the later ones follow in the posture.
+bool TapDue(State state, int tapsDone) {
+    if (tapsDone == 0) return state == State::STATE_INAIR || state == State::STATE_FLYING;
+    return state == State::STATE_FLYING || state == State::STATE_LANDING;
+}
+
+}  // namespace
+
+void JumpDriver::Step(GameObject& body) {
+    const State state = body.GetComponent<StateManager>()->GetCurrentState();
+    const float now = static_cast<float>(Time::GameTime());
+    if (script.pushOff && steps == script.framesAtGate) Tap(GateTapPoint);
+    ++steps;
+    TakeOffStep(state, body.GetComponent<ValuesMeter>()->BouncePoint().x);
+    FlightStep(body, state, now);
+    LandedStep(state, now);
+}
+
+void JumpDriver::HandBack() { Tap(TapPoint); }
+
+void JumpDriver::TakeOffStep(State state, float bouncePointX) {
+    if (script.takeOff && takeOff == TakeOff::WAITING && state != State::STATE_GATE && bouncePointX > script.takeOffAt) {
+        Input::InjectTouch(0, TouchPhase::BEGAN, LeftFinger);
+        Input::InjectTouch(1, TouchPhase::BEGAN, RightFinger);
+        takeOff = TakeOff::PRESSED;
+    } else if (takeOff == TakeOff::PRESSED) {
+        Input::InjectTouch(0, TouchPhase::ENDED, LeftFinger);
+        Input::InjectTouch(1, TouchPhase::ENDED, RightFinger);
+        takeOff = TakeOff::DONE;
+    }
+}
+
+void JumpDriver::FlightStep(GameObject& body, State state, float now) {
+    const float height = body.GetComponent<ValuesMeter>()->DistanceToGround();
+    const float sinking = (lastHeight - height) * FramesPerSecond;
+    lastHeight = height;
+    if (static_cast<int>(state) >= static_cast<int>(State::STATE_INAIR)) ++airFrames;
+    const bool landingDue = script.landingDue({state, height, sinking, airFrames});
+    if (script.steeredAngle && state == State::STATE_FLYING && !steering && landingTapsDone == 0 && !landingDue) {
+        finger = SteeringStart;
+        Input::InjectTouch(0, TouchPhase::BEGAN, finger);
+        steering = true;
+    } else if (steering && !landingDue) {
+        // A finger slid down lowers the skis' angle; the step per frame stays small.
+        const float error = body.GetComponent<BodyController>()->GetFlyingAngle(AngleType::OUTPUT) - *script.steeredAngle;
+        finger.y += std::clamp(error * 2, -4.0f, 4.0f) * SwipeDown;
+        Input::InjectTouch(0, TouchPhase::MOVED, finger);
+    } else if (steering) {
+        Input::InjectTouch(0, TouchPhase::ENDED, finger);
+        steering = false;
+    } else if (landingTapsDone < script.landingTaps && landingDue && TapDue(state, landingTapsDone) &&
+               (lastLandingTap < 0 || now - lastLandingTap > LandingTapGap)) {
+        Tap(TapPoint);
+        ++landingTapsDone;
+        lastLandingTap = now;
+    }
+}
+
+void JumpDriver::LandedStep(State state, float now) {
+    if (state != State::STATE_LANDED) return;
+    if (!landedAt) landedAt = now;
+    if (landedTapsDone < script.landedTaps && now - *landedAt >= LandedTapGap * (landedTapsDone + 1)) {
+        Tap(TapPoint);
+        ++landedTapsDone;
+    }
+}

@@ -1,0 +1,68 @@
+// The player's touches through one jump, injected frame by frame: the tap that leaves the gate,
+// both fingers pressed together at the take-off edge, a finger held and slid to keep a flying
+// angle, and the landing taps. The play-scene, player-jump and calibration tests each write a
+// script with the timing they need and call Step once a frame.
+#pragma once
+
+#include "jumper/states/state.h"
+
+#include <functional>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+class GameObject;
+
+// What a script reads of the flight to time the landing.
+struct Flight {
+    State state = State::STATE_GATE;
+    float height = 0;   // m above the landing slope
+    float sinking = 0;  // m/s towards the slope since the previous frame
+    int airFrames = 0;  // frames since the jumper left the in-run
+};
+
+struct JumpScript {
+    // Without the tap the gate countdown runs out.
+    bool pushOff = true;
+    int framesAtGate = 0;
+    // Both fingers press once the bounce point passes `takeOffAt` (x, m) and lift on the next frame.
+    bool takeOff = true;
+    float takeOffAt = 0;
+    // A finger held through the flight keeps this flying angle, until the landing is due.
+    std::optional<float> steeredAngle = std::nullopt;
+    // True from the frame the landing is due: the steering finger lifts and the landing taps come.
+    std::function<bool(const Flight&)> landingDue = nullptr;
+    // A second tap, 0.2 s after the first, lands on two legs.
+    int landingTaps = 1;
+    // Taps after touchdown, 0.6 s apart from 0.6 s on; the second skips to the end of the jump.
+    int landedTaps = 0;
+};
+
+class JumpDriver {
+public:
+    explicit JumpDriver(JumpScript script) : script(std::move(script)) {}
+
+    // Injects the touches for the coming frame, read from the jumper's body "SJRB".
+    void Step(GameObject& body);
+    // Every landing tap of the script has been given.
+    bool Landed() const { return landingTapsDone == script.landingTaps; }
+    // The tap on the ended jump that hands the turn back.
+    static void HandBack();
+
+private:
+    void TakeOffStep(State state, float bouncePointX);
+    void FlightStep(GameObject& body, State state, float now);
+    void LandedStep(State state, float now);
+
+    JumpScript script;
+    int steps = 0;
+    enum class TakeOff { WAITING, PRESSED, DONE } takeOff = TakeOff::WAITING;
+    float lastHeight = 0;
+    int airFrames = 0;
+    bool steering = false;
+    glm::vec2 finger{0.0f};
+    int landingTapsDone = 0;
+    float lastLandingTap = -1;
+    std::optional<float> landedAt;
+    int landedTapsDone = 0;
+};
