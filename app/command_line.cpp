@@ -22,7 +22,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             auto text = value("--frames");
             auto count = text ? ParseInt(*text) : std::nullopt;
-            if (!count || *count < 0 || *count > 100000000) return {std::nullopt, "--frames needs a whole number of frames"};
+            if (!count || *count < 0 || *count > 100000000)
+                return {std::nullopt, "--frames needs a whole number of frames"};
             options.frames = static_cast<int>(*count);
         } else if (arg == "--screenshot") {
             auto file = value("--screenshot");

@@ -8,7 +8,7 @@
 namespace {
 // Above every canvas (the highest sorting orders the screens use are near 32767).
 constexpr int FaderSortOrderBase = 1 << 20;
-}
+}  // namespace
 
 void InstallFaderDrawer() {
     Fader::SetOverlayDrawer([](const FaderOverlay& overlay) {

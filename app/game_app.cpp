@@ -3,19 +3,19 @@
 #include "app/fader_drawer.h"
 #include "app/process_state.h"
 #include "app/scenes/register_scenes.h"
+#include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/scene_manager.h"
-#include "engine/audio/audio_module.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
-#include "foundation/scenes/manage_level.h"
 #include "engine/ui/ui_module.h"
+#include "foundation/scenes/manage_level.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +63,8 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
     InstallFaderDrawer();
 
     ManageLevel::commandLineLogging = options.log;
-    int sceneListener = SceneManager::SceneLoaded().Add([](Scene& scene) { Log::Info("SCENE LOADED: " + scene.Name()); });
+    int sceneListener =
+        SceneManager::SceneLoaded().Add([](Scene& scene) { Log::Info("SCENE LOADED: " + scene.Name()); });
 
     RegisterScenes();
     SceneManager::LoadScene(0);
@@ -84,7 +85,7 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int RunGame(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
     int exitCode = RunUntilEnd(options, afterEachFrame);

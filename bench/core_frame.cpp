@@ -9,7 +9,9 @@ namespace {
 
 class Spinner : public Component {
 public:
-    void Update() override { GetTransform().SetLocalPosition(GetTransform().LocalPosition() + glm::vec3(Time::DeltaTime(), 0, 0)); }
+    void Update() override {
+        GetTransform().SetLocalPosition(GetTransform().LocalPosition() + glm::vec3(Time::DeltaTime(), 0, 0));
+    }
 };
 
 void BM_FrameOf10000Updates(benchmark::State& state) {
@@ -21,4 +23,4 @@ void BM_FrameOf10000Updates(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf10000Updates)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

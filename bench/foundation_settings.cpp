@@ -15,7 +15,8 @@ namespace {
 
 struct BenchStore {
     BenchStore() {
-        folder = std::filesystem::temp_directory_path() / ("skijump-bench-settings-" + std::to_string(std::random_device{}()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("skijump-bench-settings-" + std::to_string(std::random_device{}()));
         store = Store::Open(folder);
         Store::SetCurrent(store.get());
         Screen::SetSize(1080, 1920);
@@ -45,4 +46,4 @@ void BM_GetSettingsByOrientation(benchmark::State& state) {
 }
 BENCHMARK(BM_GetSettingsByOrientation);
 
-} // namespace
+}  // namespace

@@ -8,12 +8,12 @@
 #include "engine/store/store.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/settings/global_variables.h"
-#include "hill/store/game_meta_data.h"
-#include "hill/venue/hill_complex_manager.h"
-#include "hill/store/hill_loader_xml.h"
 #include "hill/build/hill_model_builder.h"
-#include "hill/venue/hill_opened.h"
 #include "hill/file/hill_serialization.h"
+#include "hill/store/game_meta_data.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/venue/hill_complex_manager.h"
+#include "hill/venue/hill_opened.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +33,9 @@ struct LargestHill {
 LargestHill FindLargestPlayedHill() {
     LargestHill largest;
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
-        std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) + ".xml",
-                           std::ios::binary);
+        std::ifstream file(
+            std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) + ".xml",
+            std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
         const std::optional<HillComplexData> venue = HillSerialization::Deserialize(text.str(), false).venue;

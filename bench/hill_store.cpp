@@ -23,8 +23,7 @@ void BM_FirstStartRefresh(benchmark::State& state) {
         state.ResumeTiming();
 
         BuiltInHillsRefresh refresh;
-        while (!refresh.Step()) {
-        }
+        while (!refresh.Step()) {}
         if (refresh.Converted() != BuiltInHillsRefresh::VenueCount) state.SkipWithError("not every venue was stored");
 
         state.PauseTiming();
@@ -42,12 +41,10 @@ void BM_LightLoadOfEveryBuiltInVenue(benchmark::State& state) {
     auto store = Store::Open(folder);
     Store::SetCurrent(store.get());
     BuiltInHillsRefresh refresh;
-    while (!refresh.Step()) {
-    }
+    while (!refresh.Step()) {}
     for (auto _ : state) {
         BuiltInHillsRefresh check;
-        while (!check.Step()) {
-        }
+        while (!check.Step()) {}
         benchmark::DoNotOptimize(check.Done());
     }
     ResetProcessState();

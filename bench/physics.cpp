@@ -51,4 +51,4 @@ void BM_JumperOnEdgeChain(benchmark::State& state) {
 }
 BENCHMARK(BM_JumperOnEdgeChain)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -85,6 +85,12 @@ void RenderScene(benchmark::State& state) {
     }
 }
 
-BENCHMARK(RenderScene)->ArgNames({"shadows", "pixelation"})->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderScene)
+    ->ArgNames({"shadows", "pixelation"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-} // namespace
+}  // namespace

@@ -23,7 +23,8 @@ namespace {
 
 struct WarmFolder {
     WarmFolder() {
-        folder = std::filesystem::temp_directory_path() / ("skijump-bench-startup-" + std::to_string(std::random_device{}()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("skijump-bench-startup-" + std::to_string(std::random_device{}()));
         CommandLine first;
         first.dataDir = folder.string();
         first.headless = true;
@@ -62,4 +63,4 @@ void BM_StartupToHomeScene(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToHomeScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-} // namespace
+}  // namespace

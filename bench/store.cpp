@@ -69,4 +69,4 @@ void BM_Save100PendingWrites(benchmark::State& state) {
 }
 BENCHMARK(BM_Save100PendingWrites)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -23,7 +23,8 @@ Canvas* BuildScreen() {
     content.Get<VerticalLayoutGroup>()->spacing = 8;
     for (int i = 0; i < 250; ++i) {
         UiNode row = content.Image("Row", {0.2f, 0.3f, 0.4f, 1}).Size(0, 90);
-        row.Label("Name", "JUMPER " + std::to_string(i) + " <b>" + std::to_string(100 + i) + ".5 m</b>", 40, TextAnchor::MIDDLE_LEFT)
+        row.Label("Name", "JUMPER " + std::to_string(i) + " <b>" + std::to_string(100 + i) + ".5 m</b>", 40,
+                  TextAnchor::MIDDLE_LEFT)
             .Stretch(20, 0, 20, 0);
     }
     return canvas.Get<Canvas>();

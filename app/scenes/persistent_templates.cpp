@@ -4,10 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/ui_node.h"
-#include "foundation/timing/extensions.h"
+#include "foundation/scenes/scene_queue.h"
 #include "foundation/startup/generic_singleton.h"
 #include "foundation/startup/initial_loader_object.h"
-#include "foundation/scenes/scene_queue.h"
+#include "foundation/timing/extensions.h"
 #include "foundation/timing/timers.h"
 #include "hill/mesh/mesh_generator.h"
 
@@ -33,7 +33,7 @@ void Register(const char* path, const char* name, Kind kind, void (*fill)(GameOb
 
 void Keep(GameObject& object) { object.AddComponent<KeepAlive>(); }
 
-} // namespace
+}  // namespace
 
 void RegisterPersistentTemplates() {
     Register("Required/UISounds", "UISounds", Kind::UI_SOUNDS, [](GameObject& o) {
@@ -49,9 +49,11 @@ void RegisterPersistentTemplates() {
     Register("Required/ServerCOM", "ServerCOM", Kind::SERVER_COM, Keep);
     Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep);
     Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep);
-    Register("Required/InternetConnectionTimer", "InternetConnectionTimer", Kind::ICT, [](GameObject& o) { o.AddComponent<Timers>(); });
+    Register("Required/InternetConnectionTimer", "InternetConnectionTimer", Kind::ICT,
+             [](GameObject& o) { o.AddComponent<Timers>(); });
     // The scene controller object holds the scene history and runs the per-scene hooks.
-    Register("Required/SceneController", "SceneController", Kind::SCENE_CONTR, [](GameObject& o) { o.AddComponent<SceneQueue>(); });
+    Register("Required/SceneController", "SceneController", Kind::SCENE_CONTR,
+             [](GameObject& o) { o.AddComponent<SceneQueue>(); });
     Register("Required/ExtensionObject", Extensions::ObjectName, Kind::EXT_OBJ, [](GameObject& o) {
         Keep(o);
         o.AddComponent<Extensions>();
@@ -62,7 +64,8 @@ void RegisterPersistentTemplates() {
 
     // Shared scene templates: the scores manager holds the competition's results parts, the
     // loading screen covers a change to the play scene.
-    Templates::Register("Prefabs/ScoresManager", [](GameObject* parent) { return GameObject::Create("ScoresManager(Clone)", parent); });
+    Templates::Register("Prefabs/ScoresManager",
+                        [](GameObject* parent) { return GameObject::Create("ScoresManager(Clone)", parent); });
     Templates::Register("Prefabs/Screen/CanvasLoadingScreen", [](GameObject* parent) {
         UiNode canvas = UiNode::Canvas("CanvasLoadingScreen(Clone)", 20000, parent);
         canvas.Image("Background", glm::vec4(0.08f, 0.09f, 0.12f, 1)).Stretch();

@@ -9,18 +9,39 @@
 namespace {
 
 // Scene numbers and names as the game loads them.
-constexpr std::array<const char*, 24> SceneNames = {
-    "Intro0Splash", "Intro1", "Intro2", "HomeScene", "PlayScene", "ResultsScene", "CreatorAllView", "CreatorScene",
-    "ProfileScene", "SettingsScene", "LevelsScene", "StatsScene", "InstructionsScene", "ShopScene",
-    "SeasonConfigurationScene", "ChallengeScene", "ServerConnectingScene", "ChatScene", "CompetitorsScene", "KVRCup",
-    "InventoryScene", "LoadingScene", "AssetStoreScene", "TCConfigScene"};
+constexpr std::array<const char*, 24> SceneNames = {"Intro0Splash",
+                                                    "Intro1",
+                                                    "Intro2",
+                                                    "HomeScene",
+                                                    "PlayScene",
+                                                    "ResultsScene",
+                                                    "CreatorAllView",
+                                                    "CreatorScene",
+                                                    "ProfileScene",
+                                                    "SettingsScene",
+                                                    "LevelsScene",
+                                                    "StatsScene",
+                                                    "InstructionsScene",
+                                                    "ShopScene",
+                                                    "SeasonConfigurationScene",
+                                                    "ChallengeScene",
+                                                    "ServerConnectingScene",
+                                                    "ChatScene",
+                                                    "CompetitorsScene",
+                                                    "KVRCup",
+                                                    "InventoryScene",
+                                                    "LoadingScene",
+                                                    "AssetStoreScene",
+                                                    "TCConfigScene"};
 
-} // namespace
+}  // namespace
 
 void RegisterScenes() {
-    const std::array<SceneManager::Builder, 5> built = {BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene, BuildHomeScene, BuildPlayScene};
+    const std::array<SceneManager::Builder, 5> built = {BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene,
+                                                        BuildHomeScene, BuildPlayScene};
     for (size_t i = 0; i < SceneNames.size(); ++i) {
-        SceneManager::Builder builder = i < built.size() ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
+        SceneManager::Builder builder =
+            i < built.size() ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
         SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
     }
     RegisterPersistentTemplates();

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "foundation/games/game_loop.h"
-#include "foundation/startup/initial_loader.h"
 #include "foundation/scenes/manage_level.h"
+#include "foundation/startup/initial_loader.h"
 #include "ui/dialogs/dialog_manager.h"
 
 GameObject* BuildManagers(Scene&) {

@@ -31,7 +31,8 @@ std::vector<std::string> FileVersions(const std::string& text) {
     auto doc = ParseXml(text);
     if (!doc) return {};
     const XmlNode root = doc->document_element();
-    if (std::string_view(root.name()) == "HillData") return {VersionOf(root, "hill_version"), VersionOf(root, "hill_version")};
+    if (std::string_view(root.name()) == "HillData")
+        return {VersionOf(root, "hill_version"), VersionOf(root, "hill_version")};
     std::vector<std::string> versions = {VersionOf(root, "complex_version")};
     for (XmlNode hill = root.child("hills").child("HillData"); hill; hill = hill.next_sibling("HillData")) {
         versions.push_back(VersionOf(hill, "hill_version"));

@@ -12,8 +12,8 @@
 
 #include "engine/serial/json.h"
 #include "hill/file/custom_xml_serialization.h"
-#include "hill/records/hill_complex_data.h"
 #include "hill/file/hills_data.h"
+#include "hill/records/hill_complex_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,8 @@ Vector2S Scaled(const Vector2S& v, float f) { return {v.x * f, v.y * f}; }
 Vector2S BezierPoint(const BezierPoints& b, float t) {
     const float u = 1 - t;
     const float w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-    return {w0 * b[0].x + w1 * b[1].x + w2 * b[3].x + w3 * b[2].x, w0 * b[0].y + w1 * b[1].y + w2 * b[3].y + w3 * b[2].y};
+    return {w0 * b[0].x + w1 * b[1].x + w2 * b[3].x + w3 * b[2].x,
+            w0 * b[0].y + w1 * b[1].y + w2 * b[3].y + w3 * b[2].y};
 }
 
 struct Sample {
@@ -67,7 +68,8 @@ std::vector<Sample> SampleCurve(const BezierPoints& b, int count = 600) {
 struct HillDimensions {
     std::string name;
     int k = 0, hs = 0;
-    float gamma = 35, alpha = 11, table = 6.5f, e1 = 95, e2 = 75, r1 = 100, s = 3, hn = 0.56f, betaK = 34.5f, betaL = 31;
+    float gamma = 35, alpha = 11, table = 6.5f, e1 = 95, e2 = 75, r1 = 100, s = 3, hn = 0.56f, betaK = 34.5f,
+          betaL = 31;
     float x = 0, y = 0, z = 0, rotation = 0;
 };
 
@@ -104,7 +106,8 @@ BezierPoints LandingProfile(const HillDimensions& h) {
     };
     // Nelder-Mead over (start handle, end handle, end height).
     float simplex[4][3];
-    const float guess[3] = {0.45f * kPoint.x, 0.5f * static_cast<float>(h.hs), kPoint.y - 0.45f * static_cast<float>(h.hs)};
+    const float guess[3] = {0.45f * kPoint.x, 0.5f * static_cast<float>(h.hs),
+                            kPoint.y - 0.45f * static_cast<float>(h.hs)};
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 3; ++j) simplex[i][j] = guess[j] * (i == j + 1 ? 1.25f : 1.0f);
     }
@@ -127,8 +130,10 @@ BezierPoints LandingProfile(const HillDimensions& h) {
         if (r < values[order[0]]) {
             along(-2, expanded);
             const float e = cost(expanded);
-            if (e < r) std::copy(expanded, expanded + 3, simplex[worst]), values[worst] = e;
-            else std::copy(reflected, reflected + 3, simplex[worst]), values[worst] = r;
+            if (e < r)
+                std::copy(expanded, expanded + 3, simplex[worst]), values[worst] = e;
+            else
+                std::copy(reflected, reflected + 3, simplex[worst]), values[worst] = r;
         } else if (r < values[order[2]]) {
             std::copy(reflected, reflected + 3, simplex[worst]);
             values[worst] = r;
@@ -140,7 +145,9 @@ BezierPoints LandingProfile(const HillDimensions& h) {
                 values[worst] = c;
             } else {
                 for (int i = 1; i < 4; ++i) {
-                    for (int j = 0; j < 3; ++j) simplex[order[i]][j] = simplex[order[0]][j] + 0.5f * (simplex[order[i]][j] - simplex[order[0]][j]);
+                    for (int j = 0; j < 3; ++j)
+                        simplex[order[i]][j] =
+                            simplex[order[0]][j] + 0.5f * (simplex[order[i]][j] - simplex[order[0]][j]);
                     values[order[i]] = cost(simplex[order[i]]);
                 }
             }
@@ -177,9 +184,7 @@ void Extensions(HillConstruction& c) {
     c.bezier_slope_v_ext_aft = BezierPoints{s[2], q, q + Vector2S(20, 0), q + Vector2S(10, 0)};
 }
 
-float Num(const Json& j, const char* key, float fallback) {
-    return j.contains(key) ? j[key].get<float>() : fallback;
-}
+float Num(const Json& j, const char* key, float fallback) { return j.contains(key) ? j[key].get<float>() : fallback; }
 
 Vector2S Pair(const Json& j, const char* key, Vector2S fallback) {
     if (!j.contains(key)) return fallback;
@@ -273,8 +278,10 @@ HillData MakeHill(const Json& j, int index) {
 
     SlopeProperties& slope = hill.slope;
     slope = SlopeProperties(dimensions.hs);
-    slope.set_depth_min(Num(j, "width_top", dimensions.k < 60 ? 8.0f : 12.0f + static_cast<float>(dimensions.k) * 0.05f));
-    slope.set_depth_max(Num(j, "width_bottom", dimensions.k < 60 ? 16.0f : 24.0f + static_cast<float>(dimensions.k) * 0.12f));
+    slope.set_depth_min(
+        Num(j, "width_top", dimensions.k < 60 ? 8.0f : 12.0f + static_cast<float>(dimensions.k) * 0.05f));
+    slope.set_depth_max(
+        Num(j, "width_bottom", dimensions.k < 60 ? 16.0f : 24.0f + static_cast<float>(dimensions.k) * 0.12f));
     slope.indicatorsSpacing = dimensions.k < 60 ? 5 : (dimensions.k < 150 ? 5 : 10);
     slope.fences[0].enabled = 1;
     slope.fences[0].position_z_start = -1;
@@ -344,8 +351,8 @@ int Run(const std::vector<std::string>& args) {
             out << CustomXmlSerialization::SerializeObject(venue);
             if (!out) throw std::runtime_error("cannot write " + path);
             for (const HillData& hill : venue.hills) {
-                std::printf("%s: %s K%d HS%d\n", path.c_str(), hill.construction.hill_name.c_str(), hill.construction.k_point,
-                            hill.construction.hill_size);
+                std::printf("%s: %s K%d HS%d\n", path.c_str(), hill.construction.hill_name.c_str(),
+                            hill.construction.k_point, hill.construction.hill_size);
             }
         }
     } catch (const std::exception& e) {

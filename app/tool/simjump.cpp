@@ -22,8 +22,10 @@ std::optional<WindIndex> ParseWind(const std::string& text) {
     if (text.size() < 2 || (text[0] != 'D' && text[0] != 'H')) return std::nullopt;
     std::optional<int64_t> k = ParseInt(std::string_view(text).substr(1));
     if (!k) return std::nullopt;
-    if (text[0] == 'D' && *k >= 0 && *k <= 15) return static_cast<WindIndex>(static_cast<int>(WindIndex::WIND_A100_D0) + *k);
-    if (text[0] == 'H' && *k >= 0 && *k <= 7) return static_cast<WindIndex>(static_cast<int>(WindIndex::WIND_A50_D0) + *k);
+    if (text[0] == 'D' && *k >= 0 && *k <= 15)
+        return static_cast<WindIndex>(static_cast<int>(WindIndex::WIND_A100_D0) + *k);
+    if (text[0] == 'H' && *k >= 0 && *k <= 7)
+        return static_cast<WindIndex>(static_cast<int>(WindIndex::WIND_A50_D0) + *k);
     return std::nullopt;
 }
 

@@ -23,11 +23,13 @@ CompetitorMember* CompetitorsManager::GetPlayer() {
 
 void CompetitorsManager::RozdajPozycje(PlacesBy) {
     auto total = [](const CompetitorMember& c) {
-        return std::accumulate(c.results.begin(), c.results.end(), 0.0f, [](float sum, const CompetitorResult& r) { return sum + r.OverallScore; });
+        return std::accumulate(c.results.begin(), c.results.end(), 0.0f,
+                               [](float sum, const CompetitorResult& r) { return sum + r.OverallScore; });
     };
     std::vector<CompetitorMember*> ranked;
     for (CompetitorMember& c : competitors) ranked.push_back(&c);
-    std::stable_sort(ranked.begin(), ranked.end(), [&](const CompetitorMember* a, const CompetitorMember* b) { return total(*a) > total(*b); });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&](const CompetitorMember* a, const CompetitorMember* b) { return total(*a) > total(*b); });
     for (size_t i = 0; i < ranked.size(); ++i)
         for (CompetitorResult& r : ranked[i]->results) r.Position = static_cast<int>(i) + 1;
 }

@@ -4,7 +4,8 @@
 #include "foundation/helpers/common_functions.h"
 
 const char* MatchState::Name(State state) {
-    static const char* names[] = {"CREATING", "BEFORESERIES1", "SERIES1", "AFTERSERIES1", "SERIES2", "AFTERSERIES2", "RESULTS", "END"};
+    static const char* names[] = {"CREATING", "BEFORESERIES1", "SERIES1", "AFTERSERIES1",
+                                  "SERIES2",  "AFTERSERIES2",  "RESULTS", "END"};
     return names[static_cast<int>(state)];
 }
 

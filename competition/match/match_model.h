@@ -12,7 +12,16 @@
 #include <vector>
 
 struct MatchState {
-    enum class State { CREATING = 0, BEFORESERIES1 = 1, SERIES1 = 2, AFTERSERIES1 = 3, SERIES2 = 4, AFTERSERIES2 = 5, RESULTS = 6, END = 7 };
+    enum class State {
+        CREATING = 0,
+        BEFORESERIES1 = 1,
+        SERIES1 = 2,
+        AFTERSERIES1 = 3,
+        SERIES2 = 4,
+        AFTERSERIES2 = 5,
+        RESULTS = 6,
+        END = 7
+    };
     static const char* Name(State state);
 };
 

@@ -44,9 +44,9 @@ Spread SpreadOf(LandingType landing) {
 float Judges::DistToHillSize(float distance, int hillSize) { return distance / static_cast<float>(hillSize); }
 
 float Judges::CalculateDistanceBonusPoints(int kPoint, int hillSize, float distance) {
-    LinearFunctionCalculator bonus({0.5f * static_cast<float>(kPoint), 0.92f * static_cast<float>(hillSize),
-                                    1.2f * static_cast<float>(hillSize)},
-                                   {-1.5f, 0.0f, 1.0f}, true);
+    LinearFunctionCalculator bonus(
+        {0.5f * static_cast<float>(kPoint), 0.92f * static_cast<float>(hillSize), 1.2f * static_cast<float>(hillSize)},
+        {-1.5f, 0.0f, 1.0f}, true);
     return bonus.CalculateParameter(distance);
 }
 
@@ -91,9 +91,8 @@ Notes Judges::GetNotes(LandingType landing, float distance, const JumpProperties
     if (print) {
         float bonus = CalculateDistanceBonusPoints(kPoint, hillSize, distance);
         float stab = CalcStabBonus(jp.min_stab, jp.avg_stab, jp.max_stab, DistToHillSize(distance, hillSize));
-        Log::Info(FormatFloat(distance) + " : REFERENCE SCORE : " + FormatFloat(reference) +
-                  " BONDIST: " + FormatFloat(bonus) + " : STAB: " + FormatFloat(stab) +
-                  " pro: " + (jp.pro_mode ? "True" : "False"));
+        Log::Info(FormatFloat(distance) + " : REFERENCE SCORE : " + FormatFloat(reference) + " BONDIST: " +
+                  FormatFloat(bonus) + " : STAB: " + FormatFloat(stab) + " pro: " + (jp.pro_mode ? "True" : "False"));
     }
     reference = std::clamp(reference, 0.0f, 20.5f);
     Spread spread = SpreadOf(landing);

@@ -21,7 +21,8 @@ std::vector<glm::vec3> MeasurementFunctions::MeasurementLineFromOutline(const st
 
 float MeasurementFunctions::GetTotalDistanceToIndex(int index, const std::vector<glm::vec3>& line) {
     float total = 0;
-    for (int i = 0; i < index && i + 1 < static_cast<int>(line.size()); ++i) total += glm::distance(line[i], line[i + 1]);
+    for (int i = 0; i < index && i + 1 < static_cast<int>(line.size()); ++i)
+        total += glm::distance(line[i], line[i + 1]);
     return total;
 }
 
@@ -64,7 +65,8 @@ bool MeasurementFunctions::IsInTheLine(glm::vec3 point, const std::vector<glm::v
     return point.x > minX && point.x < maxX;
 }
 
-glm::vec3 MeasurementFunctions::FindClosestPoint(const std::vector<glm::vec3>& line, glm::vec3 point, float maxDistance) {
+glm::vec3 MeasurementFunctions::FindClosestPoint(const std::vector<glm::vec3>& line, glm::vec3 point,
+                                                 float maxDistance) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     glm::vec3 best(inf);
     float bestDistance = inf;

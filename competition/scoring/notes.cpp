@@ -15,7 +15,8 @@ void Notes::SettleNotes() {
     if (notes.size() < 2) return;
     for (Note& n : notes) n.type = NoteType::COUNT;
     std::vector<std::pair<float, int>> order;
-    for (int i = 0; i < static_cast<int>(notes.size()); ++i) order.emplace_back(CommonFunctions::RandomRange(0.0f, 1.0f), i);
+    for (int i = 0; i < static_cast<int>(notes.size()); ++i)
+        order.emplace_back(CommonFunctions::RandomRange(0.0f, 1.0f), i);
     std::sort(order.begin(), order.end());
     int lowest = 0;
     int highest = 1;

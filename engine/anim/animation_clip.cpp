@@ -40,7 +40,7 @@ bool ReadKeys(const nlohmann::json& list, std::vector<VectorKey>* vectors, std::
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<glm::vec3> TransformTrack::PositionAt(float time) const {
     return Sample(position, time, [](glm::vec3 a, glm::vec3 b, float f) { return glm::mix(a, b, f); });
@@ -66,7 +66,8 @@ TransformTrack& AnimationClip::Track(std::string_view path) {
 
 void AnimationClip::AddEvent(float time, std::string operation) {
     events.push_back({time, std::move(operation)});
-    std::stable_sort(events.begin(), events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
 std::optional<AnimationClip> AnimationClip::Parse(std::string_view text) {

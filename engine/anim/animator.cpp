@@ -33,7 +33,7 @@ glm::quat FromTo(glm::vec3 from, glm::vec3 to) {
     return glm::normalize(glm::quat(1 + d, c.x, c.y, c.z));
 }
 
-} // namespace
+}  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
     controller = std::move(value);
@@ -105,7 +105,9 @@ float Animator::GetFloat(std::string_view name) const {
 void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
 void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
 
-float Animator::GetLayerWeight(int layer) const { return layer >= 0 && layer < LayerCount() ? layers[layer].weight : 0.0f; }
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < LayerCount() ? layers[layer].weight : 0.0f;
+}
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < LayerCount()) layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);
 }
@@ -129,8 +131,8 @@ bool Animator::HasState(int layer, std::string_view state) const { return LayerO
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     for (const AnimatorCondition& c : transition.conditions) {
         float v = GetFloat(c.parameter);
-        bool holds = c.mode == AnimatorConditionMode::IF       ? v != 0
-                     : c.mode == AnimatorConditionMode::IF_NOT ? v == 0
+        bool holds = c.mode == AnimatorConditionMode::IF        ? v != 0
+                     : c.mode == AnimatorConditionMode::IF_NOT  ? v == 0
                      : c.mode == AnimatorConditionMode::GREATER ? v > c.threshold
                                                                 : v < c.threshold;
         if (!holds) return false;
@@ -188,8 +190,11 @@ void Animator::Blend(Pose& base, const Pose& over, float weight) {
     for (const auto& [path, p] : over) {
         PartialPose& b = base[path];
         Transform* t = Bind(path);
-        if (p.position) b.position = glm::mix(b.position.value_or(t ? t->LocalPosition() : glm::vec3(0)), *p.position, weight);
-        if (p.rotation) b.rotation = glm::slerp(b.rotation.value_or(t ? t->LocalRotation() : glm::quat(1, 0, 0, 0)), *p.rotation, weight);
+        if (p.position)
+            b.position = glm::mix(b.position.value_or(t ? t->LocalPosition() : glm::vec3(0)), *p.position, weight);
+        if (p.rotation)
+            b.rotation =
+                glm::slerp(b.rotation.value_or(t ? t->LocalRotation() : glm::quat(1, 0, 0, 0)), *p.rotation, weight);
         if (p.scale) b.scale = glm::mix(b.scale.value_or(t ? t->LocalScale() : glm::vec3(1)), *p.scale, weight);
     }
 }
@@ -264,7 +269,8 @@ void Animator::Evaluate(float seconds) {
 void Animator::Update() { Evaluate(Time::DeltaTime()); }
 
 int Animator::AddTwoBoneIK(std::string upper, std::string lower, std::string end, GameObject* target, float weight) {
-    goals.push_back({false, std::move(upper), std::move(lower), std::move(end), target, {0, 0, 1}, std::clamp(weight, 0.0f, 1.0f)});
+    goals.push_back(
+        {false, std::move(upper), std::move(lower), std::move(end), target, {0, 0, 1}, std::clamp(weight, 0.0f, 1.0f)});
     return static_cast<int>(goals.size()) - 1;
 }
 
@@ -302,9 +308,12 @@ void Animator::SolveIK() {
         // The two bones and the line to the target make a triangle; the law of cosines gives its
         // angles at the shoulder and the elbow.
         float lat = std::clamp(glm::distance(a, t), 1e-4f, (lab + lcb) * 0.9999f);
-        auto angle = [](glm::vec3 u, glm::vec3 v) { return std::acos(std::clamp(glm::dot(glm::normalize(u), glm::normalize(v)), -1.0f, 1.0f)); };
+        auto angle = [](glm::vec3 u, glm::vec3 v) {
+            return std::acos(std::clamp(glm::dot(glm::normalize(u), glm::normalize(v)), -1.0f, 1.0f));
+        };
         float shoulderNow = angle(c - a, b - a), elbowNow = angle(a - b, c - b);
-        float shoulderWanted = std::acos(std::clamp((lab * lab + lat * lat - lcb * lcb) / (2 * lab * lat), -1.0f, 1.0f));
+        float shoulderWanted =
+            std::acos(std::clamp((lab * lab + lat * lat - lcb * lcb) / (2 * lab * lat), -1.0f, 1.0f));
         float elbowWanted = std::acos(std::clamp((lab * lab + lcb * lcb - lat * lat) / (2 * lab * lcb), -1.0f, 1.0f));
         glm::vec3 axis = glm::cross(c - a, b - a);
         if (glm::length(axis) < 1e-6f) axis = glm::cross(c - a, t - a);

@@ -19,9 +19,9 @@
 class GameObject;
 
 struct AnimatorStateInfo {
-    std::string name;           // empty when there is no such state (no controller, or not in transition)
-    float normalizedTime = 0;   // 0 at the start, 1 at the end of the clip; keeps growing past it
-    float length = 0;           // seconds of the clip
+    std::string name;          // empty when there is no such state (no controller, or not in transition)
+    float normalizedTime = 0;  // 0 at the start, 1 at the end of the clip; keeps growing past it
+    float length = 0;          // seconds of the clip
     bool IsName(std::string_view stateName) const { return name == stateName; }
 };
 

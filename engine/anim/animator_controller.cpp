@@ -18,7 +18,7 @@ std::optional<float> Number(const nlohmann::json& object, const char* key) {
     return it->get<float>();
 }
 
-} // namespace
+}  // namespace
 
 const AnimatorState* AnimatorLayer::FindState(std::string_view stateName) const {
     for (const AnimatorState& state : states)
@@ -48,7 +48,9 @@ std::optional<AnimatorController> AnimatorController::Parse(std::string_view tex
             else
                 return std::nullopt;
             if (auto d = p.find("default"); d != p.end())
-                parameter.defaultValue = d->is_boolean() ? (d->get<bool>() ? 1.0f : 0.0f) : d->is_number() ? d->get<float>() : 0.0f;
+                parameter.defaultValue = d->is_boolean()  ? (d->get<bool>() ? 1.0f : 0.0f)
+                                         : d->is_number() ? d->get<float>()
+                                                          : 0.0f;
             controller.parameters.push_back(parameter);
         }
     }

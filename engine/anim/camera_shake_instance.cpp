@@ -19,7 +19,7 @@ float Gradient(int32_t i, uint32_t seed) {
     return static_cast<float>(Hash(static_cast<uint32_t>(i) * 0x9E3779B9u + seed) & 0xFFFF) / 32767.5f - 1.0f;
 }
 
-} // namespace
+}  // namespace
 
 CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds,
                                          bool sustained, uint32_t seed)

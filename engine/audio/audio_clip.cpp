@@ -96,8 +96,9 @@ size_t ReadMemory(void* target, size_t size, size_t count, void* source) {
 
 int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     auto* file = static_cast<MemoryFile*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(file->at)
-                                                                   : static_cast<ogg_int64_t>(file->bytes->size());
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<ogg_int64_t>(file->at)
+                                            : static_cast<ogg_int64_t>(file->bytes->size());
     ogg_int64_t target = base + offset;
     if (target < 0 || target > static_cast<ogg_int64_t>(file->bytes->size())) return -1;
     file->at = static_cast<size_t>(target);
@@ -136,7 +137,7 @@ std::optional<Decoded> DecodeOgg(const std::vector<uint8_t>& file) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 AudioClip::AudioClip(Made, std::string name, int channels, int frequency, std::vector<int16_t> pcm)
     : name(std::move(name)), channels(channels), frequency(frequency), pcm(std::move(pcm)), id(++lastClipId) {}
@@ -149,7 +150,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<uint8_t>& file, s
     std::optional<Decoded> decoded = DecodeWav(file);
     if (!decoded) decoded = DecodeOgg(file);
     if (!decoded) return nullptr;
-    return std::make_shared<AudioClip>(Made(), std::move(name), decoded->channels, decoded->frequency, std::move(decoded->pcm));
+    return std::make_shared<AudioClip>(Made(), std::move(name), decoded->channels, decoded->frequency,
+                                       std::move(decoded->pcm));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {

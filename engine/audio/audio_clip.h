@@ -40,7 +40,6 @@ public:
     AudioClip(Made, std::string name, int channels, int frequency, std::vector<int16_t> pcm);
 
 private:
-
     std::string name;
     int channels;
     int frequency;

@@ -12,7 +12,7 @@ void RefreshSources(Component& filter) {
     for (AudioSource* source : filter.GetGameObject().GetComponents<AudioSource>()) source->RefreshFilters();
 }
 
-} // namespace
+}  // namespace
 
 void AudioLowPassFilter::SetCutoffFrequency(float hertz) {
     cutoffFrequency = std::clamp(hertz, 10.0f, 22000.0f);

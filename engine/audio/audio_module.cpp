@@ -17,7 +17,7 @@ namespace {
 
 ALCdevice* Device(void* p) { return static_cast<ALCdevice*>(p); }
 
-} // namespace
+}  // namespace
 
 AudioModule::AudioModule(AudioOutput requested, int loopbackFrequency) : output(requested) {
     if (output == AudioOutput::NONE) return;
@@ -30,7 +30,8 @@ AudioModule::AudioModule(AudioOutput requested, int loopbackFrequency) : output(
             alcCloseDevice(dev);
             dev = nullptr;
         }
-        attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, frequency};
+        attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                      ALC_FLOAT_SOFT,           ALC_FREQUENCY,   frequency};
     } else {
         dev = alcOpenDevice(nullptr);
     }

@@ -55,8 +55,8 @@ private:
     int frequency = 44100;
     bool efx = false;
     float masterVolume = 1.0f;
-    void* device = nullptr;   // ALCdevice
-    void* context = nullptr;  // ALCcontext
+    void* device = nullptr;                // ALCdevice
+    void* context = nullptr;               // ALCcontext
     std::map<uint64_t, uint32_t> buffers;  // clip id -> device buffer
     std::vector<AudioSource*> sources;
 };

@@ -77,7 +77,8 @@ void AudioSource::ApplyFilters(Voice& voice) {
         if (!directFilter) alGenFilters(1, &directFilter);
         alFilteri(directFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
         alFilterf(directFilter, AL_LOWPASS_GAIN, echo ? echo->DryMix() : 1.0f);
-        alFilterf(directFilter, AL_LOWPASS_GAINHF, lowPass ? AudioLowPassFilter::HighFrequencyGain(lowPass->CutoffFrequency()) : 1.0f);
+        alFilterf(directFilter, AL_LOWPASS_GAINHF,
+                  lowPass ? AudioLowPassFilter::HighFrequencyGain(lowPass->CutoffFrequency()) : 1.0f);
         alSourcei(voice.source, AL_DIRECT_FILTER, static_cast<ALint>(directFilter));
     } else {
         alSourcei(voice.source, AL_DIRECT_FILTER, AL_FILTER_NULL);
@@ -224,7 +225,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
 }
 
 size_t AudioSource::PlayingOneShots() const {
-    return static_cast<size_t>(std::count_if(oneShots.begin(), oneShots.end(), [this](const Voice& v) { return VoicePlaying(v); }));
+    return static_cast<size_t>(
+        std::count_if(oneShots.begin(), oneShots.end(), [this](const Voice& v) { return VoicePlaying(v); }));
 }
 
 void AudioSource::OnDisable() {

@@ -16,7 +16,7 @@ namespace assertion {
     std::fflush(stderr);
     std::abort();
 }
-} // namespace assertion
+}  // namespace assertion
 
 #define SKIJUMP_ASSERT(condition) \
     ((condition) ? static_cast<void>(0) : ::assertion::Fail(#condition, __FILE__, __LINE__))

@@ -32,7 +32,8 @@ void Component::Invoke(const std::string& name, float delaySeconds) {
     Invoke(name, delaySeconds, [this, name] { CallOperation(name); });
 }
 
-void Component::InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> action) {
+void Component::InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
+                                std::function<void()> action) {
     World::Current().AddInvoke(*this, name, delaySeconds, repeatSeconds, std::move(action));
 }
 

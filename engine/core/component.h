@@ -56,7 +56,8 @@ public:
     void Invoke(const std::string& name, float delaySeconds, std::function<void()> action);
     // Runs the operation defined under `name`.
     void Invoke(const std::string& name, float delaySeconds);
-    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> action);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
+                         std::function<void()> action);
     void CancelInvoke();
     void CancelInvoke(const std::string& name);
     bool IsInvoking() const;

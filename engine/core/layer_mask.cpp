@@ -19,7 +19,7 @@ std::array<std::string, LayerMask::LayerCount>& Names() {
     return names;
 }
 
-} // namespace
+}  // namespace
 
 void LayerMask::Reset() { Names() = BuiltInNames(); }
 

@@ -19,7 +19,7 @@ const char* LevelName(LogLevel level) {
     return "";
 }
 
-} // namespace
+}  // namespace
 
 void Log::SetEnabled(bool on) { enabled = on; }
 bool Log::Enabled() { return enabled; }

@@ -6,7 +6,7 @@
 namespace {
 std::mutex queueMutex;
 std::vector<std::function<void()>> queued;
-}
+}  // namespace
 
 void MainThreadQueue::Enqueue(std::function<void()> action) {
     std::lock_guard lock(queueMutex);

@@ -6,8 +6,11 @@
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() &&
+           (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -32,7 +35,7 @@ std::string FormatShortest(T value) {
     return std::string(buffer, end);
 }
 
-} // namespace
+}  // namespace
 
 std::string FormatFloat(float value) { return FormatShortest(value); }
 std::string FormatDouble(double value) { return FormatShortest(value); }

@@ -18,7 +18,7 @@ std::vector<uint32_t> freeSlots;
 // Generations below this one were handed out while a world that has since ended was running.
 uint32_t worldFirstGeneration = 1;
 
-} // namespace
+}  // namespace
 
 Object::Object() {
     if (freeSlots.empty()) {

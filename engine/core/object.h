@@ -34,7 +34,7 @@ Object* Resolve(uint32_t index, uint32_t generation);
 bool FromEndedWorld(uint32_t generation);
 // Called by the world once its last object has gone: handles given out so far are from an ended world.
 void EndWorld();
-}
+}  // namespace handles
 
 template <typename T>
 class Ref {

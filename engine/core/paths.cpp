@@ -20,7 +20,7 @@ fs::path& DataDirPath() {
     return dir;
 }
 
-} // namespace
+}  // namespace
 
 void Paths::SetDataDir(fs::path dir) { DataDirPath() = std::move(dir); }
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,7 @@ bool SafeRelative(std::string_view path) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void Resources::SetRoot(fs::path root) { RootPath() = std::move(root); }
 void Resources::Reset() { RootPath() = DefaultRoot(); }

@@ -22,4 +22,4 @@ namespace routine_waits {
 int64_t CurrentFrame() { return Time::FrameCount(); }
 double CurrentGameTime() { return Time::GameTime(); }
 double CurrentRealTime() { return Time::RealtimeSinceStartup(); }
-}
+}  // namespace routine_waits

@@ -72,7 +72,7 @@ namespace routine_waits {
 int64_t CurrentFrame();
 double CurrentGameTime();
 double CurrentRealTime();
-}
+}  // namespace routine_waits
 
 template <RoutineWait::Kind K>
 struct BasicWait {
@@ -85,12 +85,16 @@ struct BasicWait {
 // Scaled seconds: stands still at time scale 0.
 struct WaitForSeconds : BasicWait<RoutineWait::Kind::SECONDS> {
     explicit WaitForSeconds(double seconds) {
-        wait = {RoutineWait::Kind::SECONDS, routine_waits::CurrentGameTime() + seconds, routine_waits::CurrentFrame(), {}};
+        wait = {
+            RoutineWait::Kind::SECONDS, routine_waits::CurrentGameTime() + seconds, routine_waits::CurrentFrame(), {}};
     }
 };
 struct WaitForSecondsRealtime : BasicWait<RoutineWait::Kind::REALTIME_SECONDS> {
     explicit WaitForSecondsRealtime(double seconds) {
-        wait = {RoutineWait::Kind::REALTIME_SECONDS, routine_waits::CurrentRealTime() + seconds, routine_waits::CurrentFrame(), {}};
+        wait = {RoutineWait::Kind::REALTIME_SECONDS,
+                routine_waits::CurrentRealTime() + seconds,
+                routine_waits::CurrentFrame(),
+                {}};
     }
 };
 // Resumes `count` frames later (1 = the next frame).

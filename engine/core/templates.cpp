@@ -9,7 +9,7 @@ std::map<std::string, Templates::Builder, std::less<>>& Table() {
     static std::map<std::string, Templates::Builder, std::less<>> table;
     return table;
 }
-}
+}  // namespace
 
 void Templates::Register(std::string path, Builder builder) { Table()[std::move(path)] = std::move(builder); }
 

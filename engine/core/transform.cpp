@@ -17,7 +17,7 @@ float NormalizeDegrees(float degrees) {
     return result;
 }
 
-} // namespace
+}  // namespace
 
 void Transform::Touch() { version = ++changeCounter; }
 
@@ -102,9 +102,18 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::SetLocalPosition(const glm::vec3& position) { localPosition = position; Touch(); }
-void Transform::SetLocalRotation(const glm::quat& rotation) { localRotation = glm::normalize(rotation); Touch(); }
-void Transform::SetLocalScale(const glm::vec3& scale) { localScale = scale; Touch(); }
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    localPosition = position;
+    Touch();
+}
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation = glm::normalize(rotation);
+    Touch();
+}
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    localScale = scale;
+    Touch();
+}
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
@@ -158,10 +167,16 @@ glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& point) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1.0f)); }
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const { return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1.0f)); }
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1.0f));
+}
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
+}
 glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const { return glm::inverse(Rotation()) * direction; }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
+    return glm::inverse(Rotation()) * direction;
+}
 
 void Transform::Translate(const glm::vec3& offset) { SetLocalPosition(localPosition + offset); }
 void Transform::Rotate(const glm::vec3& eulerDegrees) { SetLocalRotation(localRotation * EulerToQuat(eulerDegrees)); }

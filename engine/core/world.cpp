@@ -143,7 +143,7 @@ void ForActive(std::vector<Component*>& components, F&& call) {
         call(*c);
     }
 }
-} // namespace
+}  // namespace
 
 void World::RunFixedUpdate() {
     ForActive(components, [](Component& c) { c.FixedUpdate(); });
@@ -161,9 +161,10 @@ void World::RunLateUpdate() {
     });
 }
 
-void World::AddInvoke(Component& owner, const std::string& name, float delay, float repeat, std::function<void()> action) {
-    invokes.push_back({Ref<Component>(&owner), &owner, name, std::move(action), Time::GameTime() + std::max(0.0f, delay),
-                       repeat, ++invokeSequence});
+void World::AddInvoke(Component& owner, const std::string& name, float delay, float repeat,
+                      std::function<void()> action) {
+    invokes.push_back({Ref<Component>(&owner), &owner, name, std::move(action),
+                       Time::GameTime() + std::max(0.0f, delay), repeat, ++invokeSequence});
 }
 
 void World::CancelInvokes(const Component& owner, const std::string* name) {
@@ -173,7 +174,8 @@ void World::CancelInvokes(const Component& owner, const std::string* name) {
 
 bool World::HasInvoke(const Component& owner, const std::string* name) const {
     for (auto& entry : invokes)
-        if (entry.action && entry.ownerKey == &owner && entry.owner.Get() && (!name || entry.name == *name)) return true;
+        if (entry.action && entry.ownerKey == &owner && entry.owner.Get() && (!name || entry.name == *name))
+            return true;
     return false;
 }
 
@@ -188,7 +190,8 @@ void World::RunInvokes() {
     std::vector<uint64_t> dueSequences;
     for (size_t i : due) dueSequences.push_back(invokes[i].sequence);
     for (uint64_t sequence : dueSequences) {
-        auto it = std::find_if(invokes.begin(), invokes.end(), [sequence](const InvokeEntry& e) { return e.sequence == sequence; });
+        auto it = std::find_if(invokes.begin(), invokes.end(),
+                               [sequence](const InvokeEntry& e) { return e.sequence == sequence; });
         if (it == invokes.end() || !it->action) continue;
         if (!it->owner.Get() || it->owner->IsDestroyRequested()) {
             it->action = nullptr;
@@ -353,7 +356,9 @@ void World::RunDestruction() {
     double now = Time::GameTime();
     for (auto& [ref, at] : destroyLater)
         if (ref.Get() && at <= now + 1e-9) RequestDestroy(*ref.Get(), 0);
-    std::erase_if(destroyLater, [now](auto& entry) { return !entry.first.Get() || entry.first->IsDestroyRequested() || entry.second <= now + 1e-9; });
+    std::erase_if(destroyLater, [now](auto& entry) {
+        return !entry.first.Get() || entry.first->IsDestroyRequested() || entry.second <= now + 1e-9;
+    });
 
     while (!destroyNow.empty()) {
         auto batch = std::move(destroyNow);

@@ -32,11 +32,13 @@ Bytes Digest(const EVP_MD* md, std::string_view data) {
 std::optional<Bytes> RunCipher(const EVP_CIPHER* cipher, const uint8_t* key, const uint8_t* iv, bool encrypt,
                                const unsigned char* input, size_t inputSize) {
     CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr, key, iv, encrypt ? 1 : 0) != 1) return std::nullopt;
+    if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr, key, iv, encrypt ? 1 : 0) != 1)
+        return std::nullopt;
     Bytes out(inputSize + static_cast<size_t>(EVP_CIPHER_block_size(cipher)));
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), out.data(), &written, input, static_cast<int>(inputSize)) != 1) return std::nullopt;
+    if (EVP_CipherUpdate(context.get(), out.data(), &written, input, static_cast<int>(inputSize)) != 1)
+        return std::nullopt;
     if (EVP_CipherFinal_ex(context.get(), out.data() + written, &finalWritten) != 1) return std::nullopt;
     out.resize(static_cast<size_t>(written + finalWritten));
     return out;
@@ -61,7 +63,7 @@ int Base64Value(char c) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 namespace Crypto {
 
@@ -172,7 +174,8 @@ Bytes AesGcmSeal(const Bytes& key, std::string_view plain) {
     int written = 0;
     int finalWritten = 0;
     if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) != 1 ||
-        EVP_EncryptUpdate(context.get(), out.data() + GcmNonceSize, &written, Data(plain), static_cast<int>(plain.size())) != 1 ||
+        EVP_EncryptUpdate(context.get(), out.data() + GcmNonceSize, &written, Data(plain),
+                          static_cast<int>(plain.size())) != 1 ||
         EVP_EncryptFinal_ex(context.get(), out.data() + GcmNonceSize + written, &finalWritten) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(GcmTagSize),
                             out.data() + GcmNonceSize + plain.size()) != 1)
@@ -190,7 +193,8 @@ std::optional<std::string> AesGcmOpen(const Bytes& key, const Bytes& sealed) {
     int finalWritten = 0;
     auto* plainData = reinterpret_cast<unsigned char*>(plain.data());
     if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) != 1 ||
-        EVP_DecryptUpdate(context.get(), plainData, &written, sealed.data() + GcmNonceSize, static_cast<int>(cipherSize)) != 1 ||
+        EVP_DecryptUpdate(context.get(), plainData, &written, sealed.data() + GcmNonceSize,
+                          static_cast<int>(cipherSize)) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(GcmTagSize), tag.data()) != 1 ||
         EVP_DecryptFinal_ex(context.get(), plainData + written, &finalWritten) != 1)
         return std::nullopt;
@@ -206,4 +210,4 @@ Bytes RandomBytes(size_t count) {
     return out;
 }
 
-} // namespace Crypto
+}  // namespace Crypto

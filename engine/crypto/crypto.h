@@ -54,4 +54,4 @@ std::optional<std::string> AesGcmOpen(const Bytes& key, const Bytes& sealed);
 // on safely with predictable keys or nonces.
 Bytes RandomBytes(size_t count);
 
-} // namespace Crypto
+}  // namespace Crypto

@@ -99,7 +99,8 @@ Triangulation TriangulateConstrained(const std::vector<glm::vec2>& points,
     return Collect(b, points, false);
 }
 
-Triangulation TriangulatePolygon(const std::vector<glm::vec2>& outline, const std::vector<std::vector<glm::vec2>>& holes) {
+Triangulation TriangulatePolygon(const std::vector<glm::vec2>& outline,
+                                 const std::vector<std::vector<glm::vec2>>& holes) {
     Builder b;
     std::vector<glm::vec2> points;
     auto addLoop = [&](const std::vector<glm::vec2>& loop) {

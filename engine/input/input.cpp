@@ -125,9 +125,7 @@ void ApplyTouch(int fingerId, TouchPhase phase, glm::vec2 position, bool fromMou
 void Apply(const PlatformEvent& event) {
     InputState& s = State();
     switch (event.kind) {
-    case PlatformEvent::Kind::TOUCH:
-        ApplyTouch(event.id, event.phase, event.position, false);
-        break;
+    case PlatformEvent::Kind::TOUCH: ApplyTouch(event.id, event.phase, event.position, false); break;
     case PlatformEvent::Kind::MOUSE_MOVE:
         s.mousePosition = event.position;
         s.mouseSeen = true;
@@ -151,9 +149,7 @@ void Apply(const PlatformEvent& event) {
         }
         break;
     }
-    case PlatformEvent::Kind::MOUSE_WHEEL:
-        s.scroll += event.delta;
-        break;
+    case PlatformEvent::Kind::MOUSE_WHEEL: s.scroll += event.delta; break;
     case PlatformEvent::Kind::KEY: {
         int k = static_cast<int>(event.key);
         if (k <= 0 || k >= KeyCount || s.keys[k] == event.down) break;
@@ -162,9 +158,7 @@ void Apply(const PlatformEvent& event) {
         if (event.down) s.anyKeyDown = true;
         break;
     }
-    case PlatformEvent::Kind::TEXT:
-        s.text += event.text;
-        break;
+    case PlatformEvent::Kind::TEXT: s.text += event.text; break;
     case PlatformEvent::Kind::FOCUS_LOST:
         for (auto& record : s.touches)
             if (record.touch.phase != TouchPhase::ENDED && record.touch.phase != TouchPhase::CANCELED)
@@ -207,12 +201,13 @@ void FinishFrame() {
     s.visible.clear();
     double now = Now();
     for (auto& record : s.touches) {
-        if (record.touch.phase == TouchPhase::STATIONARY) record.touch.deltaTime = static_cast<float>(now - record.lastChange);
+        if (record.touch.phase == TouchPhase::STATIONARY)
+            record.touch.deltaTime = static_cast<float>(now - record.lastChange);
         s.visible.push_back(record.touch);
     }
 }
 
-} // namespace
+}  // namespace
 
 int Input::TouchCount() { return static_cast<int>(State().visible.size()); }
 
@@ -312,7 +307,8 @@ void InputModule::BeginFrame() {
     for (auto& event : PlatformEvents::Take()) events.push_back(std::move(event));
     for (size_t i = 0; i < events.size(); ++i) {
         if (Conflicts(events[i])) {
-            s.deferred.assign(std::make_move_iterator(events.begin() + static_cast<long>(i)), std::make_move_iterator(events.end()));
+            s.deferred.assign(std::make_move_iterator(events.begin() + static_cast<long>(i)),
+                              std::make_move_iterator(events.end()));
             break;
         }
         Apply(events[i]);

@@ -12,6 +12,7 @@ std::vector<ColliderShape2D> BoxCollider2D::Shapes() const {
     glm::vec2 c = Offset();
     ColliderShape2D shape;
     shape.kind = ColliderShape2D::Kind::POLYGON;
-    shape.points = {c + glm::vec2(-h.x, -h.y), c + glm::vec2(h.x, -h.y), c + glm::vec2(h.x, h.y), c + glm::vec2(-h.x, h.y)};
+    shape.points = {c + glm::vec2(-h.x, -h.y), c + glm::vec2(h.x, -h.y), c + glm::vec2(h.x, h.y),
+                    c + glm::vec2(-h.x, h.y)};
     return {shape};
 }

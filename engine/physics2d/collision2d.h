@@ -23,7 +23,7 @@ struct ContactPoint2D {
 struct Collision2D {
     Collider2D* collider = nullptr;
     Collider2D* otherCollider = nullptr;
-    Rigidbody2D* rigidbody = nullptr;       // null for a collider without a body
+    Rigidbody2D* rigidbody = nullptr;  // null for a collider without a body
     Rigidbody2D* otherRigidbody = nullptr;
     // The other body's velocity minus this one's; on entry, taken before the step resolved it.
     glm::vec2 relativeVelocity{0.0f};

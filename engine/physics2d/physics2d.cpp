@@ -5,13 +5,15 @@
 glm::vec2 Physics2D::Gravity() { return Physics2DWorld::Get().Gravity(); }
 void Physics2D::SetGravity(glm::vec2 gravity) { Physics2DWorld::Get().SetGravity(gravity); }
 
-std::optional<RaycastHit2D> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t layerMask) {
+std::optional<RaycastHit2D> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
+                                               uint32_t layerMask) {
     auto hits = Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
+                                                uint32_t layerMask) {
     return Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, true);
 }
 
@@ -19,4 +21,6 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     Physics2DWorld::Get().IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
-bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !Physics2DWorld::Get().LayersCollide(layerA, layerB); }
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return !Physics2DWorld::Get().LayersCollide(layerA, layerB);
+}

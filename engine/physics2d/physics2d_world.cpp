@@ -31,9 +31,7 @@ glm::vec2 Rotate(glm::vec2 v, float radians) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 // Box2D welds polygon corners closer than half its linear slop and fails on what is left.
 bool UsablePolygon(const std::vector<b2Vec2>& p) {
@@ -62,7 +60,7 @@ glm::vec2 VelocityOf(const Collider2D& collider) {
     return body ? body->Velocity() : glm::vec2(0.0f);
 }
 
-} // namespace
+}  // namespace
 
 struct Physics2DWorld::Listener : b2ContactListener {
     explicit Listener(Physics2DWorld& owner) : owner(owner) {}
@@ -241,7 +239,8 @@ void Physics2DWorld::RemoveBody(Rigidbody2D& rb) {
     std::erase(bodies, &rb);
     // Colliders left without their body stand still where they are, as static ones do.
     for (Collider2D* collider : orphans)
-        if (collider->IsActiveAndEnabled() && !collider->GetGameObject().IsDestroyRequested()) AttachCollider(*collider);
+        if (collider->IsActiveAndEnabled() && !collider->GetGameObject().IsDestroyRequested())
+            AttachCollider(*collider);
 }
 
 void Physics2DWorld::AttachCollider(Collider2D& collider) {
@@ -402,7 +401,8 @@ void Physics2DWorld::Step(float seconds) {
     }
     std::vector<Collider2D*> moving;
     for (Collider2D* collider : colliders)
-        if (collider->ownBody && collider->GetTransform().Version() != collider->syncedVersion) moving.push_back(collider);
+        if (collider->ownBody && collider->GetTransform().Version() != collider->syncedVersion)
+            moving.push_back(collider);
     for (Collider2D* collider : moving) {
         Transform& t = collider->GetTransform();
         glm::vec3 scale = t.LossyScale();
@@ -503,7 +503,8 @@ void Physics2DWorld::Deliver() {
             pairs.erase(it);
             // A touch that began and ended within one step still counts as a contact.
             if (!wasDelivered && began) DeliverPair(Phase::ENTER, trigger, *a, *b, nullptr, va, vb);
-            if (wasDelivered || began) DeliverPair(Phase::EXIT, trigger, *a, *b, nullptr, VelocityOf(*a), VelocityOf(*b));
+            if (wasDelivered || began)
+                DeliverPair(Phase::EXIT, trigger, *a, *b, nullptr, VelocityOf(*a), VelocityOf(*b));
         }
     }
 

@@ -68,8 +68,8 @@ private:
         std::vector<b2Contact*> contacts;
         bool trigger = false;
         glm::vec2 velocityA{0.0f}, velocityB{0.0f};  // when they started touching
-        bool delivered = false;  // Enter told, Exit not yet
-        bool began = false;      // a contact began since the last delivery
+        bool delivered = false;                      // Enter told, Exit not yet
+        bool began = false;                          // a contact began since the last delivery
         int64_t enteredStep = -1;
     };
     using PairKey = std::pair<const Collider2D*, const Collider2D*>;

@@ -20,7 +20,7 @@ std::optional<float> ReadNonNegative(const nlohmann::json& object, const char* k
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<PhysicsMaterial2D> PhysicsMaterial2D::Parse(std::string_view json) {
     nlohmann::json document = nlohmann::json::parse(json, nullptr, false);

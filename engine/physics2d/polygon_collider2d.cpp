@@ -45,7 +45,7 @@ bool InsideTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-} // namespace
+}  // namespace
 
 void PolygonCollider2D::SetPoints(std::vector<glm::vec2> value) {
     points = std::move(value);

@@ -24,7 +24,7 @@ b2BodyType ToB2(RigidbodyType2D type) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void Rigidbody2D::OnEnable() { Physics2DWorld::Get().AddBody(*this); }
 
@@ -134,7 +134,9 @@ glm::vec2 Rigidbody2D::Position() const {
     return {p.x, p.y};
 }
 
-void Rigidbody2D::SetPosition(glm::vec2 position) { Teleport(position, body ? body->GetAngle() : Rotation() / Degrees); }
+void Rigidbody2D::SetPosition(glm::vec2 position) {
+    Teleport(position, body ? body->GetAngle() : Rotation() / Degrees);
+}
 
 float Rigidbody2D::Rotation() const {
     if (body) return body->GetAngle() * Degrees;
@@ -149,7 +151,8 @@ void Rigidbody2D::Teleport(glm::vec2 position, float radians) {
     t.SetPosition({position.x, position.y, p.z});
     glm::vec3 right = t.Rotation() * glm::vec3(1, 0, 0);
     float current = std::atan2(right.y, right.x);
-    if (std::abs(radians - current) > 1e-7f) t.SetRotation(glm::angleAxis(radians - current, glm::vec3(0, 0, 1)) * t.Rotation());
+    if (std::abs(radians - current) > 1e-7f)
+        t.SetRotation(glm::angleAxis(radians - current, glm::vec3(0, 0, 1)) * t.Rotation());
     if (!body) return;
     body->SetTransform(ToB2(position), radians);
     if (bodyType == RigidbodyType2D::DYNAMIC) body->SetAwake(true);

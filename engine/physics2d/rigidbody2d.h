@@ -112,8 +112,8 @@ private:
     CollisionDetectionMode2D collisionDetection = CollisionDetectionMode2D::DISCRETE;
     std::optional<PhysicsMaterial2D> sharedMaterial;
     bool simulated = true;
-    glm::vec2 velocity{0.0f};       // kept while the body is away (object inactive)
-    float angularVelocity = 0.0f;   // radians per second, likewise
+    glm::vec2 velocity{0.0f};      // kept while the body is away (object inactive)
+    float angularVelocity = 0.0f;  // radians per second, likewise
 
     b2Body* body = nullptr;
     b2Joint* freezeJoint = nullptr;

@@ -61,9 +61,9 @@ void ClosestOnSegments(glm::vec3 p1, glm::vec3 q1, glm::vec3 p2, glm::vec3 q2, f
 }
 
 struct Approach {
-    float distance;  // between the segment and the triangle
-    float along;     // 0..1 on the segment
-    glm::vec3 point; // on the triangle
+    float distance;   // between the segment and the triangle
+    float along;      // 0..1 on the segment
+    glm::vec3 point;  // on the triangle
 };
 
 Approach SegmentToTriangle(glm::vec3 p, glm::vec3 q, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
@@ -80,7 +80,8 @@ Approach SegmentToTriangle(glm::vec3 p, glm::vec3 q, glm::vec3 a, glm::vec3 b, g
     }
     Approach best{INFINITY, 0, a};
     auto consider = [&best](float distance, float along, glm::vec3 point) {
-        if (distance < best.distance || (distance == best.distance && along < best.along)) best = {distance, along, point};
+        if (distance < best.distance || (distance == best.distance && along < best.along))
+            best = {distance, along, point};
     };
     for (float along : {0.0f, 1.0f}) {
         glm::vec3 at = p + d * along;
@@ -97,7 +98,7 @@ Approach SegmentToTriangle(glm::vec3 p, glm::vec3 q, glm::vec3 a, glm::vec3 b, g
     return best;
 }
 
-} // namespace
+}  // namespace
 
 Physics3DWorld::~Physics3DWorld() = default;
 
@@ -107,7 +108,9 @@ Physics3DWorld& Physics3DWorld::Get() {
     return *engine.AddModule<Physics3DWorld>();
 }
 
-Physics3DWorld* Physics3DWorld::Find() { return Engine::Exists() ? Engine::Current().GetModule<Physics3DWorld>() : nullptr; }
+Physics3DWorld* Physics3DWorld::Find() {
+    return Engine::Exists() ? Engine::Current().GetModule<Physics3DWorld>() : nullptr;
+}
 
 void Physics3DWorld::Add(Collider& collider) {
     if (std::find(colliders.begin(), colliders.end(), &collider) == colliders.end()) colliders.push_back(&collider);
@@ -135,8 +138,9 @@ std::vector<RaycastHit> Physics3DWorld::Raycast(const Ray& ray, float maxDistanc
         found.clear();
         if (all) {
             collider->Bvh().RaycastAll(origin, localDirection, limit, found);
-            auto nearest = std::min_element(found.begin(), found.end(),
-                                            [](const TriangleHit& a, const TriangleHit& b) { return a.distance < b.distance; });
+            auto nearest = std::min_element(found.begin(), found.end(), [](const TriangleHit& a, const TriangleHit& b) {
+                return a.distance < b.distance;
+            });
             if (nearest == found.end()) continue;
             TriangleHit keep = *nearest;
             found = {keep};
@@ -154,12 +158,14 @@ std::vector<RaycastHit> Physics3DWorld::Raycast(const Ray& ray, float maxDistanc
             hits.push_back(hit);
         }
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     if (!all && hits.size() > 1) hits.resize(1);
     return hits;
 }
 
-std::vector<RaycastHit> Physics3DWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, uint32_t layerMask) const {
+std::vector<RaycastHit> Physics3DWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                                      uint32_t layerMask) const {
     std::vector<RaycastHit> hits;
     float length = glm::length(ray.direction);
     if (!(length > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(maxDistance) || !(radius >= 0.0f)) return hits;
@@ -181,7 +187,7 @@ std::vector<RaycastHit> Physics3DWorld::SphereCastAll(const Ray& ray, float radi
                 glm::vec3 wa(toWorld * glm::vec4(a, 1)), wb(toWorld * glm::vec4(b, 1)), wc(toWorld * glm::vec4(c, 1));
                 glm::vec3 atStart = ClosestOnTriangle(from, wa, wb, wc);
                 Approach approach = glm::distance(atStart, from) <= radius ? Approach{0, 0, atStart}
-                                                                         : SegmentToTriangle(from, to, wa, wb, wc);
+                                                                           : SegmentToTriangle(from, to, wa, wb, wc);
                 if (approach.distance > radius) return;
                 float distance = approach.along * maxDistance;
                 if (nearest && distance >= nearest->distance) return;
@@ -190,6 +196,7 @@ std::vector<RaycastHit> Physics3DWorld::SphereCastAll(const Ray& ray, float radi
             });
         if (nearest) hits.push_back(*nearest);
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }

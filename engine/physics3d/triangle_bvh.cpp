@@ -42,9 +42,10 @@ std::optional<float> HitTriangle(glm::vec3 origin, glm::vec3 direction, glm::vec
     return glm::dot(e2, q) * inv;
 }
 
-} // namespace
+}  // namespace
 
-TriangleBvh::TriangleBvh(std::vector<glm::vec3> verts, const std::vector<uint32_t>& indices) : vertices(std::move(verts)) {
+TriangleBvh::TriangleBvh(std::vector<glm::vec3> verts, const std::vector<uint32_t>& indices)
+    : vertices(std::move(verts)) {
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
@@ -79,7 +80,9 @@ void TriangleBvh::Build(uint32_t nodeIndex, uint32_t begin, uint32_t end) {
     }
     int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
     uint32_t middle = begin + (end - begin) / 2;
-    auto centre = [this, axis](const Triangle& t) { return vertices[t.a][axis] + vertices[t.b][axis] + vertices[t.c][axis]; };
+    auto centre = [this, axis](const Triangle& t) {
+        return vertices[t.a][axis] + vertices[t.b][axis] + vertices[t.c][axis];
+    };
     std::nth_element(triangles.begin() + begin, triangles.begin() + middle, triangles.begin() + end,
                      [&](const Triangle& x, const Triangle& y) { return centre(x) < centre(y); });
     uint32_t left = static_cast<uint32_t>(nodes.size());
@@ -148,8 +151,9 @@ void TriangleBvh::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxT, 
     });
 }
 
-void TriangleBvh::VisitNearSegment(glm::vec3 from, glm::vec3 to, float margin,
-                                   const std::function<void(uint32_t, const glm::vec3&, const glm::vec3&, const glm::vec3&)>& visit) const {
+void TriangleBvh::VisitNearSegment(
+    glm::vec3 from, glm::vec3 to, float margin,
+    const std::function<void(uint32_t, const glm::vec3&, const glm::vec3&, const glm::vec3&)>& visit) const {
     if (nodes.empty()) return;
     glm::vec3 direction = to - from;
     glm::vec3 inverse = 1.0f / direction;

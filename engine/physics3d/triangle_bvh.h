@@ -33,8 +33,9 @@ public:
     void RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxT, std::vector<TriangleHit>& out) const;
     // Calls `visit(index, a, b, c)` for every triangle whose leaf box, grown by `margin` on each
     // side, the segment from `from` to `to` passes through: the candidates of a swept sphere.
-    void VisitNearSegment(glm::vec3 from, glm::vec3 to, float margin,
-                          const std::function<void(uint32_t, const glm::vec3&, const glm::vec3&, const glm::vec3&)>& visit) const;
+    void VisitNearSegment(
+        glm::vec3 from, glm::vec3 to, float margin,
+        const std::function<void(uint32_t, const glm::vec3&, const glm::vec3&, const glm::vec3&)>& visit) const;
 
 private:
     struct Node {

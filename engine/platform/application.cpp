@@ -6,11 +6,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <sys/utsname.h>
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <random>
-#include <sys/utsname.h>
 
 namespace {
 
@@ -33,7 +33,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 bool IsHexIdentifier(const std::string& text) {
-    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return text.size() == 32 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 std::string NewIdentifier() {
@@ -69,7 +70,7 @@ std::string LoadOrCreateIdentifier() {
     return id;
 }
 
-} // namespace
+}  // namespace
 
 void Application::Reset() {
     targetFrameRate = StartTargetFrameRate;

@@ -11,7 +11,7 @@ std::function<void()>& PumpFunction() {
     static std::function<void()> pump;
     return pump;
 }
-} // namespace
+}  // namespace
 
 void PlatformEvents::Push(PlatformEvent event) { Pending().push_back(std::move(event)); }
 

@@ -19,7 +19,7 @@ struct PlatformEvent {
     int id = 0;  // finger id or mouse button (0 left, 1 right, 2 middle)
     KeyCode key = KeyCode::NONE;
     TouchPhase phase = TouchPhase::BEGAN;
-    bool down = false; // buttons and keys
+    bool down = false;  // buttons and keys
     glm::vec2 position{0.0f};
     glm::vec2 delta{0.0f};  // wheel
     std::string text;

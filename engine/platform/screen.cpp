@@ -21,10 +21,11 @@ std::function<void(ScreenOrientation)>& OrientationHandler() {
 
 void TurnHeadless(ScreenOrientation wanted) {
     bool portrait = Screen::IsPortrait();
-    if ((wanted == ScreenOrientation::PORTRAIT && !portrait) || (wanted == ScreenOrientation::LANDSCAPE_LEFT && portrait))
+    if ((wanted == ScreenOrientation::PORTRAIT && !portrait) ||
+        (wanted == ScreenOrientation::LANDSCAPE_LEFT && portrait))
         Screen::SetSize(Screen::Height(), Screen::Width());
 }
-} // namespace
+}  // namespace
 
 int Screen::Width() { return width; }
 int Screen::Height() { return height; }
@@ -48,7 +49,9 @@ ScreenOrientation Screen::Orientation() { return orientation; }
 
 std::optional<bool> Screen::AutoRotationSetting() { return std::nullopt; }
 
-void Screen::SetOrientationHandler(std::function<void(ScreenOrientation)> handler) { OrientationHandler() = std::move(handler); }
+void Screen::SetOrientationHandler(std::function<void(ScreenOrientation)> handler) {
+    OrientationHandler() = std::move(handler);
+}
 
 void Screen::SetSize(int newWidth, int newHeight) {
     newWidth = std::max(1, newWidth);

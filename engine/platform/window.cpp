@@ -45,7 +45,7 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Window::Window(WindowOptions options) : formerWidth(Screen::Width()), formerHeight(Screen::Height()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -90,16 +90,18 @@ void Window::Turn(int value) {
     auto wanted = static_cast<ScreenOrientation>(value);
     std::string_view platform = SDL_GetPlatform();
     if (platform == "Android" || platform == "iOS") {
-        const char* allowed = wanted == ScreenOrientation::PORTRAIT         ? "Portrait"
-                              : wanted == ScreenOrientation::LANDSCAPE_LEFT ? "LandscapeLeft"
-                                                                            : "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight";
+        const char* allowed = wanted == ScreenOrientation::PORTRAIT ? "Portrait"
+                              : wanted == ScreenOrientation::LANDSCAPE_LEFT
+                                  ? "LandscapeLeft"
+                                  : "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight";
         SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed);
         return;
     }
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     bool portrait = width <= height;
-    if ((wanted == ScreenOrientation::PORTRAIT && !portrait) || (wanted == ScreenOrientation::LANDSCAPE_LEFT && portrait)) {
+    if ((wanted == ScreenOrientation::PORTRAIT && !portrait) ||
+        (wanted == ScreenOrientation::LANDSCAPE_LEFT && portrait)) {
         SDL_SetWindowSize(window, height, width);
         RefreshScreenSize();
     }
@@ -162,9 +164,7 @@ void Window::HandleEvent(const void* raw) {
 
     PlatformEvent out;
     switch (event.type) {
-    case SDL_QUIT:
-        Application::Quit();
-        return;
+    case SDL_QUIT: Application::Quit(); return;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
             RefreshScreenSize();

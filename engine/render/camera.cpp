@@ -12,7 +12,7 @@ std::vector<Camera*>& Registry() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
-} // namespace
+}  // namespace
 
 void Camera::OnEnable() { Registry().push_back(this); }
 void Camera::OnDisable() { std::erase(Registry(), this); }

@@ -11,7 +11,7 @@ namespace {
 // Keeps a slow frame from running thousands of steps at the fast start-up frequency.
 constexpr int MaxStepsPerFrame = 200;
 constexpr int ConstraintPasses = 2;
-} // namespace
+}  // namespace
 
 void Cloth::SetPinnedVertices(std::vector<int> indices) {
     requestedPins = std::move(indices);
@@ -69,7 +69,8 @@ void Cloth::Step(float dt) {
     float keep = std::clamp(1.0f - damping * dt, 0.0f, 1.0f);
     for (size_t i = 0; i < positions.size(); ++i) {
         if (pinned[i]) continue;
-        glm::vec3 jitter(unit(random) * randomAcceleration.x, unit(random) * randomAcceleration.y, unit(random) * randomAcceleration.z);
+        glm::vec3 jitter(unit(random) * randomAcceleration.x, unit(random) * randomAcceleration.y,
+                         unit(random) * randomAcceleration.z);
         glm::vec3 acceleration = gravity + externalAcceleration + jitter;
         glm::vec3 current = positions[i];
         positions[i] += (current - previous[i]) * keep + acceleration * dt * dt;

@@ -8,7 +8,7 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
     float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
-} // namespace
+}  // namespace
 
 DrawCommand2D& DrawList2D::CommandFor(const Texture* texture) {
     glm::vec4 clip = clipStack.empty() ? glm::vec4(0.0f, 0.0f, -1.0f, -1.0f) : clipStack.back();
@@ -23,7 +23,8 @@ void DrawList2D::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::
             {{max.x, max.y}, {uvMax.x, uvMax.y}, color}, {{min.x, max.y}, {uvMin.x, uvMax.y}, color}, texture);
 }
 
-void DrawList2D::AddQuad(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, const Vertex2D& d, const Texture* texture) {
+void DrawList2D::AddQuad(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, const Vertex2D& d,
+                         const Texture* texture) {
     DrawCommand2D& command = CommandFor(texture);
     auto base = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});
@@ -31,7 +32,8 @@ void DrawList2D::AddQuad(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c
     command.indexCount += 6;
 }
 
-void DrawList2D::AddTriangles(const std::vector<Vertex2D>& v, const std::vector<uint32_t>& idx, const Texture* texture) {
+void DrawList2D::AddTriangles(const std::vector<Vertex2D>& v, const std::vector<uint32_t>& idx,
+                              const Texture* texture) {
     DrawCommand2D& command = CommandFor(texture);
     auto base = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), v.begin(), v.end());

@@ -32,8 +32,10 @@ public:
                  const glm::vec4& color, const Texture* texture = nullptr);
     // Four corners in order around the quad (bottom-left, bottom-right, top-right, top-left for a
     // rectangle), for rotated or skewed quads.
-    void AddQuad(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, const Vertex2D& d, const Texture* texture = nullptr);
-    void AddTriangles(const std::vector<Vertex2D>& vertices, const std::vector<uint32_t>& indices, const Texture* texture = nullptr);
+    void AddQuad(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, const Vertex2D& d,
+                 const Texture* texture = nullptr);
+    void AddTriangles(const std::vector<Vertex2D>& vertices, const std::vector<uint32_t>& indices,
+                      const Texture* texture = nullptr);
 
     // Clipping nests: a pushed rectangle is cut to the one around it.
     void PushClipRect(const glm::vec4& rect);

@@ -256,8 +256,12 @@ struct Program {
         return location;
     }
     void Use() const { glUseProgram(id); }
-    void Set(const std::string& name, const glm::mat4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
-    void Set(const std::string& name, const glm::mat3& m) { glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
+    void Set(const std::string& name, const glm::mat4& m) {
+        glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+    }
+    void Set(const std::string& name, const glm::mat3& m) {
+        glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+    }
     void Set(const std::string& name, const glm::vec4& v) { glUniform4fv(Location(name), 1, glm::value_ptr(v)); }
     void Set(const std::string& name, const glm::vec3& v) { glUniform3fv(Location(name), 1, glm::value_ptr(v)); }
     void Set(const std::string& name, const glm::vec2& v) { glUniform2fv(Location(name), 1, glm::value_ptr(v)); }
@@ -407,7 +411,7 @@ struct CameraTarget {
     bool effects = false;
 };
 
-} // namespace
+}  // namespace
 
 struct GlRenderer::State {
     bool ready = false;
@@ -498,14 +502,16 @@ struct GlRenderer::State {
         else
             glDisableVertexAttribArray(3);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[4]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
         return &gpu;
     }
 
     GpuTexture& RenderTarget(const RenderTexture& texture) {
         GpuTexture& gpu = textures[texture.ResourceId()];
-        if (!gpu.framebuffer || gpu.width != texture.Width() || gpu.height != texture.Height() || gpu.version != texture.Version()) {
+        if (!gpu.framebuffer || gpu.width != texture.Width() || gpu.height != texture.Height() ||
+            gpu.version != texture.Version()) {
             MakeColorTarget(gpu, texture.Width(), texture.Height(), texture.HasDepth(),
                             texture.Filter() == FilterMode::POINT ? GL_NEAREST : GL_LINEAR);
             gpu.version = texture.Version();
@@ -530,14 +536,16 @@ struct GlRenderer::State {
         gpu.version = texture->Version();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (texture->Format() == TextureFormat::ALPHA8) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->Width(), texture->Height(), 0, GL_RED, GL_UNSIGNED_BYTE, texture->Pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->Width(), texture->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         texture->Pixels().data());
             // Sampled as white with the stored alpha, so text needs no shader of its own.
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture->Pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture->Pixels().data());
         }
         SetSampling(*texture);
     }
@@ -552,7 +560,8 @@ struct GlRenderer::State {
         if (shadowTexture && shadowResolution == resolution) return;
         if (!shadowTexture) glGenTextures(1, &shadowTexture);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -582,7 +591,8 @@ struct GlRenderer::State {
         glDisableVertexAttribArray(1);
         glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicBuffers[3]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
+                     g.indices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.indices.size()), GL_UNSIGNED_INT, nullptr);
         stats.drawCalls++;
         stats.triangles += static_cast<int>(g.indices.size() / 3);
@@ -619,9 +629,9 @@ GlRenderer::GlRenderer(Window& w) : window(w), state(std::make_unique<State>()) 
     s.overlayProgram.id = LinkProgram("", OverlayVertexSource, OverlayFragmentSource);
     s.passProgram.id = LinkProgram("", PassVertexSource, PassFragmentSource);
     bool scenes = true;
-    for (ShaderKind kind : {ShaderKind::UNLIT_COLOR, ShaderKind::LIT_VERTEX_COLOR, ShaderKind::UNLIT_TRANSPARENT,
-                            ShaderKind::UI_DEFAULT, ShaderKind::UI_TEXT, ShaderKind::SPRITES_DEFAULT,
-                            ShaderKind::UNLIT_SHADOW_RECEIVE})
+    for (ShaderKind kind :
+         {ShaderKind::UNLIT_COLOR, ShaderKind::LIT_VERTEX_COLOR, ShaderKind::UNLIT_TRANSPARENT, ShaderKind::UI_DEFAULT,
+          ShaderKind::UI_TEXT, ShaderKind::SPRITES_DEFAULT, ShaderKind::UNLIT_SHADOW_RECEIVE})
         scenes = scenes && s.SceneProgram(kind).id != 0;
     s.ready = scenes && s.depthProgram.id && s.overlayProgram.id && s.passProgram.id;
     glGenTextures(1, &s.whiteTexture);
@@ -744,7 +754,7 @@ void SortForDrawing(DrawLists& lists) {
     });
 }
 
-} // namespace
+}  // namespace
 
 void GlRenderer::Render(const std::vector<Overlay>& overlays) {
     State& s = *state;
@@ -801,8 +811,9 @@ void GlRenderer::State::DrawShadowMap(const Light* light, const Camera* main) {
         for (int sub = 0; sub < static_cast<int>(gpu->submeshes.size()); ++sub) {
             const Material* material = r->MaterialFor(sub);
             if (!material || material->IsTransparent() || gpu->submeshes[sub].second == 0) continue;
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gpu->submeshes[sub].second), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<uintptr_t>(gpu->submeshes[sub].first) * sizeof(uint32_t)));
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(gpu->submeshes[sub].second), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<uintptr_t>(gpu->submeshes[sub].first) * sizeof(uint32_t)));
             stats.drawCalls++;
         }
     }
@@ -851,8 +862,8 @@ CameraTarget GlRenderer::State::BeginCamera(const Camera& camera) {
             // The passes rework the whole viewport, so start from what is already there.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, result.target.framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
-            glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0, viewport.z,
-                              viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0,
+                              viewport.z, viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
@@ -883,7 +894,8 @@ void GlRenderer::State::CollectMeshItems(const Camera& camera, const CameraView&
         for (int sub = 0; sub < r->GetMesh()->SubMeshCount(); ++sub) {
             const Material* material = r->MaterialFor(sub);
             if (!material) continue;
-            lists.Add({material, r->GetMesh().get(), sub, model, r->receiveShadows, nullptr, distance, r->sortingOrder});
+            lists.Add(
+                {material, r->GetMesh().get(), sub, model, r->receiveShadows, nullptr, distance, r->sortingOrder});
         }
     }
 }
@@ -891,7 +903,8 @@ void GlRenderer::State::CollectMeshItems(const Camera& camera, const CameraView&
 // Lines, trails and particles, built for this camera into the pool of dynamic geometry.
 void GlRenderer::State::CollectDynamicItems(const Camera& camera, const CameraView& view, DrawLists& lists) {
     size_t pooled = 0;
-    auto dynamicItem = [&](const Component& owner, const std::shared_ptr<Material>& material, int sortingOrder, auto&& build) {
+    auto dynamicItem = [&](const Component& owner, const std::shared_ptr<Material>& material, int sortingOrder,
+                           auto&& build) {
         if (!Visible(owner) || !camera.SeesLayer(owner.GetGameObject().Layer())) return;
         if (dynamicPool.size() <= pooled) dynamicPool.emplace_back();
         DynamicGeometry& geometry = dynamicPool[pooled];
@@ -910,15 +923,18 @@ void GlRenderer::State::CollectDynamicItems(const Camera& camera, const CameraVi
     // The pool must not grow while items point into it.
     dynamicPool.reserve(LineRenderer::All().size() + TrailRenderer::All().size() + ParticleSystem::All().size());
     for (LineRenderer* line : LineRenderer::All())
-        dynamicItem(*line, line->material, line->sortingOrder, [&](DynamicGeometry& g) { line->BuildGeometry(view.eye, g); });
+        dynamicItem(*line, line->material, line->sortingOrder,
+                    [&](DynamicGeometry& g) { line->BuildGeometry(view.eye, g); });
     for (TrailRenderer* trail : TrailRenderer::All())
-        dynamicItem(*trail, trail->material, trail->sortingOrder, [&](DynamicGeometry& g) { trail->BuildGeometry(view.eye, g); });
+        dynamicItem(*trail, trail->material, trail->sortingOrder,
+                    [&](DynamicGeometry& g) { trail->BuildGeometry(view.eye, g); });
     for (ParticleSystem* system : ParticleSystem::All())
         dynamicItem(*system, system->material, system->sortingOrder,
                     [&](DynamicGeometry& g) { system->BuildGeometry(view.right, view.up, g); });
 }
 
-void GlRenderer::State::DrawItems(const std::vector<DrawItem>& items, bool blended, const CameraView& view, const SceneLight& light) {
+void GlRenderer::State::DrawItems(const std::vector<DrawItem>& items, bool blended, const CameraView& view,
+                                  const SceneLight& light) {
     if (blended) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -1034,7 +1050,8 @@ void GlRenderer::State::DrawOverlays(const std::vector<Overlay>& overlays) {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glViewport(0, 0, target.size.x, target.size.y);
-        overlayProgram.Set("uProjection", glm::ortho(0.0f, static_cast<float>(target.size.x), 0.0f, static_cast<float>(target.size.y)));
+        overlayProgram.Set("uProjection", glm::ortho(0.0f, static_cast<float>(target.size.x), 0.0f,
+                                                     static_cast<float>(target.size.y)));
         UploadOverlay(overlay.list);
         DrawOverlayCommands(overlay.list, area);
     }
@@ -1045,15 +1062,20 @@ void GlRenderer::State::DrawOverlays(const std::vector<Overlay>& overlays) {
 
 void GlRenderer::State::UploadOverlay(const DrawList2D& list) {
     glBindBuffer(GL_ARRAY_BUFFER, overlayBuffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)),
+                 list.Vertices().data(), GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayBuffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)), list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)),
+                 list.Indices().data(), GL_STREAM_DRAW);
 }
 
 // Each command clipped to its own rectangle within `area`.
@@ -1081,7 +1103,8 @@ void GlRenderer::State::DrawOverlayCommands(const DrawList2D& list, glm::ivec4 a
 void GlRenderer::State::ShowFrame() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

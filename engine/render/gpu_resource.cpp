@@ -18,7 +18,7 @@ ReleasedList& Released() {
     static ReleasedList* list = new ReleasedList();
     return *list;
 }
-} // namespace
+}  // namespace
 
 GpuResource::GpuResource() : resourceId(++lastId) {}
 

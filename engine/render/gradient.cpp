@@ -16,7 +16,7 @@ Value Sample(const std::vector<Key>& keys, float t, Value Key::*member, Value fa
     }
     return keys.back().*member;
 }
-} // namespace
+}  // namespace
 
 Gradient::Gradient(const glm::vec4& start, const glm::vec4& end) {
     SetKeys({{glm::vec3(start), 0.0f}, {glm::vec3(end), 1.0f}}, {{start.a, 0.0f}, {end.a, 1.0f}});

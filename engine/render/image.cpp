@@ -39,7 +39,7 @@ void AppendBytes(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
-} // namespace
+}  // namespace
 
 glm::u8vec4 Image::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
@@ -49,7 +49,8 @@ glm::u8vec4 Image::Pixel(int x, int y) const {
 
 std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes) {
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
         Log::Error(std::string("PNG NOT DECODED: ") + stbi_failure_reason());
         return std::nullopt;

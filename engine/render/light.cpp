@@ -9,7 +9,7 @@ std::vector<Light*>& Registry() {
     static std::vector<Light*> lights;
     return lights;
 }
-} // namespace
+}  // namespace
 
 Light* Light::MainLight() { return Registry().empty() ? nullptr : Registry().front(); }
 void Light::OnEnable() { Registry().push_back(this); }

@@ -9,7 +9,7 @@ std::vector<LineRenderer*>& Registry() {
     static std::vector<LineRenderer*> lines;
     return lines;
 }
-} // namespace
+}  // namespace
 
 const std::vector<LineRenderer*>& LineRenderer::All() { return Registry(); }
 void LineRenderer::OnEnable() { Registry().push_back(this); }

@@ -24,7 +24,7 @@ int DefaultQueue(ShaderKind kind) {
     default: return RenderQueue::Transparent;
     }
 }
-} // namespace
+}  // namespace
 
 Material::Material(std::string_view name) { SetShader(name); }
 

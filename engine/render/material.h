@@ -21,7 +21,15 @@
 #include <string>
 #include <string_view>
 
-enum class ShaderKind { UNLIT_COLOR, LIT_VERTEX_COLOR, UNLIT_TRANSPARENT, UI_DEFAULT, UI_TEXT, SPRITES_DEFAULT, UNLIT_SHADOW_RECEIVE };
+enum class ShaderKind {
+    UNLIT_COLOR,
+    LIT_VERTEX_COLOR,
+    UNLIT_TRANSPARENT,
+    UI_DEFAULT,
+    UI_TEXT,
+    SPRITES_DEFAULT,
+    UNLIT_SHADOW_RECEIVE
+};
 
 namespace RenderQueue {
 constexpr int Geometry = 2000;
@@ -29,7 +37,7 @@ constexpr int AlphaTest = 2450;
 // From here on a material is drawn blended, after the opaque ones, farthest first.
 constexpr int Transparent = 3000;
 constexpr int Overlay = 4000;
-} // namespace RenderQueue
+}  // namespace RenderQueue
 
 class Material {
 public:

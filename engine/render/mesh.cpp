@@ -30,7 +30,7 @@ std::vector<glm::vec3> NormalsOf(const std::vector<glm::vec3>& vertices, const s
     }
     return result;
 }
-} // namespace
+}  // namespace
 
 void Mesh::Clear() {
     vertices.clear();
@@ -57,7 +57,8 @@ void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
     std::vector<int> kept;
     kept.reserve(triangles.size());
     for (size_t i = 0; i < triangles.size(); i += 3) {
-        if (std::all_of(triangles.begin() + i, triangles.begin() + i + 3, [count](int t) { return t >= 0 && t < count; }))
+        if (std::all_of(triangles.begin() + i, triangles.begin() + i + 3,
+                        [count](int t) { return t >= 0 && t < count; }))
             kept.insert(kept.end(), triangles.begin() + i, triangles.begin() + i + 3);
         else
             bad = true;

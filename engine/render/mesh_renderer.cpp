@@ -9,7 +9,7 @@ std::vector<MeshRenderer*>& Registry() {
     static std::vector<MeshRenderer*> renderers;
     return renderers;
 }
-} // namespace
+}  // namespace
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
 void MeshRenderer::OnEnable() { Registry().push_back(this); }

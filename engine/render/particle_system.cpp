@@ -11,7 +11,7 @@ std::vector<ParticleSystem*>& Registry() {
     return systems;
 }
 constexpr float SimulateStep = 1.0f / 30.0f;
-} // namespace
+}  // namespace
 
 const std::vector<ParticleSystem*>& ParticleSystem::All() { return Registry(); }
 void ParticleSystem::OnEnable() { Registry().push_back(this); }
@@ -89,7 +89,8 @@ void ParticleSystem::Emit() {
 }
 
 glm::vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
-    return simulationSpace == ParticleSystemSimulationSpace::WORLD ? particle.position : GetTransform().TransformPoint(particle.position);
+    return simulationSpace == ParticleSystemSimulationSpace::WORLD ? particle.position
+                                                                   : GetTransform().TransformPoint(particle.position);
 }
 
 void ParticleSystem::BuildGeometry(const glm::vec3& right, const glm::vec3& up, DynamicGeometry& out) const {

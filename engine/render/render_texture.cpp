@@ -4,4 +4,6 @@ RenderTexture::RenderTexture(int w, int h, bool depth) : Texture(w, h, TextureFo
     pixels.clear();
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(int w, int h, bool depth) { return std::make_shared<RenderTexture>(w, h, depth); }
+std::shared_ptr<RenderTexture> RenderTexture::Create(int w, int h, bool depth) {
+    return std::make_shared<RenderTexture>(w, h, depth);
+}

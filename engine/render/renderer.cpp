@@ -34,7 +34,8 @@ bool Renderer::Screenshot(const std::filesystem::path& path) {
 }
 
 void Renderer::EndFrame() {
-    std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay& a, const Overlay& b) { return a.sortOrder < b.sortOrder; });
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.sortOrder < b.sortOrder; });
     Render(overlays);
     overlays.clear();
 }

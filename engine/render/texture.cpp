@@ -10,7 +10,7 @@ namespace {
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 size_t BytesPerPixel(TextureFormat format) { return format == TextureFormat::RGBA8 ? 4 : 1; }
-} // namespace
+}  // namespace
 
 Texture::Texture(int w, int h, TextureFormat f, std::vector<uint8_t> p)
     : width(std::max(1, w)), height(std::max(1, h)), format(f), pixels(std::move(p)) {
@@ -18,8 +18,9 @@ Texture::Texture(int w, int h, TextureFormat f, std::vector<uint8_t> p)
 }
 
 std::shared_ptr<Texture> Texture::Solid(const glm::vec4& color) {
-    auto texture = std::make_shared<Texture>(1, 1, TextureFormat::RGBA8,
-                                             std::vector<uint8_t>{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+    auto texture = std::make_shared<Texture>(
+        1, 1, TextureFormat::RGBA8,
+        std::vector<uint8_t>{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
     texture->filter = FilterMode::POINT;
     return texture;
 }
@@ -47,7 +48,9 @@ std::shared_ptr<Texture> Texture::FromPixels(int w, int h, std::vector<uint8_t> 
     return std::make_shared<Texture>(w, h, TextureFormat::RGBA8, std::move(rgba));
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& image) { return FromPixels(image.width, image.height, image.rgba); }
+std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
+    return FromPixels(image.width, image.height, image.rgba);
+}
 
 std::shared_ptr<Texture> Texture::FromAlpha(int w, int h, std::vector<uint8_t> alpha) {
     auto texture = std::make_shared<Texture>(w, h, TextureFormat::ALPHA8, std::move(alpha));

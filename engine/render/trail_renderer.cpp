@@ -10,7 +10,7 @@ std::vector<TrailRenderer*>& Registry() {
     static std::vector<TrailRenderer*> trails;
     return trails;
 }
-} // namespace
+}  // namespace
 
 const std::vector<TrailRenderer*>& TrailRenderer::All() { return Registry(); }
 void TrailRenderer::OnEnable() { Registry().push_back(this); }
@@ -26,7 +26,8 @@ void TrailRenderer::LateUpdate() {
     while (!points.empty() && now - points.front().born > time) points.pop_front();
     if (!emitting) return;
     glm::vec3 here = GetTransform().Position();
-    if (points.empty() || glm::distance(points.back().position, here) >= minVertexDistance) points.push_back({here, now});
+    if (points.empty() || glm::distance(points.back().position, here) >= minVertexDistance)
+        points.push_back({here, now});
 }
 
 void TrailRenderer::BuildGeometry(const glm::vec3& viewer, DynamicGeometry& out) const {

@@ -49,7 +49,7 @@ void WriteValue(const Json& value, std::string& out) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Json> ParseJson(std::string_view text) {
     Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);

@@ -39,8 +39,11 @@ pugi::xml_encoding DetectEncoding(std::string_view& text) {
 }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() &&
+           (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -59,7 +62,7 @@ std::string XmlFloatText(float value) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace) {
     pugi::xml_encoding encoding = DetectEncoding(text);
@@ -68,7 +71,8 @@ std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace
     if (!document->load_buffer(text.data(), text.size(), options, encoding)) return nullptr;
     // pugixml takes several top-level elements as a fragment; a document has exactly one.
     auto elements = document->children();
-    if (std::count_if(elements.begin(), elements.end(), [](XmlNode node) { return node.type() == pugi::node_element; }) != 1)
+    if (std::count_if(elements.begin(), elements.end(),
+                      [](XmlNode node) { return node.type() == pugi::node_element; }) != 1)
         return nullptr;
     return document;
 }
@@ -104,7 +108,8 @@ std::optional<int> XmlInt(XmlNode node, std::string_view child) {
     auto text = ChildText(node, child);
     if (!text) return std::nullopt;
     auto value = ParseInt(*text);
-    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
     return static_cast<int>(*value);
 }
 
@@ -124,4 +129,6 @@ void XmlAddText(XmlNode parent, std::string_view name, std::string_view value) {
 
 void XmlAddFloat(XmlNode parent, std::string_view name, float value) { XmlAddText(parent, name, XmlFloatText(value)); }
 void XmlAddInt(XmlNode parent, std::string_view name, int value) { XmlAddText(parent, name, FormatInt(value)); }
-void XmlAddBool(XmlNode parent, std::string_view name, bool value) { XmlAddText(parent, name, value ? "true" : "false"); }
+void XmlAddBool(XmlNode parent, std::string_view name, bool value) {
+    XmlAddText(parent, name, value ? "true" : "false");
+}

@@ -42,7 +42,9 @@ Statement Prepare(sqlite3* database, const char* sql) {
     return Statement(statement);
 }
 
-bool Execute(sqlite3* database, const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::string Timestamp() {
     std::time_t now = std::time(nullptr);
@@ -78,7 +80,8 @@ std::optional<Bytes> CreateKeyFile(const fs::path& keyPath) {
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return std::nullopt;
     Bytes key = Crypto::RandomBytes(CipherKeySize);
-    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
+              ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temporary.c_str(), keyPath.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -99,8 +102,9 @@ std::optional<Bytes> LoadOrCreateKey(const fs::path& keyPath) {
     Bytes key((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (key.size() == CipherKeySize) return key;
     fs::path aside = DamagedName(keyPath);
-    Log::Error("Store: the key file " + keyPath.string() + " is damaged (" + FormatInt(static_cast<int64_t>(key.size())) +
-               " bytes); moved it aside to " + aside.string() + " and made a new key, so stored values are lost");
+    Log::Error("Store: the key file " + keyPath.string() + " is damaged (" +
+               FormatInt(static_cast<int64_t>(key.size())) + " bytes); moved it aside to " + aside.string() +
+               " and made a new key, so stored values are lost");
     fs::rename(keyPath, aside, error);
     if (error) return std::nullopt;
     return CreateKeyFile(keyPath);
@@ -126,7 +130,8 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     Statement check = Prepare(database, "PRAGMA integrity_check");
     if (!check) return fail(sqlite3_extended_errcode(database) & 0xFF);
     int step = sqlite3_step(check.get());
-    if (step != SQLITE_ROW) return fail(step == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(database) & 0xFF);
+    if (step != SQLITE_ROW)
+        return fail(step == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(database) & 0xFF);
     auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::strcmp(verdict, "ok") != 0) {
         reason = verdict ? verdict : "integrity check failed";
@@ -186,7 +191,8 @@ std::optional<std::variant<int, float, std::string, bool>> DecodeValue(int type,
     switch (type) {
     case STORED_INT: {
         auto value = ParseInt(text);
-        if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
+        if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+            return std::nullopt;
         return static_cast<int>(*value);
     }
     case STORED_FLOAT: {
@@ -203,7 +209,7 @@ std::optional<std::variant<int, float, std::string, bool>> DecodeValue(int type,
     }
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     std::error_code error;
@@ -213,7 +219,8 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
 
     std::optional<Bytes> key = LoadOrCreateKey(keyPath);
     if (!key) {
-        Log::Error("Store: cannot read or create the key file " + keyPath.string() + "; settings are kept in memory only");
+        Log::Error("Store: cannot read or create the key file " + keyPath.string() +
+                   "; settings are kept in memory only");
         return std::unique_ptr<Store>(new Store(nullptr, Crypto::RandomBytes(CipherKeySize)));
     }
 
@@ -244,7 +251,8 @@ Store& Store::Current() {
 
 void Store::SetCurrent(Store* store) { current = store; }
 
-Store::Store(sqlite3* database, std::vector<uint8_t> cipherKey) : database_(database), cipherKey_(std::move(cipherKey)) {}
+Store::Store(sqlite3* database, std::vector<uint8_t> cipherKey)
+    : database_(database), cipherKey_(std::move(cipherKey)) {}
 
 Store::~Store() {
     Save();
@@ -274,7 +282,8 @@ void Store::Load() {
         }
         values_.insert_or_assign(std::move(key), std::move(*value));
     }
-    if (step != SQLITE_DONE) Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
+    if (step != SQLITE_DONE)
+        Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
 }
 
 const Store::Value* Store::Find(std::string_view key) const {
@@ -314,11 +323,15 @@ bool Store::GetBool(std::string_view key, bool fallback) const {
 
 void Store::Set(std::string_view key, Value value) {
     auto found = values_.find(key);
-    if (found != values_.end()) found->second = value;
-    else values_.emplace(std::string(key), value);
+    if (found != values_.end())
+        found->second = value;
+    else
+        values_.emplace(std::string(key), value);
     auto waiting = pending_.find(key);
-    if (waiting != pending_.end()) waiting->second = std::move(value);
-    else pending_.emplace(std::string(key), std::move(value));
+    if (waiting != pending_.end())
+        waiting->second = std::move(value);
+    else
+        pending_.emplace(std::string(key), std::move(value));
 }
 
 void Store::SetInt(std::string_view key, int value) { Set(key, value); }
@@ -332,8 +345,10 @@ void Store::DeleteKey(std::string_view key) {
     auto found = values_.find(key);
     if (found != values_.end()) values_.erase(found);
     auto waiting = pending_.find(key);
-    if (waiting != pending_.end()) waiting->second.reset();
-    else pending_.emplace(std::string(key), std::nullopt);
+    if (waiting != pending_.end())
+        waiting->second.reset();
+    else
+        pending_.emplace(std::string(key), std::nullopt);
 }
 
 void Store::DeleteAll() {

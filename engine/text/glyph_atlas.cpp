@@ -6,7 +6,7 @@
 namespace {
 // A gap around every glyph keeps bilinear sampling from bleeding in the neighbour.
 constexpr int Padding = 1;
-}
+}  // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int initialHeight)
     : width(width), height(initialHeight), pixels(size_t(width) * size_t(initialHeight), 0) {}

@@ -113,7 +113,8 @@ std::optional<glm::vec4> ParseHexColor(std::string_view text) {
     if (digits.size() == 3 || digits.size() == 4) {
         for (size_t k = 0; k < digits.size(); ++k) color[int(k)] = float(digits[k] * 17) / 255.0f;
     } else if (digits.size() == 6 || digits.size() == 8) {
-        for (size_t k = 0; k < digits.size() / 2; ++k) color[int(k)] = float(digits[2 * k] * 16 + digits[2 * k + 1]) / 255.0f;
+        for (size_t k = 0; k < digits.size() / 2; ++k)
+            color[int(k)] = float(digits[2 * k] * 16 + digits[2 * k + 1]) / 255.0f;
     } else {
         return std::nullopt;
     }
@@ -157,7 +158,8 @@ std::vector<TextRun> ParseRichText(std::string_view utf8, bool markup) {
         const std::string tag = Narrow(std::u32string_view(text).substr(i + 1, close - i - 1));
         const size_t eq = tag.find('=');
         const std::string name = tag.substr(0, eq);
-        const std::string_view value = eq == std::string::npos ? std::string_view{} : Unquote(std::string_view(tag).substr(eq + 1));
+        const std::string_view value =
+            eq == std::string::npos ? std::string_view{} : Unquote(std::string_view(tag).substr(eq + 1));
 
         bool known = true;
         Style next = stack.back();

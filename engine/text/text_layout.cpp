@@ -51,7 +51,8 @@ std::vector<Atom> BuildAtoms(std::string_view text, const TextSettings& s, Font*
             a.pixelSize = pixelSize;
             a.size = size;
             a.color = color;
-            if (c != U'\n' && font) a.advance = font->GetGlyph(c == U'\t' ? U' ' : c, pixelSize).advance / s.pixelsPerUnit;
+            if (c != U'\n' && font)
+                a.advance = font->GetGlyph(c == U'\t' ? U' ' : c, pixelSize).advance / s.pixelsPerUnit;
             atoms.push_back(a);
         }
     }

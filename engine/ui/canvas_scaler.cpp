@@ -11,12 +11,9 @@ float CanvasScaler::ScaleFactor(glm::vec2 screenSize, glm::vec2 reference, Scree
     if (screenSize.x <= 0 || screenSize.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
     const glm::vec2 ratio = screenSize / reference;
     switch (mode) {
-    case ScreenMatchMode::EXPAND:
-        return std::min(ratio.x, ratio.y);
-    case ScreenMatchMode::SHRINK:
-        return std::max(ratio.x, ratio.y);
-    case ScreenMatchMode::MATCH_WIDTH_OR_HEIGHT:
-        break;
+    case ScreenMatchMode::EXPAND: return std::min(ratio.x, ratio.y);
+    case ScreenMatchMode::SHRINK: return std::max(ratio.x, ratio.y);
+    case ScreenMatchMode::MATCH_WIDTH_OR_HEIGHT: break;
     }
     // Blending in log space makes a screen twice as wide and half as tall come out at 1, not 1.25.
     const float t = std::clamp(match, 0.0f, 1.0f);

@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_tree.h"
@@ -184,5 +184,6 @@ void EventSystem::ProcessInput() {
 }
 
 bool EventSystem::ForwardClick(GameObject* object, PointerEventData& data) {
-    return ExecuteHierarchy<PointerClickHandler>(object, [&](PointerClickHandler& h) { h.OnPointerClick(data); }) != nullptr;
+    return ExecuteHierarchy<PointerClickHandler>(object, [&](PointerClickHandler& h) { h.OnPointerClick(data); }) !=
+           nullptr;
 }

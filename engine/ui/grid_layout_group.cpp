@@ -8,12 +8,10 @@
 int GridLayoutGroup::ColumnCount(int childCount) const {
     const int count = std::max(childCount, 1);
     switch (constraint) {
-    case GridConstraint::FIXED_COLUMN_COUNT:
-        return std::max(constraintCount, 1);
+    case GridConstraint::FIXED_COLUMN_COUNT: return std::max(constraintCount, 1);
     case GridConstraint::FIXED_ROW_COUNT:
         return (count + std::max(constraintCount, 1) - 1) / std::max(constraintCount, 1);
-    case GridConstraint::FLEXIBLE:
-        break;
+    case GridConstraint::FLEXIBLE: break;
     }
     const float inner = OwnRect().Size().x - padding.left - padding.right;
     return std::max(1, int(std::floor((inner + spacing.x) / (cellSize.x + spacing.x))));

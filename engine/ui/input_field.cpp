@@ -80,7 +80,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused) return;
     focused = false;
-    if (UiModule* ui = UiModule::Find(); ui && ui->Events().FocusedField() == this) ui->Events().SetFocusedField(nullptr);
+    if (UiModule* ui = UiModule::Find(); ui && ui->Events().FocusedField() == this)
+        ui->Events().SetFocusedField(nullptr);
     anchor = caret;
     onEndEdit.Invoke(text);
 }
@@ -171,7 +172,8 @@ void InputField::Start() {
 void InputField::LateUpdate() {
     // A press on anything else ends the edit, as a tap outside a phone's text box does.
     if (focused)
-        if (UiModule* ui = UiModule::Find(); ui && ui->Events().CurrentSelected() != &GetGameObject()) DeactivateInputField();
+        if (UiModule* ui = UiModule::Find(); ui && ui->Events().CurrentSelected() != &GetGameObject())
+            DeactivateInputField();
     RefreshCaret();
 }
 
@@ -205,14 +207,17 @@ void InputField::RefreshCaret() {
     auto place = [&](int codePoints) {
         const TextBlock prefix = LayoutText(Displayed(codePoints), settings);
         const float lineWidth = prefix.lines.empty() ? 0 : prefix.lines.back().width;
-        const float fullWidth = whole.lines.empty() ? 0 : whole.lines[std::min(prefix.lines.size(), whole.lines.size()) - 1].width;
+        const float fullWidth =
+            whole.lines.empty() ? 0 : whole.lines[std::min(prefix.lines.size(), whole.lines.size()) - 1].width;
         const int column = int(label->alignment) % 3;
         const float start = column == 0 ? 0 : column == 1 ? (box - fullWidth) * 0.5f : box - fullWidth;
         return glm::vec2(start + lineWidth, float(std::max<size_t>(prefix.lines.size(), 1) - 1) * lineHeight);
     };
     // Lines hang from the label's top, or sit centred in a single-line field.
     const int row = int(label->alignment) / 3;
-    const float blockTop = row == 0 ? 0 : row == 1 ? (label->Rect().Size().y - whole.size.y) * 0.5f : label->Rect().Size().y - whole.size.y;
+    const float blockTop = row == 0   ? 0
+                           : row == 1 ? (label->Rect().Size().y - whole.size.y) * 0.5f
+                                      : label->Rect().Size().y - whole.size.y;
     auto put = [&](RectTransform* rect, float x0, float x1, float lineFromTop) {
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetPivot({0, 1});

@@ -14,10 +14,10 @@ struct PointerEventData {
     glm::vec2 delta{0};
     int clickCount = 0;
     bool dragging = false;
-    GameObject* pointerEnter = nullptr;    // the topmost hit under the pointer now
-    GameObject* pointerPress = nullptr;    // the object that took the press
-    GameObject* rawPointerPress = nullptr; // the topmost hit at the press
-    GameObject* pointerDrag = nullptr;     // the object that takes the drags
+    GameObject* pointerEnter = nullptr;     // the topmost hit under the pointer now
+    GameObject* pointerPress = nullptr;     // the object that took the press
+    GameObject* rawPointerPress = nullptr;  // the topmost hit at the press
+    GameObject* pointerDrag = nullptr;      // the object that takes the drags
 };
 
 class PointerDownHandler {

@@ -18,7 +18,9 @@ struct UiRect {
     glm::vec2 size{0};
     glm::vec2 Max() const { return min + size; }
     glm::vec2 Center() const { return min + size * 0.5f; }
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
 };
 
 class RectTransform : public Component {

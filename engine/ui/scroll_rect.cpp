@@ -157,7 +157,8 @@ void ScrollRect::Step(float deltaTime) {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::ELASTIC && offset[axis] != 0) {
                 float speed = velocity[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, deltaTime);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, deltaTime);
                 if (std::abs(speed) < 1) speed = 0;
                 velocity[axis] = speed;
             } else if (inertia) {
@@ -217,6 +218,4 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) {
     SetNormalizedPosition({value, NormalizedPosition().y});
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    SetNormalizedPosition({NormalizedPosition().x, value});
-}
+void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition({NormalizedPosition().x, value}); }

@@ -22,7 +22,9 @@ TextSettings Text::Settings(float pixelsPerUnit) const {
     s.wrap = wrap;
     s.width = Rect().Size().x;
     const int column = int(alignment) % 3;
-    s.alignment = column == 0 ? HorizontalAlignment::LEFT : column == 1 ? HorizontalAlignment::CENTER : HorizontalAlignment::RIGHT;
+    s.alignment = column == 0   ? HorizontalAlignment::LEFT
+                  : column == 1 ? HorizontalAlignment::CENTER
+                                : HorizontalAlignment::RIGHT;
     s.lineSpacing = lineSpacing;
     s.pixelsPerUnit = pixelsPerUnit;
     return s;
@@ -38,9 +40,10 @@ float Text::PreferredHeight() const { return ::PreferredHeight(text, Settings(),
 
 const TextBlock& Text::Layout(const TextSettings& s) {
     const TextSettings& c = cachedSettings;
-    const bool same = cacheValid && cachedText == text && c.font == s.font && c.boldFont == s.boldFont && c.size == s.size &&
-                      c.color == s.color && c.richText == s.richText && c.wrap == s.wrap && c.width == s.width &&
-                      c.alignment == s.alignment && c.lineSpacing == s.lineSpacing && c.pixelsPerUnit == s.pixelsPerUnit;
+    const bool same = cacheValid && cachedText == text && c.font == s.font && c.boldFont == s.boldFont &&
+                      c.size == s.size && c.color == s.color && c.richText == s.richText && c.wrap == s.wrap &&
+                      c.width == s.width && c.alignment == s.alignment && c.lineSpacing == s.lineSpacing &&
+                      c.pixelsPerUnit == s.pixelsPerUnit;
     if (!same) {
         cachedBlock = LayoutText(text, s);
         cachedText = text;

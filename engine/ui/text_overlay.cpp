@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-void TextOverlay::Label(glm::vec2 position, glm::vec2 size, std::string text, const TextOverlayStyle& style, float alpha,
-                        int depth) {
+void TextOverlay::Label(glm::vec2 position, glm::vec2 size, std::string text, const TextOverlayStyle& style,
+                        float alpha, int depth) {
     UiModule::Get().Overlay().Add({position, size, std::move(text), style, alpha, depth});
 }
 

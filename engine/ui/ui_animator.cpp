@@ -31,7 +31,8 @@ glm::vec3 Sample(const std::vector<UiKeyframe>& keys, float t) {
 
 void UiAnimator::AddState(UiAnimationState state) {
     for (auto& track : state.tracks)
-        std::stable_sort(track.keys.begin(), track.keys.end(), [](const UiKeyframe& a, const UiKeyframe& b) { return a.time < b.time; });
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const UiKeyframe& a, const UiKeyframe& b) { return a.time < b.time; });
     for (auto& existing : states)
         if (existing.name == state.name) {
             existing = std::move(state);
@@ -110,12 +111,8 @@ void UiAnimator::Apply(float t) {
         case UiAnimatedProperty::ANCHORED_POSITION:
             if (auto* rect = target->GetComponent<RectTransform>()) rect->SetAnchoredPosition(glm::vec2(v));
             break;
-        case UiAnimatedProperty::SCALE:
-            target->transform.SetLocalScale(v);
-            break;
-        case UiAnimatedProperty::ROTATION:
-            target->transform.SetLocalEulerAngles({0, 0, v.x});
-            break;
+        case UiAnimatedProperty::SCALE: target->transform.SetLocalScale(v); break;
+        case UiAnimatedProperty::ROTATION: target->transform.SetLocalEulerAngles({0, 0, v.x}); break;
         case UiAnimatedProperty::ALPHA: {
             auto* group = target->GetComponent<CanvasGroup>();
             if (!group) group = target->AddComponent<CanvasGroup>();

@@ -4,7 +4,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
 
-
 std::shared_ptr<Texture> UiImage::LoadSprite(std::string_view resourcePath) {
     return UiModule::Get().Textures().Sprite(resourcePath);
 }

@@ -13,12 +13,13 @@ std::string Corrupt(std::string_view prefix, std::string_view cause, std::string
     return std::string(prefix) + "[" + std::string(cause) + " : " + std::string(message) + "]  Data corrupt";
 }
 
-} // namespace
+}  // namespace
 
 std::string AES256::EncryptString(std::string_view plainText, const Bytes& key, const Bytes& iv) {
     Bytes aesKey = CheckArguments(plainText, key, iv);
     Bytes cipher = Crypto::AesCbcEncrypt(aesKey, iv, plainText);
-    if (cipher.empty()) throw InvalidDataError(Corrupt("1X:", "CryptographicException", "the final block could not be produced"));
+    if (cipher.empty())
+        throw InvalidDataError(Corrupt("1X:", "CryptographicException", "the final block could not be produced"));
     return Crypto::Base64Encode(cipher);
 }
 
@@ -27,6 +28,7 @@ std::string AES256::DecryptString(std::string_view cipherText, const Bytes& key,
     std::optional<Bytes> cipher = Crypto::Base64Decode(cipherText);
     if (!cipher) throw InvalidDataError(Corrupt("1:", "FormatException", "the input is not valid Base64"));
     std::optional<Bytes> plain = Crypto::AesCbcDecrypt(aesKey, iv, *cipher);
-    if (!plain) throw InvalidDataError(Corrupt("1:", "CryptographicException", "padding is invalid or the key is wrong"));
+    if (!plain)
+        throw InvalidDataError(Corrupt("1:", "CryptographicException", "padding is invalid or the key is wrong"));
     return std::string(plain->begin(), plain->end());
 }

@@ -48,7 +48,7 @@ std::string Utf16LeToUtf8(const Bytes& bytes) {
 
 Bytes PasswordKey(std::string_view password) { return Crypto::Sha256(password); }
 
-} // namespace
+}  // namespace
 
 std::string Encryption::Cipher(std::string_view message, std::string_view password) {
     return AES256::EncryptString(message, PasswordKey(password), SecretSettings::EncryptionIv());
@@ -67,10 +67,13 @@ std::string Encryption::SimpleDecrypt(std::string_view cipherText) {
     std::optional<Bytes> cipher = Crypto::Base64Decode(text);
     if (!cipher) throw InvalidDataError("1:[FormatException : the input is not valid Base64]  Data corrupt");
     Bytes salt = SecretSettings::SimpleDecryptSalt();
-    Bytes derived = Crypto::Pbkdf2(SecretSettings::SimpleDecryptPassPhrase(), std::string_view(reinterpret_cast<const char*>(salt.data()), salt.size()), 1000, 48, "SHA1");
+    Bytes derived =
+        Crypto::Pbkdf2(SecretSettings::SimpleDecryptPassPhrase(),
+                       std::string_view(reinterpret_cast<const char*>(salt.data()), salt.size()), 1000, 48, "SHA1");
     Bytes key(derived.begin(), derived.begin() + 32);
     Bytes iv(derived.begin() + 32, derived.end());
     std::optional<Bytes> plain = Crypto::AesCbcDecrypt(key, iv, *cipher);
-    if (!plain) throw InvalidDataError("1:[CryptographicException : padding is invalid or the key is wrong]  Data corrupt");
+    if (!plain)
+        throw InvalidDataError("1:[CryptographicException : padding is invalid or the key is wrong]  Data corrupt");
     return Utf16LeToUtf8(*plain);
 }

@@ -34,12 +34,15 @@ CompetitionHooks LeastBehaviour() {
         };
         CompetitorsManager& competitors = game.match->CompetitorsManager;
         if (!game.IsSingleGameMode())
-            for (int i = 1; i <= ComputerCompetitors; ++i) competitors.AddPlayer(member("CPU " + std::to_string(i), Participant::CPU, i));
-        competitors.AddPlayer(member(ProfileLoaded::SJP_default.MSP.name, Participant::PLAYER, ProfileLoaded::defaultProfileID));
+            for (int i = 1; i <= ComputerCompetitors; ++i)
+                competitors.AddPlayer(member("CPU " + std::to_string(i), Participant::CPU, i));
+        competitors.AddPlayer(
+            member(ProfileLoaded::SJP_default.MSP.name, Participant::PLAYER, ProfileLoaded::defaultProfileID));
     };
     hooks.generateAthlete = [](CompetitorMember& athlete, bool) { athlete.UpdateState(PlayerState::State::ENDED); };
     hooks.newSeries = [](MatchModel& match) {
-        for (CompetitorMember* c : match.CompetitorsManager.GetStartingOrder(true)) c->UpdateState(PlayerState::State::NONE);
+        for (CompetitorMember* c : match.CompetitorsManager.GetStartingOrder(true))
+            c->UpdateState(PlayerState::State::NONE);
     };
     hooks.resetJumper = [](bool) {};
     hooks.startAttempt = [] {};
@@ -54,7 +57,7 @@ CompetitionHooks LeastBehaviour() {
 
 CompetitionHooks current = LeastBehaviour();
 
-} // namespace
+}  // namespace
 
 CompetitionHooks& CompetitionHooks::Current() { return current; }
 

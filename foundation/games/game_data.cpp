@@ -10,7 +10,7 @@ std::mt19937& Source() {
     return source;
 }
 
-} // namespace
+}  // namespace
 
 GameData::GameData(float _WindAngle, float _WindStrength, bool _windLock, int _seed)
     : currentColors(DrawnColors()),

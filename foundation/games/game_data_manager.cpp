@@ -19,7 +19,8 @@ std::vector<HillMiniData> GameDataManager::LoadList(bool _asTC) {
     const std::string& key = GetString(_asTC);
     std::string text = Store::Current().GetString(key);
     std::vector<HillMiniData> list;
-    if (std::optional<Json> json = ParseJson(text); json && json->is_object() && json->contains("items") && (*json)["items"].is_array()) {
+    if (std::optional<Json> json = ParseJson(text);
+        json && json->is_object() && json->contains("items") && (*json)["items"].is_array()) {
         try {
             for (const Json& entry : (*json)["items"]) list.push_back(HillMiniData::FromJson(entry));
         } catch (const Json::exception&) {
@@ -46,7 +47,8 @@ std::vector<HillMiniData> GameDataManager::VerifyList(const std::vector<HillMini
     std::vector<HillMiniData> kept;
     for (const HillMiniData& entry : input) {
         if (!entry.pick) continue;
-        if (HillsData::LoadComplexProperties(entry.pick->type, entry.pick->CID, entry.pick->HID, false).enabled) kept.push_back(entry);
+        if (HillsData::LoadComplexProperties(entry.pick->type, entry.pick->CID, entry.pick->HID, false).enabled)
+            kept.push_back(entry);
     }
     return kept;
 }

@@ -5,14 +5,14 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "foundation/games/competition_hooks.h"
-#include "foundation/timing/extensions.h"
 #include "foundation/games/game_mode_manager.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/player/list_loaded.h"
+#include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
-#include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
+#include "foundation/timing/extensions.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ void Vibrate() {
     if (IsNetwork() && GlobalVariables::GetSettings(SettingsType::VIBRATIONS_ON) == 1) Application::Vibrate(20);
 }
 
-} // namespace
+}  // namespace
 
 float GameLoop::DurationOf(GenerationStep step) {
     switch (step) {
@@ -56,12 +56,11 @@ std::vector<CompetitorMember*> GameLoop::StartingOrder() const {
     return match ? match->CompetitorsManager.GetStartingOrder(true) : std::vector<CompetitorMember*>();
 }
 
-ManageLevel* GameLoop::FindManageLevel() const {
-    return ManageLevel::Find();
-}
+ManageLevel* GameLoop::FindManageLevel() const { return ManageLevel::Find(); }
 
 void GameLoop::NewHillLoaded() {
-    if (!Game() || Game()->gameType == GameMode::NONE || GlobalVariables::CompareScene(ScenesNumeration::CreatorScene)) return;
+    if (!Game() || Game()->gameType == GameMode::NONE || GlobalVariables::CompareScene(ScenesNumeration::CreatorScene))
+        return;
     if (ManageLevel* ml = FindManageLevel()) ml->RunOnNewHillLoaded();
     currentAthlete = nextAthlete = nullptr;
     Match()->StateManager.ResetMatchState();
@@ -197,7 +196,8 @@ void GameLoop::AdvanceLoop(bool isPlayerPress) {
     }
     GameMode mode = Game()->gameType;
     bool trialCup = mode == GameMode::TC && match->isTrial;
-    if (mode == GameMode::TRAINING || mode == GameMode::CREATOR_MODE || mode == GameMode::CREATOR_TESTING || mode == GameMode::ONLINE || trialCup) {
+    if (mode == GameMode::TRAINING || mode == GameMode::CREATOR_MODE || mode == GameMode::CREATOR_TESTING ||
+        mode == GameMode::ONLINE || trialCup) {
         SetMatchState(State::SERIES1, false);
         RefreshCurrentAthlete();
         RefreshCurrentAthlete();
@@ -265,9 +265,11 @@ void GameLoop::OpenView(GameView view, bool resultsWithAnim, bool hudShowOnStart
         currentGameView = view;
         if (hudShowOnStart) hooks.feedScorePanel(currentAthlete, nextAthlete);
         if (IsNetwork()) {
-            ProfileLoaded::RefreshSJPModel(ProfileLoaded::LoadSkiJumper(ListLoaded::defaultListID, ProfileLoaded::defaultProfileID, true));
+            ProfileLoaded::RefreshSJPModel(
+                ProfileLoaded::LoadSkiJumper(ListLoaded::defaultListID, ProfileLoaded::defaultProfileID, true));
         } else if (currentAthlete) {
-            ProfileLoaded::RefreshSJPModel(ProfileLoaded::LoadSkiJumper(ListLoaded::listID(), currentAthlete->localID, true));
+            ProfileLoaded::RefreshSJPModel(
+                ProfileLoaded::LoadSkiJumper(ListLoaded::listID(), currentAthlete->localID, true));
         }
         hooks.resetJumper(false);
         ScheduleAttemptStart();
@@ -293,7 +295,8 @@ void GameLoop::LoadResults() {
     if (!match) return;
     match->StateManager.SetMatchState(State::RESULTS, false);
     GameMode mode = Game()->gameType;
-    if (mode == GameMode::TOURNAMENT || mode == GameMode::DUEL) match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::SCORES_ALL);
+    if (mode == GameMode::TOURNAMENT || mode == GameMode::DUEL)
+        match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::SCORES_ALL);
     if (mode == GameMode::SEASON) match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::POINTS);
     CompetitionHooks::Current().addCoinsForCompetition(*Game());
     if (ManageLevel* ml = FindManageLevel()) {
@@ -337,7 +340,8 @@ void GameLoop::GoNextOpenSecondSeries() {
 }
 
 void GameLoop::GoNext(ActionLoop pass) {
-    static const char* names[] = {"OPEN_RESULTS", "OPEN_AFTER_SERIES_1", "OPEN_SERIES_2", "OPEN_AFTER_SERIES_2", "OPEN_END", "NONE"};
+    static const char* names[] = {
+        "OPEN_RESULTS", "OPEN_AFTER_SERIES_1", "OPEN_SERIES_2", "OPEN_AFTER_SERIES_2", "OPEN_END", "NONE"};
     Log::Info("LOOPX " + std::to_string(Time::GameTime()) + "GAME LOOP GO NEXT : " + names[static_cast<int>(pass)]);
     if (!Game() || Game()->gameType == GameMode::NONE) return;
     if (pass == ActionLoop::NONE) {
@@ -444,7 +448,8 @@ void GameLoop::PrintAthletes() {
     if (!match) return;
     std::string line = "ATHLETES: " + std::to_string(match->CompetitorsManager.competitors.size()) + " :: ";
     for (const CompetitorMember& c : match->CompetitorsManager.competitors)
-        line += " " + c.name + "(" + PlayerState::Name(c.state) + "," + MatchState::Name(static_cast<State>(c.matchState)) + ")";
+        line += " " + c.name + "(" + PlayerState::Name(c.state) + "," +
+                MatchState::Name(static_cast<State>(c.matchState)) + ")";
     Log::Info(line);
 }
 

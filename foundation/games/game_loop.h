@@ -20,7 +20,14 @@ public:
     enum class GameView { RESULTS_OVERLAY = 0, PLAYER_ATTEMPT = 1, RESULTS_SCENE = 2, CLOSE = 3, NONE = 4 };
     enum class GenerationStep { SINGLE = 0, NORMAL = 1, INSTANT = 2 };
     // The loop steps the match server sends.
-    enum class ActionLoop { OPEN_RESULTS = 0, OPEN_AFTER_SERIES_1 = 1, OPEN_SERIES_2 = 2, OPEN_AFTER_SERIES_2 = 3, OPEN_END = 4, NONE = 5 };
+    enum class ActionLoop {
+        OPEN_RESULTS = 0,
+        OPEN_AFTER_SERIES_1 = 1,
+        OPEN_SERIES_2 = 2,
+        OPEN_AFTER_SERIES_2 = 3,
+        OPEN_END = 4,
+        NONE = 5
+    };
 
     static constexpr const char* ObjectName = "ManagerHelper";
     static constexpr float AttemptStartDelay = 0.25f;

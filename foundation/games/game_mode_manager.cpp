@@ -6,11 +6,11 @@
 #include "engine/platform/application.h"
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_data_manager.h"
-#include "foundation/scenes/dialogs.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/dialogs.h"
+#include "hill/file/hills_data.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
-#include "hill/file/hills_data.h"
 
 #include <random>
 
@@ -32,7 +32,7 @@ std::string HillNames(const std::vector<HillData>& hills) {
     return names;
 }
 
-} // namespace
+}  // namespace
 
 void GameModeManager::StartGame(GameMode type, DataModel::HillType hillType, int CID, int HID,
                                 const std::vector<HillData>* override_hills, std::optional<HillModel> override_model) {
@@ -86,7 +86,8 @@ void GameModeManager::AdvanceSeries() {
     CompetitionHooks::Current().newSeries(*GameModel->match);
 }
 
-void GameModeManager::SetGameVariables(float WindAngle, float WindStrength, bool _windLock, int _seed, const SnowConditions* snow) {
+void GameModeManager::SetGameVariables(float WindAngle, float WindStrength, bool _windLock, int _seed,
+                                       const SnowConditions* snow) {
     GamePrefs = std::make_unique<GameData>(WindAngle, WindStrength, _windLock, _seed);
     if (snow) GamePrefs->snowConditions = *snow;
 }
@@ -110,7 +111,8 @@ void GameModeManager::SetChoices() {
     validChoices.clear();
     for (int i = 0; i < GameMetaData::complexes_count; ++i) {
         HillPick pick = GameMetaData::GetComplexPick(i);
-        HillComplexData venue = HillsData::LoadComplexProperties(DataModel::HillType::BUILT_IN, pick.CID, pick.HID, false);
+        HillComplexData venue =
+            HillsData::LoadComplexProperties(DataModel::HillType::BUILT_IN, pick.CID, pick.HID, false);
         for (const HillData& hill : venue.hills) validChoices.push_back(hill);
         validChoicesC.push_back(std::move(venue));
     }
@@ -143,10 +145,12 @@ std::vector<HillData> GameModeManager::GetSeasonHills() {
     for (const HillMiniData& entry : list) {
         if (!entry.pick) continue;
         const HillPick& pick = *entry.pick;
-        Log::Info("GetSeasonHills " + std::to_string(pick.CID) + " : " + entry.name.value_or("") + " : " + std::string(DataModel::HillTypeName(pick.type)));
+        Log::Info("GetSeasonHills " + std::to_string(pick.CID) + " : " + entry.name.value_or("") + " : " +
+                  std::string(DataModel::HillTypeName(pick.type)));
         if (pick.type == DataModel::HillType::CREATOR) {
             HillComplexData venue = HillLoaderXml::LoadComplex(pick.CID, DataModel::HillType::CREATOR, false);
-            if (pick.HID >= 0 && pick.HID < static_cast<int>(venue.hills.size())) hills.push_back(venue.hills[static_cast<size_t>(pick.HID)]);
+            if (pick.HID >= 0 && pick.HID < static_cast<int>(venue.hills.size()))
+                hills.push_back(venue.hills[static_cast<size_t>(pick.HID)]);
         } else if (pick.type == DataModel::HillType::BUILT_IN) {
             hills.push_back(HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, pick.CID, pick.HID, false));
         }
@@ -195,7 +199,8 @@ void GameModeManager::PrintSelectedHills(const std::vector<HillData>* selected) 
     }
     std::string line = "SELECTED HILLS: ";
     for (const HillData& hill : *selected)
-        line += " HS" + std::to_string(hill.construction.hill_size) + " CID: " + std::to_string(hill.CID) + " HID: " + std::to_string(hill.HID);
+        line += " HS" + std::to_string(hill.construction.hill_size) + " CID: " + std::to_string(hill.CID) +
+                " HID: " + std::to_string(hill.HID);
     Log::Info(line);
 }
 

@@ -32,12 +32,14 @@ public:
     // of the single-hill modes; `override_hills` replaces the pick. Throws NoHillsPicked (after
     // the dialog) when no hill can be picked; the empty game is then current.
     static void StartGame(GameMode type, DataModel::HillType hillType, int CID, int HID,
-                          const std::vector<HillData>* override_hills = nullptr, std::optional<HillModel> override_model = std::nullopt);
+                          const std::vector<HillData>* override_hills = nullptr,
+                          std::optional<HillModel> override_model = std::nullopt);
     static void SwitchGameMode(GameMode to, DataModel::HillType hillType);
     static void EndGame();
     static void AdvanceSeries();
 
-    static void SetGameVariables(float WindAngle, float WindStrength, bool _windLock, int _seed, const SnowConditions* snow);
+    static void SetGameVariables(float WindAngle, float WindStrength, bool _windLock, int _seed,
+                                 const SnowConditions* snow);
     static void SetGameVariablesRandom();
     static int GetRandomColors() { return GameData::DrawnColors(); }
 

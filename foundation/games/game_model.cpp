@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "foundation/games/competition_hooks.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/player/list_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
 
 const char* GameModeName(GameMode mode) {
     switch (mode) {
@@ -23,7 +23,8 @@ const char* GameModeName(GameMode mode) {
     return "";
 }
 
-std::unique_ptr<GameModel> GameModel::Create(GameMode _type, const std::vector<HillData>* _hillsToPlay, std::optional<HillModel> _model_type) {
+std::unique_ptr<GameModel> GameModel::Create(GameMode _type, const std::vector<HillData>* _hillsToPlay,
+                                             std::optional<HillModel> _model_type) {
     auto game = std::make_unique<GameModel>();
     game->gameType = _type;
     if (_type != GameMode::NONE) {

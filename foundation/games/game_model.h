@@ -23,7 +23,8 @@ public:
     bool onlyResultsView = false;
 
     // The empty game (NONE) has no match and no hills.
-    static std::unique_ptr<GameModel> Create(GameMode _type, const std::vector<HillData>* _hillsToPlay, std::optional<HillModel> _model_type);
+    static std::unique_ptr<GameModel> Create(GameMode _type, const std::vector<HillData>* _hillsToPlay,
+                                             std::optional<HillModel> _model_type);
     static std::vector<HillPick> ConvertHillDataToIDList(const std::vector<HillData>* list);
 
     // A new game's results state, then its competitors when it has a hill to play.

@@ -5,8 +5,8 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,11 @@ namespace {
 
 std::string Key(const std::string& prefix, const char* name) { return prefix + name; }
 
-} // namespace
+}  // namespace
 
-std::string GameSettings::Prefix() { return GlobalVariables::CompareScene(ScenesNumeration::LevelsScene) ? "TRAINING" : "CREATORTEST"; }
+std::string GameSettings::Prefix() {
+    return GlobalVariables::CompareScene(ScenesNumeration::LevelsScene) ? "TRAINING" : "CREATORTEST";
+}
 
 float GameSettings::GetWindAngle(int index) { return angleValues[static_cast<size_t>(((index % 16) + 16) % 16)]; }
 
@@ -65,7 +67,8 @@ void GameSettings::SetDefaultProp() {
 void GameSettings::SetTextAndArrow() {
     if (Text* text = GetGameObject().GetComponent<Text>()) text->SetText(FormatFixed(windStrength, 1) + " m/s");
     windAngle = GetWindAngle(iterator);
-    if (GameObject* arrow = GetGameObject().FindChild("WindArrow")) arrow->transform.SetLocalEulerAngles({0, 0, windAngle});
+    if (GameObject* arrow = GetGameObject().FindChild("WindArrow"))
+        arrow->transform.SetLocalEulerAngles({0, 0, windAngle});
     SaveWindProp();
 }
 

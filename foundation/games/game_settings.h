@@ -13,8 +13,9 @@ public:
     static constexpr float angleStep = 22.5f;
     // Index 0 is 135 degrees, going clockwise.
     static constexpr std::array<float, 16> angleValues = {
-        angleStep * 6,  angleStep * 5,  angleStep * 4,  angleStep * 3,  angleStep * 2,  angleStep * 1, angleStep * 0, angleStep * 15,
-        angleStep * 14, angleStep * 13, angleStep * 12, angleStep * 11, angleStep * 10, angleStep * 9, angleStep * 8, angleStep * 7};
+        angleStep * 6,  angleStep * 5,  angleStep * 4,  angleStep * 3,  angleStep * 2,  angleStep * 1,
+        angleStep * 0,  angleStep * 15, angleStep * 14, angleStep * 13, angleStep * 12, angleStep * 11,
+        angleStep * 10, angleStep * 9,  angleStep * 8,  angleStep * 7};
     static constexpr float MaximumStrength = 2.5f;
     static constexpr float MinimumStrength = 0.1f;
 

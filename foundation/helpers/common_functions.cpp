@@ -69,7 +69,7 @@ size_t CodePointOffset(std::string_view text, size_t count) {
     return i;
 }
 
-} // namespace
+}  // namespace
 
 float CommonFunctions::Clamp(float value, float min, float max) {
     if (value < min) value = min;

@@ -20,7 +20,8 @@ public:
     static float Round01(float val);
     static float Round001(float val);
 
-    static std::string CleanString(std::string_view input_string, StringCleanType type = StringCleanType::ONLY_CUT_SPECIAL);
+    static std::string CleanString(std::string_view input_string,
+                                   StringCleanType type = StringCleanType::ONLY_CUT_SPECIAL);
     // The first `maxLength` characters (code points) of a longer text; throws for a negative length.
     static std::string NormalizeLength(std::string_view str, int maxLength);
     // The text without its last three characters, read as an integer ("1234.56" gives 1234);

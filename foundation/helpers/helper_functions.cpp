@@ -13,7 +13,8 @@ std::string EscapeUrl(std::string_view text) {
     std::string out;
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' || c == '.' || c == '_') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
+            c == '.' || c == '_') {
             out += ch;
         } else if (c == ' ') {
             out += '+';
@@ -54,7 +55,8 @@ std::string Logged(std::string text, std::string_view title, std::string_view le
 }
 
 template <typename T, typename F>
-std::string PrintList(const T& entries, std::string_view title, bool print, std::string_view between, std::string_view after, F entryText) {
+std::string PrintList(const T& entries, std::string_view title, bool print, std::string_view between,
+                      std::string_view after, F entryText) {
     return Logged(Printed(entries, between, after, entryText), title, std::to_string(std::size(entries)), print);
 }
 
@@ -67,7 +69,7 @@ GameObject* FindInHierarchy(GameObject& object, std::string_view name) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::string HelperFunctions::FormatString(std::string_view title, std::string_view value) {
     return "&" + std::string(title) + "=" + std::string(value);
@@ -160,7 +162,8 @@ std::string HelperFunctions::Print(const std::vector<std::vector<glm::vec3>>& ar
 }
 
 std::string HelperFunctions::Print(const std::vector<glm::vec2>& arr, std::string_view title, bool print) {
-    return PrintList(arr, title, print, "; ", ", ", [](const glm::vec2& v, size_t) { return FloatToText(v.x) + " " + FloatToText(v.y); });
+    return PrintList(arr, title, print, "; ", ", ",
+                     [](const glm::vec2& v, size_t) { return FloatToText(v.x) + " " + FloatToText(v.y); });
 }
 
 std::string HelperFunctions::Print(const std::vector<float>& arr, std::string_view title, bool print) {
@@ -176,7 +179,8 @@ std::string HelperFunctions::Print(const std::vector<std::string>& arr, std::str
 }
 
 std::string HelperFunctions::Print(const std::vector<Vector2S>& arr, std::string_view title, bool print) {
-    return PrintList(arr, title, print, "; ", ", ", [](const Vector2S& v, size_t) { return FloatToText(v.x) + " : " + FloatToText(v.y); });
+    return PrintList(arr, title, print, "; ", ", ",
+                     [](const Vector2S& v, size_t) { return FloatToText(v.x) + " : " + FloatToText(v.y); });
 }
 
 std::string HelperFunctions::PrintMap(const std::vector<std::vector<float>>& map, std::string_view title, bool print) {
@@ -184,7 +188,8 @@ std::string HelperFunctions::PrintMap(const std::vector<std::vector<float>>& map
     size_t columns = rows > 0 ? map[0].size() : 0;
     std::vector<std::string> cells;
     for (size_t j = 0; j < columns; ++j)
-        for (size_t i = 0; i < rows; ++i) cells.push_back(std::to_string(i) + " " + std::to_string(j) + " " + FloatToText(map[i][j]));
+        for (size_t i = 0; i < rows; ++i)
+            cells.push_back(std::to_string(i) + " " + std::to_string(j) + " " + FloatToText(map[i][j]));
     std::string text = Printed(cells, "; ", ", ", [](const std::string& cell, size_t) { return cell; });
     return Logged(text, title, std::to_string(rows) + " " + std::to_string(columns), print);
 }
@@ -193,7 +198,9 @@ std::string HelperFunctions::Print(glm::vec2 vec, std::string_view title, bool p
     return Logged("vec:" + FloatToText(vec.x) + " " + FloatToText(vec.y) + "; ", title, "1", print);
 }
 
-void HelperFunctions::Print(int nr, std::string_view preText) { Log::Info(std::string(preText) + ": " + IntToText(nr)); }
+void HelperFunctions::Print(int nr, std::string_view preText) {
+    Log::Info(std::string(preText) + ": " + IntToText(nr));
+}
 
 std::string HelperFunctions::PrintByteArray(const std::vector<uint8_t>& bytes) {
     std::string text = "new byte[] { ";

@@ -45,21 +45,25 @@ public:
 
     // Debug printers: each builds "array:" + the entries, each followed by a separator, logs
     // title + "[Length: " + count + "] : " + that text when `print` is set, and returns the text.
-    static std::string Print(const std::vector<std::vector<int>>& arr, std::string_view title = "PRINT", bool print = true);
-    static std::string Print(const std::vector<std::vector<float>>& arr, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(const std::vector<std::vector<int>>& arr, std::string_view title = "PRINT",
+                             bool print = true);
+    static std::string Print(const std::vector<std::vector<float>>& arr, std::string_view title = "PRINT",
+                             bool print = true);
     // A list of 3D vectors; above 50 entries each starts with its index in brackets.
     static std::string Print(const std::vector<glm::vec3>& arr, std::string_view title = "PRINT", bool print = true);
     // An array of 3D vectors: a tab after the last entry, no indices.
     static std::string Print(std::span<const glm::vec3> arr, std::string_view title = "PRINT", bool print = true);
     // Each inner array is printed (and logged) on its own.
-    static std::string Print(const std::vector<std::vector<glm::vec3>>& arr, std::string_view title = "PRINT", bool print = true);
+    static std::string Print(const std::vector<std::vector<glm::vec3>>& arr, std::string_view title = "PRINT",
+                             bool print = true);
     static std::string Print(const std::vector<glm::vec2>& arr, std::string_view title = "PRINT", bool print = true);
     static std::string Print(const std::vector<float>& arr, std::string_view title = "PRINT", bool print = true);
     static std::string Print(const std::vector<int>& arr, std::string_view title = "PRINT", bool print = true);
     static std::string Print(const std::vector<std::string>& arr, std::string_view title = "PRINT", bool print = true);
     static std::string Print(const std::vector<Vector2S>& arr, std::string_view title = "PRINT", bool print = true);
     // A grid: for each column, each row "row column value"; the log line gives rows and columns.
-    static std::string PrintMap(const std::vector<std::vector<float>>& map, std::string_view title = "PRINT", bool print = true);
+    static std::string PrintMap(const std::vector<std::vector<float>>& map, std::string_view title = "PRINT",
+                                bool print = true);
     static std::string Print(glm::vec2 vec, std::string_view title = "PRINT", bool print = true);
     static void Print(int nr, std::string_view preText = "XDEX");
     // "new byte[] { 1, 2, }"; logs nothing.

@@ -24,7 +24,9 @@ public:
     template <typename T>
     static void Swap(std::vector<T>& list, int firstIndex, int secondIndex) {
         int count = static_cast<int>(list.size());
-        if (firstIndex < 0 || secondIndex < 0 || firstIndex >= count || secondIndex >= count || firstIndex == secondIndex) return;
+        if (firstIndex < 0 || secondIndex < 0 || firstIndex >= count || secondIndex >= count ||
+            firstIndex == secondIndex)
+            return;
         std::swap(list[static_cast<std::size_t>(firstIndex)], list[static_cast<std::size_t>(secondIndex)]);
     }
 

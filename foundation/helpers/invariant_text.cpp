@@ -17,9 +17,10 @@ std::string GeneralText(double value, bool isFloat, int precision) {
     if (value == 0) return "0";
 
     char buffer[64];
-    std::to_chars_result written = isFloat
-        ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::scientific, precision - 1)
-        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+    std::to_chars_result written =
+        isFloat ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
+                                std::chars_format::scientific, precision - 1)
+                : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
     std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
 
     bool negative = text.front() == '-';
@@ -80,7 +81,7 @@ std::optional<T> ReadReal(std::string_view text) {
     return negative ? -value : value;
 }
 
-} // namespace
+}  // namespace
 
 std::string FloatToText(float value) { return GeneralText(value, true, 7); }
 std::string DoubleToText(double value) { return GeneralText(value, false, 15); }

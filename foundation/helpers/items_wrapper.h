@@ -22,7 +22,8 @@ struct ItemsWrapper {
     // Nothing for a text that is not such an object or whose entries do not read.
     static std::optional<ItemsWrapper> FromJson(std::string_view text) {
         std::optional<Json> json = ParseJson(text);
-        if (!json || !json->is_object() || !json->contains("items") || !(*json)["items"].is_array()) return std::nullopt;
+        if (!json || !json->is_object() || !json->contains("items") || !(*json)["items"].is_array())
+            return std::nullopt;
         try {
             ItemsWrapper wrapper;
             wrapper.items = (*json)["items"].template get<std::vector<T>>();

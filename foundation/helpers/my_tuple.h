@@ -38,8 +38,10 @@ public:
 private:
     template <typename T>
     static size_t HashOf(const T& value) {
-        if constexpr (std::is_enum_v<T>) return static_cast<size_t>(static_cast<std::underlying_type_t<T>>(value));
-        else return std::hash<T>{}(value);
+        if constexpr (std::is_enum_v<T>)
+            return static_cast<size_t>(static_cast<std::underlying_type_t<T>>(value));
+        else
+            return std::hash<T>{}(value);
     }
 };
 

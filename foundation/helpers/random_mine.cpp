@@ -12,7 +12,7 @@ constexpr int32_t Seed = 161803398;
 int32_t Sub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
 int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
-} // namespace
+}  // namespace
 
 RandomMine::RandomMine(int _seed) : seed(_seed) {
     int32_t t = _seed == INT_MIN ? INT_MAX : std::abs(_seed);

@@ -80,11 +80,14 @@ public:
     // that is already there, throws HillFileError and ends the read of the whole document.
     void ReadXml(const XmlNode& node) {
         for (XmlNode item = xml_io::FirstElement(node); item; item = xml_io::OrderedReader::NextElement(item)) {
-            if (std::string_view(item.name()) != "item") throw HillFileError("dictionary: expected item, found " + std::string(item.name()));
+            if (std::string_view(item.name()) != "item")
+                throw HillFileError("dictionary: expected item, found " + std::string(item.name()));
             XmlNode keyNode = xml_io::FirstElement(item);
-            if (!keyNode || std::string_view(keyNode.name()) != "key") throw HillFileError("dictionary: item without key");
+            if (!keyNode || std::string_view(keyNode.name()) != "key")
+                throw HillFileError("dictionary: item without key");
             XmlNode valueNode = xml_io::OrderedReader::NextElement(keyNode);
-            if (!valueNode || std::string_view(valueNode.name()) != "value") throw HillFileError("dictionary: item without value");
+            if (!valueNode || std::string_view(valueNode.name()) != "value")
+                throw HillFileError("dictionary: item without value");
             XmlNode keyElement = xml_io::FirstElement(keyNode);
             XmlNode valueElement = xml_io::FirstElement(valueNode);
             if (!keyElement || !valueElement) throw HillFileError("dictionary: empty key or value");

@@ -12,7 +12,7 @@ std::shared_ptr<Texture> Pick(const std::vector<std::shared_ptr<Texture>>& pictu
     return pictures.empty() ? nullptr : pictures.front();
 }
 
-} // namespace
+}  // namespace
 
 void FlagsLoader::Load() {
     flagsImages.clear();

@@ -39,10 +39,11 @@ void FlightProperties::Setup() {
 }
 
 #define FLIGHT_MEMBERS(X)                                                                                             \
-    X(param_preset) X(param_legsAngle) X(param_spineAngle) X(param_handsAngle) X(param_skisAngle) X(param_legsSpread) \
-    X(param_handsSpread) X(param_handsStability) X(param_skisStability) X(param_skisBindings) X(param_skisLength)     \
-    X(param_skiOffsetL) X(param_skiOffsetR) X(handsAngle) X(spineAngle) X(skiStability) X(skiBindings) X(skiLength)   \
-    X(skiOffsetL) X(skiOffsetR) X(handsStability) X(skisStability)
+    X(param_preset)                                                                                                   \
+    X(param_legsAngle) X(param_spineAngle) X(param_handsAngle) X(param_skisAngle) X(param_legsSpread)                 \
+        X(param_handsSpread) X(param_handsStability) X(param_skisStability) X(param_skisBindings) X(param_skisLength) \
+            X(param_skiOffsetL) X(param_skiOffsetR) X(handsAngle) X(spineAngle) X(skiStability) X(skiBindings)        \
+                X(skiLength) X(skiOffsetL) X(skiOffsetR) X(handsStability) X(skisStability)
 
 Json FlightProperties::ToJson() const {
     Json json = Json::object();

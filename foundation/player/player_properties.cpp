@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/store/store.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/player/ski_jumper_profile.h"
+#include "foundation/settings/global_variables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,12 +28,14 @@ std::string TcKey(int tid, int cid, std::string_view suffix) {
     return "TCTID" + std::to_string(tid) + "CID" + std::to_string(cid) + "_" + std::string(suffix);
 }
 
-std::string TcKey(int tid, int cid, PlayerProperties::attType type) { return TcKey(tid, cid, std::to_string(static_cast<int>(type))); }
+std::string TcKey(int tid, int cid, PlayerProperties::attType type) {
+    return TcKey(tid, cid, std::to_string(static_cast<int>(type)));
+}
 
 // "{0:0.0}%": one decimal.
 std::string Percent(double x) { return FormatFixed(x, 1) + "%"; }
 
-} // namespace
+}  // namespace
 
 std::string PlayerProperties::LevelKey(Level type) {
     switch (type) {
@@ -53,7 +55,8 @@ int PlayerProperties::GetPlayerLevel(Level type) {
     case Level::EQUIPMENT:
     case Level::STABILITY: return S().GetInt(LevelKey(type));
     case Level::OVERALL:
-        return GetPlayerLevel(Level::SKIS) + GetPlayerLevel(Level::SUIT) + GetPlayerLevel(Level::EQUIPMENT) + GetPlayerLevel(Level::STABILITY);
+        return GetPlayerLevel(Level::SKIS) + GetPlayerLevel(Level::SUIT) + GetPlayerLevel(Level::EQUIPMENT) +
+               GetPlayerLevel(Level::STABILITY);
     }
     return -1;
 }
@@ -67,7 +70,8 @@ float PlayerProperties::GetAbilitiesModifier(Level type, const SkiJumperProfile*
     int level = 0;
     if (playerType == PlayerType::DIRECT) {
         level = 3;
-    } else if ((playerType == PlayerType::PLAYER || playerType == PlayerType::SIMULATION) && profile && profile->playerProps) {
+    } else if ((playerType == PlayerType::PLAYER || playerType == PlayerType::SIMULATION) && profile &&
+               profile->playerProps) {
         level = profile->playerProps->Get(type);
     }
     const std::array<float, 4>* table = nullptr;
@@ -75,7 +79,8 @@ float PlayerProperties::GetAbilitiesModifier(Level type, const SkiJumperProfile*
     case Level::SUIT: table = &AerodynamicsModifier; break;
     case Level::EQUIPMENT: table = &BounceModifier; break;
     case Level::STABILITY:
-        table = playerType == PlayerType::PLAYER && profile && profile->MSP.easy_mode == 1 ? &StabilityModifierEasyMode : &StabilityModifier;
+        table = playerType == PlayerType::PLAYER && profile && profile->MSP.easy_mode == 1 ? &StabilityModifierEasyMode
+                                                                                           : &StabilityModifier;
         break;
     default: Log::Error("WRONG LEVEL???"); return 0.1f;
     }
@@ -88,7 +93,9 @@ float PlayerProperties::GetLiftUpModifierRange(const SkiJumperProfile& profile) 
 }
 
 int PlayerProperties::GetOnlineProperty(OnlinePropertyType type) { return S().GetInt(OnlineName(type)); }
-int PlayerProperties::GetOnlinePropertyLast(OnlinePropertyType type) { return S().GetInt(std::string("LAST_") + OnlineName(type)); }
+int PlayerProperties::GetOnlinePropertyLast(OnlinePropertyType type) {
+    return S().GetInt(std::string("LAST_") + OnlineName(type));
+}
 
 void PlayerProperties::SetOnlineProperty(OnlinePropertyType type, int val) {
     int stored = GetOnlineProperty(type);
@@ -102,11 +109,14 @@ int PlayerProperties::ConvertRatingToOverall(float rating) {
     return static_cast<int>(std::clamp(overall, 0.0, 99.0));
 }
 
-int PlayerProperties::GetOverall() { return ConvertRatingToOverall(static_cast<float>(GetOnlineProperty(OnlinePropertyType::RATING))); }
+int PlayerProperties::GetOverall() {
+    return ConvertRatingToOverall(static_cast<float>(GetOnlineProperty(OnlinePropertyType::RATING)));
+}
 
 std::string PlayerProperties::GetRankPercentage(OnlinePropertyType type) {
     int r = GetOnlineProperty(type);
-    int n = GetOnlineProperty(type == OnlinePropertyType::LEADERBOARD_RANK ? OnlinePropertyType::LEADERBOARD_ALL_PLAYERS : OnlinePropertyType::ALL_PLAYERS);
+    int n = GetOnlineProperty(type == OnlinePropertyType::LEADERBOARD_RANK ? OnlinePropertyType::LEADERBOARD_ALL_PLAYERS
+                                                                           : OnlinePropertyType::ALL_PLAYERS);
     if (r == 0) return "0%";
     if (r == 1) return "100%";
     if (n == 0) return Percent(0);
@@ -156,7 +166,9 @@ float PlayerProperties::GetCoinMultiplierForDifficulty(Difficulty difficulty) {
 int PlayerProperties::GetTrainingAttempts() { return S().GetInt("TrainingAttempts"); }
 void PlayerProperties::SetTrainingAttempts(int value) { S().SetInt("TrainingAttempts", value); }
 
-void PlayerProperties::UseAttempt(int tid, int cid, attType type) { S().SetInt(TcKey(tid, cid, type), GetAttempts(tid, cid, type) + 1); }
+void PlayerProperties::UseAttempt(int tid, int cid, attType type) {
+    S().SetInt(TcKey(tid, cid, type), GetAttempts(tid, cid, type) + 1);
+}
 int PlayerProperties::GetAttempts(int tid, int cid, attType type) { return S().GetInt(TcKey(tid, cid, type)); }
 
 void PlayerProperties::AddPaidAttempts(int tid, int cid, int quant) {
@@ -167,11 +179,14 @@ int PlayerProperties::GetAttUsedOverall(int tid, int cid) {
     return GetAttempts(tid, cid, attType::FREE_USED) + GetAttempts(tid, cid, attType::PAID_USED);
 }
 
-bool PlayerProperties::HasAnyTrialAtt(int tid, int cid, int tal) { return GetAttempts(tid, cid, attType::TRIAL_USED) < tal; }
+bool PlayerProperties::HasAnyTrialAtt(int tid, int cid, int tal) {
+    return GetAttempts(tid, cid, attType::TRIAL_USED) < tal;
+}
 
 bool PlayerProperties::HasAnyAtt(int tid, int cid, int fal, int pal) {
     int paidUsed = GetAttempts(tid, cid, attType::PAID_USED);
-    return GetAttempts(tid, cid, attType::FREE_USED) < fal || (paidUsed < GetAttempts(tid, cid, attType::PAID_BOUGHT) && paidUsed < pal);
+    return GetAttempts(tid, cid, attType::FREE_USED) < fal ||
+           (paidUsed < GetAttempts(tid, cid, attType::PAID_BOUGHT) && paidUsed < pal);
 }
 
 std::string PlayerProperties::GetAttStr(int tid, int cid, int fal, int pal) {
@@ -211,9 +226,11 @@ TCResultData PlayerProperties::GetTCResult(int tid, int cid) {
 }
 
 void PlayerProperties::SetProfileDescription(int listID, int profileID, std::string_view text) {
-    S().SetString("List" + std::to_string(listID) + "Player" + std::to_string(profileID) + "PLAYERPROFILEDESCRIPTION", text);
+    S().SetString("List" + std::to_string(listID) + "Player" + std::to_string(profileID) + "PLAYERPROFILEDESCRIPTION",
+                  text);
 }
 
 std::string PlayerProperties::GetProfileDescription(int listID, int profileID) {
-    return S().GetString("List" + std::to_string(listID) + "Player" + std::to_string(profileID) + "PLAYERPROFILEDESCRIPTION");
+    return S().GetString("List" + std::to_string(listID) + "Player" + std::to_string(profileID) +
+                         "PLAYERPROFILEDESCRIPTION");
 }

@@ -15,7 +15,13 @@
 struct SkiJumperProfile;
 
 enum class Difficulty { BEGINNER = 0, EASY = 1, NORMAL = 2 };
-enum class OnlinePropertyType { RATING = 0, RANK = 1, ALL_PLAYERS = 2, LEADERBOARD_RANK = 3, LEADERBOARD_ALL_PLAYERS = 4 };
+enum class OnlinePropertyType {
+    RATING = 0,
+    RANK = 1,
+    ALL_PLAYERS = 2,
+    LEADERBOARD_RANK = 3,
+    LEADERBOARD_ALL_PLAYERS = 4
+};
 // Who controls a jumper: the touch player, a test jumper of the simulation, or a direct caller
 // that asks for the best possible values.
 enum class PlayerType { PLAYER = 0, SIMULATION = 1, DIRECT = 2 };
@@ -34,7 +40,15 @@ struct TCResultData {
 
 class PlayerProperties {
 public:
-    enum class attType { TRIAL_USED = 0, TRIAL_AVAILABLE = 1, FREE_USED = 2, FREE_AVAILABLE = 3, PAID_USED = 4, PAID_AVAILABLE = 5, PAID_BOUGHT = 6 };
+    enum class attType {
+        TRIAL_USED = 0,
+        TRIAL_AVAILABLE = 1,
+        FREE_USED = 2,
+        FREE_AVAILABLE = 3,
+        PAID_USED = 4,
+        PAID_AVAILABLE = 5,
+        PAID_BOUGHT = 6
+    };
 
     static constexpr std::array<float, 4> AerodynamicsModifier = {0.98f, 0.985f, 0.99f, 1.0f};
     static constexpr std::array<float, 4> BounceModifier = {0.98f, 0.985f, 0.99f, 1.0f};
@@ -48,7 +62,9 @@ public:
 
     // Physics factors. `profile` may be null for DIRECT.
     static float GetAbilitiesModifier(Level type, const SkiJumperProfile* profile, PlayerType playerType);
-    static float GetAbilitiesModifierMaxPossible(Level type) { return GetAbilitiesModifier(type, nullptr, PlayerType::DIRECT); }
+    static float GetAbilitiesModifierMaxPossible(Level type) {
+        return GetAbilitiesModifier(type, nullptr, PlayerType::DIRECT);
+    }
     static float GetLiftUpModifierRange(const SkiJumperProfile& profile);
 
     // Online values from the server.

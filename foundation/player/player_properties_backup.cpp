@@ -2,14 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/store/store.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/player/player_properties.h"
+#include "foundation/settings/global_variables.h"
 
 namespace {
 
 std::string SnapshotKey(int i) { return "PlayerPropsBeforeRegistration" + std::to_string(i); }
 
-} // namespace
+}  // namespace
 
 std::vector<int> PlayerPropertiesBackup::GetValuesToTable() {
     return {GetCoinsOld(),
@@ -38,4 +38,6 @@ int PlayerPropertiesBackup::GetCoinsOld() { return Store::Current().GetInt("Play
 int PlayerPropertiesBackup::GetCoinsAccOld() { return Store::Current().GetInt("PlayerCoinsAccumulated"); }
 int PlayerPropertiesBackup::GetTrainingAttemptsOld() { return Store::Current().GetInt("TrainingAttempts"); }
 
-void PlayerPropertiesBackup::PrintTable(const std::vector<int>& table) { Log::Info("PRINT TABLE: " + GlobalVariables::PrintTable(table)); }
+void PlayerPropertiesBackup::PrintTable(const std::vector<int>& table) {
+    Log::Info("PRINT TABLE: " + GlobalVariables::PrintTable(table));
+}

@@ -9,10 +9,13 @@ namespace {
 
 int Owned(Level type) { return std::max(0, PlayerProperties::GetPlayerLevel(type)); }
 
-} // namespace
+}  // namespace
 
 PlayerSkillsProperties::PlayerSkillsProperties()
-    : skis(Owned(Level::SKIS)), suit(Owned(Level::SUIT)), equi(Owned(Level::EQUIPMENT)), stab(Owned(Level::STABILITY)) {}
+    : skis(Owned(Level::SKIS)),
+      suit(Owned(Level::SUIT)),
+      equi(Owned(Level::EQUIPMENT)),
+      stab(Owned(Level::STABILITY)) {}
 
 int PlayerSkillsProperties::Get(Level type) const {
     switch (type) {

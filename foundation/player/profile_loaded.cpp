@@ -7,9 +7,11 @@
 namespace {
 
 // The competitor lists mark a slot as existing and as taking part under these keys.
-std::string SlotKey(int listID, const char* flag, int profileID) { return std::to_string(listID) + flag + std::to_string(profileID); }
+std::string SlotKey(int listID, const char* flag, int profileID) {
+    return std::to_string(listID) + flag + std::to_string(profileID);
+}
 
-} // namespace
+}  // namespace
 
 std::string ProfileLoaded::GetSJPString(int listID, int profileID) {
     return "sjpdataID" + std::to_string(listID) + "_" + std::to_string(profileID);

@@ -19,10 +19,19 @@ struct RecordData {
     float wind_strength = 0;
 
     RecordData() = default;
-    RecordData(int CID, int HID, std::string name, float distance) : CID(CID), HID(HID), name(std::move(name)), distance(distance) {}
-    RecordData(int CID, int HID, std::string name, float distance, std::string date, int jumps, std::string game_version,
-               int build_index, int easy_mode, float wind_angle, float wind_strength)
-        : CID(CID), HID(HID), name(std::move(name)), distance(distance), date(std::move(date)), jumps(jumps),
-          game_version(std::move(game_version)), build_index(build_index), easy_mode(easy_mode), wind_angle(wind_angle),
+    RecordData(int CID, int HID, std::string name, float distance)
+        : CID(CID), HID(HID), name(std::move(name)), distance(distance) {}
+    RecordData(int CID, int HID, std::string name, float distance, std::string date, int jumps,
+               std::string game_version, int build_index, int easy_mode, float wind_angle, float wind_strength)
+        : CID(CID),
+          HID(HID),
+          name(std::move(name)),
+          distance(distance),
+          date(std::move(date)),
+          jumps(jumps),
+          game_version(std::move(game_version)),
+          build_index(build_index),
+          easy_mode(easy_mode),
+          wind_angle(wind_angle),
           wind_strength(wind_strength) {}
 };

@@ -9,7 +9,7 @@ namespace {
 
 Dialogs::Server server;
 
-} // namespace
+}  // namespace
 
 void Dialogs::ShowSimpleDialog(std::string_view text, bool autoClose, bool closeOverlay) {
     if (!server || !server(text, autoClose, closeOverlay)) LogDialog(text);

@@ -19,7 +19,7 @@ void KeepAcrossLoads(GameObject& object) {
     world.MoveRootToScene(object, world.KeptScene());
 }
 
-} // namespace
+}  // namespace
 
 void Fader::SetOverlayDrawer(OverlayDrawer newDrawer) { drawer = std::move(newDrawer); }
 
@@ -70,8 +70,10 @@ void Fader::LoadFadeScene() {
 }
 
 void Fader::OnSceneLoaded(Scene& scene) {
-    Log::Info(std::string("FADER LVL FINISHED IS PLAY SCNENE NEXT? : ") + (scene.BuildIndex() == ScenesNumeration::PlayScene ? "True" : "False"));
-    FaderPhase = instant ? FaderPhaseEnum::FADE_OUT_BLACK_PHASE2 : static_cast<FaderPhaseEnum>(static_cast<int>(FaderPhase) + 1);
+    Log::Info(std::string("FADER LVL FINISHED IS PLAY SCNENE NEXT? : ") +
+              (scene.BuildIndex() == ScenesNumeration::PlayScene ? "True" : "False"));
+    FaderPhase =
+        instant ? FaderPhaseEnum::FADE_OUT_BLACK_PHASE2 : static_cast<FaderPhaseEnum>(static_cast<int>(FaderPhase) + 1);
 }
 
 void Fader::Update() {
@@ -94,11 +96,14 @@ void Fader::Update() {
     case FaderPhaseEnum::FADE_OUT_BLACK_PHASE1:
         if (!FadeOut(false)) break;
         if (!loadRequested) startTime = static_cast<float>(Time::RealtimeSinceStartup());
-        if (loadNextScene) LoadFadeScene();
-        else FaderPhase = instant ? FaderPhaseEnum::FADE_OUT_BLACK_PHASE2 : FaderPhaseEnum::FADE_IN_BLACK_PHASE2;
+        if (loadNextScene)
+            LoadFadeScene();
+        else
+            FaderPhase = instant ? FaderPhaseEnum::FADE_OUT_BLACK_PHASE2 : FaderPhaseEnum::FADE_IN_BLACK_PHASE2;
         break;
     case FaderPhaseEnum::FADE_IN_BLACK_PHASE2:
-        if (instant || Time::RealtimeSinceStartup() - startTime >= loadingScreenMinInterval) FaderPhase = FaderPhaseEnum::DESTROY;
+        if (instant || Time::RealtimeSinceStartup() - startTime >= loadingScreenMinInterval)
+            FaderPhase = FaderPhaseEnum::DESTROY;
         break;
     case FaderPhaseEnum::FADE_OUT_BLACK_PHASE2:
         if (FadeOut(false)) FaderPhase = FaderPhaseEnum::DESTROY;

@@ -20,7 +20,14 @@ class Scene;
 
 class Fader : public Component {
 public:
-    enum class FaderPhaseEnum { INITIAL = 0, FADE_IN_BLACK_PHASE1 = 1, FADE_OUT_BLACK_PHASE1 = 2, FADE_IN_BLACK_PHASE2 = 3, FADE_OUT_BLACK_PHASE2 = 4, DESTROY = 5 };
+    enum class FaderPhaseEnum {
+        INITIAL = 0,
+        FADE_IN_BLACK_PHASE1 = 1,
+        FADE_OUT_BLACK_PHASE1 = 2,
+        FADE_IN_BLACK_PHASE2 = 3,
+        FADE_OUT_BLACK_PHASE2 = 4,
+        DESTROY = 5
+    };
     using OverlayDrawer = std::function<void(const FaderOverlay&)>;
 
     int fadeScene = 0;

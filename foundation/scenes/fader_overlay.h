@@ -8,7 +8,7 @@
 #include <vector>
 
 struct FaderOverlay {
-    glm::vec4 color{0, 0, 0, 0};          // RGBA 0..1; alpha is the fade's opacity
-    std::vector<glm::vec4> rectangles;    // x, y, width, height
+    glm::vec4 color{0, 0, 0, 0};        // RGBA 0..1; alpha is the fade's opacity
+    std::vector<glm::vec4> rectangles;  // x, y, width, height
     int depth = 25;
 };

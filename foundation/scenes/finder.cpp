@@ -11,7 +11,7 @@ namespace {
 
 bool Missing(const Ref<GameObject>& ref) { return !ref.Get() || ref->IsDestroyRequested(); }
 
-} // namespace
+}  // namespace
 
 void Finder::Find() {
     if (Missing(skoczek)) skoczek = GameObject::Find(JumperObjectNames::Control);
@@ -19,10 +19,12 @@ void Finder::Find() {
         if (GameObject* parent = skoczek->Parent()) sjrbP = parent->FindChild(JumperObjectNames::Body);
     if (Missing(SM)) {
         SM = GameObject::Find("ScoresManager");
-        if (!SM.Get() && GameObject::Find(GameLoop::ObjectName)) SM = ObjectResource::Instantiate(ObjectToLoad::SCORES_MANAGER);
+        if (!SM.Get() && GameObject::Find(GameLoop::ObjectName))
+            SM = ObjectResource::Instantiate(ObjectToLoad::SCORES_MANAGER);
     }
     if (Missing(MC))
-        if (GameObject* chat = GameObject::Find("CanvasChatGame")) MC = chat->FindChild("Chat/Scroll View/Viewport/Content");
+        if (GameObject* chat = GameObject::Find("CanvasChatGame"))
+            MC = chat->FindChild("Chat/Scroll View/Viewport/Content");
     if (Missing(EXT)) {
         EXT = GameObject::Find(Extensions::ObjectName);
         if (!EXT.Get()) Log::Error("CANNOT FIND ExtensionObject");

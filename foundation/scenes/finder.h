@@ -9,7 +9,15 @@ class GameObject;
 
 class Finder {
 public:
-    enum class Object { SIMULATION_CONTROLLER = 0, SCORES_MANAGER = 1, SKOCZEK = 2, SJRB_PLAYER = 3, THEME_CONTROLLER = 4, MINI_CHAT = 5, EXT = 6 };
+    enum class Object {
+        SIMULATION_CONTROLLER = 0,
+        SCORES_MANAGER = 1,
+        SKOCZEK = 2,
+        SJRB_PLAYER = 3,
+        THEME_CONTROLLER = 4,
+        MINI_CHAT = 5,
+        EXT = 6
+    };
 
     static void Find();
     // Refreshes the cache first. SIMULATION_CONTROLLER and THEME_CONTROLLER are not objects of

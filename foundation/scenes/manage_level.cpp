@@ -9,17 +9,17 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "foundation/games/competition_hooks.h"
-#include "foundation/scenes/dialogs.h"
-#include "foundation/scenes/fader_properties.h"
 #include "foundation/games/game_data_manager.h"
-#include "foundation/timing/extensions.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
-#include "foundation/settings/global_variables.h"
-#include "foundation/scenes/initiate.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/dialogs.h"
+#include "foundation/scenes/fader_properties.h"
+#include "foundation/scenes/initiate.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
+#include "foundation/timing/extensions.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
 
@@ -40,11 +40,9 @@ std::pair<float, float> PanelWind() {
     return {panel->GetSettingsWindAngle(), strength};
 }
 
-void Tutorial() {
-    GameModeManager::StartGame(GameMode::TRAINING, DataModel::HillType::BUILT_IN, 6, 2);
-}
+void Tutorial() { GameModeManager::StartGame(GameMode::TRAINING, DataModel::HillType::BUILT_IN, 6, 2); }
 
-} // namespace
+}  // namespace
 
 ManageLevel* ManageLevel::Find() {
     GameObject* manager = GameObject::Find(ObjectName);
@@ -78,7 +76,8 @@ void ManageLevel::SetSettings(bool testing) {
 }
 
 void ManageLevel::Start() {
-    for (SettingsType type : {SettingsType::SCREEN_ORIENTATION, SettingsType::QUALITY_LEVEL, SettingsType::SHADOWS_QUALITY, SettingsType::SHADOWS_CASCADES})
+    for (SettingsType type : {SettingsType::SCREEN_ORIENTATION, SettingsType::QUALITY_LEVEL,
+                              SettingsType::SHADOWS_QUALITY, SettingsType::SHADOWS_CASCADES})
         GlobalVariables::RefreshSettings(type);
     if (ActiveScene() == ScenesNumeration::PlayScene && !HillOpened::current_complex) {
         Log::Error("HILL DOES NOT EXISTS");
@@ -89,7 +88,8 @@ void ManageLevel::Start() {
 void ManageLevel::LoadShortened(int SceneToLoad) {
     int current = ActiveScene();
     int transition = 0;
-    if (current == 10 || current == 11 || current == 8 || current == 17 || current == 20 || current == 19) transition = 2;
+    if (current == 10 || current == 11 || current == 8 || current == 17 || current == 20 || current == 19)
+        transition = 2;
     if (current == 3) transition = 4;
     Initiate::Fade(SceneToLoad, FaderProperties::fast, transition, false);
 }
@@ -168,11 +168,13 @@ void ManageLevel::ReplayTutorial() {
 }
 
 void ManageLevel::StartNewTournament() {
-    if (TryStart([] { GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0); })) LoadGameSceneProperties();
+    if (TryStart([] { GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0); }))
+        LoadGameSceneProperties();
 }
 
 void ManageLevel::StartNewSeason() {
-    if (TryStart([] { GameModeManager::StartGame(GameMode::SEASON, DataModel::HillType::BUILT_IN, -1, 0); })) LoadGameSceneProperties();
+    if (TryStart([] { GameModeManager::StartGame(GameMode::SEASON, DataModel::HillType::BUILT_IN, -1, 0); }))
+        LoadGameSceneProperties();
 }
 
 void ManageLevel::LoadChallenge() {
@@ -182,7 +184,8 @@ void ManageLevel::LoadChallenge() {
 
 void ManageLevel::RunCreatorBuildNewHill() {
     GameModeManager::Print("");
-    if (TryStart([] { GameModeManager::StartGame(GameMode::CREATOR_MODE, DataModel::HillType::CREATOR, -1, 0); })) LoadHillCreator();
+    if (TryStart([] { GameModeManager::StartGame(GameMode::CREATOR_MODE, DataModel::HillType::CREATOR, -1, 0); }))
+        LoadHillCreator();
 }
 
 void ManageLevel::LoadHillCreator() {
@@ -199,10 +202,11 @@ void ManageLevel::LoadHillCreator() {
 namespace {
 
 void SaveOpenVenue() {
-    if (HillOpened::current_complex) HillLoaderXml::SaveCurrentComplexPass(*HillOpened::current_complex, HillOpened::current_complex->CID);
+    if (HillOpened::current_complex)
+        HillLoaderXml::SaveCurrentComplexPass(*HillOpened::current_complex, HillOpened::current_complex->CID);
 }
 
-} // namespace
+}  // namespace
 
 void ManageLevel::LoadCreatorAllHillsView() {
     GameModeManager::Print("");
@@ -290,7 +294,8 @@ void ManageLevel::LoadGameSceneProperties() {
         case GameMode::WORLD_CUP_ONLINE:
             Log::Warning(" TO BEDZIE ZLE");
             if (game->match) {
-                GameModeManager::SetGameVariables(game->match->WindProperties[0], game->match->WindProperties[1], true, GameData::DrawSeed, &game->match->SC);
+                GameModeManager::SetGameVariables(game->match->WindProperties[0], game->match->WindProperties[1], true,
+                                                  GameData::DrawSeed, &game->match->SC);
                 GameModeManager::GamePrefs->SetColors(game->match->backgroundColors);
             }
             break;
@@ -301,7 +306,8 @@ void ManageLevel::LoadGameSceneProperties() {
 }
 
 void ManageLevel::LoadNextHill(bool haveToPass) {
-    Log::Info(std::to_string(Time::RealtimeSinceStartup()) + " LOAD NEXT HILL ADVANCE SERIES: " + (LoadNextFired ? "True" : "False"));
+    Log::Info(std::to_string(Time::RealtimeSinceStartup()) +
+              " LOAD NEXT HILL ADVANCE SERIES: " + (LoadNextFired ? "True" : "False"));
     if (!haveToPass) {
         if (LoadNextFired) return;
         LoadNextFired = true;
@@ -360,17 +366,20 @@ void ManageLevel::LoadDiscord() {
     CopyToClipboard(link);
     Dialogs::ShowSimpleDialog("DISCORD LINK COPIED TO CLIPBOARD!", true);
     if (GameObject* holder = GameObject::Find(Extensions::ObjectName))
-        if (auto* ext = holder->GetComponent<Extensions>()) ext->ActionDelayed([link] { Application::OpenURL(link); }, 1.5f);
+        if (auto* ext = holder->GetComponent<Extensions>())
+            ext->ActionDelayed([link] { Application::OpenURL(link); }, 1.5f);
 }
 
 void ManageLevel::EmailUs() {
     std::string subjectText = "KVR CONTACT - " + ProfileLoaded::SJP_default.MSP.name;
-    std::string bodyText = std::string(6, '\n') + "________________________ DO NOT DELETE __________________\n" + "Model: " +
-                           GlobalVariables::GetDeviceModel() + "\n\nOS: " + GlobalVariables::GetOSType() + "\n\nOS: " +
-                           GlobalVariables::GetOSType() + "\n\nUIDR: " + GlobalVariables::GetUIDR() + "\n\nver: " +
-                           GlobalVariables::GetGameVersion() + "\n\nhash: " + GlobalVariables::GetDataHash() + "\n________________________";
+    std::string bodyText = std::string(6, '\n') + "________________________ DO NOT DELETE __________________\n" +
+                           "Model: " + GlobalVariables::GetDeviceModel() + "\n\nOS: " + GlobalVariables::GetOSType() +
+                           "\n\nOS: " + GlobalVariables::GetOSType() + "\n\nUIDR: " + GlobalVariables::GetUIDR() +
+                           "\n\nver: " + GlobalVariables::GetGameVersion() +
+                           "\n\nhash: " + GlobalVariables::GetDataHash() + "\n________________________";
     CopyToClipboard(subjectText + bodyText);
-    Application::OpenURL("mailto:" + ContactAddress + "?subject=" + MyEscapeURL(subjectText) + "&body=" + MyEscapeURL(bodyText));
+    Application::OpenURL("mailto:" + ContactAddress + "?subject=" + MyEscapeURL(subjectText) +
+                         "&body=" + MyEscapeURL(bodyText));
 }
 
 std::string ManageLevel::MyEscapeURL(std::string_view url) {

@@ -28,7 +28,7 @@ std::array<Ref<GameObject>, static_cast<size_t>(ObjectToLoad::COUNT)> instances;
 
 size_t Index(ObjectToLoad value) { return static_cast<size_t>(value); }
 
-} // namespace
+}  // namespace
 
 std::string ObjectResource::GetPrefabName(ObjectToLoad loadIt) { return Table[Index(loadIt)].name; }
 

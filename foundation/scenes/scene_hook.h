@@ -4,8 +4,8 @@
 
 enum class SceneHook {
     // At the load notification itself.
-    NOTIFICATION_DOTS,        // the permanent notification dots of the scene
-    INVENTORY_VIEW,           // scene 20: open the player's own inventory
+    NOTIFICATION_DOTS,  // the permanent notification dots of the scene
+    INVENTORY_VIEW,     // scene 20: open the player's own inventory
     // At the end of the first frame of the new scene.
     CALL_ON_INTRO2_AND_HOME,  // scenes 2 and 3: reset the mode choices, end the current game
     CALL_ON_HOME,             // scene 3
@@ -20,12 +20,12 @@ enum class SceneHook {
     STATISTICS_REFRESH,
     KEYBOARD,
     CREATOR_MOUSE,
-    SERVER_REQUESTS,          // the scene's own requests and timers
+    SERVER_REQUESTS,  // the scene's own requests and timers
     OFFLINE_INDICATOR,
     RESULTS_CONTROLLERS,
-    TESTING_FOLLOW,           // testing mode only
-    TESTING_DRAWING,          // testing mode only
-    TESTING_BUTTONS,          // testing mode only
+    TESTING_FOLLOW,   // testing mode only
+    TESTING_DRAWING,  // testing mode only
+    TESTING_BUTTONS,  // testing mode only
     IN_MATCH_CHAT,
     THEME,
     CAMERA_LOOKUP,

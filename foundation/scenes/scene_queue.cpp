@@ -65,7 +65,8 @@ void SceneQueue::Awake() {
     instance = this;
     DontDestroyOnLoad(&GetGameObject());
     scenesAI = 0;
-    if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::Intro2) RunHook(SceneHook::CALL_ON_INTRO2_AND_HOME, ScenesNumeration::Intro2);
+    if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::Intro2)
+        RunHook(SceneHook::CALL_ON_INTRO2_AND_HOME, ScenesNumeration::Intro2);
     ClearScenes();
     Ref<SceneQueue> self(this);
     loadedListener = SceneManager::SceneLoaded().Add([self](Scene& scene) {
@@ -139,8 +140,9 @@ void SceneQueue::CallFunctions() {
     Finder::Find();
 
     if (s == ScenesNumeration::HomeScene) {
-        for (SceneHook hook : {SceneHook::CALL_ON_INTRO2_AND_HOME, SceneHook::CALL_ON_HOME, SceneHook::STATISTICS_ON_HOME,
-                               SceneHook::HOME_TILES, SceneHook::MUSIC_START, SceneHook::CLEAR_BUILT_HILL})
+        for (SceneHook hook :
+             {SceneHook::CALL_ON_INTRO2_AND_HOME, SceneHook::CALL_ON_HOME, SceneHook::STATISTICS_ON_HOME,
+              SceneHook::HOME_TILES, SceneHook::MUSIC_START, SceneHook::CLEAR_BUILT_HILL})
             RunHook(hook, s);
     } else if (s == ScenesNumeration::Intro2) {
         RunHook(SceneHook::CALL_ON_INTRO2_AND_HOME, s);
@@ -153,12 +155,14 @@ void SceneQueue::CallFunctions() {
         RunHook(SceneHook::RESTORE_TILE_DATA, s);
         RunHook(SceneHook::INVENTORY_TEMPLATES, s);
     }
-    for (SceneHook hook : {SceneHook::STATISTICS_REFRESH, SceneHook::KEYBOARD, SceneHook::CREATOR_MOUSE, SceneHook::SERVER_REQUESTS,
-                           SceneHook::OFFLINE_INDICATOR, SceneHook::RESULTS_CONTROLLERS})
+    for (SceneHook hook : {SceneHook::STATISTICS_REFRESH, SceneHook::KEYBOARD, SceneHook::CREATOR_MOUSE,
+                           SceneHook::SERVER_REQUESTS, SceneHook::OFFLINE_INDICATOR, SceneHook::RESULTS_CONTROLLERS})
         RunHook(hook, s);
     if (testingMode)
-        for (SceneHook hook : {SceneHook::TESTING_FOLLOW, SceneHook::TESTING_DRAWING, SceneHook::TESTING_BUTTONS}) RunHook(hook, s);
-    for (SceneHook hook : {SceneHook::IN_MATCH_CHAT, SceneHook::THEME, SceneHook::CAMERA_LOOKUP, SceneHook::ORIENTATION_LAYOUT, SceneHook::CLOCK})
+        for (SceneHook hook : {SceneHook::TESTING_FOLLOW, SceneHook::TESTING_DRAWING, SceneHook::TESTING_BUTTONS})
+            RunHook(hook, s);
+    for (SceneHook hook : {SceneHook::IN_MATCH_CHAT, SceneHook::THEME, SceneHook::CAMERA_LOOKUP,
+                           SceneHook::ORIENTATION_LAYOUT, SceneHook::CLOCK})
         RunHook(hook, s);
 
     // Both lists are taken before any action runs, so an action that queues work for a later

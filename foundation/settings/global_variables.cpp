@@ -10,9 +10,9 @@
 #include "foundation/ciphers/encryption.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/player_properties_backup.h"
+#include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/settings/pref.h"
-#include "foundation/player/profile_loaded.h"
 #include "foundation/settings/secret_settings.h"
 #include "hill/store/game_meta_data.h"
 #include "presentation/graphics/render_pipeline_settings.h"
@@ -33,12 +33,14 @@ std::string HillKey(DataModel::HillType type, int CID, int HID, std::string_view
     return Pref::GetHillPref(CID, HID, type) + std::string(suffix);
 }
 
-const std::string& RecordDistanceSuffix() { return GlobalVariables::Preference.at(GlobalVariables::Prefs::RECORD_DISTANCE); }
+const std::string& RecordDistanceSuffix() {
+    return GlobalVariables::Preference.at(GlobalVariables::Prefs::RECORD_DISTANCE);
+}
 
-constexpr std::string_view RecordSuffixes[] = {"RecordDate", "RecordGameVersion", "RecordBuildIndex", "RecordEasyMode",
-                                               "RecordWindAngle", "RecordWindStrength"};
+constexpr std::string_view RecordSuffixes[] = {"RecordDate",     "RecordGameVersion", "RecordBuildIndex",
+                                               "RecordEasyMode", "RecordWindAngle",   "RecordWindStrength"};
 
-} // namespace
+}  // namespace
 
 std::string GlobalVariables::SecretKey() { return SecretSettings::SecretKey(); }
 
@@ -55,7 +57,8 @@ std::string GlobalVariables::SettingKey(SettingsType type) {
     case SettingsType::HINTS_ON: return "HINTS_ON";
     case SettingsType::VIBRATIONS_ON: return "VIBRATIONS_ON";
     case SettingsType::BACKGROUND_QUALITY: return "BACKGROUND_QUALITY";
-    case SettingsType::CAMERA_PIXELATION: return IsOrientationPortrait() ? "CAMERA_PIXELATION_PORTRAIT" : "CAMERA_PIXELATION_LANDSCAPE";
+    case SettingsType::CAMERA_PIXELATION:
+        return IsOrientationPortrait() ? "CAMERA_PIXELATION_PORTRAIT" : "CAMERA_PIXELATION_LANDSCAPE";
     case SettingsType::CAMERA_PIXELATION_PORTRAIT: return "CAMERA_PIXELATION_PORTRAIT";
     case SettingsType::CAMERA_PIXELATION_LANDSCAPE: return "CAMERA_PIXELATION_LANDSCAPE";
     case SettingsType::DARK_MODE: return "DARKMODE_ON";
@@ -63,7 +66,8 @@ std::string GlobalVariables::SettingKey(SettingsType type) {
     case SettingsType::SCREEN_ORIENTATION: return "SCREEN_ORIENTATION";
     case SettingsType::GRAPHICS_AUTO_ADJUST: return "GRAPHICS_AUTO_ADJUST";
     case SettingsType::CPU_DIFFICULTY: return "CPU_DIFFICULTY";
-    case SettingsType::CAMERA_FLEXIBILITY: return IsOrientationPortrait() ? "CAMERA_FLEXIBILITY_PORTRAIT" : "CAMERA_FLEXIBILITY_LANDSCAPE";
+    case SettingsType::CAMERA_FLEXIBILITY:
+        return IsOrientationPortrait() ? "CAMERA_FLEXIBILITY_PORTRAIT" : "CAMERA_FLEXIBILITY_LANDSCAPE";
     default: return "GENERIC_SETTING" + std::to_string(static_cast<int>(type));
     }
 }
@@ -74,14 +78,20 @@ void GlobalVariables::SetSettings(SettingsType type, int value) {
     S().SetInt(SettingKey(type), value);
     switch (type) {
     case SettingsType::SCREEN_ORIENTATION:
-        if (value == 0) screenOrientation = ScreenOrientationMode::PORTRAIT;
-        else if (value == 1) screenOrientation = ScreenOrientationMode::LANDSCAPE_LEFT;
-        else if (value == 2) screenOrientation = DeviceAutoRotation() ? ScreenOrientationMode::AUTO_ROTATION : ScreenOrientationMode::PORTRAIT;
+        if (value == 0)
+            screenOrientation = ScreenOrientationMode::PORTRAIT;
+        else if (value == 1)
+            screenOrientation = ScreenOrientationMode::LANDSCAPE_LEFT;
+        else if (value == 2)
+            screenOrientation =
+                DeviceAutoRotation() ? ScreenOrientationMode::AUTO_ROTATION : ScreenOrientationMode::PORTRAIT;
         break;
     case SettingsType::CPU_DIFFICULTY: PlayerProperties::SetDifficulty(value); break;
     case SettingsType::QUALITY_LEVEL:
-        if (value == 0) RenderPipelineSettings::qualityLevel = 0;
-        else if (value == 1 || value == 2) RenderPipelineSettings::qualityLevel = 1;
+        if (value == 0)
+            RenderPipelineSettings::qualityLevel = 0;
+        else if (value == 1 || value == 2)
+            RenderPipelineSettings::qualityLevel = 1;
         break;
     case SettingsType::SHADOWS_CASCADES:
         if (value >= 0 && value <= 3) RenderPipelineSettings::shadowCascadeCount = value + 1;
@@ -109,11 +119,17 @@ bool GlobalVariables::CompareScene(int toCompare) { return GetActiveSceneBuildIn
 int GlobalVariables::GetActiveSceneBuildIndex() { return SceneManager::GetActiveScene().BuildIndex(); }
 std::string GlobalVariables::GetActiveSceneName() { return SceneManager::GetActiveScene().Name(); }
 
-float GlobalVariables::GetAspectRatio_WH() { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
-float GlobalVariables::GetAspectRatio_HW() { return static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()); }
+float GlobalVariables::GetAspectRatio_WH() {
+    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
+float GlobalVariables::GetAspectRatio_HW() {
+    return static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+}
 bool GlobalVariables::IsOrientationPortrait() { return !(GetAspectRatio_WH() > 1.0f); }
 bool GlobalVariables::IsWiderThan16by9() { return GetAspectRatio_HW() < 1.7777778f; }
-glm::vec2 GlobalVariables::GetScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+glm::vec2 GlobalVariables::GetScreenSize() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 float GlobalVariables::GetTimeScaler() { return Time::DeltaTime() / 0.016f; }
 bool GlobalVariables::DeviceAutoRotation() { return false; }
 
@@ -122,7 +138,9 @@ void GlobalVariables::SetUIDR(std::string_view value) { S().SetString("PlayerUID
 std::string GlobalVariables::GetUIDR() { return S().GetString("PlayerUIDR", ""); }
 void GlobalVariables::SetDeviceUID(std::string_view value) { S().SetString("DeviceUID", std::string(value)); }
 std::string GlobalVariables::GetDeviceUID() { return S().GetString("DeviceUID", ""); }
-void GlobalVariables::SetRegistrationDate(std::string_view value) { S().SetString("PlayerRegistrationDate", std::string(value)); }
+void GlobalVariables::SetRegistrationDate(std::string_view value) {
+    S().SetString("PlayerRegistrationDate", std::string(value));
+}
 std::string GlobalVariables::GetRegistrationDate() { return S().GetString("PlayerRegistrationDate", ""); }
 
 std::string GlobalVariables::GetGameVersion(bool) {
@@ -155,19 +173,22 @@ void GlobalVariables::SetServerValidResponse(bool value) {
     Log::Error("TOO MANY UNCONFIRMED TRANSACTIONS");
     WalletRefused().Invoke();
     S().Save();
-    Dialogs::ShowSimpleDialog("ERROR. THE SERVER DOES NOT CONFIRM TRANSACTIONS. COINS ARE LOCKED UNTIL THE NEXT START [10]", false);
+    Dialogs::ShowSimpleDialog(
+        "ERROR. THE SERVER DOES NOT CONFIRM TRANSACTIONS. COINS ARE LOCKED UNTIL THE NEXT START [10]", false);
 }
 
 void GlobalVariables::SetTutorialSession(bool isOn) { S().SetInt("TUTORIAL_ON", isOn ? 1 : 0); }
 bool GlobalVariables::isTutorialSession() { return S().GetInt("TUTORIAL_ON", 0) == 1; }
 
 bool GlobalVariables::IsHillWithMetrics(DataModel::HillType hillType) {
-    return hillType == DataModel::HillType::BUILT_IN || hillType == DataModel::HillType::CHALLENGE || hillType == DataModel::HillType::CREATOR;
+    return hillType == DataModel::HillType::BUILT_IN || hillType == DataModel::HillType::CHALLENGE ||
+           hillType == DataModel::HillType::CREATOR;
 }
 
 RecordData GlobalVariables::GetHillRecordData(DataModel::HillType type, int CID, int HID) {
     if (!IsHillWithMetrics(type)) return RecordData();
-    RecordData rd(CID, HID, ProfileLoaded::SJP_default.MSP.name, S().GetFloat(HillKey(type, CID, HID, RecordDistanceSuffix()), 0));
+    RecordData rd(CID, HID, ProfileLoaded::SJP_default.MSP.name,
+                  S().GetFloat(HillKey(type, CID, HID, RecordDistanceSuffix()), 0));
     rd.date = S().GetString(HillKey(type, CID, HID, "RecordDate"), "");
     rd.game_version = S().GetString(HillKey(type, CID, HID, "RecordGameVersion"), "");
     rd.build_index = S().GetInt(HillKey(type, CID, HID, "RecordBuildIndex"), 0);
@@ -178,7 +199,8 @@ RecordData GlobalVariables::GetHillRecordData(DataModel::HillType type, int CID,
     return rd;
 }
 
-void GlobalVariables::SetHillRecord(DataModel::HillType type, int CID, int HID, float distance, float windAngle, float windStrength) {
+void GlobalVariables::SetHillRecord(DataModel::HillType type, int CID, int HID, float distance, float windAngle,
+                                    float windStrength) {
     if (!IsHillWithMetrics(type)) return;
     std::string now = GetCurrentTimeUTC();
     S().SetFloat(HillKey(type, CID, HID, RecordDistanceSuffix()), distance);
@@ -222,7 +244,8 @@ RecordData GlobalVariables::GetHillGlobalRecord(DataModel::HillType type, int CI
                       S().GetFloat(HillKey(type, CID, HID, "GlobalRecord"), 0));
 }
 
-void GlobalVariables::SetHillGlobalRecord(DataModel::HillType type, int CID, int HID, std::string_view name, float distance) {
+void GlobalVariables::SetHillGlobalRecord(DataModel::HillType type, int CID, int HID, std::string_view name,
+                                          float distance) {
     if (type != DataModel::HillType::BUILT_IN) return;
     S().SetString(HillKey(type, CID, HID, "GlobalRecordName"), std::string(name));
     S().SetFloat(HillKey(type, CID, HID, "GlobalRecord"), distance);
@@ -283,8 +306,9 @@ std::string GlobalVariables::PrintTable(const std::vector<int>& table) {
 }
 
 std::string GlobalVariables::GetDataHash() {
-    std::string report = "REPORT\n\nDATA BEFORE REGISTRATION: " + PrintTable(PlayerPropertiesBackup::GetValuesBeforeRegistration()) +
-                         "\n\nCURRENT DATA: " + PrintTable(PlayerPropertiesBackup::GetValuesToTable()) + "\n\n";
+    std::string report =
+        "REPORT\n\nDATA BEFORE REGISTRATION: " + PrintTable(PlayerPropertiesBackup::GetValuesBeforeRegistration()) +
+        "\n\nCURRENT DATA: " + PrintTable(PlayerPropertiesBackup::GetValuesToTable()) + "\n\n";
     return Encryption::Cipher(report, GetUIDR());
 }
 

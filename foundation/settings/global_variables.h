@@ -119,13 +119,15 @@ public:
 
     // Records
     static RecordData GetHillRecordData(DataModel::HillType hillType, int CID, int HID);
-    static void SetHillRecord(DataModel::HillType hillType, int CID, int HID, float distance, float windAngle, float windStrength);
+    static void SetHillRecord(DataModel::HillType hillType, int CID, int HID, float distance, float windAngle,
+                              float windStrength);
     static void SetHillRecord(DataModel::HillType hillType, int CID, int HID, const RecordData& rd);
     static int GetHillJumps(DataModel::HillType hillType, int CID, int HID);
     static void SetHillJumps(DataModel::HillType hillType, int CID, int HID, int value);
     static void AddHillJump(DataModel::HillType hillType, int CID, int HID);
     static RecordData GetHillGlobalRecord(DataModel::HillType hillType, int CID, int HID);
-    static void SetHillGlobalRecord(DataModel::HillType hillType, int CID, int HID, std::string_view name, float distance);
+    static void SetHillGlobalRecord(DataModel::HillType hillType, int CID, int HID, std::string_view name,
+                                    float distance);
     // Sums over every hill of the built-in catalogue.
     static int GetHillJumpsAll();
     static float GetPlayerScore();
@@ -138,7 +140,9 @@ public:
 
     // Other
     static ColorS GetColorsOfSeason(SeasonType season);
-    static ColorS GetColorOfCurrentSeason() { return GetColorsOfSeason(static_cast<SeasonType>(GetSettings(SettingsType::SEASON_TYPE))); }
+    static ColorS GetColorOfCurrentSeason() {
+        return GetColorsOfSeason(static_cast<SeasonType>(GetSettings(SettingsType::SEASON_TYPE)));
+    }
     // The support report, enciphered with the user id.
     static std::string GetDataHash();
     static std::string PrintTable(const std::vector<int>& table);

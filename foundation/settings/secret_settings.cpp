@@ -31,7 +31,7 @@ Bytes Binary(std::string_view key, std::string_view fallback, size_t length) {
     return *Crypto::Base64Decode(fallback);
 }
 
-} // namespace
+}  // namespace
 
 std::string SecretSettings::SecretKey() { return Text(SecretKeyKey, SecretKeyDefault); }
 Bytes SecretSettings::EncryptionIv() { return Binary(IvKey, IvDefault, 16); }

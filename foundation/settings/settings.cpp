@@ -27,7 +27,7 @@ AudioSource* SourceOf(const char* objectName) {
     return holder ? holder->GetComponentInChildren<AudioSource>(true) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<Settings::Preset>& Settings::comboGra() {
     using S = SettingsType;
@@ -37,11 +37,14 @@ const std::vector<Settings::Preset>& Settings::comboGra() {
         };
         // Render and fog distances are given as table values and looked up as indices.
         const Row rows[] = {
-            {2, 2, 0, 2, 30, 80, 2, 0, 0, 0},          {3, 2, 0, 3, 60, 100, 3, 2, 7, 1},
-            {3, 2, 0, 3, 80, 100, 3, 4, 7, 2},         {3, 3, 0, 3, 100, 100, 3, 6, 7, 3},
+            {2, 2, 0, 2, 30, 80, 2, 0, 0, 0},
+            {3, 2, 0, 3, 60, 100, 3, 2, 7, 1},
+            {3, 2, 0, 3, 80, 100, 3, 4, 7, 2},
+            {3, 3, 0, 3, 100, 100, 3, 6, 7, 3},
             {4, 4, 0, 4, 999, 100, 3, LastIndex(forestCountMax), LastIndex(freeObjectsCountMax), 4},
             {4, 4, 1, 4, 999, 100, 3, LastIndex(forestCountMax), LastIndex(freeObjectsCountMax), 7},
-            {5, 5, 1, 4, 999, 100, 3, LastIndex(forestCountMax), LastIndex(freeObjectsCountMax), LastIndex(transValues)},
+            {5, 5, 1, 4, 999, 100, 3, LastIndex(forestCountMax), LastIndex(freeObjectsCountMax),
+             LastIndex(transValues)},
         };
         std::vector<Preset> built;
         for (const Row& r : rows)
@@ -69,10 +72,14 @@ const std::vector<std::string>& Settings::comboGraLabels() {
 const std::vector<Settings::Preset>& Settings::comboEnv() {
     using S = SettingsType;
     static const std::vector<Preset> presets = [] {
-        const int rows[7][4] = {{0, 0, 1, 0}, {1, 0, 1, 0}, {1, 0, 0, 3}, {1, 1, 0, 3}, {2, 0, 1, 0}, {2, 0, 0, 3}, {2, 1, 0, 3}};
+        const int rows[7][4] = {{0, 0, 1, 0}, {1, 0, 1, 0}, {1, 0, 0, 3}, {1, 1, 0, 3},
+                                {2, 0, 1, 0}, {2, 0, 0, 3}, {2, 1, 0, 3}};
         std::vector<Preset> built;
         for (const auto& r : rows)
-            built.push_back({{S::RENDER_MODE, r[0]}, {S::TERRAIN_3D, r[1]}, {S::BACKGROUND_2D, r[2]}, {S::MODELS_TO_LOAD_QUANTITY, r[3]}});
+            built.push_back({{S::RENDER_MODE, r[0]},
+                             {S::TERRAIN_3D, r[1]},
+                             {S::BACKGROUND_2D, r[2]},
+                             {S::MODELS_TO_LOAD_QUANTITY, r[3]}});
         return built;
     }();
     return presets;
@@ -86,7 +93,8 @@ int Settings::GetTrans(int index) { return At(transValues, index); }
 int Settings::GetRenderDist(int index) { return At(renderDistValues, index); }
 
 int Settings::GetColliderPointsQuantity(bool for_hill_to_play) {
-    return At(collider_points, GlobalVariables::GetSettings(for_hill_to_play ? SettingsType::MODELS_QUALITY : SettingsType::MODELS_UNUSED_QUALITY));
+    return At(collider_points, GlobalVariables::GetSettings(for_hill_to_play ? SettingsType::MODELS_QUALITY
+                                                                             : SettingsType::MODELS_UNUSED_QUALITY));
 }
 
 int Settings::GetRenderDistIndex(int val) {

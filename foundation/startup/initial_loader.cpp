@@ -11,8 +11,9 @@
 #include <vector>
 
 const char* InitialLoaderObject::Name(Type type) {
-    static const char* names[] = {"NONE", "UI_SOUNDS", "GAME_MUSIC", "AD_MANAGER", "CV_OR_CH", "SERVER_COM", "CV_VALIDATION", "CV_TIMER",
-                                  "ICT",  "SCENE_CONTR", "EXT_OBJ", "CAM_HOLD", "TT", "IGDC", "STEAM", "HINTS"};
+    static const char* names[] = {
+        "NONE", "UI_SOUNDS",   "GAME_MUSIC", "AD_MANAGER", "CV_OR_CH", "SERVER_COM", "CV_VALIDATION", "CV_TIMER",
+        "ICT",  "SCENE_CONTR", "EXT_OBJ",    "CAM_HOLD",   "TT",       "IGDC",       "STEAM",         "HINTS"};
     return names[static_cast<int>(type)];
 }
 
@@ -54,7 +55,8 @@ void InitialLoader::Awake() {
     for (T kind : missing) {
         auto entry = table.find(kind);
         if (entry == table.end()) {
-            Log::Warning(std::string("PATH TO LOAD OBJECT NOT OFUND IN DICTIOONARY ") + InitialLoaderObject::Name(kind));
+            Log::Warning(std::string("PATH TO LOAD OBJECT NOT OFUND IN DICTIOONARY ") +
+                         InitialLoaderObject::Name(kind));
             continue;
         }
         if (!entry->second.enabled) break;

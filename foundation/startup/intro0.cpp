@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "foundation/startup/canvas_init_manager.h"
 #include "foundation/timing/extensions.h"
-#include "foundation/scenes/scenes_numeration.h"
 
 void Intro0::Start() { CanvasInitManager::SetMain("LOADING:.."); }
 

@@ -6,14 +6,14 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/store/store.h"
-#include "foundation/startup/canvas_init_manager.h"
-#include "foundation/timing/extensions.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/player_properties_backup.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
+#include "foundation/startup/canvas_init_manager.h"
+#include "foundation/timing/extensions.h"
 #include "hill/file/hills_data.h"
 
 #include <exception>
@@ -52,7 +52,7 @@ std::string NewUserId(bool cleanStart) {
     return uid;
 }
 
-} // namespace
+}  // namespace
 
 bool Intro1::CheckIfIsUpdate(std::string_view ver) { return FirstTime(("OnUpdate" + std::string(ver)).c_str()); }
 
@@ -74,7 +74,8 @@ void Intro1::Start() {
     Ref<Intro1> self(this);
     auto step = [self] {
         SetInitialProperties();
-        if (Intro1* intro = self.Get()) intro->Invoke("Step2", 0.25f, [self] {
+        if (Intro1* intro = self.Get())
+            intro->Invoke("Step2", 0.25f, [self] {
                 if (Intro1* i = self.Get()) i->Step2();
             });
     };
@@ -103,9 +104,11 @@ void Intro1::SetInitialProperties() {
         S().SetFloat("CREATORTESTcurrentWindValue", 2.5f);
         S().SetFloat("TRAININGcurrentWindValue", 2.5f);
     }
-    if (FirstTime("OnUpdate0.7.8") && GlobalVariables::GetUIDR().size() <= 4) GlobalVariables::SetUIDR(NewUserId(IsCleanStart()));
+    if (FirstTime("OnUpdate0.7.8") && GlobalVariables::GetUIDR().size() <= 4)
+        GlobalVariables::SetUIDR(NewUserId(IsCleanStart()));
     CheckIfIsUpdate("0.9.2-2");
-    if (CheckIfIsUpdate("0.9.8-6")) Set(T::FPS_LOCK, Settings::GetFpsIndex(Settings::FindClosestFps(Screen::RefreshRate(), true)));
+    if (CheckIfIsUpdate("0.9.8-6"))
+        Set(T::FPS_LOCK, Settings::GetFpsIndex(Settings::FindClosestFps(Screen::RefreshRate(), true)));
     if (CheckIfIsUpdate("0.9.9-SET11")) {
         SkiJumperProfile& own = ProfileLoaded::Get();
         if (!own.playerProps) own.playerProps.emplace();

@@ -4,12 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/store/store.h"
-#include "foundation/startup/canvas_init_manager.h"
 #include "foundation/player/flags_loader.h"
-#include "foundation/settings/global_variables.h"
-#include "foundation/scenes/manage_level.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
+#include "foundation/startup/canvas_init_manager.h"
 #include "hill/store/built_in_hills_refresh.h"
 
 #include <exception>
@@ -26,7 +26,7 @@ void SetShown(GameObject* panel, bool shown) {
     if (panel) panel->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
 }
 
-} // namespace
+}  // namespace
 
 GameObject* Intro2::LoadingPanel() const { return FirstChildOf("CanvasInit"); }
 GameObject* Intro2::Prompt() const { return FirstChildOf("CanvasIntro"); }
@@ -103,7 +103,8 @@ void Intro2::ApplyDifficultyChoice(int choice) {
 
 void Intro2::Save() {
     ProfileLoaded::SaveSkiJumper(0, ProfileLoaded::defaultProfileID);
-    if (ProfileLoaded::Get().MSP.nation == DataModel::Countries::POLAND) GlobalVariables::SetSettings(SettingsType::LANGUAGE, 1);
+    if (ProfileLoaded::Get().MSP.nation == DataModel::Countries::POLAND)
+        GlobalVariables::SetSettings(SettingsType::LANGUAGE, 1);
 }
 
 void Intro2::Advance() {

@@ -3,5 +3,6 @@
 #include "foundation/settings/global_variables.h"
 
 void RepeatingFunctions::Start() {
-    InvokeRepeating("RefreshOrientation", 1, 3, [] { GlobalVariables::RefreshSettings(SettingsType::SCREEN_ORIENTATION); });
+    InvokeRepeating("RefreshOrientation", 1, 3,
+                    [] { GlobalVariables::RefreshSettings(SettingsType::SCREEN_ORIENTATION); });
 }

@@ -13,6 +13,8 @@ Routine DoOnMainThread::NextFrameRoutine(std::function<void()> method) {
     method();
 }
 
-void DoOnMainThread::RunOnMainThread(std::function<void()> _method) { StartCoroutine(NextFrameRoutine(std::move(_method))); }
+void DoOnMainThread::RunOnMainThread(std::function<void()> _method) {
+    StartCoroutine(NextFrameRoutine(std::move(_method)));
+}
 
 void DoOnMainThread::Reset() { ExecuteOnMainThread.clear(); }

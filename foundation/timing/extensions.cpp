@@ -18,7 +18,7 @@ std::filesystem::path TextFile(std::string_view file_name, std::string_view path
     return std::filesystem::path(Paths::DataDir().string() + std::string(path) + name);
 }
 
-} // namespace
+}  // namespace
 
 RoutineHandle Extensions::ActionDelayed(Action act, float delayTime) {
     return StartCoroutine(ActionDelayedEnum(std::move(act), delayTime));
@@ -35,7 +35,8 @@ void Extensions::RunCatching(const Action& act) {
     try {
         act();
     } catch (const std::exception& e) {
-        Log::Error(std::string("ActionDelayedFrame error ") + typeid(e).name() + " : " + e.what() + " : " + act.target_type().name());
+        Log::Error(std::string("ActionDelayedFrame error ") + typeid(e).name() + " : " + e.what() + " : " +
+                   act.target_type().name());
     }
 }
 
@@ -76,9 +77,12 @@ void Extensions::ForceScroll(ScrollRect& sr, bool isTop) {
     StartCoroutine(ScrollRoutine(Ref<ScrollRect>(&sr), position));
 }
 
-void Extensions::DoAfterEndOfFrame(std::shared_ptr<ActionList> acts) { StartCoroutine(EndOfFrameRoutine(std::move(acts))); }
+void Extensions::DoAfterEndOfFrame(std::shared_ptr<ActionList> acts) {
+    StartCoroutine(EndOfFrameRoutine(std::move(acts)));
+}
 
-void Extensions::WriteStringToFile(std::string_view text, std::string_view file_name, bool append, std::string_view path, bool newlineend) {
+void Extensions::WriteStringToFile(std::string_view text, std::string_view file_name, bool append,
+                                   std::string_view path, bool newlineend) {
     Log::Warning("WRITE TO FILE! " + std::string(file_name));
     std::ofstream file(TextFile(file_name, path), append ? std::ios::app : std::ios::trunc);
     if (!file) throw std::runtime_error("cannot open " + TextFile(file_name, path).string());

@@ -43,10 +43,12 @@ public:
     // The file is file_name + ".txt" in the working folder, or under the data folder + path.
     static void WriteStringToFile(std::string_view text, std::string_view file_name = "MyFile", bool append = false,
                                   std::string_view path = "", bool newlineend = true);
-    static std::vector<std::string> ReadFileToStringArray(std::string_view file_name = "MyFile", std::string_view path = "");
+    static std::vector<std::string> ReadFileToStringArray(std::string_view file_name = "MyFile",
+                                                          std::string_view path = "");
     // The lines of the text resource path + file_name, split at "\r\n", "\r" and "\n" with empty
     // pieces kept; throws std::runtime_error when the resource does not exist.
-    static std::vector<std::string> ReadResourceFileToStringArray(std::string_view file_name = "MyFile", std::string_view path = "");
+    static std::vector<std::string> ReadResourceFileToStringArray(std::string_view file_name = "MyFile",
+                                                                  std::string_view path = "");
 
 private:
     static Routine FramesRoutine(Action act, int frames);

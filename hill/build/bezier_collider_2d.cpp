@@ -39,7 +39,9 @@ void BezierCollider2D::StorePoints(const std::optional<std::vector<Vector2S>>& b
     isValid = BezierCheck::IsValid(*bezier);
 }
 
-void BezierCollider2D::SetEdgeColliderPoints(const std::vector<glm::vec2>& points) { GetEdgeColliderPass().SetPoints(points); }
+void BezierCollider2D::SetEdgeColliderPoints(const std::vector<glm::vec2>& points) {
+    GetEdgeColliderPass().SetPoints(points);
+}
 
 EdgeCollider2D& BezierCollider2D::GetEdgeColliderPass() {
     if (auto* edge = GetComponent<EdgeCollider2D>()) return *edge;

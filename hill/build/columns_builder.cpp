@@ -37,7 +37,8 @@ void ColumnsBuilder::AddColumn(const ColumnProperties& cl, const HillData& hill,
         DecorationObject column;
         column.name = "COLUMNA";
         column.tag = "Columns";
-        column.mesh = MeshGenerator::CreateSimpleObject(outline, t, cl.color.Color(), MeshGenerator::TextureType::SOLID);
+        column.mesh =
+            MeshGenerator::CreateSimpleObject(outline, t, cl.color.Color(), MeshGenerator::TextureType::SOLID);
         column.mesh.name = column.name;
         column.localPosition = {A.x, base, creator2D ? 0.005f : -t / 2};
         parentColumns.children.push_back(std::move(column));

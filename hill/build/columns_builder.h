@@ -4,8 +4,8 @@
 // "INRUN_3D"; the hill creator shows the columns in its 2D model too.
 #pragma once
 
-#include "hill/records/column_properties.h"
 #include "hill/build/decoration_object.h"
+#include "hill/records/column_properties.h"
 #include "hill/records/hill_data.h"
 
 #include <glm/vec2.hpp>

@@ -8,8 +8,8 @@
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/games/game_model.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/timing/extensions.h"
 #include "hill/build/bezier_collider_2d.h"
 #include "hill/build/collider_to_mesh.h"
@@ -17,9 +17,9 @@
 #include "hill/build/create_collider_helper.h"
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/create_collider_slope.h"
-#include "hill/venue/hill_complex_manager.h"
-#include "hill/records/hill_data.h"
 #include "hill/build/set_position.h"
+#include "hill/records/hill_data.h"
+#include "hill/venue/hill_complex_manager.h"
 
 #include <algorithm>
 #include <string>
@@ -112,7 +112,8 @@ void CreateCollider::NameLayers() {
     }
 }
 
-CreateCollider::CreateCollider() : hill(std::make_unique<HillData>()), venueSpecial(std::make_unique<ComplexSpecialProperties>()) {}
+CreateCollider::CreateCollider()
+    : hill(std::make_unique<HillData>()), venueSpecial(std::make_unique<ComplexSpecialProperties>()) {}
 CreateCollider::~CreateCollider() = default;
 
 void CreateCollider::Create(const HillData& _HD, const ComplexSpecialProperties& _special, bool _is_hill_to_play,
@@ -130,7 +131,8 @@ void CreateCollider::Create(const HillData& _HD, const ComplexSpecialProperties&
         Log::Info("HILL3DPARENT: " + old->Name() + " : " + top->Name());
         Destroy(old);
     }
-    GameObject* root = GameObject::Create("HILL_" + std::to_string(hill->HID), HillComplexManager::HillComplexModels.Get());
+    GameObject* root =
+        GameObject::Create("HILL_" + std::to_string(hill->HID), HillComplexManager::HillComplexModels.Get());
     model_3d_tr = root;
     GameObject* whole = GameObject::Create("HILL_3D", root);
     HILL_MODEL_3D_PARTS = {GameObject::Create("INRUN_3D", whole), GameObject::Create("SLOPE_3D", whole),

@@ -14,8 +14,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "foundation/settings/settings.h"
-#include "hill/mesh/mesh_generator.h"
 #include "hill/geometry/operations.h"
+#include "hill/mesh/mesh_generator.h"
 
 #include <array>
 #include <memory>
@@ -31,8 +31,19 @@ enum class HillModel;
 class CreateCollider : public Component {
 public:
     enum class SideShape {
-        FLAT = 0, RECTANGLES, TRIANGLES, TRIANGLES_UP, TRIANGLES_UP_2, TRIANGLES_UP_3, TRIANGLES_UP_4,
-        TRIANGLES_UP_5, TRIANGLES_DOWN, TRIANGLES_DOWN_2, TRIANGLES_DOWN_3, TRIANGLES_DOWN_4, TRIANGLES_DOWN_5
+        FLAT = 0,
+        RECTANGLES,
+        TRIANGLES,
+        TRIANGLES_UP,
+        TRIANGLES_UP_2,
+        TRIANGLES_UP_3,
+        TRIANGLES_UP_4,
+        TRIANGLES_UP_5,
+        TRIANGLES_DOWN,
+        TRIANGLES_DOWN_2,
+        TRIANGLES_DOWN_3,
+        TRIANGLES_DOWN_4,
+        TRIANGLES_DOWN_5
     };
     enum class SideLineShape { FLAT = 0, CONVEX = 1 };
 

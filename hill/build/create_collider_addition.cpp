@@ -8,9 +8,9 @@
 #include "hill/build/create_collider.h"
 #include "hill/build/create_collider_helper.h"
 #include "hill/build/create_collider_slope.h"
-#include "hill/records/hill_data.h"
-#include "hill/mesh/mesh_generator.h"
 #include "hill/geometry/profile_geometry.h"
+#include "hill/mesh/mesh_generator.h"
+#include "hill/records/hill_data.h"
 
 #include <cmath>
 

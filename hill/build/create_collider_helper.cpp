@@ -8,9 +8,8 @@
 
 #include <glm/geometric.hpp>
 
-std::vector<glm::vec2> CreateColliderHelper::BLReduction(const std::vector<glm::vec2>& input_line,
-                                                         bool is_hill_to_play, int line_parts,
-                                                         int colliderPointsQuantity) {
+std::vector<glm::vec2> CreateColliderHelper::BLReduction(const std::vector<glm::vec2>& input_line, bool is_hill_to_play,
+                                                         int line_parts, int colliderPointsQuantity) {
     if (input_line.empty()) return {};
     const float chord = glm::distance(input_line.front(), input_line.back());
     const float tolerance = chord / static_cast<float>(input_line.size()) / 150.0f;
@@ -41,7 +40,8 @@ void CreateColliderHelper::SetLine(PolygonType type, const std::vector<glm::vec3
     line->SetPositions(LinePositions(type, passed_vertices));
 }
 
-std::vector<glm::vec3> CreateColliderHelper::LinePositions(PolygonType type, const std::vector<glm::vec3>& passed_vertices) {
+std::vector<glm::vec3> CreateColliderHelper::LinePositions(PolygonType type,
+                                                           const std::vector<glm::vec3>& passed_vertices) {
     std::vector<glm::vec3> positions;
     if (passed_vertices.empty()) return positions;
     if (type == PolygonType::IN_RUN) {

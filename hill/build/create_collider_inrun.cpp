@@ -15,14 +15,14 @@
 #include "hill/build/create_collider.h"
 #include "hill/build/create_collider_helper.h"
 #include "hill/build/fences_builder.h"
-#include "hill/records/hill_data.h"
 #include "hill/build/in_run_model_builder.h"
-#include "hill/mesh/mesh_generator.h"
 #include "hill/build/mesh_lightning_helper.h"
 #include "hill/build/set_position.h"
 #include "hill/build/side_shapes_builder.h"
-#include "hill/geometry/slope_geometry.h"
 #include "hill/build/stairs_builder.h"
+#include "hill/geometry/slope_geometry.h"
+#include "hill/mesh/mesh_generator.h"
+#include "hill/records/hill_data.h"
 
 #include <algorithm>
 
@@ -52,8 +52,8 @@ void CreateColliderInrun::Create(bool is_hill_to_play) {
     GameObject* tor = GetGameObject().FindChild("Tor");
     BezierCollider2D* bezier = tor ? tor->GetComponent<BezierCollider2D>() : nullptr;
     if (bezier && hill.construction.bezier_in_run_v) {
-        bezier->StorePoints(
-            BezierCollider2D::ConvertBezier(*hill.construction.bezier_in_run_v, hill.construction.GetBezierOffset(true, false)));
+        bezier->StorePoints(BezierCollider2D::ConvertBezier(*hill.construction.bezier_in_run_v,
+                                                            hill.construction.GetBezierOffset(true, false)));
     }
 
     geometry = InRunGeometry::Build(hill, is_hill_to_play, Settings::GetColliderPointsQuantity(is_hill_to_play));
@@ -150,14 +150,17 @@ void CreateColliderInrun::AddDecorations() {
         if (built) CC->AddObjectToParent(built->Instantiate(nullptr), PolygonType::IN_RUN);
     };
     add(ColumnsBuilder::AddColumns(hill, geometry.polygon, creator2D));
-    if (CreateCollider::render_mode != Settings::RenderMode::RENDER_3D_FULL || CC->hill_model != HillModel::FULL_3D) return;
+    if (CreateCollider::render_mode != Settings::RenderMode::RENDER_3D_FULL || CC->hill_model != HillModel::FULL_3D)
+        return;
     const float depth = hill.inrun.depth;
     const SlopeGeometry noSlope;
     for (const FenceProperties& fence : hill.inrun.fences) {
-        add(FencesBuilder::AddFence(fence, HillLoader::BezierType::NAJAZD, geometry, noSlope, depth, false, CC->budget));
+        add(FencesBuilder::AddFence(fence, HillLoader::BezierType::NAJAZD, geometry, noSlope, depth, false,
+                                    CC->budget));
     }
     for (size_t i = 0; i < hill.inrun.side_shapes.size(); ++i) {
-        add(SideShapesBuilder::AddSide(hill.inrun.side_shapes[i], static_cast<int>(i), geometry, depth, false, CC->budget));
+        add(SideShapesBuilder::AddSide(hill.inrun.side_shapes[i], static_cast<int>(i), geometry, depth, false,
+                                       CC->budget));
     }
     for (const StairsProperties& stairs : hill.inrun.stairs) {
         add(StairsBuilder::AddStairs(stairs, geometry, depth, false, CC->budget));

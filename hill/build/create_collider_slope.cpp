@@ -16,11 +16,11 @@
 #include "hill/build/create_collider_helper.h"
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/fences_builder.h"
-#include "hill/records/hill_data.h"
-#include "hill/mesh/mesh_generator.h"
+#include "hill/build/set_position.h"
 #include "hill/geometry/operations.h"
 #include "hill/geometry/profile_geometry.h"
-#include "hill/build/set_position.h"
+#include "hill/mesh/mesh_generator.h"
+#include "hill/records/hill_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +43,8 @@ void CreateColliderSlope::Create(bool is_hill_to_play) {
     GameObject* stok = GetGameObject().FindChild("Stok");
     BezierCollider2D* bezier = stok ? stok->GetComponent<BezierCollider2D>() : nullptr;
     if (bezier && hill.construction.bezier_slope_v) {
-        bezier->StorePoints(
-            BezierCollider2D::ConvertBezier(*hill.construction.bezier_slope_v, hill.construction.GetBezierOffset(true, false)));
+        bezier->StorePoints(BezierCollider2D::ConvertBezier(*hill.construction.bezier_slope_v,
+                                                            hill.construction.GetBezierOffset(true, false)));
     }
 
     geometry = SlopeGeometry::Build(hill, CC->special(), inRun->Geometry(), is_hill_to_play,
@@ -122,9 +122,9 @@ glm::vec3 CreateColliderSlope::GetSlopeBreakPoint(glm::vec3 baseOffset) const {
     const SlopeData& data = geometry.SD;
     const glm::vec3 turned = Transform::EulerToQuat({0, data.slopeAngleDegrees, 0}) * baseOffset;
     const glm::vec3 result = data.slopeBreakPoint + turned;
-    Log::Info("KGK: OFFS " + Text(baseOffset) + " OFFSO: " + Text(turned) + " ANGLE: " +
-              FormatFloat(data.slopeAngleDegrees) + " DIR: " + Text(data.slopeDirection) + " BP: " +
-              Text(data.slopeBreakPoint) + " OUTPUT: " + Text(result));
+    Log::Info("KGK: OFFS " + Text(baseOffset) + " OFFSO: " + Text(turned) +
+              " ANGLE: " + FormatFloat(data.slopeAngleDegrees) + " DIR: " + Text(data.slopeDirection) +
+              " BP: " + Text(data.slopeBreakPoint) + " OUTPUT: " + Text(result));
     return result;
 }
 

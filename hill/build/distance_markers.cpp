@@ -5,9 +5,9 @@
 #include "engine/core/number_text.h"
 #include "engine/render/mesh_renderer.h"
 #include "hill/build/indicator_manager.h"
+#include "hill/geometry/slope_geometry.h"
 #include "hill/mesh/mesh_generator.h"
 #include "hill/mesh/mesh_upload.h"
-#include "hill/geometry/slope_geometry.h"
 
 #include <cmath>
 
@@ -32,9 +32,9 @@ float OrderLift(DistanceMarkers::LayerOrder order) { return 0.01f + 0.001f * sta
 
 float OrderShiftZ(DistanceMarkers::LayerOrder order) {
     switch (order) {
-        case DistanceMarkers::LayerOrder::ORDER_1: return -0.05f;
-        case DistanceMarkers::LayerOrder::ORDER_2: return -0.1f;
-        default: return 0;
+    case DistanceMarkers::LayerOrder::ORDER_1: return -0.05f;
+    case DistanceMarkers::LayerOrder::ORDER_2: return -0.1f;
+    default: return 0;
     }
 }
 
@@ -75,14 +75,15 @@ std::string DistanceMarkers::DistanceText(float distance) {
     return FormatFixed(distance, 2);
 }
 
-std::vector<GameObject*> DistanceMarkers::PutIndicatorOnDistance(float distance, glm::vec4 color,
-                                                                 IndicatorType _type, float overrideWidthMult,
-                                                                 LayerOrder order, std::optional<glm::vec4> textColor,
-                                                                 float widthOv, bool lineHasToBeShown) {
+std::vector<GameObject*> DistanceMarkers::PutIndicatorOnDistance(float distance, glm::vec4 color, IndicatorType _type,
+                                                                 float overrideWidthMult, LayerOrder order,
+                                                                 std::optional<glm::vec4> textColor, float widthOv,
+                                                                 bool lineHasToBeShown) {
     if (distance <= 0 || _type == IndicatorType::LINE || measurementLine.size() < 2) return {};
     std::vector<GameObject*> made = {CreatePost(distance, color, textColor.value_or(glm::vec4(1)), order)};
     if (_type == IndicatorType::INDILINE) {
-        for (GameObject* line : PutLineOnDistance(distance, color, overrideWidthMult, order, widthOv, lineHasToBeShown)) {
+        for (GameObject* line :
+             PutLineOnDistance(distance, color, overrideWidthMult, order, widthOv, lineHasToBeShown)) {
             made.push_back(line);
         }
     }
@@ -109,8 +110,8 @@ MeshData DistanceMarkers::LineBand(const std::vector<glm::vec3>& line, const std
     const float ha = half(a), hb = half(b);
     std::vector<MeshData> pieces;
     auto quad = [&](float za0, float za1, float zb0, float zb1) {
-        pieces.push_back(MeshGenerator::SpawnPolygon(
-            {{a.x, a.y, za0}, {a.x, a.y, za1}, {b.x, b.y, zb1}, {b.x, b.y, zb0}}));
+        pieces.push_back(
+            MeshGenerator::SpawnPolygon({{a.x, a.y, za0}, {a.x, a.y, za1}, {b.x, b.y, zb1}, {b.x, b.y, zb0}}));
     };
     if (overrideWidthMult < 1) {
         const float fa = ha * overrideWidthMult, fb = hb * overrideWidthMult;
@@ -124,7 +125,9 @@ MeshData DistanceMarkers::LineBand(const std::vector<glm::vec3>& line, const std
 
 GameObject* DistanceMarkers::CreatePost(float distance, glm::vec4 color, glm::vec4 textColor, LayerOrder order) {
     const glm::vec3 p = PointAtDistance(distance);
-    GameObject* parent = indicatorsParent ? indicatorsParent->FindChild("Indicators" + std::to_string(static_cast<int>(order))) : nullptr;
+    GameObject* parent = indicatorsParent
+                             ? indicatorsParent->FindChild("Indicators" + std::to_string(static_cast<int>(order)))
+                             : nullptr;
     GameObject* post = GameObject::Create(DistanceText(distance), parent);
     post->transform.SetLocalPosition({p.x, p.y + slope.indicators_position_y,
                                       -HalfWidthAt(p.x) - 0.3f + slope.indicators_position_z + OrderShiftZ(order)});

@@ -5,10 +5,9 @@
 
 #include <glm/geometric.hpp>
 
-std::optional<DecorationObject> FencesBuilder::AddFence(const FenceProperties& fence,
-                                                        HillLoader::BezierType bezierType, const InRunGeometry& inRun,
-                                                        const SlopeGeometry& slope, float depth, bool creator2D,
-                                                        TransparencyBudget* budget) {
+std::optional<DecorationObject> FencesBuilder::AddFence(const FenceProperties& fence, HillLoader::BezierType bezierType,
+                                                        const InRunGeometry& inRun, const SlopeGeometry& slope,
+                                                        float depth, bool creator2D, TransparencyBudget* budget) {
     if (creator2D || fence.enabled == 0) return std::nullopt;
     const bool alongInRun = bezierType == HillLoader::BezierType::NAJAZD;
     std::vector<glm::vec3> F;

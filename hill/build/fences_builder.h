@@ -4,11 +4,11 @@
 #pragma once
 
 #include "hill/build/decoration_object.h"
+#include "hill/geometry/in_run_geometry.h"
+#include "hill/geometry/slope_geometry.h"
+#include "hill/mesh/mesh_generator.h"
 #include "hill/records/fence_properties.h"
 #include "hill/records/hill_loader.h"
-#include "hill/geometry/in_run_geometry.h"
-#include "hill/mesh/mesh_generator.h"
-#include "hill/geometry/slope_geometry.h"
 
 #include <optional>
 

@@ -4,13 +4,13 @@
 
 std::vector<HillBuilder::Distances> HillBuilder::CalculateLines(int k_point, int hill_size, int linesDensity) {
     switch (linesDensity) {
-        case 0: return {CalculateLinesLess(k_point, hill_size)};
-        case 1: return {CalculateLinesMore(k_point, hill_size, 10)};
-        case 2: return {CalculateLinesMore(k_point, hill_size, 20)};
-        case 3: return {CalculateLinesMore(k_point, hill_size, 50)};
-        case 4: return {CalculateLinesMore(k_point, hill_size, 100)};
-        case 5: return CalculateLinesEach1m(k_point, hill_size);
-        default: return {};
+    case 0: return {CalculateLinesLess(k_point, hill_size)};
+    case 1: return {CalculateLinesMore(k_point, hill_size, 10)};
+    case 2: return {CalculateLinesMore(k_point, hill_size, 20)};
+    case 3: return {CalculateLinesMore(k_point, hill_size, 50)};
+    case 4: return {CalculateLinesMore(k_point, hill_size, 100)};
+    case 5: return CalculateLinesEach1m(k_point, hill_size);
+    default: return {};
     }
 }
 

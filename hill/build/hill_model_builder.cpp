@@ -39,17 +39,19 @@ BuiltHillModel HillModelBuilder::Build(const HillData& hill, const ComplexSpecia
 
     if (options.with3DModel) {
         model.INRUN_3D = InRunModelBuilder::Create3DModel(model.inRun, hill.inrun, options.seasonColor);
-        for (MeshData& bar : InRunModelBuilder::CreateBelka3D(hill.inrun.depth, hill.inrun.gate_depth, model.markers.InitialPosition)) {
+        for (MeshData& bar :
+             InRunModelBuilder::CreateBelka3D(hill.inrun.depth, hill.inrun.gate_depth, model.markers.InitialPosition)) {
             model.INRUN_3D.push_back(std::move(bar));
         }
         const float height = hill.slope.height != 0 ? hill.slope.height : std::nanf("");
-        model.SLOPE_3D.push_back(ProfileGeometry::Create3DModelNew(model.slope.Slope, PolygonType::SLOPE, height,
-                                                                   options.seasonColor));
+        model.SLOPE_3D.push_back(
+            ProfileGeometry::Create3DModelNew(model.slope.Slope, PolygonType::SLOPE, height, options.seasonColor));
     }
     model.inRunFlat = ColliderToMesh::FlatMesh(model.inRun.polygon);
     model.slopeFlat = ColliderToMesh::FlatMesh(model.slope.SD.line);
 
-    model.addition = AdditionGeometry::Build(hill, model.slope, options.is_hill_to_play, options.colliderPointsQuantity);
+    model.addition =
+        AdditionGeometry::Build(hill, model.slope, options.is_hill_to_play, options.colliderPointsQuantity);
     if (model.addition.isValid) {
         if (options.with3DModel) {
             model.ADDITION_3D.push_back(ProfileGeometry::Create3DModelNew(

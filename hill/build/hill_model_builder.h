@@ -7,11 +7,11 @@
 #pragma once
 
 #include "hill/geometry/addition_geometry.h"
+#include "hill/geometry/in_run_geometry.h"
+#include "hill/geometry/slope_geometry.h"
+#include "hill/mesh/mesh_data.h"
 #include "hill/records/complex_special_properties.h"
 #include "hill/records/hill_data.h"
-#include "hill/geometry/in_run_geometry.h"
-#include "hill/mesh/mesh_data.h"
-#include "hill/geometry/slope_geometry.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>

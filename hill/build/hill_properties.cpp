@@ -3,21 +3,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/scenes/object_resource.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
 #include "hill/build/create_collider.h"
 #include "hill/build/create_collider_addition.h"
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/create_collider_slope.h"
-#include "hill/venue/current_game.h"
 #include "hill/build/hill_builder.h"
-#include "hill/venue/hill_opened.h"
 #include "hill/build/mesh_lightning_helper.h"
-#include "engine/render/material.h"
+#include "hill/venue/current_game.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "hill/venue/hill_opened.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
     }
     GameObject* stok = tr.zjazd_tr ? tr.zjazd_tr->FindChild("Stok") : nullptr;
     DSTM = stok ? (stok->GetComponent<DistanceMarkers>() ? stok->GetComponent<DistanceMarkers>()
-                                                          : stok->AddComponent<DistanceMarkers>())
+                                                         : stok->AddComponent<DistanceMarkers>())
                 : nullptr;
     WM = &jumpHill.wind;
     HD = _HD;
@@ -86,9 +86,8 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
 
     // The wind flag stands at the in-run's start; the template may be missing in a bare scene.
     if (GameObject* flag = ObjectResource::Instantiate(ObjectToLoad::FLAG)) {
-        GameObject* start = tr.najazd_tr && tr.najazd_tr->transform.GetChild(0)
-                                ? &tr.najazd_tr->transform.GetChild(0)->Owner()
-                                : &self;
+        GameObject* start =
+            tr.najazd_tr && tr.najazd_tr->transform.GetChild(0) ? &tr.najazd_tr->transform.GetChild(0)->Owner() : &self;
         GameObject* flagParent = GameObject::Create("flag_parent", start);
         flag->SetParent(flagParent, false);
         MeshLightningHelper::SetProperLayer(flagParent, true, false);
@@ -153,15 +152,13 @@ void HillProperties::SetHillCoefficients() {
 
 glm::vec4 HillProperties::LineColor(int slot) const { return SlotColor(HD.slope.linesColors, slot); }
 glm::vec4 HillProperties::IndicatorColor(int slot) const { return SlotColor(HD.slope.indicatorsColors, slot); }
-glm::vec4 HillProperties::IndicatorTextColor(int slot) const {
-    return SlotColor(HD.slope.indicatorsTextsColors, slot);
-}
+glm::vec4 HillProperties::IndicatorTextColor(int slot) const { return SlotColor(HD.slope.indicatorsTextsColors, slot); }
 
 void HillProperties::SetHillIndicators() {
     if (!DSTM) return;
     GameObject* holder = GetGameObject().FindChild("Holder");
-    const bool linesAllowed = GlobalVariables::GetSettings(SettingsType::RENDER_MODE) > 0 &&
-                              HillOpened::hill_model == HillModel::FULL_3D;
+    const bool linesAllowed =
+        GlobalVariables::GetSettings(SettingsType::RENDER_MODE) > 0 && HillOpened::hill_model == HillModel::FULL_3D;
     const CreateColliderSlope* slope = CC ? CC->Slope() : nullptr;
     DSTM->Load(jumpHill.measurementLine, slope ? slope->Geometry().SlopeLong : std::vector<glm::vec3>{}, HD.slope,
                linesAllowed, holder ? holder : &GetGameObject());
@@ -224,10 +221,9 @@ void HillProperties::SetRecordIndicator() {
     recordIndicatorData.clear();
     const RecordData record = GlobalVariables::GetHillRecordData(HD.hill_type, HD.CID, HD.HID);
     if (record.distance <= 0) return;
-    for (GameObject* object : DSTM->PutIndicatorOnDistance(record.distance, {1, 1, 0, 1},
-                                                           DistanceMarkers::IndicatorType::INDILINE, 1,
-                                                           DistanceMarkers::LayerOrder::ORDER_1, glm::vec4(0, 0, 0, 1),
-                                                           0.2f, true)) {
+    for (GameObject* object :
+         DSTM->PutIndicatorOnDistance(record.distance, {1, 1, 0, 1}, DistanceMarkers::IndicatorType::INDILINE, 1,
+                                      DistanceMarkers::LayerOrder::ORDER_1, glm::vec4(0, 0, 0, 1), 0.2f, true)) {
         recordIndicatorData.emplace_back(object);
     }
 }
@@ -255,12 +251,12 @@ bool HillProperties::IsHillWithAdvancedProperties() {
     const ::GameModel* game = CurrentGame::Get();
     if (!game) return true;
     switch (game->gameType) {
-        case GameMode::CHALLENGE:
-        case GameMode::CREATOR_MODE:
-        case GameMode::CREATOR_TESTING:
-        case GameMode::ONLINE:
-        case GameMode::TC: return false;
-        default: return true;
+    case GameMode::CHALLENGE:
+    case GameMode::CREATOR_MODE:
+    case GameMode::CREATOR_TESTING:
+    case GameMode::ONLINE:
+    case GameMode::TC: return false;
+    default: return true;
     }
 }
 

@@ -8,9 +8,9 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "hill/build/distance_markers.h"
-#include "hill/records/hill_data.h"
 #include "hill/build/hill_transforms.h"
 #include "hill/mesh/mesh_generator.h"
+#include "hill/records/hill_data.h"
 #include "jumper/physics/jump_hill.h"
 
 #include <glm/vec2.hpp>

@@ -1,8 +1,8 @@
 #include "hill/build/in_run_model_builder.h"
 
-#include "hill/mesh/mesh_generator.h"
 #include "hill/geometry/operations.h"
 #include "hill/geometry/profile_geometry.h"
+#include "hill/mesh/mesh_generator.h"
 
 #include <glm/geometric.hpp>
 
@@ -28,7 +28,8 @@ void AddSections(std::vector<MeshData>& pieces, const std::vector<glm::vec3>& in
         const glm::vec3 step = glm::vec3(0, section[k + 1].x, section[k + 1].y) - from;
         const std::vector<glm::vec3> moved = Operations::OffsetVector(inRun, from);
         for (size_t i = 0; i + 1 < inRun.size(); ++i) {
-            pieces.push_back(MeshGenerator::SpawnPolygon(ProfileGeometry::GetPolygon(moved, static_cast<int>(i), step)));
+            pieces.push_back(
+                MeshGenerator::SpawnPolygon(ProfileGeometry::GetPolygon(moved, static_cast<int>(i), step)));
         }
     }
 }
@@ -83,7 +84,8 @@ std::vector<MeshData> InRunModelBuilder::Create3DModel(const InRunGeometry& geom
             const glm::vec3 along = polygon[(i + 1) % count] - polygon[i];
             const float length = glm::length(along);
             const glm::vec3 shift = length > 0 ? along / length * 0.125f : glm::vec3(0);
-            pieces.push_back(MeshGenerator::SpawnPolygon(ProfileGeometry::GetPolygon(Operations::OffsetVector(polygon, shift), i, depth)));
+            pieces.push_back(MeshGenerator::SpawnPolygon(
+                ProfileGeometry::GetPolygon(Operations::OffsetVector(polygon, shift), i, depth)));
         } else {
             pieces.push_back(MeshGenerator::SpawnPolygon(ProfileGeometry::GetPolygon(polygon, i, depth)));
         }
@@ -97,8 +99,9 @@ std::vector<MeshData> InRunModelBuilder::Create3DModel(const InRunGeometry& geom
 
 MeshData InRunModelBuilder::FancyNajazdClassic(const std::vector<glm::vec3>& inRun, float width, glm::vec4 color) {
     const float w = InRunGeometry::HalfSizeInRun(width);
-    const Section section = {{0, 0},         {0, w},          {-0.125f, w},        {-0.125f, w + 0.125f}, {0, w + 0.125f},
-                             {0, w + 0.275f}, {-0.125f, w + 0.275f}, {-0.125f, w + 0.4f}, {0, w + 0.4f},        {0, 2 * w + 0.4f}};
+    const Section section = {{0, 0},          {0, w},           {-0.125f, w},          {-0.125f, w + 0.125f},
+                             {0, w + 0.125f}, {0, w + 0.275f},  {-0.125f, w + 0.275f}, {-0.125f, w + 0.4f},
+                             {0, w + 0.4f},   {0, 2 * w + 0.4f}};
     std::vector<MeshData> pieces;
     AddSections(pieces, inRun, section);
     AddStartCaps(pieces, inRun.front(), width);
@@ -113,9 +116,9 @@ MeshData InRunModelBuilder::FancyNajazdClassic(const std::vector<glm::vec3>& inR
 
 MeshData InRunModelBuilder::FancyNajazdModern(const std::vector<glm::vec3>& inRun, float width, glm::vec4 color) {
     const float r = InRunGeometry::HalfSizeInRun(width) + 0.003f;
-    const Section section = {{0, r - 0.075f},         {0.035f, r - 0.075f},  {0.035f, r},          {-0.128f, r},
-                             {-0.128f, r + 0.122f},   {0, r + 0.122f},       {0, r + 0.275f},      {-0.128f, r + 0.275f},
-                             {-0.128f, r + 0.397f},   {0.035f, r + 0.397f},  {0.035f, r + 0.472f}, {0, r + 0.472f}};
+    const Section section = {{0, r - 0.075f},       {0.035f, r - 0.075f}, {0.035f, r},          {-0.128f, r},
+                             {-0.128f, r + 0.122f}, {0, r + 0.122f},      {0, r + 0.275f},      {-0.128f, r + 0.275f},
+                             {-0.128f, r + 0.397f}, {0.035f, r + 0.397f}, {0.035f, r + 0.472f}, {0, r + 0.472f}};
     std::vector<MeshData> pieces;
     AddSections(pieces, inRun, section);
     AddStartCaps(pieces, inRun.front(), width);

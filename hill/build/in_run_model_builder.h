@@ -5,8 +5,8 @@
 #pragma once
 
 #include "hill/geometry/in_run_geometry.h"
-#include "hill/records/in_run_properties.h"
 #include "hill/mesh/mesh_data.h"
+#include "hill/records/in_run_properties.h"
 
 #include <glm/vec4.hpp>
 

@@ -18,11 +18,20 @@ void IndicatorManager::PickIndicator(Type type) {
         if (part) part->SetActive(true);
     };
     switch (type) {
-        case Type::ORIGINAL: show(bot); show(topCylinder); break;
-        case Type::ORIGINAL_F: show(topCylinder); break;
-        case Type::SQUARE: show(bot); show(topSquare); break;
-        case Type::SQUARE_F: show(topSquare); break;
-        case Type::SQUARE_ROT: show(bot); show(topSquareRot); break;
-        case Type::SQUARE_ROT_F: show(topSquareRot); break;
+    case Type::ORIGINAL:
+        show(bot);
+        show(topCylinder);
+        break;
+    case Type::ORIGINAL_F: show(topCylinder); break;
+    case Type::SQUARE:
+        show(bot);
+        show(topSquare);
+        break;
+    case Type::SQUARE_F: show(topSquare); break;
+    case Type::SQUARE_ROT:
+        show(bot);
+        show(topSquareRot);
+        break;
+    case Type::SQUARE_ROT_F: show(topSquareRot); break;
     }
 }

@@ -41,18 +41,18 @@ int SideShapesBuilder::PositionsCount(const SideShapeProperties& side_shape) {
 
 float SideShapesBuilder::TriangleFactor(SideShape kind) {
     switch (kind) {
-        case SideShape::TRIANGLES: return 0.5f;
-        case SideShape::TRIANGLES_UP: return 0;
-        case SideShape::TRIANGLES_UP_2: return -0.5f;
-        case SideShape::TRIANGLES_UP_3: return -1;
-        case SideShape::TRIANGLES_UP_4: return -2;
-        case SideShape::TRIANGLES_UP_5: return -4;
-        case SideShape::TRIANGLES_DOWN: return 2;
-        case SideShape::TRIANGLES_DOWN_2: return 3;
-        case SideShape::TRIANGLES_DOWN_3: return 4.5f;
-        case SideShape::TRIANGLES_DOWN_4: return 6.75f;
-        case SideShape::TRIANGLES_DOWN_5: return 10.125f;
-        default: return 0;
+    case SideShape::TRIANGLES: return 0.5f;
+    case SideShape::TRIANGLES_UP: return 0;
+    case SideShape::TRIANGLES_UP_2: return -0.5f;
+    case SideShape::TRIANGLES_UP_3: return -1;
+    case SideShape::TRIANGLES_UP_4: return -2;
+    case SideShape::TRIANGLES_UP_5: return -4;
+    case SideShape::TRIANGLES_DOWN: return 2;
+    case SideShape::TRIANGLES_DOWN_2: return 3;
+    case SideShape::TRIANGLES_DOWN_3: return 4.5f;
+    case SideShape::TRIANGLES_DOWN_4: return 6.75f;
+    case SideShape::TRIANGLES_DOWN_5: return 10.125f;
+    default: return 0;
     }
 }
 
@@ -62,8 +62,8 @@ std::optional<DecorationObject> SideShapesBuilder::AddSide(const SideShapeProper
     if (creator2D || side_shape.enabled == 0) return std::nullopt;
     const int N = PositionsCount(side_shape);
     const bool flatLine = side_shape.side_shape_line == static_cast<int>(SideLineShape::FLAT);
-    const bool single = side_shape.side_shapes == static_cast<int>(SideShape::FLAT) && !flatLine &&
-                        side_shape.side_shapes_quantity < 2;
+    const bool single =
+        side_shape.side_shapes == static_cast<int>(SideShape::FLAT) && !flatLine && side_shape.side_shapes_quantity < 2;
     const float H = inRun.IRD.heightSaved * side_shape.height_start;
     const float w = side_shape.side_shapes_depth * 0.25f;
     const float s = static_cast<float>(index) * 0.001f;

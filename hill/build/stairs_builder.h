@@ -24,6 +24,5 @@ public:
     // "STAIRS PARENT" with "STAIRS1" and/or the mirrored "STAIRS2"; none for a disabled record or
     // the hill creator's 2D model.
     static std::optional<DecorationObject> AddStairs(const StairsProperties& stairs, const InRunGeometry& inRun,
-                                                     float depth, bool creator2D,
-                                                     TransparencyBudget* budget = nullptr);
+                                                     float depth, bool creator2D, TransparencyBudget* budget = nullptr);
 };

@@ -79,10 +79,10 @@ void Indent(std::string& out, int depth) { out.append(static_cast<size_t>(depth)
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
         }
     }
 }
@@ -339,9 +339,12 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
         text = converted;
     }
     auto doc = ParseXml(text);
-    if (!doc || !doc->document_element()) throw HillFileError("There is an error in XML document: the text is not well-formed XML.");
-    if (Log::Enabled()) currentSource.assign(text);
-    else currentSource.clear();
+    if (!doc || !doc->document_element())
+        throw HillFileError("There is an error in XML document: the text is not well-formed XML.");
+    if (Log::Enabled())
+        currentSource.assign(text);
+    else
+        currentSource.clear();
     return doc;
 }
 

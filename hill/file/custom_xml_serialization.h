@@ -31,10 +31,14 @@ public:
 namespace xml_io {
 
 template <typename T>
-concept Record = requires { T::XmlName; };
+concept Record = requires {
+    T::XmlName;
+};
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { XmlEnum<E>::Name(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    XmlEnum<E>::Name(e);
+};
 
 // Types that write and read themselves (the simulation results dictionary).
 template <typename T>
@@ -103,20 +107,30 @@ void ReadMember(const XmlNode& node, T& value);
 
 template <typename T>
 std::string ItemName() {
-    if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_same_v<T, bool>) return "boolean";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (std::is_same_v<T, Vector2S>) return "Vector2S";
-    else if constexpr (std::is_same_v<T, Vector3S>) return "Vector3S";
-    else if constexpr (std::is_same_v<T, ColorS>) return "ColorS";
-    else if constexpr (IsOptional<T>::value) return ItemName<typename T::value_type>();
+    if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "boolean";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<T, Vector2S>)
+        return "Vector2S";
+    else if constexpr (std::is_same_v<T, Vector3S>)
+        return "Vector3S";
+    else if constexpr (std::is_same_v<T, ColorS>)
+        return "ColorS";
+    else if constexpr (IsOptional<T>::value)
+        return ItemName<typename T::value_type>();
     else if constexpr (IsVector<T>::value) {
         std::string inner = ItemName<typename T::value_type>();
         inner[0] = static_cast<char>(inner[0] >= 'a' && inner[0] <= 'z' ? inner[0] - 'a' + 'A' : inner[0]);
         return "ArrayOf" + inner;
-    } else if constexpr (NamedEnum<T>) return XmlEnum<T>::TypeName;
-    else return T::XmlName;
+    } else if constexpr (NamedEnum<T>)
+        return XmlEnum<T>::TypeName;
+    else
+        return T::XmlName;
 }
 
 class MemberWriter {
@@ -225,9 +239,12 @@ void WriteMember(std::string& out, std::string_view name, const T& value, int de
         ValueLine(out, name, depth, [&] { AppendFloat(out, value); });
     } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || NamedEnum<T>) {
         ValueLine(out, name, depth, [&] {
-            if constexpr (std::is_same_v<T, bool>) out += value ? "true" : "false";
-            else if constexpr (std::is_same_v<T, int>) AppendInt(out, value);
-            else out += XmlEnum<T>::Name(value);
+            if constexpr (std::is_same_v<T, bool>)
+                out += value ? "true" : "false";
+            else if constexpr (std::is_same_v<T, int>)
+                AppendInt(out, value);
+            else
+                out += XmlEnum<T>::Name(value);
         });
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (value.empty()) {
@@ -287,17 +304,24 @@ void ReadMember(const XmlNode& node, T& value) {
             value = T{};
             return;
         }
-        if constexpr (std::is_same_v<T, float>) value = ParseFloatText(node);
-        else if constexpr (std::is_same_v<T, int>) value = ParseIntText(node);
-        else if constexpr (std::is_same_v<T, bool>) value = ParseBoolText(node);
-        else if constexpr (std::is_same_v<T, std::string>) value = ElementText(node);
+        if constexpr (std::is_same_v<T, float>)
+            value = ParseFloatText(node);
+        else if constexpr (std::is_same_v<T, int>)
+            value = ParseIntText(node);
+        else if constexpr (std::is_same_v<T, bool>)
+            value = ParseBoolText(node);
+        else if constexpr (std::is_same_v<T, std::string>)
+            value = ElementText(node);
         else if constexpr (NamedEnum<T>) {
             auto parsed = XmlEnum<T>::FromName(ElementText(node));
             if (!parsed) BadEnum(node);
             value = *parsed;
-        } else if constexpr (std::is_same_v<T, Vector2S>) ReadVector2S(node, value);
-        else if constexpr (std::is_same_v<T, Vector3S>) ReadVector3S(node, value);
-        else if constexpr (std::is_same_v<T, ColorS>) ReadColorS(node, value);
+        } else if constexpr (std::is_same_v<T, Vector2S>)
+            ReadVector2S(node, value);
+        else if constexpr (std::is_same_v<T, Vector3S>)
+            ReadVector3S(node, value);
+        else if constexpr (std::is_same_v<T, ColorS>)
+            ReadColorS(node, value);
         else if constexpr (IsVector<T>::value) {
             using Item = typename T::value_type;
             const std::string itemName = ItemName<Item>();
@@ -357,7 +381,8 @@ public:
 
     template <typename T>
     static T FromRoot(const XmlNode& root) {
-        if (RootName<T>() != root.name()) throw HillFileError("There is an error in XML document: unexpected root " + std::string(root.name()));
+        if (RootName<T>() != root.name())
+            throw HillFileError("There is an error in XML document: unexpected root " + std::string(root.name()));
         T value{};
         xml_io::ReadMember(root, value);
         return value;
@@ -365,7 +390,9 @@ public:
 
     template <typename T>
     static std::string RootName() {
-        if constexpr (xml_io::IsVector<T>::value) return xml_io::ItemName<T>();
-        else return T::XmlName;
+        if constexpr (xml_io::IsVector<T>::value)
+            return xml_io::ItemName<T>();
+        else
+            return T::XmlName;
     }
 };

@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "hill/file/custom_xml_serialization.h"
+#include "hill/file/hills_data.h"
 #include "hill/records/hill_limits.h"
 #include "hill/store/hill_loader_xml.h"
-#include "hill/file/hills_data.h"
 
 #include <cmath>
 #include <cstring>
@@ -131,9 +131,9 @@ HillComplexData ReadLegacyHill(XmlNode root) {
 
 std::string_view HillSerialization::CodeName(DeserializeResultCode code) {
     switch (code) {
-        case Code::OK: return "OK";
-        case Code::NO_DATA: return "NO_DATA";
-        default: return "NULL";
+    case Code::OK: return "OK";
+    case Code::NO_DATA: return "NO_DATA";
+    default: return "NULL";
     }
 }
 

@@ -99,7 +99,8 @@ HillData& HillsData::Conversion(HillData& hill) {
         hill.hill_version = 0.8f;
     }
     if (!c.bezier_in_run_v || c.bezier_in_run_v->size() < 3) throw HillFileError("hill without in-run");
-    for (const auto* profile : {&c.bezier_slope_v, &c.bezier_addition_v, &c.bezier_slope_v_ext_bef, &c.bezier_slope_v_ext_aft}) {
+    for (const auto* profile :
+         {&c.bezier_slope_v, &c.bezier_addition_v, &c.bezier_slope_v_ext_bef, &c.bezier_slope_v_ext_aft}) {
         if (!*profile) throw HillFileError("hill without a profile");
     }
     const Vector2S prog = c.GetProg();
@@ -120,7 +121,9 @@ HillData& HillsData::Conversion(HillData& hill) {
         c.lockAndHidePoints = 0;
         hill.hill_version = 1.22f;
     }
-    if (hill.hill_version < 1.23f) c.hill_position = Vector3S(c.hill_position.x, c.hill_position.y, c.hill_position.z + 10.0f * static_cast<float>(hill.HID));
+    if (hill.hill_version < 1.23f)
+        c.hill_position =
+            Vector3S(c.hill_position.x, c.hill_position.y, c.hill_position.z + 10.0f * static_cast<float>(hill.HID));
     if (hill.hill_version < 1.25f) {
         hill.botsVersion = 1;
         hill.hill_version = 1.25f;

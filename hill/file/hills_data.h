@@ -3,10 +3,10 @@
 // built-in venues shipped with the game into the hill store.
 #pragma once
 
-#include "hill/store/built_in_hills_refresh.h"
 #include "hill/records/data_model.h"
 #include "hill/records/hill_complex_data.h"
 #include "hill/records/hill_data.h"
+#include "hill/store/built_in_hills_refresh.h"
 
 #include <optional>
 #include <string>

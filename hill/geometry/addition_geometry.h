@@ -4,8 +4,8 @@
 // in z follows the landing slope's. The addition component and the hill model builder use it.
 #pragma once
 
-#include "hill/records/hill_data.h"
 #include "hill/geometry/slope_geometry.h"
+#include "hill/records/hill_data.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

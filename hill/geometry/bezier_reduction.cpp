@@ -38,8 +38,8 @@ void BezierReduction::Reduce(const std::vector<glm::vec2>& points, int first, in
 }
 
 double BezierReduction::PerpendicularDistance(glm::vec2 a, glm::vec2 b, glm::vec2 p) {
-    const double area = std::abs(0.5 * (double(a.x) * b.y + double(b.x) * p.y + double(p.x) * a.y -
-                                        double(b.x) * a.y - double(p.x) * b.y - double(a.x) * p.y));
+    const double area = std::abs(0.5 * (double(a.x) * b.y + double(b.x) * p.y + double(p.x) * a.y - double(b.x) * a.y -
+                                        double(p.x) * b.y - double(a.x) * p.y));
     const double bottom = std::hypot(double(a.x) - b.x, double(a.y) - b.y);
     return area / bottom * 2;
 }

@@ -33,18 +33,18 @@ glm::vec2 LastDirection(const std::vector<glm::vec2>& line) {
 std::array<glm::vec2, 4> TopShape(int shape, float g, float y0) {
     const glm::vec2 t0(g - 0.001f, y0);
     switch (shape) {
-        case 0: return {t0, {g - 2.5f, y0}, {g - 2.5f, y0 - 5}, {g, y0 - 5}};
-        case 1: return {t0, {g - 2.5f, y0 - 4.998f}, {g - 2.5f, y0 - 4.999f}, {g, y0 - 5}};
-        case 2: return {t0, {g - 2.5f, y0 - 0.001f}, {g - 2.5f, y0 - 0.002f}, {g - 2.5f, y0 - 0.003f}};
-        case 3: return {t0, {g, y0 - 0.001f}, {g, y0 - 0.002f}, {g, y0 - 0.003f}};
-        case 4: return {t0, {g - 2.5f, y0 - 4.999f}, {g - 2.5f, y0 - 5}, {g, y0 - 5}};
-        case 5: return {t0, {g, y0 - 4.998f}, {g, y0 - 4.999f}, {g, y0 - 5}};
-        case 6: return {t0, {g, y0 + 5}, {g - 5, y0 + 5}, {g - 5, y0 + 4.999f}};
-        case 7: return {t0, {g, y0 + 5}, {g - 2.5f, y0 + 5}, {g - 2.5f, y0}};
-        case 8: return {t0, {g, y0 + 5}, {g - 5, y0 + 5}, {g - 5, y0}};
-        case 9: return {t0, {g, y0 + 5}, {g - 5, y0 + 5}, {g - 5, y0 - 5}};
-        case 11: return {t0, {g - 5, y0}, {g - 5, y0 - 8}, {g, y0 - 8}};
-        default: return {t0, {g - 5, y0}, {g - 5, y0 - 5}, {g, y0 - 5}};
+    case 0: return {t0, {g - 2.5f, y0}, {g - 2.5f, y0 - 5}, {g, y0 - 5}};
+    case 1: return {t0, {g - 2.5f, y0 - 4.998f}, {g - 2.5f, y0 - 4.999f}, {g, y0 - 5}};
+    case 2: return {t0, {g - 2.5f, y0 - 0.001f}, {g - 2.5f, y0 - 0.002f}, {g - 2.5f, y0 - 0.003f}};
+    case 3: return {t0, {g, y0 - 0.001f}, {g, y0 - 0.002f}, {g, y0 - 0.003f}};
+    case 4: return {t0, {g - 2.5f, y0 - 4.999f}, {g - 2.5f, y0 - 5}, {g, y0 - 5}};
+    case 5: return {t0, {g, y0 - 4.998f}, {g, y0 - 4.999f}, {g, y0 - 5}};
+    case 6: return {t0, {g, y0 + 5}, {g - 5, y0 + 5}, {g - 5, y0 + 4.999f}};
+    case 7: return {t0, {g, y0 + 5}, {g - 2.5f, y0 + 5}, {g - 2.5f, y0}};
+    case 8: return {t0, {g, y0 + 5}, {g - 5, y0 + 5}, {g - 5, y0}};
+    case 9: return {t0, {g, y0 + 5}, {g - 5, y0 + 5}, {g - 5, y0 - 5}};
+    case 11: return {t0, {g - 5, y0}, {g - 5, y0 - 8}, {g, y0 - 8}};
+    default: return {t0, {g - 5, y0}, {g - 5, y0 - 5}, {g, y0 - 5}};
     }
 }
 
@@ -59,8 +59,8 @@ std::vector<glm::vec2> InRunGeometry::GetLine(const HillData& hill) {
     std::vector<glm::vec2> line = std::move(*sampled);
     const InRunProperties& inrun = hill.inrun;
     if (inrun.startLength > 0 && glm::distance(line[0], line[1]) > 0) {
-        const glm::vec3 start = ProfileGeometry::GetPointOnLineDistanceNew(
-            glm::vec3(line[0], 0), glm::vec3(line[1], 0), -inrun.startLength);
+        const glm::vec3 start = ProfileGeometry::GetPointOnLineDistanceNew(glm::vec3(line[0], 0), glm::vec3(line[1], 0),
+                                                                           -inrun.startLength);
         line.insert(line.begin(), glm::vec2(start));
     }
     if (inrun.tableLength > 0 && line.size() >= 3) {
@@ -76,8 +76,8 @@ std::vector<glm::vec2> InRunGeometry::GetLine(const HillData& hill) {
         const float step = last > 0 && before > 0 ? last * last / before : last;
         if (glm::length(direction) > 0 && step > 0) {
             const glm::vec2 e = c3 + direction * step;
-            const glm::vec3 end = ProfileGeometry::GetPointOnLineDistanceNew(glm::vec3(e, 0), glm::vec3(c3, 0),
-                                                                             -inrun.tableLength);
+            const glm::vec3 end =
+                ProfileGeometry::GetPointOnLineDistanceNew(glm::vec3(e, 0), glm::vec3(c3, 0), -inrun.tableLength);
             line.push_back(glm::vec2(end));
         }
     }

@@ -5,8 +5,8 @@
 // model builder use it; all points are in venue coordinates.
 #pragma once
 
-#include "hill/records/hill_data.h"
 #include "hill/geometry/in_run_data.h"
+#include "hill/records/hill_data.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

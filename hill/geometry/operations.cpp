@@ -15,9 +15,13 @@ std::vector<glm::vec3> Operations::OffsetVector(const std::vector<glm::vec3>& ve
     return output;
 }
 
-std::vector<glm::vec3> Operations::ReverseVector(const std::vector<glm::vec3>& vec) { return {vec.rbegin(), vec.rend()}; }
+std::vector<glm::vec3> Operations::ReverseVector(const std::vector<glm::vec3>& vec) {
+    return {vec.rbegin(), vec.rend()};
+}
 
-std::vector<glm::vec2> Operations::ReverseVector(const std::vector<glm::vec2>& vec) { return {vec.rbegin(), vec.rend()}; }
+std::vector<glm::vec2> Operations::ReverseVector(const std::vector<glm::vec2>& vec) {
+    return {vec.rbegin(), vec.rend()};
+}
 
 std::vector<glm::vec3> Operations::VectorMirroredZ(const std::vector<glm::vec3>& vc) {
     std::vector<glm::vec3> output(vc.size());
@@ -84,9 +88,9 @@ std::vector<glm::vec3> Operations::Trim(const std::vector<glm::vec3>& current, i
 
 glm::vec3 Operations::ModifyVector(glm::vec3 vec, Axis axis, float value) {
     switch (axis) {
-        case Axis::X: return {vec.x + value, vec.y, vec.z};
-        case Axis::Y: return {vec.x, vec.y + value, vec.z};
-        case Axis::Z: return {vec.x, vec.y, vec.z + value};
+    case Axis::X: return {vec.x + value, vec.y, vec.z};
+    case Axis::Y: return {vec.x, vec.y + value, vec.z};
+    case Axis::Z: return {vec.x, vec.y, vec.z + value};
     }
     return vec;
 }
@@ -99,9 +103,9 @@ std::vector<glm::vec3> Operations::ModifyVector(const std::vector<glm::vec3>& ve
 
 glm::vec3 Operations::ReplaceVector(glm::vec3 vec, Axis axis, float value) {
     switch (axis) {
-        case Axis::X: return {value, vec.y, vec.z};
-        case Axis::Y: return {vec.x, value, vec.z};
-        case Axis::Z: return {vec.x, vec.y, value};
+    case Axis::X: return {value, vec.y, vec.z};
+    case Axis::Y: return {vec.x, value, vec.z};
+    case Axis::Z: return {vec.x, vec.y, value};
     }
     return vec;
 }
@@ -200,10 +204,10 @@ std::vector<glm::vec3> Operations::LinearOffsetModificationLength(const std::vec
         if (k > 0) length += glm::distance(vec[k - 1], vec[k]);
         const float d = lc.CalculateParameter(length);
         switch (axe) {
-            case Axis::X: output[k] = {vec[k].x + d, vec[k].y, vec[k].z}; break;
-            case Axis::Y: output[k] = {vec[k].x, vec[k].y + d, vec[k].z}; break;
-            case Axis::Z: output[k] = {vec[k].x, vec[k].y, vec[k].z + d}; break;
-            default: output[k] = {0, 0, 0}; break;
+        case Axis::X: output[k] = {vec[k].x + d, vec[k].y, vec[k].z}; break;
+        case Axis::Y: output[k] = {vec[k].x, vec[k].y + d, vec[k].z}; break;
+        case Axis::Z: output[k] = {vec[k].x, vec[k].y, vec[k].z + d}; break;
+        default: output[k] = {0, 0, 0}; break;
         }
     }
     return output;

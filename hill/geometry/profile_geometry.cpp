@@ -76,8 +76,8 @@ MeshData ProfileGeometry::Create3DModelNew(const std::vector<glm::vec3>& vertice
     if (top.empty()) return {};
     const std::vector<glm::vec3> outline1 = Operations::MergeVectors(std::vector<std::vector<glm::vec3>>{top, bottom});
     const std::vector<glm::vec3> outline2 = Operations::VectorMirroredZ(outline1);
-    MeshData body = MeshGenerator::CreateObject(outline1, outline2, color, MeshGenerator::TextureType::SOLID, false,
-                                                false, true);
+    MeshData body =
+        MeshGenerator::CreateObject(outline1, outline2, color, MeshGenerator::TextureType::SOLID, false, false, true);
     body.name = type == PolygonType::SLOPE ? "SLOPENEW" : "ADDITIONNEW";
     return body;
 }
@@ -97,7 +97,8 @@ std::vector<glm::vec3> ProfileGeometry::OverrideYSpecial(const std::vector<glm::
     return output;
 }
 
-std::vector<glm::vec3> ProfileGeometry::GetPolygon(const std::vector<glm::vec3>& vertices2D, int index, glm::vec3 offset) {
+std::vector<glm::vec3> ProfileGeometry::GetPolygon(const std::vector<glm::vec3>& vertices2D, int index,
+                                                   glm::vec3 offset) {
     const glm::vec3 p = vertices2D[index];
     const glm::vec3 next = vertices2D[(index + 1) % vertices2D.size()];
     return {p, p + offset, next + offset, next};
@@ -171,7 +172,9 @@ std::vector<glm::vec3> ProfileGeometry::CutLimitLengthBetween(const std::vector<
 }
 
 bool ProfileGeometry::isIntersecting(glm::vec2 p1, glm::vec2 p2, glm::vec2 q1, glm::vec2 q2) {
-    auto cross = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    auto cross = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
     return cross(p1, p2, q1) * cross(p1, p2, q2) < 0 && cross(q1, q2, p1) * cross(q1, q2, p2) < 0;
 }
 

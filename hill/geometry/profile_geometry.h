@@ -5,8 +5,8 @@
 // arrays of 3D points, x along the hill, y up, z across it, in metres.
 #pragma once
 
-#include "hill/mesh/mesh_data.h"
 #include "hill/geometry/operations.h"
+#include "hill/mesh/mesh_data.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -1,11 +1,11 @@
 #include "hill/geometry/slope_geometry.h"
 
 #include "competition/scoring/measurement_functions.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/helpers/points_functions.h"
-#include "hill/geometry/bezier_calculations.h"
+#include "foundation/settings/global_variables.h"
 #include "hill/build/bezier_collider_2d.h"
 #include "hill/build/create_collider_helper.h"
+#include "hill/geometry/bezier_calculations.h"
 #include "hill/geometry/linear_function_calculator.h"
 #include "hill/geometry/operations.h"
 #include "hill/geometry/profile_geometry.h"
@@ -67,14 +67,15 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
     g.SlopeBoundPoints = GetSlopeBoundPoints(g.BezierExtendedLine, advanced, &g.slopeMinMax);
     g.SD.line = Operations::MergeVectors(std::vector<std::vector<glm::vec2>>{g.BezierExtendedLine, g.SlopeBoundPoints});
 
-    std::vector<glm::vec3> measured = measurementLine ? *measurementLine
-                                                      : MeasurementFunctions::MeasurementLineFromOutline(
-                                                            g.SD.line, inRun.IRD.takeoffPoint.x);
+    std::vector<glm::vec3> measured =
+        measurementLine ? *measurementLine
+                        : MeasurementFunctions::MeasurementLineFromOutline(g.SD.line, inRun.IRD.takeoffPoint.x);
     if (measured.size() < 2) measured = Operations::Vec2ToVec3Array(g.BezierExtendedLine);
     MeasureSlopeData(g.SD, measured);
     std::vector<glm::vec3> profile = Operations::Vec2ToVec3Array(
         CreateColliderHelper::BLReduction(g.BezierExtendedLine, is_hill_to_play, g.lineParts, colliderPointsQuantity));
-    profile = SlopeModify(profile, hill.slope.GetMinDepth(), hill.slope.GetMaxDepth(), measured, c.k_point, c.hill_size);
+    profile =
+        SlopeModify(profile, hill.slope.GetMinDepth(), hill.slope.GetMaxDepth(), measured, c.k_point, c.hill_size);
 
     float lowest = profile.front().y;
     for (const glm::vec3& p : profile) lowest = std::min(lowest, p.y);
@@ -92,7 +93,8 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
     g.SlopeLong = profile;
     g.SlopeLong.insert(g.SlopeLong.begin(), corner4);
     g.SlopeLong.push_back(corner1);
-    g.SlopeLongWithZModOffset = CreateSlopeLongWithOffsets(g.SlopeLong, hill.slope.linePosZStart, hill.slope.linePosZEnd);
+    g.SlopeLongWithZModOffset =
+        CreateSlopeLongWithOffsets(g.SlopeLong, hill.slope.linePosZStart, hill.slope.linePosZEnd);
 
     const float wider = TerrainGridStep * 1.4142135f;
     const std::vector<Special_TL> lifts = hill.special.GetAllOf("TL");
@@ -109,7 +111,8 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
     const glm::vec3 pivot = c.GetThresholdWorldPosition(true);
     for (std::vector<glm::vec3>* surface :
          {&g.SurfaceMainCenter, &g.Surface_Bound_Left, &g.Surface_Bound_Right, &g.Surface_Bound_Left_Wider,
-          &g.Surface_Bound_Right_Wider, &g.Surface_Bound_Left_WithCustomOffsets, &g.Surface_Bound_Right_WithCustomOffsets}) {
+          &g.Surface_Bound_Right_Wider, &g.Surface_Bound_Left_WithCustomOffsets,
+          &g.Surface_Bound_Right_WithCustomOffsets}) {
         *surface = c.TranslatePointsByHillRotation(Operations::OffsetVector(*surface, shift), pivot);
     }
 
@@ -202,13 +205,15 @@ std::vector<glm::vec3> SlopeGeometry::SlopeModify(const std::vector<glm::vec3>& 
     return output;
 }
 
-std::vector<glm::vec3> SlopeGeometry::CreateSlopeLongWithOffsets(const std::vector<glm::vec3>& input, float z0, float z1) {
+std::vector<glm::vec3> SlopeGeometry::CreateSlopeLongWithOffsets(const std::vector<glm::vec3>& input, float z0,
+                                                                 float z1) {
     const float total = ProfileGeometry::GetLineTotalDistance(input);
     if (total <= 0) return Operations::ModifyVector(input, Axis::Z, z0);
     return Operations::LinearOffsetModificationLength(input, Axis::Z, LinearFunctionCalculator({0, total}, {z0, z1}));
 }
 
-std::vector<glm::vec3> SlopeGeometry::CustomOffsetsOnSurfaceLine(const std::vector<glm::vec3>& line, glm::vec3 progPoint,
+std::vector<glm::vec3> SlopeGeometry::CustomOffsetsOnSurfaceLine(const std::vector<glm::vec3>& line,
+                                                                 glm::vec3 progPoint,
                                                                  const std::vector<Special_TL>& entries) {
     if (entries.empty()) return line;
     std::vector<float> x = {std::numeric_limits<float>::lowest(), entries.front().from - 0.001f};
@@ -221,7 +226,8 @@ std::vector<glm::vec3> SlopeGeometry::CustomOffsetsOnSurfaceLine(const std::vect
     y.insert(y.end(), {0, 0});
     const LinearFunctionCalculator lift(x, y);
     std::vector<glm::vec3> output = line;
-    for (glm::vec3& p : output) p.y += lift.CalculateParameter(PointsFunctions::PointsDistance(p, progPoint, false, true));
+    for (glm::vec3& p : output)
+        p.y += lift.CalculateParameter(PointsFunctions::PointsDistance(p, progPoint, false, true));
     return output;
 }
 

@@ -5,10 +5,10 @@
 // component and the hill model builder use it; points are in venue coordinates.
 #pragma once
 
-#include "hill/records/complex_special_properties.h"
-#include "hill/records/hill_data.h"
 #include "hill/geometry/in_run_geometry.h"
 #include "hill/geometry/slope_data.h"
+#include "hill/records/complex_special_properties.h"
+#include "hill/records/hill_data.h"
 #include "hill/records/vector2_s.h"
 
 #include <glm/vec2.hpp>
@@ -24,8 +24,8 @@ public:
 
     // `measurementLine` is the distance measurement's line from the take-off; without one it is
     // made from the slope outline as the distance measurement makes it.
-    static SlopeGeometry Build(const HillData& hill, const ComplexSpecialProperties& special, const InRunGeometry& inRun,
-                               bool is_hill_to_play, int colliderPointsQuantity,
+    static SlopeGeometry Build(const HillData& hill, const ComplexSpecialProperties& special,
+                               const InRunGeometry& inRun, bool is_hill_to_play, int colliderPointsQuantity,
                                const std::optional<std::vector<glm::vec3>>& measurementLine = std::nullopt);
 
     // z of `line` at point.x, linear between points; the first z before the line and the last z

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
-#include "hill/mesh/mesh_upload.h"
 #include "hill/geometry/operations.h"
+#include "hill/mesh/mesh_upload.h"
 #include "hill/mesh/poly2_mesh.h"
 
 #include <algorithm>
@@ -35,9 +35,9 @@ void AddBand(std::vector<MeshData>& pieces, const std::vector<glm::vec3>& outlin
 }  // namespace
 
 MeshData MeshGenerator::CreateObject(const std::vector<glm::vec3>& vertices3D_1,
-                                     const std::vector<glm::vec3>& vertices3D_2, glm::vec4 _color,
-                                     TextureType _tx_type, bool reverseEnds, bool reverseTopAndBottom,
-                                     bool reverseSides, const Sides& sides, TransparencyBudget* budget) {
+                                     const std::vector<glm::vec3>& vertices3D_2, glm::vec4 _color, TextureType _tx_type,
+                                     bool reverseEnds, bool reverseTopAndBottom, bool reverseSides, const Sides& sides,
+                                     TransparencyBudget* budget) {
     std::vector<MeshData> pieces;
     if (Has(sides, MeshSides::LEFT)) {
         const std::vector<glm::vec3> first = Operations::ReverseVector(GetHalf(vertices3D_1, true));
@@ -68,10 +68,12 @@ MeshData MeshGenerator::CreatePolygon2D(const std::vector<glm::vec3>& vertices3D
     const int count = static_cast<int>(vertices3D_1.size());
     // The same quads in both windings make the strip visible from either side.
     if (Has(sides, MeshSides::LEFT)) {
-        for (int i = 0; i < count; ++i) pieces.push_back(Quad(GetPolygonAdv(vertices3D_2, vertices3D_1, i, false), reverseSides));
+        for (int i = 0; i < count; ++i)
+            pieces.push_back(Quad(GetPolygonAdv(vertices3D_2, vertices3D_1, i, false), reverseSides));
     }
     if (Has(sides, MeshSides::RIGHT)) {
-        for (int i = 0; i < count; ++i) pieces.push_back(Quad(GetPolygonAdv(vertices3D_1, vertices3D_2, i, false), reverseSides));
+        for (int i = 0; i < count; ++i)
+            pieces.push_back(Quad(GetPolygonAdv(vertices3D_1, vertices3D_2, i, false), reverseSides));
     }
     if (Has(sides, MeshSides::UP) || Has(sides, MeshSides::DOWN)) {
         AddBand(pieces, vertices3D_1, vertices3D_2, reverseEnds, reverseTopAndBottom);
@@ -90,7 +92,8 @@ MeshData MeshGenerator::CreateSimpleObject(const std::vector<glm::vec2>& vertice
     if (frontZ < 0) backFace.ReverseNormals();
     pieces.push_back(std::move(frontFace));
     pieces.push_back(std::move(backFace));
-    for (int i = 0; i < static_cast<int>(vertices2D.size()); ++i) pieces.push_back(SpawnPolygon(GetPolygon(vertices2D, i, width)));
+    for (int i = 0; i < static_cast<int>(vertices2D.size()); ++i)
+        pieces.push_back(SpawnPolygon(GetPolygon(vertices2D, i, width)));
     return MeshContinue(pieces, _color, _tx_type, budget);
 }
 
@@ -165,13 +168,13 @@ bool MeshGenerator::isTransparent(TextureType type) { return type != TextureType
 MeshMaterial MeshGenerator::GetMaterial(glm::vec4 _color, TextureType _tx_type) {
     float alpha = _color.a;
     switch (_tx_type) {
-        case TextureType::SOLID: break;
-        case TextureType::TRANSPARENT: alpha = 200 / 255.0f; break;
-        case TextureType::TRANSPARENT_2: alpha = 150 / 255.0f; break;
-        case TextureType::TRANSPARENT_3: alpha = 100 / 255.0f; break;
-        case TextureType::TRANSPARENT_4: alpha = 50 / 255.0f; break;
-        case TextureType::TRANSPARENT_5: alpha = 20 / 255.0f; break;
-        default: alpha = 200 / 255.0f; break;
+    case TextureType::SOLID: break;
+    case TextureType::TRANSPARENT: alpha = 200 / 255.0f; break;
+    case TextureType::TRANSPARENT_2: alpha = 150 / 255.0f; break;
+    case TextureType::TRANSPARENT_3: alpha = 100 / 255.0f; break;
+    case TextureType::TRANSPARENT_4: alpha = 50 / 255.0f; break;
+    case TextureType::TRANSPARENT_5: alpha = 20 / 255.0f; break;
+    default: alpha = 200 / 255.0f; break;
     }
     return {{_color.r, _color.g, _color.b, alpha}, _tx_type != TextureType::SOLID};
 }

@@ -32,7 +32,14 @@ struct MeshMaterial {
 
 class MeshGenerator : public Component {
 public:
-    enum class TextureType { SOLID = 0, TRANSPARENT = 1, TRANSPARENT_2 = 2, TRANSPARENT_3 = 3, TRANSPARENT_4 = 4, TRANSPARENT_5 = 5 };
+    enum class TextureType {
+        SOLID = 0,
+        TRANSPARENT = 1,
+        TRANSPARENT_2 = 2,
+        TRANSPARENT_3 = 3,
+        TRANSPARENT_4 = 4,
+        TRANSPARENT_5 = 5
+    };
     enum class MeshSides { LEFT = 0, UP = 1, RIGHT = 2, DOWN = 3 };
     using Sides = std::optional<std::vector<MeshSides>>;
 
@@ -44,10 +51,9 @@ public:
                                  TransparencyBudget* budget = nullptr);
     // A two-sided strip between two open lines plus the band between them.
     static MeshData CreatePolygon2D(const std::vector<glm::vec3>& vertices3D_1,
-                                    const std::vector<glm::vec3>& vertices3D_2, glm::vec4 _color,
-                                    TextureType _tx_type, bool reverseEnds, bool reverseTopAndBottom,
-                                    bool reverseSides, const Sides& sides = std::nullopt,
-                                    TransparencyBudget* budget = nullptr);
+                                    const std::vector<glm::vec3>& vertices3D_2, glm::vec4 _color, TextureType _tx_type,
+                                    bool reverseEnds, bool reverseTopAndBottom, bool reverseSides,
+                                    const Sides& sides = std::nullopt, TransparencyBudget* budget = nullptr);
     // The 2D outline extruded from z = 0 to z = width; the front faces -z and the back +z.
     static MeshData CreateSimpleObject(const std::vector<glm::vec2>& vertices2D, float width, glm::vec4 _color,
                                        TextureType _tx_type, TransparencyBudget* budget = nullptr);
@@ -61,8 +67,7 @@ public:
     // The quad [a_i, b_i, b_(i+1), a_(i+1)]; at the last index it wraps to 0 with `withLast`, else
     // repeats the quad before. Four zero points when an outline has fewer than two points.
     static std::vector<glm::vec3> GetPolygonAdv(const std::vector<glm::vec3>& vertices3D_1,
-                                                const std::vector<glm::vec3>& vertices3D_2, int index,
-                                                bool withLast);
+                                                const std::vector<glm::vec3>& vertices3D_2, int index, bool withLast);
     static std::vector<glm::vec3> GetPolygon(const std::vector<glm::vec2>& vertices2D, int index, float width);
     static bool isTransparent(TextureType type);
     static MeshMaterial GetMaterial(glm::vec4 _color, TextureType _tx_type);

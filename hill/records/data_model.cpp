@@ -8,11 +8,14 @@ constexpr std::array<std::string_view, DataModel::HillTypeValues> HillTypeNames 
     "BUILT_IN", "CHALLENGE", "CREATOR", "ONLINE", "EXPERIMENTAL", "KVR_CUP", "NONE"};
 
 constexpr std::array<std::string_view, DataModel::CountriesValues> CountryNames = {
-    "UNKNOWN", "ALGERIA", "AUSTRIA", "BELARUS", "BELGIUM", "BOSNIA_AND_HERZEGOVINA", "BULGARIA", "CANADA",
-    "CHINA", "CROATIA", "CZECH_REPUBLIC", "DENMARK", "ENGLAND", "ESTONIA", "FINLAND", "FRANCE", "GEORGIA",
-    "GERMANY", "HUNGARY", "ICELAND", "IRAN", "IRLEAND", "ITALY", "JAPAN", "KAZAKHSTAN", "LATVIA",
-    "NETHERLANDS", "NEW_ZEALAND", "NORWAY", "POLAND", "ROMANIA", "RUSSIA", "SERBIA", "SLOVAKIA", "SLOVENIA",
-    "SOUTH_KOREA", "SPAIN", "SWEDEN", "SWITZERLAND", "TURKEY", "UKRAINE", "UNITED_KINGDOM", "UNITED_STATES"};
+    "UNKNOWN",      "ALGERIA", "AUSTRIA",     "BELARUS",     "BELGIUM",        "BOSNIA_AND_HERZEGOVINA",
+    "BULGARIA",     "CANADA",  "CHINA",       "CROATIA",     "CZECH_REPUBLIC", "DENMARK",
+    "ENGLAND",      "ESTONIA", "FINLAND",     "FRANCE",      "GEORGIA",        "GERMANY",
+    "HUNGARY",      "ICELAND", "IRAN",        "IRLEAND",     "ITALY",          "JAPAN",
+    "KAZAKHSTAN",   "LATVIA",  "NETHERLANDS", "NEW_ZEALAND", "NORWAY",         "POLAND",
+    "ROMANIA",      "RUSSIA",  "SERBIA",      "SLOVAKIA",    "SLOVENIA",       "SOUTH_KOREA",
+    "SPAIN",        "SWEDEN",  "SWITZERLAND", "TURKEY",      "UKRAINE",        "UNITED_KINGDOM",
+    "UNITED_STATES"};
 
 template <size_t N>
 std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::string_view name) {

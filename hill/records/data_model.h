@@ -8,14 +8,60 @@
 #include <string_view>
 
 struct DataModel {
-    enum class HillType { BUILT_IN = 0, CHALLENGE = 1, CREATOR = 2, ONLINE = 3, EXPERIMENTAL = 4, KVR_CUP = 5, NONE = 6 };
+    enum class HillType {
+        BUILT_IN = 0,
+        CHALLENGE = 1,
+        CREATOR = 2,
+        ONLINE = 3,
+        EXPERIMENTAL = 4,
+        KVR_CUP = 5,
+        NONE = 6
+    };
 
     enum class Countries {
-        UNKNOWN = 0, ALGERIA, AUSTRIA, BELARUS, BELGIUM, BOSNIA_AND_HERZEGOVINA, BULGARIA, CANADA, CHINA,
-        CROATIA, CZECH_REPUBLIC, DENMARK, ENGLAND, ESTONIA, FINLAND, FRANCE, GEORGIA, GERMANY, HUNGARY,
-        ICELAND, IRAN, IRLEAND, ITALY, JAPAN, KAZAKHSTAN, LATVIA, NETHERLANDS, NEW_ZEALAND, NORWAY, POLAND,
-        ROMANIA, RUSSIA, SERBIA, SLOVAKIA, SLOVENIA, SOUTH_KOREA, SPAIN, SWEDEN, SWITZERLAND, TURKEY,
-        UKRAINE, UNITED_KINGDOM, UNITED_STATES
+        UNKNOWN = 0,
+        ALGERIA,
+        AUSTRIA,
+        BELARUS,
+        BELGIUM,
+        BOSNIA_AND_HERZEGOVINA,
+        BULGARIA,
+        CANADA,
+        CHINA,
+        CROATIA,
+        CZECH_REPUBLIC,
+        DENMARK,
+        ENGLAND,
+        ESTONIA,
+        FINLAND,
+        FRANCE,
+        GEORGIA,
+        GERMANY,
+        HUNGARY,
+        ICELAND,
+        IRAN,
+        IRLEAND,
+        ITALY,
+        JAPAN,
+        KAZAKHSTAN,
+        LATVIA,
+        NETHERLANDS,
+        NEW_ZEALAND,
+        NORWAY,
+        POLAND,
+        ROMANIA,
+        RUSSIA,
+        SERBIA,
+        SLOVAKIA,
+        SLOVENIA,
+        SOUTH_KOREA,
+        SPAIN,
+        SWEDEN,
+        SWITZERLAND,
+        TURKEY,
+        UKRAINE,
+        UNITED_KINGDOM,
+        UNITED_STATES
     };
     static constexpr int CountriesValues = 43;
     static constexpr int HillTypeValues = 7;

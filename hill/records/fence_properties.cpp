@@ -20,11 +20,23 @@ float FenceProperties::GetMinOrMaxOf(LookProperty property, Extremum extremum) c
     float start = 0;
     float end = 0;
     switch (property) {
-        case LookProperty::POSITION_Y: start = position_y_start; end = position_y_end; break;
-        case LookProperty::POSITION_Z: start = position_z_start; end = position_z_end; break;
-        case LookProperty::HEIGHT: start = height_start; end = height_end; break;
-        case LookProperty::DEPTH: start = depth_start; end = depth_end; break;
-        default: return 0;
+    case LookProperty::POSITION_Y:
+        start = position_y_start;
+        end = position_y_end;
+        break;
+    case LookProperty::POSITION_Z:
+        start = position_z_start;
+        end = position_z_end;
+        break;
+    case LookProperty::HEIGHT:
+        start = height_start;
+        end = height_end;
+        break;
+    case LookProperty::DEPTH:
+        start = depth_start;
+        end = depth_end;
+        break;
+    default: return 0;
     }
     return extremum == Extremum::MAX ? std::max(start, end) : std::min(start, end);
 }

@@ -4,9 +4,9 @@
 #include <glm/trigonometric.hpp>
 
 glm::vec3 HillConstruction::GetBezierOffset(bool withHillPosition, bool z_axis_zeroed) const {
-    glm::vec3 offset = withHillPosition
-                           ? glm::vec3(bezier_base_v.x + hill_position.x, bezier_base_v.y + hill_position.y, hill_position.z)
-                           : glm::vec3(bezier_base_v.x, bezier_base_v.y, 0);
+    glm::vec3 offset = withHillPosition ? glm::vec3(bezier_base_v.x + hill_position.x,
+                                                    bezier_base_v.y + hill_position.y, hill_position.z)
+                                        : glm::vec3(bezier_base_v.x, bezier_base_v.y, 0);
     if (z_axis_zeroed) offset.z = 0;
     return offset;
 }
@@ -27,7 +27,8 @@ void HillConstruction::RecalculateBeziersWithBase(const Vector2S& prog) {
     // keep its old value for the columns that are re-based with it afterwards.
     const Vector2S offset = prog;
     bezier_base_v = bezier_base_v + offset;
-    for (auto* profile : {&bezier_in_run_v, &bezier_slope_v, &bezier_addition_v, &bezier_slope_v_ext_bef, &bezier_slope_v_ext_aft}) {
+    for (auto* profile :
+         {&bezier_in_run_v, &bezier_slope_v, &bezier_addition_v, &bezier_slope_v_ext_bef, &bezier_slope_v_ext_aft}) {
         if (!*profile) continue;
         BezierPoints moved;
         moved.reserve((*profile)->size());
@@ -36,10 +37,12 @@ void HillConstruction::RecalculateBeziersWithBase(const Vector2S& prog) {
     }
 }
 
-std::vector<glm::vec3> HillConstruction::TranslatePointsByHillRotation(const std::vector<glm::vec3>& points, glm::vec3 pivot) const {
+std::vector<glm::vec3> HillConstruction::TranslatePointsByHillRotation(const std::vector<glm::vec3>& points,
+                                                                       glm::vec3 pivot) const {
     // Euler angles turn about z first, then x, then y, as the engine's own rotations do.
     const glm::vec3 radians = glm::radians(hill_rotation.Convert());
-    const glm::quat rotation = glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
+    const glm::quat rotation = glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) *
+                               glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
                                glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
     std::vector<glm::vec3> turned;
     turned.reserve(points.size());

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/helpers/invariant_text.h"
+#include "foundation/settings/global_variables.h"
 #include "hill/records/hill_limits.h"
 
 namespace {
@@ -40,8 +40,13 @@ std::string PointsText(const std::optional<BezierPoints>& points) {
 }  // namespace
 
 HillData::HillData(bool enabled, DataModel::HillType hill_type, int CID, int HID, float hill_version)
-    : CID(CID), HID(HID), enabled(enabled), hill_type(hill_type), construction(CID, HID),
-      slope(construction.hill_size), hill_version(hill_version) {}
+    : CID(CID),
+      HID(HID),
+      enabled(enabled),
+      hill_type(hill_type),
+      construction(CID, HID),
+      slope(construction.hill_size),
+      hill_version(hill_version) {}
 
 HillData HillData::GetHillTemplate() { return HillData(true, DataModel::HillType::NONE, -1, 0, 0.1f); }
 
@@ -90,11 +95,11 @@ std::string HillData::GetHillNameShort() const {
 void HillData::Print(const std::string& prefix) const {
     if (!Log::Enabled()) return;
     const HillConstruction& c = construction;
-    std::string line = prefix + " HD: " + c.hill_name + " HS: " + std::to_string(c.hill_size) + " K: " +
-                       std::to_string(c.k_point) + " type: " + std::string(DataModel::HillTypeName(hill_type)) +
-                       " ver: " + FloatToText(hill_version) + ", pos: " + FloatToText(c.hill_position.x) + " : " +
-                       FloatToText(c.hill_position.y) + ", base: " + FloatToText(c.bezier_base_v.x) + " : " +
-                       FloatToText(c.bezier_base_v.y);
+    std::string line =
+        prefix + " HD: " + c.hill_name + " HS: " + std::to_string(c.hill_size) + " K: " + std::to_string(c.k_point) +
+        " type: " + std::string(DataModel::HillTypeName(hill_type)) + " ver: " + FloatToText(hill_version) +
+        ", pos: " + FloatToText(c.hill_position.x) + " : " + FloatToText(c.hill_position.y) +
+        ", base: " + FloatToText(c.bezier_base_v.x) + " : " + FloatToText(c.bezier_base_v.y);
     if (c.bezier_in_run_v) line += " | BEZI: " + PointsText(c.bezier_in_run_v);
     if (c.bezier_slope_v_ext_bef) line += " | BEZSE: " + PointsText(c.bezier_slope_v_ext_bef);
     line += c.bezier_addition_v ? " | BEZA: " + PointsText(c.bezier_addition_v) : std::string(" | BV: IS NULL");

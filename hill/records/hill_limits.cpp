@@ -54,7 +54,8 @@ void ClampTerrain(TerrainProperties& t) {
     SanitiseSlots(t.forest_prefabs, TerrainPropertiesVariables::forestPrefabsCount);
     SanitiseSlots(t.objects_prefabs, TerrainPropertiesVariables::objectsPrefabsCount);
     if (t.forest_prefabs_params) LimitLength(*t.forest_prefabs_params, TerrainPropertiesVariables::forestPrefabsCount);
-    if (t.objects_prefabs_params) LimitLength(*t.objects_prefabs_params, TerrainPropertiesVariables::objectsPrefabsCount);
+    if (t.objects_prefabs_params)
+        LimitLength(*t.objects_prefabs_params, TerrainPropertiesVariables::objectsPrefabsCount);
     // The modification map never needs more cells than the largest terrain map has.
     if (t.modifyingMap) {
         const size_t side = static_cast<size_t>(HillLimits::MaxTerrainSizeMultiplier * TerrainProperties::BaseSize);

@@ -55,4 +55,3 @@ struct SideShapeProperties {
     }
     bool operator==(const SideShapeProperties&) const = default;
 };
-

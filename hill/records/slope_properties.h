@@ -68,8 +68,10 @@ struct SlopeProperties {
         v.Field("indicatorsSpacing", indicatorsSpacing);
         v.Field("linePosZStart", linePosZStart);
         v.Field("linePosZEnd", linePosZEnd);
-        v.Property("depth_min", [this] { return Depth_min; }, [this](float d) { set_depth_min(d); });
-        v.Property("depth_max", [this] { return Depth_max; }, [this](float d) { set_depth_max(d); });
+        v.Property(
+            "depth_min", [this] { return Depth_min; }, [this](float d) { set_depth_min(d); });
+        v.Property(
+            "depth_max", [this] { return Depth_max; }, [this](float d) { set_depth_max(d); });
         v.Field("fence_index", fence_index);
         v.Field("fences", fences);
     }

@@ -45,9 +45,12 @@ void Special::TranslateCustoms() {
     }
     for (const auto& [key, value] : customsList) {
         size_t wanted = 0;
-        if (key == "TL") wanted = 4;
-        else if (key == "CMD_AO") wanted = 1;
-        else continue;
+        if (key == "TL")
+            wanted = 4;
+        else if (key == "CMD_AO")
+            wanted = 1;
+        else
+            continue;
         const std::vector<std::string> parts = Split(value, ':');
         if (parts.size() != wanted) continue;
         std::vector<float> numbers;

@@ -13,9 +13,11 @@ void TerrainProperties::Init(bool withParams) {
     forest.push_back({"BrokenVector/LowPolyRockPack/Prefabs/", "Rock Type2 01"});
     while (forest.size() < TerrainPropertiesVariables::forestPrefabsCount) forest.push_back(EmptySlot());
     forest_prefabs = std::move(forest);
-    if (withParams) forest_prefabs_params = std::vector<PrefabParameters>(TerrainPropertiesVariables::forestPrefabsCount);
+    if (withParams)
+        forest_prefabs_params = std::vector<PrefabParameters>(TerrainPropertiesVariables::forestPrefabsCount);
     objects_prefabs = std::vector<TerrainObjectSlot>(TerrainPropertiesVariables::objectsPrefabsCount, EmptySlot());
-    if (withParams) objects_prefabs_params = std::vector<PrefabParameters>(TerrainPropertiesVariables::objectsPrefabsCount);
+    if (withParams)
+        objects_prefabs_params = std::vector<PrefabParameters>(TerrainPropertiesVariables::objectsPrefabsCount);
 }
 
 void TerrainProperties::SetModifyingMap(const std::vector<std::vector<std::optional<float>>>& points) {

@@ -3,8 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "foundation/helpers/invariant_text.h"
-#include "hill/store/game_meta_data.h"
 #include "hill/file/hills_data.h"
+#include "hill/store/game_meta_data.h"
 
 #include <exception>
 
@@ -46,7 +46,8 @@ bool BuiltInHillsRefresh::Step() {
     while (entry < VenueCount) {
         const int CID = GameMetaData::GetComplexPick(entry).CID;
         if (attempts == 0) {
-            const HillComplexData light = HillsData::LoadComplexProperties(DataModel::HillType::BUILT_IN, CID, 0, false);
+            const HillComplexData light =
+                HillsData::LoadComplexProperties(DataModel::HillType::BUILT_IN, CID, 0, false);
             Log::Info("CheckBuiltInHills check: " + std::to_string(CID) + " :" + FloatToText(light.complex_version) +
                       ", newest is: " + FloatToText(HillsData::versionNewest));
             if (light.complex_version != 0 && !(light.complex_version < HillsData::versionNewest)) {
@@ -71,7 +72,9 @@ bool BuiltInHillsRefresh::Step() {
         }
         if (progress) progress(done, VenueCount);
         if (replaced || attempts >= MaxAttemptsPerVenue) {
-            if (!replaced) Log::Error("CheckBuiltInHills SKIPPED " + std::to_string(CID) + " AFTER " + std::to_string(attempts) + " ATTEMPTS");
+            if (!replaced)
+                Log::Error("CheckBuiltInHills SKIPPED " + std::to_string(CID) + " AFTER " + std::to_string(attempts) +
+                           " ATTEMPTS");
             ++entry;
             attempts = 0;
         }

@@ -4,12 +4,35 @@
 #include "hill/file/custom_xml_serialization.h"
 
 const std::vector<Hill_IDS>& GameMetaData::hill_cids() {
-    static const std::vector<Hill_IDS> table = {
-        Hill_IDS(48), Hill_IDS(45), Hill_IDS(31), Hill_IDS(34), Hill_IDS(49), Hill_IDS(43), Hill_IDS(44),
-        Hill_IDS(50), Hill_IDS(0), Hill_IDS(2), Hill_IDS(27, {0, 1, 2}), Hill_IDS(4), Hill_IDS(5),
-        Hill_IDS(6, {0, 1, 2}), Hill_IDS(7), Hill_IDS(8), Hill_IDS(9), Hill_IDS(10), Hill_IDS(12), Hill_IDS(14),
-        Hill_IDS(15), Hill_IDS(18), Hill_IDS(19, {0, 1, 2, 3}), Hill_IDS(21), Hill_IDS(22), Hill_IDS(23),
-        Hill_IDS(24), Hill_IDS(26), Hill_IDS(28)};
+    static const std::vector<Hill_IDS> table = {Hill_IDS(48),
+                                                Hill_IDS(45),
+                                                Hill_IDS(31),
+                                                Hill_IDS(34),
+                                                Hill_IDS(49),
+                                                Hill_IDS(43),
+                                                Hill_IDS(44),
+                                                Hill_IDS(50),
+                                                Hill_IDS(0),
+                                                Hill_IDS(2),
+                                                Hill_IDS(27, {0, 1, 2}),
+                                                Hill_IDS(4),
+                                                Hill_IDS(5),
+                                                Hill_IDS(6, {0, 1, 2}),
+                                                Hill_IDS(7),
+                                                Hill_IDS(8),
+                                                Hill_IDS(9),
+                                                Hill_IDS(10),
+                                                Hill_IDS(12),
+                                                Hill_IDS(14),
+                                                Hill_IDS(15),
+                                                Hill_IDS(18),
+                                                Hill_IDS(19, {0, 1, 2, 3}),
+                                                Hill_IDS(21),
+                                                Hill_IDS(22),
+                                                Hill_IDS(23),
+                                                Hill_IDS(24),
+                                                Hill_IDS(26),
+                                                Hill_IDS(28)};
     return table;
 }
 

@@ -4,9 +4,9 @@
 #include "engine/store/store.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/file/custom_xml_serialization.h"
-#include "hill/records/hill_limits.h"
 #include "hill/file/hill_serialization.h"
 #include "hill/file/hills_data.h"
+#include "hill/records/hill_limits.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -54,10 +54,10 @@ bool HillLoaderXml::IsSpecialCID(HillType type) { return GetSpecialCID(type) != 
 
 int HillLoaderXml::GetSpecialCID(HillType type) {
     switch (type) {
-        case HillType::CHALLENGE: return -8;
-        case HillType::ONLINE: return -9;
-        case HillType::KVR_CUP: return -7;
-        default: return -1;
+    case HillType::CHALLENGE: return -8;
+    case HillType::ONLINE: return -9;
+    case HillType::KVR_CUP: return -7;
+    default: return -1;
     }
 }
 
@@ -98,17 +98,17 @@ void HillLoaderXml::SaveCurrentComplexPass(HillComplexData& openVenue, int curre
 int HillLoaderXml::AddComplex(HillComplexData& venue, HillType type, std::optional<int> CID, bool) {
     int chosen = -1;
     switch (type) {
-        case HillType::CHALLENGE: chosen = -8; break;
-        case HillType::ONLINE: chosen = -9; break;
-        case HillType::KVR_CUP: chosen = -7; break;
-        case HillType::CREATOR: {
-            const int counter = GetComplexesNumber(type);
-            chosen = CID ? *CID : counter;
-            // The counter stays above every CID in use, so an explicit CID is never handed out again.
-            Store::Current().SetInt(GetString(type) + "ComplexesQuantity", std::max(counter + 1, chosen + 1));
-            break;
-        }
-        default: chosen = -1;
+    case HillType::CHALLENGE: chosen = -8; break;
+    case HillType::ONLINE: chosen = -9; break;
+    case HillType::KVR_CUP: chosen = -7; break;
+    case HillType::CREATOR: {
+        const int counter = GetComplexesNumber(type);
+        chosen = CID ? *CID : counter;
+        // The counter stays above every CID in use, so an explicit CID is never handed out again.
+        Store::Current().SetInt(GetString(type) + "ComplexesQuantity", std::max(counter + 1, chosen + 1));
+        break;
+    }
+    default: chosen = -1;
     }
     if (type != HillType::ONLINE) {
         const std::string now = GlobalVariables::GetCurrentTimeUTC();
@@ -188,7 +188,8 @@ HillComplexData HillLoaderXml::LoadComplex(int CID, HillType type, bool fullLoad
     HillComplexData light = LightVenue(CID, type);
     light.HID_to_play = 0;
     if (!light.enabled) {
-        Log::Warning("THAT HILL DOES NOT EXIST ON DEVICE / IS DELETED !!! : " + std::to_string(CID) + " : " + TypeName(type));
+        Log::Warning("THAT HILL DOES NOT EXIST ON DEVICE / IS DELETED !!! : " + std::to_string(CID) + " : " +
+                     TypeName(type));
         return HillComplexData::GetComplexTemplate(false);
     }
     light.ValidateComplex();
@@ -224,8 +225,10 @@ HillComplexData HillLoaderXml::ConvertOldHillToComplex(HillData hill, HillType t
     venue.hills_count_saved = 1;
     venue.complex_version = 0.1f;
     venue.hill_type = type;
-    if (type != HillType::CREATOR) venue.CID = GetSpecialCID(type);
-    else venue.CID = CID.value_or(-1);
+    if (type != HillType::CREATOR)
+        venue.CID = GetSpecialCID(type);
+    else
+        venue.CID = CID.value_or(-1);
     HillsData::Conversion(venue);
     return venue;
 }

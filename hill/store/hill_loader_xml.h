@@ -6,8 +6,8 @@
 #include "hill/records/data_model.h"
 #include "hill/records/hill_complex_data.h"
 #include "hill/records/hill_data.h"
-#include "hill/store/hill_mini_data.h"
 #include "hill/records/hill_pick.h"
+#include "hill/store/hill_mini_data.h"
 
 #include <optional>
 #include <string>

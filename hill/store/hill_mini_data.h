@@ -26,8 +26,9 @@ struct HillMiniData {
     // The placeholder entry of a hill that is not stored.
     explicit HillMiniData(int CID);
 
-    void SetData(DataModel::HillType hillType, int CID, int HID, const std::string& name, const std::string& complex_name,
-                 int kp, int hs, DataModel::Countries location, const std::string& cName, const std::string& cUID);
+    void SetData(DataModel::HillType hillType, int CID, int HID, const std::string& name,
+                 const std::string& complex_name, int kp, int hs, DataModel::Countries location,
+                 const std::string& cName, const std::string& cUID);
 
     Json ToJson() const;
     // Members missing from the object keep their defaults; a member of the wrong kind throws.
@@ -37,4 +38,3 @@ struct HillMiniData {
 // The JSON conversions that lists of entries (ItemsWrapper) use; a bad entry throws a JSON error.
 void to_json(Json& json, const HillMiniData& data);
 void from_json(const Json& json, HillMiniData& data);
-

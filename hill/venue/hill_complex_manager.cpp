@@ -8,19 +8,19 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "foundation/games/game_loop.h"
-#include "foundation/settings/global_variables.h"
+#include "foundation/helpers/random_mine.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
-#include "foundation/helpers/random_mine.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
-#include "hill/venue/current_game.h"
-#include "hill/store/hill_loader_xml.h"
-#include "hill/venue/hill_opened.h"
 #include "hill/build/hill_properties.h"
+#include "hill/build/mesh_lightning_helper.h"
 #include "hill/file/hills_data.h"
 #include "hill/geometry/linear_function_calculator.h"
-#include "hill/build/mesh_lightning_helper.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/venue/current_game.h"
+#include "hill/venue/hill_opened.h"
 #include "hill/venue/play_plane_alignment.h"
 #include "hill/venue/venue_hooks.h"
 
@@ -112,9 +112,9 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
     if (!HillOpened::current_complex) return;
     HillComplexData& venue = *HillOpened::current_complex;
 
-    const bool terrainWanted =
-        HillOpened::current_hill() && venue.terrain.enabled == 1 &&
-        GlobalVariables::IsPlayScene() && GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 1;
+    const bool terrainWanted = HillOpened::current_hill() && venue.terrain.enabled == 1 &&
+                               GlobalVariables::IsPlayScene() &&
+                               GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 1;
     if (terrainWanted) {
         if (!terrainObject) terrainObject = ObjectResource::Instantiate(ObjectToLoad::TERRAIN_GENERATOR);
         if (GameObject* terrain = terrainObject.Get()) {
@@ -253,7 +253,8 @@ void HillComplexManager::SetEnvironment() {
     } else {
         RenderSettings::fog = true;
         random.PickOneOf(2);
-        const float density = LinearFunctionCalculator({1, 100}, {0.01f, 0.0025f}).CalculateParameter(static_cast<float>(d));
+        const float density =
+            LinearFunctionCalculator({1, 100}, {0.01f, 0.0025f}).CalculateParameter(static_cast<float>(d));
         // The renderer's fog is linear: it ends where exponential fog of that density would
         // hide about 95% of a far object.
         RenderSettings::fogStartDistance = 0;
@@ -305,8 +306,8 @@ void HillComplexManager::AlignTransformTo2DWorld(GameObject* object, glm::vec3 a
     const glm::vec3 bo = played->construction.GetBezierOffset(true, false);
     PlayPlaneAlignment::AlignToPlayPlane(object, add_offset, bo, angle_y_saved);
     Log::Info("ZAX2 AlignTransformTo2DWorld END: " + object->Name() + " " + Text(around_center_saved) + " " +
-              Text(add_offset) + " PROG: " + Text(played->construction.GetThresholdWorldPosition(true)) + " BO: " +
-              Text(bo));
+              Text(add_offset) + " PROG: " + Text(played->construction.GetThresholdWorldPosition(true)) +
+              " BO: " + Text(bo));
 }
 
 void HillComplexManager::CheckIfComplexDataIsComplete() {

@@ -5,8 +5,8 @@
 
 #include "engine/core/object.h"
 #include "foundation/games/game_model.h"
-#include "hill/records/hill_complex_data.h"
 #include "hill/build/hill_transforms.h"
+#include "hill/records/hill_complex_data.h"
 
 #include <optional>
 #include <vector>

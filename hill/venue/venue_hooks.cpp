@@ -12,7 +12,7 @@ VenueHooks BareHills() {
 
 VenueHooks hooks = BareHills();
 
-} // namespace
+}  // namespace
 
 VenueHooks& VenueHooks::Current() { return hooks; }
 

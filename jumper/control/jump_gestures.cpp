@@ -57,14 +57,16 @@ void JumpGestures::TakeOffFrame(const GestureFrame& frame) {
     if (f0.pressed) {
         mStartPosition = f0.position;
         mSwipeStartTime = t0startTime = frame.now;
-        if (!std::isnan(t1startTime) && std::fabs(frame.now - t1startTime) < TwoFingerPressWindow) PreBounceAnim(frame.now);
+        if (!std::isnan(t1startTime) && std::fabs(frame.now - t1startTime) < TwoFingerPressWindow)
+            PreBounceAnim(frame.now);
         isLandingPress = false;
         trackMovementTakeOff = true;
     }
     if (f1.pressed) {
         mStartPosition = f1.position;
         mSecondButtonStartTime = t1startTime = frame.now;
-        if (!std::isnan(t0startTime) && std::fabs(t0startTime - frame.now) < TwoFingerPressWindow) PreBounceAnim(frame.now);
+        if (!std::isnan(t0startTime) && std::fabs(t0startTime - frame.now) < TwoFingerPressWindow)
+            PreBounceAnim(frame.now);
         isLandingPress = false;
         trackMovementTakeOff = true;
         SwipePreCheck(frame);

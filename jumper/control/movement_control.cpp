@@ -9,9 +9,9 @@
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/collision_trigger_detector.h"
 #include "jumper/physics/jump_constants.h"
+#include "jumper/physics/values_meter.h"
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
-#include "jumper/physics/values_meter.h"
 
 #include <algorithm>
 
@@ -27,7 +27,8 @@ void MovementControl::Awake() {
     JumpGestures::Actions a;
     a.preBounce = [this] {
         if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_PREBOUNCE);
-        StartBaseAngle(JumpConstants::TakeOffStartAngle, JumpConstants::TakeOffEndAngle, JumpConstants::TakeOffDuration);
+        StartBaseAngle(JumpConstants::TakeOffStartAngle, JumpConstants::TakeOffEndAngle,
+                       JumpConstants::TakeOffDuration);
     };
     a.bounce = [this](bool good) { BounceNew(good); };
     a.steer = [this](float v) {
@@ -45,7 +46,8 @@ void MovementControl::SetBody(GameObject* sjrb) {
     body = sjrb;
     if (!sjrb) return;
     if (auto* bc = sjrb->GetComponent<BodyController>()) bc->controlAngle = [this] { return GetFALocal(); };
-    if (auto* aero = sjrb->GetComponent<Aerodynamics>()) aero->liftUpPlayerPosture = [this](float v) { LiftUpPlayerPosture(v); };
+    if (auto* aero = sjrb->GetComponent<Aerodynamics>())
+        aero->liftUpPlayerPosture = [this](float v) { LiftUpPlayerPosture(v); };
     if (auto* detector = sjrb->GetComponent<CollisionTriggerDetector>()) {
         detector->onInAir = [this] { InAir(); };
         detector->onLandedProperly = [this](float d) { LandedProperly(d); };
@@ -54,7 +56,8 @@ void MovementControl::SetBody(GameObject* sjrb) {
     if (auto* sm = sjrb->GetComponent<StateManager>()) {
         sm->AddStateListener([this](State state, bool, bool) {
             // Entering the in-run sets the base flying angle of the in-run at once.
-            if (state == State::STATE_SLIDE) StartBaseAngle(JumpConstants::TakeOffStartAngle, JumpConstants::TakeOffStartAngle, 0);
+            if (state == State::STATE_SLIDE)
+                StartBaseAngle(JumpConstants::TakeOffStartAngle, JumpConstants::TakeOffStartAngle, 0);
         });
     }
 }
@@ -87,7 +90,8 @@ void MovementControl::Update() {
     State state = sm->GetCurrentState();
     switch (state) {
     case State::STATE_GATE:
-        if (JumpGestures::GateTap(f) && allowInput && allowInputFromServer && isJumpStartAllowed && startTimerEnded) PushOff();
+        if (JumpGestures::GateTap(f) && allowInput && allowInputFromServer && isJumpStartAllowed && startTimerEnded)
+            PushOff();
         break;
     case State::STATE_SLIDE:
     case State::STATE_INAIR:
@@ -147,7 +151,8 @@ void MovementControl::ResetFunction(bool withWind) {
         if (bc) bc->ResetJump();
         if (sm) sm->ResetState(false);
         if (bc) bc->ResetJump();
-        if (withWind && props && props->Hill()) props->Hill()->wind.GetWindGenerator(props->WindGeneratorIndex).RandomizeWind();
+        if (withWind && props && props->Hill())
+            props->Hill()->wind.GetWindGenerator(props->WindGeneratorIndex).RandomizeWind();
         if (meter) {
             meter->ResetValues();
             meter->ResetHeight();
@@ -252,9 +257,11 @@ void MovementControl::LandedWrong() {
 void MovementControl::LiftUpPlayerPosture(float value) {
     auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
     if (sm && sm->GetCurrentState() == State::STATE_LANDING) return;
-    float r = liftUpModifierRange == 0 ? 0.5f
-                                       : CommonFunctions::RandomRange(0.5f - liftUpModifierRange, 0.5f + liftUpModifierRange);
-    FlyingAngleLocal = JumpGestures::StepLocalAngle(FlyingAngleLocal, FABase, value * 0.01f * r * 1.25f, false, Sensitivity);
+    float r = liftUpModifierRange == 0
+                  ? 0.5f
+                  : CommonFunctions::RandomRange(0.5f - liftUpModifierRange, 0.5f + liftUpModifierRange);
+    FlyingAngleLocal =
+        JumpGestures::StepLocalAngle(FlyingAngleLocal, FABase, value * 0.01f * r * 1.25f, false, Sensitivity);
 }
 
 void MovementControl::StartBaseAngle(float from, float to, float duration) {

@@ -1,15 +1,15 @@
 #include "jumper/control/player_attempt.h"
 
-#include "competition/scoring/judges.h"
 #include "competition/match/match_model.h"
+#include "competition/scoring/judges.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
-#include "jumper/physics/jump_hill.h"
 #include "jumper/control/movement_control.h"
+#include "jumper/physics/jump_hill.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void RecordPlayerJump(const JumpReport& report, float points) {
     player->UpdateState(PlayerState::State::ENDED);
 }
 
-} // namespace
+}  // namespace
 
 float PlayerAttempt::Score(const JumpReport& report, int kPoint, int hillSize) {
     if (report.disqualified || !report.properties) return 0;

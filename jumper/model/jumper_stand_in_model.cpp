@@ -36,7 +36,7 @@ std::shared_ptr<Mesh> Box(const glm::vec3& size) {
     return mesh;
 }
 
-} // namespace
+}  // namespace
 
 GameObject* JumperStandInModel::Add(GameObject& body) {
     GameObject* model = GameObject::Create("Model", &body);

@@ -21,8 +21,9 @@ std::vector<float> ModArray(const std::array<float, 5>& a, const std::array<floa
 LinearFunctionCalculator Line01(float low, float high) { return LinearFunctionCalculator({0, 1}, {low, high}); }
 
 LinearFunctionCalculator DensityTable(const std::vector<float>& d) {
-    return LinearFunctionCalculator({0, 0.0625f, 0.1875f, 0.3125f, 0.4375f, 0.5625f, 0.6875f, 0.8125f, 0.9375f, 0.99999f, 1},
-                                    {d[8], d[8], d[7], d[6], d[5], d[4], d[3], d[2], d[1], d[0], d[0]});
+    return LinearFunctionCalculator(
+        {0, 0.0625f, 0.1875f, 0.3125f, 0.4375f, 0.5625f, 0.6875f, 0.8125f, 0.9375f, 0.99999f, 1},
+        {d[8], d[8], d[7], d[6], d[5], d[4], d[3], d[2], d[1], d[0], d[0]});
 }
 
 }  // namespace
@@ -51,9 +52,18 @@ void AerodynamicForces::ApplyAreaStep(AreaStep step) {
     std::array<float, 5> front{};
     std::array<float, 5> bottom{};
     switch (step) {
-    case AreaStep::A: front = {0, 0, -0.5f, -0.5f, 0}; bottom = {0, 0, 1, 1, 0}; break;
-    case AreaStep::B: front = {0, 0, -0.5f, -0.25f, 0}; bottom = {0, 0, 1, 0.5f, 0}; break;
-    case AreaStep::C: front = {0, 0, -0.25f, 0, 0}; bottom = {0, 0, 0.5f, 0, 0}; break;
+    case AreaStep::A:
+        front = {0, 0, -0.5f, -0.5f, 0};
+        bottom = {0, 0, 1, 1, 0};
+        break;
+    case AreaStep::B:
+        front = {0, 0, -0.5f, -0.25f, 0};
+        bottom = {0, 0, 1, 0.5f, 0};
+        break;
+    case AreaStep::C:
+        front = {0, 0, -0.25f, 0, 0};
+        bottom = {0, 0, 0.5f, 0, 0};
+        break;
     case AreaStep::D: break;
     }
     FrontAreaApproximator = LinearFunctionCalculator(Vec(AreasAxisValues), ModArray(FrontAreasInitial, front));

@@ -24,8 +24,8 @@ struct AerodynamicInput {
     // The coefficient input of the wind (WindGenerator::GetWindVectorSpecialMagnitudeNormalized).
     float windCoefficientInput = 0;
     glm::vec2 gravity{0.0f, -9.81f};  // gravity force per kilogram in use
-    float heightFraction = 1;          // 0 at the bottom of the hill, 1 at the take-off edge
-    float angleOfAttack = 0;           // degrees, from the sensor
+    float heightFraction = 1;         // 0 at the bottom of the hill, 1 at the take-off edge
+    float angleOfAttack = 0;          // degrees, from the sensor
     float stability = 1;
 };
 

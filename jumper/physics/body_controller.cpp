@@ -7,9 +7,9 @@
 #include "jumper/physics/aerodynamics.h"
 #include "jumper/physics/gravity.h"
 #include "jumper/physics/jump_constants.h"
+#include "jumper/physics/values_meter.h"
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
-#include "jumper/physics/values_meter.h"
 
 #include <algorithm>
 
@@ -91,9 +91,9 @@ BounceForceParameters BodyController::Bounce(bool goodEnough, float overrideMult
 
     glm::vec2 point = meter ? meter->BouncePoint() : glm::vec2(0.0f);
     const JumpHill* hill = props ? props->Hill() : nullptr;
-    float distance = hill ? BounceForceParameters::SignedDistanceToWindow({point, 0}, {hill->bounceStart, 0},
-                                                                          {hill->bounceEnd, 0})
-                          : 0;
+    float distance =
+        hill ? BounceForceParameters::SignedDistanceToWindow({point, 0}, {hill->bounceStart, 0}, {hill->bounceEnd, 0})
+             : 0;
     BounceForceParameters parameters =
         BounceForceParameters::FromDistance({point, 0}, distance, goodEnough, overrideMultiplier);
     BP_saved = parameters;
@@ -136,8 +136,7 @@ void BodyController::ParametersCalculation(State currentState, float FlyingAngle
     float offset = fa_change_multiplier * -(wind ? wind->GetFlightAngleOffset() : 0);
     bool isSimulation = props && props->type == PlayerType::SIMULATION;
     bool easyFlight = props && props->type == PlayerType::PLAYER && props->EASY_MODE_ON &&
-                      currentState == State::STATE_FLYING && manager &&
-                      manager->aerodynamics == AerodynamicsType::FULL;
+                      currentState == State::STATE_FLYING && manager && manager->aerodynamics == AerodynamicsType::FULL;
     angles.Calculate(FlyingAngleValue, offset, isSimulation, is_update, easyFlight);
     if (is_update) {
         if (aero) aero->CallUpdate(currentState);
@@ -150,7 +149,8 @@ void BodyController::ParametersCalculation(State currentState, float FlyingAngle
         meter->TrackFlightHeight();
     }
     if (currentState == State::STATE_FLYING) stability.Sample(output);
-    if (aero && meter) aero->CalculateParameter(meter->GetVelocityVector(), output, currentState, meter->DistanceToGround());
+    if (aero && meter)
+        aero->CalculateParameter(meter->GetVelocityVector(), output, currentState, meter->DistanceToGround());
 }
 
 void BodyController::SetFriction(State state) {

@@ -6,14 +6,14 @@
 namespace {
 
 const LinearFunctionCalculator& ForceTable() {
-    static const LinearFunctionCalculator table({-5, -2, -1, 0, 0.25f, 2, 5}, {0.9f, 0.95f, 1.0f, 1.0f, 1.0f, 0.1f, 0.0f},
-                                                true);
+    static const LinearFunctionCalculator table({-5, -2, -1, 0, 0.25f, 2, 5},
+                                                {0.9f, 0.95f, 1.0f, 1.0f, 1.0f, 0.1f, 0.0f}, true);
     return table;
 }
 
 const LinearFunctionCalculator& PercentageTable() {
-    static const LinearFunctionCalculator table({-5, -2, -1, 0, 0.25f, 2, 5}, {0.0f, 0.75f, 0.9f, 1.0f, 0.95f, 0.1f, 0.0f},
-                                                true);
+    static const LinearFunctionCalculator table({-5, -2, -1, 0, 0.25f, 2, 5},
+                                                {0.0f, 0.75f, 0.9f, 1.0f, 0.95f, 0.1f, 0.0f}, true);
     return table;
 }
 
@@ -51,6 +51,7 @@ glm::vec2 TakeOffImpulse(glm::vec2 velocity, float force, float bounceCoefficien
     glm::vec2 direction(-velocity.y, velocity.x);
     float length = glm::length(direction);
     direction = length > 0.00001f ? direction / length : glm::vec2(0.0f);
-    glm::vec2 impulse(direction.x * force * JumpConstants::BounceImpulseX, direction.y * force * JumpConstants::BounceImpulseY);
+    glm::vec2 impulse(direction.x * force * JumpConstants::BounceImpulseX,
+                      direction.y * force * JumpConstants::BounceImpulseY);
     return impulse * bounceCoefficient * levelBounceModifier;
 }

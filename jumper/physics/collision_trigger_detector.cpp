@@ -3,13 +3,15 @@
 #include "engine/core/game_object.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collision2d.h"
-#include "jumper/states/ski_jumper_properties.h"
 #include "jumper/simulation/sim_trigger.h"
+#include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
 
 #include <algorithm>
 
-float CollisionTriggerDetector::SimulationShortening(float distance) { return std::clamp(distance * 0.005f, 0.25f, 5.0f); }
+float CollisionTriggerDetector::SimulationShortening(float distance) {
+    return std::clamp(distance * 0.005f, 0.25f, 5.0f);
+}
 
 void CollisionTriggerDetector::OnCollisionEnter2D(const Collision2D& collision) {
     auto* manager = GetComponent<StateManager>();

@@ -7,7 +7,6 @@
 #pragma once
 
 struct JumpConstants {
-
     // Fixed by the rules of the jump
 
     // Base flying angles of the in-run and the take-off movement, degrees.

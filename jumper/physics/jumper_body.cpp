@@ -4,16 +4,16 @@
 #include "engine/core/layer_mask.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "jumper/control/movement_control.h"
 #include "jumper/physics/aerodynamics.h"
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/collision_trigger_detector.h"
 #include "jumper/physics/gravity.h"
 #include "jumper/physics/jumper_object_names.h"
-#include "jumper/control/movement_control.h"
+#include "jumper/physics/values_meter.h"
 #include "jumper/simulation/sim_control.h"
 #include "jumper/simulation/sim_trigger.h"
 #include "jumper/states/state_manager.h"
-#include "jumper/physics/values_meter.h"
 
 GameObject* JumperBody::Create(GameObject* parent, PlayerType type, const JumpHill& hill, WindIndex wind,
                                SkiJumperProperties::SkillFactors skills) {
@@ -49,7 +49,8 @@ GameObject* JumperBody::CreatePlayer(GameObject* parent, const JumpHill& hill, S
                                      bool easyMode) {
     GameObject* root = GameObject::Create(JumperObjectNames::Root, parent);
     GameObject* sjrb = Create(root, PlayerType::PLAYER, hill, WindIndex::MAIN, skills);
-    sjrb->GetComponent<SkiJumperProperties>()->SetPlayerType(PlayerType::PLAYER, &hill, WindIndex::MAIN, skills, easyMode);
+    sjrb->GetComponent<SkiJumperProperties>()->SetPlayerType(PlayerType::PLAYER, &hill, WindIndex::MAIN, skills,
+                                                             easyMode);
     GameObject* control = GameObject::Create(JumperObjectNames::Control, root);
     control->SetTag("Player");
     control->AddComponent<MovementControl>()->SetBody(sjrb);

@@ -15,6 +15,6 @@ public:
                               SkiJumperProperties::SkillFactors skills = {});
     // The player's jumper: a root holding the body "SJRB" and the touch control "Skoczek", on the
     // game's own wind.
-    static GameObject* CreatePlayer(GameObject* parent, const JumpHill& hill, SkiJumperProperties::SkillFactors skills = {},
-                                    bool easyMode = false);
+    static GameObject* CreatePlayer(GameObject* parent, const JumpHill& hill,
+                                    SkiJumperProperties::SkillFactors skills = {}, bool easyMode = false);
 };

@@ -9,4 +9,4 @@ inline constexpr const char* Body = "SJRB";
 inline constexpr const char* Control = "Skoczek";
 // The body under the player's root, as a path from the scene.
 inline constexpr const char* PlayerBodyPath = "Jumper/SJRB";
-} // namespace JumperObjectNames
+}  // namespace JumperObjectNames

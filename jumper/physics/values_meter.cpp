@@ -91,7 +91,8 @@ void ValuesMeter::CalculateSkisAngle(float inputAnimAngle, float outputAngle) {
 }
 
 void ValuesMeter::SetAngleOfAttackOffset(float offset) {
-    skiAngleTable = LinearFunctionCalculator({-20, 0, 20, 40, 60}, {1 + offset, 10 + offset, 20 + offset, 30 + offset, 40 + offset});
+    skiAngleTable = LinearFunctionCalculator({-20, 0, 20, 40, 60},
+                                             {1 + offset, 10 + offset, 20 + offset, 30 + offset, 40 + offset});
 }
 
 void ValuesMeter::ResetValues() {

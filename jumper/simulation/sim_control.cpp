@@ -61,7 +61,8 @@ void SimControl::FlyExt(bool withReRun) {
     SetBounced(true);
     FlyExt(false);
     StopAllCoroutines();
-    StartCoroutine(SmoothAngleTransition(properties.angleStart, properties.angleEnd, properties.bounceTransitionDuration));
+    StartCoroutine(
+        SmoothAngleTransition(properties.angleStart, properties.angleEnd, properties.bounceTransitionDuration));
 }
 
 Routine SimControl::SmoothAngleTransition(float start, float end, float duration) {

@@ -3,12 +3,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/number_text.h"
-#include "jumper/simulation/headless_hill.h"
 #include "jumper/physics/jumper_body.h"
+#include "jumper/physics/values_meter.h"
+#include "jumper/simulation/headless_hill.h"
 #include "jumper/simulation/sim_control.h"
 #include "jumper/simulation/sim_trigger.h"
 #include "jumper/states/state_manager.h"
-#include "jumper/physics/values_meter.h"
 
 #include <memory>
 
@@ -17,7 +17,8 @@ std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hil
     std::optional<HeadlessHill> built = HeadlessHill::Build(venue, hillIndex);
     if (!built) return std::nullopt;
     std::unique_ptr<Engine> ownEngine;
-    if (!Engine::Exists()) ownEngine = std::make_unique<Engine>(EngineOptions{.headless = true, .frameTime = 1.0f / 60});
+    if (!Engine::Exists())
+        ownEngine = std::make_unique<Engine>(EngineOptions{.headless = true, .frameTime = 1.0f / 60});
     Engine& engine = Engine::Current();
 
     GameObject* root = GameObject::Create("SimJump");
@@ -46,7 +47,8 @@ std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hil
     engine.RunUntil(
         [&] {
             State state = manager->GetCurrentState();
-            if (state == State::STATE_SLIDE || state == State::STATE_INAIR) figures.takeOffSpeedKmh = meter->GetVelocityKmH();
+            if (state == State::STATE_SLIDE || state == State::STATE_INAIR)
+                figures.takeOffSpeedKmh = meter->GetVelocityKmH();
             return landed;
         },
         60 * 60);
@@ -60,5 +62,6 @@ std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hil
 
 std::string SimJump::Format(const SimJumpFigures& f) {
     return "take-off " + FormatFixed(f.takeOffSpeedKmh, 1) + " km/h, distance " + FormatFixed(f.distance, 2) +
-           " m, flight " + FormatFixed(f.flightTime, 2) + " s, height " + FormatFixed(f.maxHeight, 2) + " m, " + f.landing;
+           " m, flight " + FormatFixed(f.flightTime, 2) + " s, height " + FormatFixed(f.maxHeight, 2) + " m, " +
+           f.landing;
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics2d/collider2d.h"
-#include "jumper/states/ski_jumper_properties.h"
-#include "jumper/simulation/sim_control.h"
 #include "jumper/physics/values_meter.h"
+#include "jumper/simulation/sim_control.h"
+#include "jumper/states/ski_jumper_properties.h"
 
 void SimTrigger::Start() {
     auto* props = GetComponent<SkiJumperProperties>();

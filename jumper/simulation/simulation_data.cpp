@@ -9,11 +9,11 @@
 namespace {
 
 constexpr std::array<std::string_view, 26> WindNames = {
-    "WIND_A100_D0", "WIND_A100_D1", "WIND_A100_D2", "WIND_A100_D3", "WIND_A100_D4", "WIND_A100_D5",
-    "WIND_A100_D6", "WIND_A100_D7", "WIND_A100_D8", "WIND_A100_D9", "WIND_A100_D10", "WIND_A100_D11",
-    "WIND_A100_D12", "WIND_A100_D13", "WIND_A100_D14", "WIND_A100_D15", "WIND_A50_D0", "WIND_A50_D1",
-    "WIND_A50_D2", "WIND_A50_D3", "WIND_A50_D4", "WIND_A50_D5", "WIND_A50_D6", "WIND_A50_D7", "WIND_A0_D0",
-    "MAIN"};
+    "WIND_A100_D0",  "WIND_A100_D1",  "WIND_A100_D2",  "WIND_A100_D3",  "WIND_A100_D4",  "WIND_A100_D5",
+    "WIND_A100_D6",  "WIND_A100_D7",  "WIND_A100_D8",  "WIND_A100_D9",  "WIND_A100_D10", "WIND_A100_D11",
+    "WIND_A100_D12", "WIND_A100_D13", "WIND_A100_D14", "WIND_A100_D15", "WIND_A50_D0",   "WIND_A50_D1",
+    "WIND_A50_D2",   "WIND_A50_D3",   "WIND_A50_D4",   "WIND_A50_D5",   "WIND_A50_D6",   "WIND_A50_D7",
+    "WIND_A0_D0",    "MAIN"};
 
 XmlNode RequiredChild(const XmlNode& element, const char* name) {
     if (!element || std::strcmp(element.name(), name) != 0) {

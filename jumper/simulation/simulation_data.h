@@ -14,10 +14,32 @@
 
 // The 25 preset winds (16 directions at full strength, 8 at half, calm) and the game's wind.
 enum class WindIndex {
-    WIND_A100_D0 = 0, WIND_A100_D1, WIND_A100_D2, WIND_A100_D3, WIND_A100_D4, WIND_A100_D5, WIND_A100_D6,
-    WIND_A100_D7, WIND_A100_D8, WIND_A100_D9, WIND_A100_D10, WIND_A100_D11, WIND_A100_D12, WIND_A100_D13,
-    WIND_A100_D14, WIND_A100_D15, WIND_A50_D0, WIND_A50_D1, WIND_A50_D2, WIND_A50_D3, WIND_A50_D4,
-    WIND_A50_D5, WIND_A50_D6, WIND_A50_D7, WIND_A0_D0, MAIN
+    WIND_A100_D0 = 0,
+    WIND_A100_D1,
+    WIND_A100_D2,
+    WIND_A100_D3,
+    WIND_A100_D4,
+    WIND_A100_D5,
+    WIND_A100_D6,
+    WIND_A100_D7,
+    WIND_A100_D8,
+    WIND_A100_D9,
+    WIND_A100_D10,
+    WIND_A100_D11,
+    WIND_A100_D12,
+    WIND_A100_D13,
+    WIND_A100_D14,
+    WIND_A100_D15,
+    WIND_A50_D0,
+    WIND_A50_D1,
+    WIND_A50_D2,
+    WIND_A50_D3,
+    WIND_A50_D4,
+    WIND_A50_D5,
+    WIND_A50_D6,
+    WIND_A50_D7,
+    WIND_A0_D0,
+    MAIN
 };
 
 // The strong (MAX) and the weak (MIN) test jumper.

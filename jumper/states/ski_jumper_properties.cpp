@@ -10,14 +10,16 @@
 #include <algorithm>
 
 SkiJumperProperties::SkillFactors SkiJumperProperties::SkillFactors::FromProfile(const SkiJumperProfile* profile,
-                                                                                  PlayerType type) {
+                                                                                 PlayerType type) {
     SkillFactors f;
     f.equipmentBounce = PlayerProperties::GetAbilitiesModifier(Level::EQUIPMENT, profile, type);
     f.stability = PlayerProperties::GetAbilitiesModifier(Level::STABILITY, profile, type);
     f.stabilityTop = PlayerProperties::GetAbilitiesModifierMaxPossible(Level::STABILITY);
     f.suit = PlayerProperties::GetAbilitiesModifier(Level::SUIT, profile, type);
-    if (type == PlayerType::DIRECT) f.skisLevel = 3;
-    else f.skisLevel = profile && profile->playerProps ? profile->playerProps->Get(Level::SKIS) : 0;
+    if (type == PlayerType::DIRECT)
+        f.skisLevel = 3;
+    else
+        f.skisLevel = profile && profile->playerProps ? profile->playerProps->Get(Level::SKIS) : 0;
     return f;
 }
 
@@ -57,7 +59,8 @@ void SkiJumperProperties::SetCoefficients() {
         aero->forces.SetAirDenistyCoefficientForHills(physics.air_density);
         aero->forces.SetSuitModifier(skills.suit);
     }
-    if (auto* gravity = GetComponent<Gravity>()) gravity->SetGravityMod({physics.gravity_modifier.x, physics.gravity_modifier.y});
+    if (auto* gravity = GetComponent<Gravity>())
+        gravity->SetGravityMod({physics.gravity_modifier.x, physics.gravity_modifier.y});
     if (auto* meter = GetComponent<ValuesMeter>()) {
         meter->SetAngleOfAttackOffset(physics.ski_angle);
         meter->RefreshProperties();

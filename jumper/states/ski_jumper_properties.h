@@ -6,8 +6,8 @@
 #include "engine/core/component.h"
 #include "foundation/player/ski_jumper_profile.h"
 #include "jumper/physics/jump_hill.h"
-#include "jumper/states/jumper_types.h"
 #include "jumper/simulation/simulation_data.h"
+#include "jumper/states/jumper_types.h"
 
 class SkiJumperProperties : public Component {
 public:

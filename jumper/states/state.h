@@ -15,7 +15,7 @@ enum class State {
     STATE_PREBOUNCE = 3,  // take-off gesture begun
     STATE_BOUNCE = 4,     // take-off impulse given
     STATE_FLYING = 5,
-    STATE_LANDING = 6,    // landing posture taken in the air
+    STATE_LANDING = 6,  // landing posture taken in the air
     STATE_LANDED = 7,
     STATE_ENDED = 8,
 };

@@ -5,8 +5,8 @@
 #include "jumper/physics/aerodynamics.h"
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/gravity.h"
-#include "jumper/states/ski_jumper_properties.h"
 #include "jumper/physics/values_meter.h"
+#include "jumper/states/ski_jumper_properties.h"
 
 #include <algorithm>
 

@@ -17,7 +17,8 @@ constexpr int CalmCell = 12;
 WindData WindDataProperties::Get(WindIndex index) {
     int i = static_cast<int>(index);
     if (i >= 0 && i < 16) return {FullCells[i], WindFunctions::DirectionAngle(i), MaximumWindStrength};
-    if (i >= 16 && i < 24) return {HalfCells[i - 16], WindFunctions::DirectionAngle(2 * (i - 16)), HalfMaximumWindStrength};
+    if (i >= 16 && i < 24)
+        return {HalfCells[i - 16], WindFunctions::DirectionAngle(2 * (i - 16)), HalfMaximumWindStrength};
     if (index == WindIndex::WIND_A0_D0) return {CalmCell, WindFunctions::DirectionAngle(0), 0};
     return {-1, WindFunctions::DirectionAngle(0), 0};
 }

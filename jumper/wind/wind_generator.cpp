@@ -12,10 +12,10 @@ namespace {
 // By direction index k (angle 22.5 x ((6 - k) mod 16)): how strongly the wind carries the jumper,
 // and how far it shifts the flying angle. A wind blowing up against the jumper (135 degrees)
 // carries most; one blowing down from behind (315) carries nothing.
-constexpr std::array<float, 16> wind_coeff = {1.0f,  0.9f, 0.8f,  0.6f, 0.4f, 0.3f, 0.2f, 0.1f,
-                                              0.0f,  0.05f, 0.1f, 0.015f, 0.2f, 0.5f, 0.8f, 0.9f};
-constexpr std::array<float, 16> faoc_offsets = {-1.0f, -0.75f, -0.5f, -0.25f, 0.0f, 0.5f, 1.0f,  1.5f,
-                                                2.0f,  2.25f,  2.5f, 2.25f,  2.0f, 0.75f, -0.5f, -0.75f};
+constexpr std::array<float, 16> wind_coeff = {1.0f, 0.9f,  0.8f, 0.6f,   0.4f, 0.3f, 0.2f, 0.1f,
+                                              0.0f, 0.05f, 0.1f, 0.015f, 0.2f, 0.5f, 0.8f, 0.9f};
+constexpr std::array<float, 16> faoc_offsets = {-1.0f, -0.75f, -0.5f, -0.25f, 0.0f, 0.5f,  1.0f,  1.5f,
+                                                2.0f,  2.25f,  2.5f,  2.25f,  2.0f, 0.75f, -0.5f, -0.75f};
 
 // The per-direction values in ascending angle order, with 0 degrees repeated at 360.
 LinearFunctionCalculator ByAngle(const std::array<float, 16>& byIndex) {
@@ -52,7 +52,8 @@ void WindGenerator::MoveWind() {
     float strengthBand = windLock == LockWindState::LOCK ? 0.05f : 0.25f;
     float r = Draw(0.0f, 1.0f);
     if (r < 0.1f) {
-        WindAngle = std::clamp(WindAngle + Draw(-0.1f, 0.1f), WindAngleInitial - angleBand, WindAngleInitial + angleBand);
+        WindAngle =
+            std::clamp(WindAngle + Draw(-0.1f, 0.1f), WindAngleInitial - angleBand, WindAngleInitial + angleBand);
     } else if (r < 0.2f) {
         WindStrength = std::clamp(WindStrength + Draw(-0.1f, 0.1f), WindStrengthInitial - strengthBand,
                                   WindStrengthInitial + strengthBand);

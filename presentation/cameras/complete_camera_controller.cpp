@@ -27,12 +27,13 @@ float NearPlaneBefore(float distanceToPlayPlane) { return std::max(0.3f, distanc
 
 float ScreenAspect() { return static_cast<float>(Screen::Width()) / std::max(1, Screen::Height()); }
 
-} // namespace
+}  // namespace
 
 void CompleteCameraController::CamBackgroundPass(std::optional<glm::vec4> sky, bool atStart) {
     if (atStart) return;
     GameObject* object = GameObject::Find("Main Camera", true);
-    if (Camera* camera = object ? object->GetComponent<Camera>() : nullptr) camera->backgroundColor = sky.value_or(DefaultSky);
+    if (Camera* camera = object ? object->GetComponent<Camera>() : nullptr)
+        camera->backgroundColor = sky.value_or(DefaultSky);
 }
 
 void CompleteCameraController::FrameFromSide(Camera& camera, const glm::vec3& min, const glm::vec3& max, float aspect) {

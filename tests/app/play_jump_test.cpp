@@ -7,10 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/games/game_mode_manager.h"
-#include "hill/venue/hill_complex_manager.h"
 #include "hill/build/hill_properties.h"
-#include "jumper/states/state_manager.h"
+#include "hill/venue/hill_complex_manager.h"
 #include "jumper/physics/values_meter.h"
+#include "jumper/states/state_manager.h"
 #include "tests/support/jump_driver.h"
 #include "tests/support/log_capture.h"
 
@@ -52,9 +52,10 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
             driver.emplace(JumpScript{
                 .framesAtGate = 121,
                 .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
-                .landingDue = [](const Flight& f) {
-                    return (f.state == State::STATE_FLYING || f.state == State::STATE_LANDING) && f.height < 3.0f;
-                },
+                .landingDue =
+                    [](const Flight& f) {
+                        return (f.state == State::STATE_FLYING || f.state == State::STATE_LANDING) && f.height < 3.0f;
+                    },
             });
         }
         driver->Step(*sjrb);
@@ -75,4 +76,4 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     EXPECT_GT(length, 10.0f) << "distance " << length;
 }
 
-} // namespace
+}  // namespace

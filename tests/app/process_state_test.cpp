@@ -72,20 +72,27 @@ std::vector<fs::path> SourcesOf(const std::string& folder) {
 }
 
 // Whether `text` holds a match of `pattern` that starts a word.
-bool Mentions(const std::string& text, const std::string& pattern) { return std::regex_search(text, std::regex("\\b" + pattern)); }
+bool Mentions(const std::string& text, const std::string& pattern) {
+    return std::regex_search(text, std::regex("\\b" + pattern));
+}
 
 TEST(ProcessState, TheScannerFindsTheStaticsThatHoldState) {
     struct Case {
         const char* source;
         std::vector<std::string> names;
     } cases[] = {
-        {"class A {\n    static inline int count = 0;\n    static inline std::array<Ref<T>, N> refs;\n};", {"count", "refs"}},
+        {"class A {\n    static inline int count = 0;\n    static inline std::array<Ref<T>, N> refs;\n};",
+         {"count", "refs"}},
         {"class A {\n    static constexpr int Max = 3;\n    static inline const std::string Key = \"k\";\n};", {}},
-        {"class A {\n    static A* Instance() { return instance.Get(); }\n    static void Set(int v);\n    int member = 0;\n};", {}},
-        {"namespace {\nbool finished = false;\nstd::unique_ptr<A> current;\nconstexpr int Limit = 9;\n}", {"finished", "current"}},
+        {"class A {\n    static A* Instance() { return instance.Get(); }\n    static void Set(int v);\n    int member "
+         "= 0;\n};",
+         {}},
+        {"namespace {\nbool finished = false;\nstd::unique_ptr<A> current;\nconstexpr int Limit = 9;\n}",
+         {"finished", "current"}},
         {"namespace {\nusing Fn = std::function<void()>;\nvoid Helper(int a,\n            int b = 0);\n}", {}},
         {"Event<>& Changed() {\n    static Event<> event;\n    int local = 0;\n    return event;\n}", {"event"}},
-        {"class A {\n    static std::function<std::vector<int>()> supplier;\n};\nbool A::operator==(const A& o) const {\n    return true;\n}",
+        {"class A {\n    static std::function<std::vector<int>()> supplier;\n};\nbool A::operator==(const A& o) const "
+         "{\n    return true;\n}",
          {"supplier"}},
         {"// static int commented = 0;\nconst char* text = \"static int quoted = 0;\";", {}},
     };
@@ -155,4 +162,4 @@ TEST(ProcessState, TheResetReturnsStaticsToTheirStartValues) {
     EXPECT_FALSE(Log::Enabled());
 }
 
-} // namespace
+}  // namespace

@@ -108,4 +108,4 @@ TEST_F(StartupTest, AnAcceptedAccountGoesOnAtOnce) {
     EXPECT_EQ(store->GetInt("OnStartRegistration"), 1);
 }
 
-} // namespace
+}  // namespace

@@ -22,12 +22,15 @@ bool DeclaresConstant(const std::string& type) {
 // The variable a statement declares, or "" when it declares none. `atNamespaceScope` allows
 // declarations without `static`.
 std::string DeclaredVariable(const std::string& statement, bool atNamespaceScope) {
-    static const std::regex Static("^(?:inline\\s+)?static\\s+((?:inline\\s+|thread_local\\s+)*[A-Za-z_][\\w:\\s\\*&]*?)"
-                                   "\\b([A-Za-z_]\\w*)\\s*(?:=|\\{|;|\\[)");
-    static const std::regex Plain("^((?:inline\\s+|thread_local\\s+)*[A-Za-z_][\\w:]*[\\s\\*&]+(?:[\\w:]+[\\s\\*&]+)*?)"
-                                  "([A-Za-z_][\\w:]*)\\s*(?:=|\\{|;|\\[)");
-    static const std::regex Keyword("^(using|typedef|return|class|struct|union|enum|namespace|extern|friend|template|"
-                                    "static_assert|delete|goto|case|throw|co_return|co_yield|co_await|static)\\b");
+    static const std::regex Static(
+        "^(?:inline\\s+)?static\\s+((?:inline\\s+|thread_local\\s+)*[A-Za-z_][\\w:\\s\\*&]*?)"
+        "\\b([A-Za-z_]\\w*)\\s*(?:=|\\{|;|\\[)");
+    static const std::regex Plain(
+        "^((?:inline\\s+|thread_local\\s+)*[A-Za-z_][\\w:]*[\\s\\*&]+(?:[\\w:]+[\\s\\*&]+)*?)"
+        "([A-Za-z_][\\w:]*)\\s*(?:=|\\{|;|\\[)");
+    static const std::regex Keyword(
+        "^(using|typedef|return|class|struct|union|enum|namespace|extern|friend|template|"
+        "static_assert|delete|goto|case|throw|co_return|co_yield|co_await|static)\\b");
     const std::string line = WithoutTemplateArguments(statement);
     std::smatch match;
     if (std::regex_search(line, match, Static)) return DeclaresConstant(match[1]) ? "" : match[2].str();
@@ -57,7 +60,7 @@ std::string Trimmed(const std::string& text) {
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-} // namespace
+}  // namespace
 
 std::string StripCommentsAndLiterals(std::string_view source) {
     std::string out(source);
@@ -130,7 +133,9 @@ std::vector<FoundReset> FindResets(std::string_view source) {
         // A Reset defined inside its class belongs to the nearest class opened before it.
         if (owner.empty()) {
             const std::string before = text.substr(0, it->position());
-            for (auto c = std::sregex_iterator(before.begin(), before.end(), ClassStart); c != std::sregex_iterator(); ++c) owner = (*c)[1];
+            for (auto c = std::sregex_iterator(before.begin(), before.end(), ClassStart); c != std::sregex_iterator();
+                 ++c)
+                owner = (*c)[1];
         }
         found.push_back({owner, text.substr(open, close - open + 1)});
     }

@@ -17,9 +17,9 @@
 namespace {
 
 // In the order they build on each other; README.md "Architecture" says the same.
-constexpr std::array<std::string_view, 12> Subsystems = {
-    "foundation", "hill", "jumper", "competition", "presentation", "ui",
-    "terrain", "creator", "profile", "online", "multiplayer", "devtools"};
+constexpr std::array<std::string_view, 12> Subsystems = {"foundation",   "hill",   "jumper",      "competition",
+                                                         "presentation", "ui",     "terrain",     "creator",
+                                                         "profile",      "online", "multiplayer", "devtools"};
 
 // The headers a lower subsystem may include from a higher one.
 const std::set<std::string> AllowedUpward = {
@@ -142,4 +142,4 @@ TEST(IncludeDirection, EveryAllowedHeaderIsPlain) {
     }
 }
 
-} // namespace
+}  // namespace

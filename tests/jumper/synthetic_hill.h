@@ -41,7 +41,8 @@ struct SyntheticHill {
         glm::vec2 p(0, 0);
         up.push_back(p);
         float length = 0;
-        for (float s = 0.5f; s <= table; s += 0.5f, length += 0.5f) up.push_back(p = glm::vec2(-s * std::cos(alpha), s * std::sin(alpha)));
+        for (float s = 0.5f; s <= table; s += 0.5f, length += 0.5f)
+            up.push_back(p = glm::vec2(-s * std::cos(alpha), s * std::sin(alpha)));
         float arc = r1 * (gamma - alpha);
         for (float s = 0.5f; s <= arc; s += 0.5f, length += 0.5f) {
             float a = alpha + s / r1;
@@ -56,17 +57,22 @@ struct SyntheticHill {
         h.inrun.assign(up.rbegin(), up.rend());
         glm::vec2 gate = h.inrun.front();
         glm::vec2 downhill = glm::normalize(h.inrun[1] - h.inrun[0]);
-        h.hill->initialPosition = gate + glm::vec2(-downhill.y, downhill.x) * (JumpConstants::BodyColliderRadius + 0.02f);
+        h.hill->initialPosition =
+            gate + glm::vec2(-downhill.y, downhill.x) * (JumpConstants::BodyColliderRadius + 0.02f);
 
         // The landing hill: 3 m below the edge, steepening to 36 degrees, flattening past HS.
         glm::vec2 q(0, -3);
         for (float x = 0; x <= 220; x += 1) {
             h.slope.push_back(q);
             float a;
-            if (x < 45) a = 36 * std::sin(0.5f * 3.14159265f * x / 45);
-            else if (x < 105) a = 36 - 2.0f * (x - 45) / 60;
-            else if (x < 180) a = 34 * (1 - (x - 105) / 75);
-            else a = 0;
+            if (x < 45)
+                a = 36 * std::sin(0.5f * 3.14159265f * x / 45);
+            else if (x < 105)
+                a = 36 - 2.0f * (x - 45) / 60;
+            else if (x < 180)
+                a = 34 * (1 - (x - 105) / 75);
+            else
+                a = 0;
             q += glm::vec2(1, -std::tan(a * deg));
         }
         h.hill->takeOffEdge = {0, 0};

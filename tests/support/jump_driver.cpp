@@ -51,7 +51,8 @@ void JumpDriver::Step(GameObject& body) {
 void JumpDriver::HandBack() { Tap(TapPoint); }
 
 void JumpDriver::TakeOffStep(State state, float bouncePointX) {
-    if (script.takeOff && takeOff == TakeOff::WAITING && state != State::STATE_GATE && bouncePointX > script.takeOffAt) {
+    if (script.takeOff && takeOff == TakeOff::WAITING && state != State::STATE_GATE &&
+        bouncePointX > script.takeOffAt) {
         Input::InjectTouch(0, TouchPhase::BEGAN, LeftFinger);
         Input::InjectTouch(1, TouchPhase::BEGAN, RightFinger);
         takeOff = TakeOff::PRESSED;
@@ -74,7 +75,8 @@ void JumpDriver::FlightStep(GameObject& body, State state, float now) {
         steering = true;
     } else if (steering && !landingDue) {
         // A finger slid down lowers the skis' angle; the step per frame stays small.
-        const float error = body.GetComponent<BodyController>()->GetFlyingAngle(AngleType::OUTPUT) - *script.steeredAngle;
+        const float error =
+            body.GetComponent<BodyController>()->GetFlyingAngle(AngleType::OUTPUT) - *script.steeredAngle;
         finger.y += std::clamp(error * 2, -4.0f, 4.0f) * SwipeDown;
         Input::InjectTouch(0, TouchPhase::MOVED, finger);
     } else if (steering) {

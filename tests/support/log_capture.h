@@ -49,7 +49,8 @@ public:
         return std::any_of(lines.begin(), lines.end(), [text](const Line& line) { return line.text == text; });
     }
     bool Contains(std::string_view part) const {
-        return std::any_of(lines.begin(), lines.end(), [part](const Line& line) { return line.text.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [part](const Line& line) { return line.text.find(part) != std::string::npos; });
     }
     bool Contains(LogLevel level, std::string_view part) const {
         return std::any_of(lines.begin(), lines.end(), [level, part](const Line& line) {

@@ -8,10 +8,10 @@
 #include "engine/core/scene_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "hill/venue/venue_hooks.h"
-#include "hill/build/hill_properties.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/venue_test_game.h"
 

@@ -1,8 +1,8 @@
 #include "tests/support/venue_test_game.h"
 
 #include "foundation/games/game_mode_manager.h"
-#include "hill/store/hill_loader_xml.h"
 #include "hill/file/hill_serialization.h"
+#include "hill/store/hill_loader_xml.h"
 
 #include <fstream>
 #include <sstream>
@@ -15,7 +15,8 @@ std::optional<HillComplexData> ReadVenueFile(const std::filesystem::path& file) 
 }
 
 std::optional<HillComplexData> ReadBuiltInVenue(int cid) {
-    return ReadVenueFile(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / ("hcd_" + std::to_string(cid) + ".xml"));
+    return ReadVenueFile(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" /
+                         ("hcd_" + std::to_string(cid) + ".xml"));
 }
 
 void StoreVenue(HillComplexData venue) {

@@ -125,11 +125,12 @@ TEST(Judges, PointsFromDistanceKAndCountedNotes) {
         {99.5f, &n54, 99, false, 54 + 60 + 2.0f * 0.5f},
         {100.7f, &n54, 100, false, 54 + 60 + 1.8f * 0.5f},
         {70, &n54, 79, false, 54 + 60 - 3.2f * 9},
-        {10, &n54, 120, false, 0},    // never negative
-        {130, &n54, 120, true, 0},    // disqualified
+        {10, &n54, 120, false, 0},  // never negative
+        {130, &n54, 120, true, 0},  // disqualified
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Judges::JumpPoints(c.distance, *c.notes, c.k, c.dsq), c.expected, 1e-3) << c.distance << " K" << c.k;
+        EXPECT_NEAR(Judges::JumpPoints(c.distance, *c.notes, c.k, c.dsq), c.expected, 1e-3)
+            << c.distance << " K" << c.k;
 }
 
 TEST(Judges, DistanceToBeat) {

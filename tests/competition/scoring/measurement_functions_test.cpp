@@ -8,7 +8,8 @@ namespace {
 const std::vector<glm::vec3> Line = {{0, 0, 0}, {10, 0, 0}, {13, -4, 0}, {16, -8, 0}};
 
 TEST(MeasurementFunctions, LineFromOutlineStartsAtTheEdgeAndDropsTheBounds) {
-    std::vector<glm::vec2> outline = {{-5, 1}, {-1, 0.5f}, {2, 0}, {10, -2}, {20, -8}, {30, -9}, {30, -50}, {-5, -50}, {-5, 0}, {-5, 1}};
+    std::vector<glm::vec2> outline = {{-5, 1},  {-1, 0.5f}, {2, 0},    {10, -2}, {20, -8},
+                                      {30, -9}, {30, -50},  {-5, -50}, {-5, 0},  {-5, 1}};
     auto line = MeasurementFunctions::MeasurementLineFromOutline(outline, 0);
     // a = 1 (the last point before x 0); count = 10 - 1 - 4 = 5.
     ASSERT_EQ(line.size(), 5u);
@@ -24,7 +25,8 @@ TEST(MeasurementFunctions, IndexOfDistance) {
         int index;
     };
     const Case cases[] = {{-1, -1}, {0, 0}, {9.99f, 0}, {10, 1}, {14.9f, 1}, {15, 2}, {20, 3}, {20.01f, -9}};
-    for (const Case& c : cases) EXPECT_EQ(MeasurementFunctions::FindIndexOfDistance(c.distance, Line), c.index) << c.distance;
+    for (const Case& c : cases)
+        EXPECT_EQ(MeasurementFunctions::FindIndexOfDistance(c.distance, Line), c.index) << c.distance;
     EXPECT_EQ(MeasurementFunctions::FindIndexOfDistance(MeasurementFunctions::NaN, Line), -1);
     EXPECT_FLOAT_EQ(MeasurementFunctions::GetLineTotalDistance(Line), 20);
 }
@@ -50,7 +52,8 @@ TEST(MeasurementFunctions, LandingDistanceIsTruncatedToTheCentimetre) {
     }
     // Far along a long flat line.
     std::vector<glm::vec3> longLine = {{0, 0, 0}, {200, 0, 0}};
-    EXPECT_FLOAT_EQ(MeasurementFunctions::GetPointData(longLine, MeasurementFunctions::NaN, {120.999f, 0, 0}).distance, 120.99f);
+    EXPECT_FLOAT_EQ(MeasurementFunctions::GetPointData(longLine, MeasurementFunctions::NaN, {120.999f, 0, 0}).distance,
+                    120.99f);
 }
 
 TEST(MeasurementFunctions, DistanceToPointOnAndOffTheLine) {
@@ -88,7 +91,8 @@ TEST(MeasurementFunctions, ClosestPointAndIndexOfPoint) {
     EXPECT_EQ(MeasurementFunctions::FindIndexOfPoint({11, 0, 0}, Line, true), 1);
     EXPECT_EQ(MeasurementFunctions::FindIndexOfPoint({-1, 0, 0}, Line, true), 0);
     EXPECT_EQ(MeasurementFunctions::FindIndexOfPoint({99, 0, 0}, Line, false), 3);
-    EXPECT_EQ(MeasurementFunctions::FindClosestPoint(Line, {12.6f, -3, 0}, MeasurementFunctions::NaN), glm::vec3(13, -4, 0));
+    EXPECT_EQ(MeasurementFunctions::FindClosestPoint(Line, {12.6f, -3, 0}, MeasurementFunctions::NaN),
+              glm::vec3(13, -4, 0));
     EXPECT_TRUE(std::isinf(MeasurementFunctions::FindClosestPoint(Line, {12.6f, -3, 0}, 0.5f).x));
 }
 

@@ -33,7 +33,8 @@ TEST(AnimationClip, TracksInterpolateAndHoldTheirEnds) {
     AnimationClip clip("Turn", 2);
     auto& track = clip.Track("");
     track.position = {{0, {0, 0, 0}}, {1, {2, 0, 0}}, {2, {2, 4, 0}}};
-    track.rotation = {{0, glm::angleAxis(0.0f, glm::vec3(0, 0, 1))}, {2, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))}};
+    track.rotation = {{0, glm::angleAxis(0.0f, glm::vec3(0, 0, 1))},
+                      {2, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))}};
     EXPECT_EQ(*track.PositionAt(0.5f), glm::vec3(1, 0, 0));
     EXPECT_EQ(*track.PositionAt(1.5f), glm::vec3(2, 2, 0));
     EXPECT_EQ(*track.PositionAt(-1), glm::vec3(0));
@@ -77,13 +78,15 @@ TEST(AnimatorController, ParsesLayersStatesAndTransitions) {
     ASSERT_EQ(layer.transitions.size(), 1u);
     EXPECT_EQ(*layer.transitions[0].exitTime, 0.9f);
     EXPECT_EQ(layer.transitions[0].conditions[0].mode, AnimatorConditionMode::IF_NOT);
-    EXPECT_FALSE(AnimatorController::Parse(R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "B"}]}]})"));
+    EXPECT_FALSE(
+        AnimatorController::Parse(R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "B"}]}]})"));
     EXPECT_FALSE(AnimatorController::Parse(R"({"parameters": [{"name": "x", "type": "int"}], "layers": []})"));
 }
 
 TEST_F(AnimatorTest, PlaysStatesFromANormalisedTime) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->layers.push_back({"Base", 1, "Still", {{"Still", nullptr, 1}, {"PushOff", Slide("PushOff", 1, {4, 0, 0})}}, {}});
+    controller->layers.push_back(
+        {"Base", 1, "Still", {{"Still", nullptr, 1}, {"PushOff", Slide("PushOff", 1, {4, 0, 0})}}, {}});
     animator->SetController(controller);
     EXPECT_EQ(animator->CurrentStateName(0), "Still");
 
@@ -122,7 +125,8 @@ TEST_F(AnimatorTest, PlaysStatesFromANormalisedTime) {
 
 TEST_F(AnimatorTest, CrossFadesInFixedTime) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->layers.push_back({"Base", 1, "", {{"Left", Slide("Left", 10, {-10, 0, 0})}, {"Up", Slide("Up", 10, {0, 10, 0})}}, {}});
+    controller->layers.push_back(
+        {"Base", 1, "", {{"Left", Slide("Left", 10, {-10, 0, 0})}, {"Up", Slide("Up", 10, {0, 10, 0})}}, {}});
     animator->SetController(controller);
     animator->Play("Left", 0, 0.5f);
     animator->Evaluate(0);
@@ -145,8 +149,10 @@ TEST_F(AnimatorTest, CrossFadesInFixedTime) {
 
 TEST_F(AnimatorTest, ParametersDriveTransitions) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->parameters = {{"HasLanded", AnimatorParameterType::BOOL, 0}, {"Jump", AnimatorParameterType::TRIGGER, 0}};
-    AnimatorLayer layer{"Base", 1, "Land", {{"Land", Slide("Land", 1, {1, 0, 0})}, {"Telemark", nullptr, 1}, {"Air", nullptr, 1}}, {}};
+    controller->parameters = {{"HasLanded", AnimatorParameterType::BOOL, 0},
+                              {"Jump", AnimatorParameterType::TRIGGER, 0}};
+    AnimatorLayer layer{
+        "Base", 1, "Land", {{"Land", Slide("Land", 1, {1, 0, 0})}, {"Telemark", nullptr, 1}, {"Air", nullptr, 1}}, {}};
     layer.transitions.push_back({"Land", "Telemark", {{"HasLanded", AnimatorConditionMode::IF, 0}}, 0.5f, 0});
     layer.transitions.push_back({"", "Air", {{"Jump", AnimatorConditionMode::IF, 0}}, std::nullopt, 0});
     controller->layers.push_back(layer);
@@ -183,7 +189,9 @@ TEST_F(AnimatorTest, EventsCallNamedOperationsOncePerPass) {
     AnimationClip walk("Walk", 0.4f, true);
     walk.AddEvent(0.1f, "Step");
     auto controller = std::make_shared<AnimatorController>();
-    controller->layers.push_back({"Base", 1, "Land",
+    controller->layers.push_back({"Base",
+                                  1,
+                                  "Land",
                                   {{"Land", std::make_shared<const AnimationClip>(landing)},
                                    {"Walk", std::make_shared<const AnimationClip>(walk)}},
                                   {}});
@@ -238,7 +246,8 @@ TEST_F(AnimatorTest, HandsAndHeadFollowTheirTargets) {
         glm::vec3 target;
         glm::vec3 reached;
     };
-    for (Case c : {Case{{1, 1, 0}, {1, 1, 0}}, Case{{0.3f, -0.8f, 0.9f}, {0.3f, -0.8f, 0.9f}}, Case{{0, 5, 0}, {0, 2, 0}}}) {
+    for (Case c :
+         {Case{{1, 1, 0}, {1, 1, 0}}, Case{{0.3f, -0.8f, 0.9f}, {0.3f, -0.8f, 0.9f}}, Case{{0, 5, 0}, {0, 2, 0}}}) {
         target->transform.SetPosition(c.target);
         look->transform.SetPosition(c.target);
         animator->Evaluate(0.02f);
@@ -257,4 +266,4 @@ TEST_F(AnimatorTest, HandsAndHeadFollowTheirTargets) {
     EXPECT_LT(glm::distance(hand->transform.Position(), animated), 1e-5f);
 }
 
-} // namespace
+}  // namespace

@@ -89,4 +89,4 @@ TEST(CameraShaker, OffsetsTheCameraAroundItsRestAndObeysItsHandles) {
     EXPECT_EQ(camera->transform.LocalPosition(), glm::vec3(0, 0, -10));
 }
 
-} // namespace
+}  // namespace

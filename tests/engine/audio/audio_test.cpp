@@ -190,9 +190,10 @@ TEST(DeviceAudio, PlaysOnTheSoundDevice) {
 
 TEST(AudioClip, DecodesWavAndOgg) {
     // A 16-bit stereo WAV of two frames.
-    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                1, 0, 2, 0, 0x44, 0xAC, 0, 0, 0x10, 0xB1, 2, 0, 4, 0, 16, 0, 'd', 'a', 't', 'a', 8, 0, 0, 0,
-                                0xFF, 0x7F, 0x01, 0x80, 0, 0, 0x00, 0x40};
+    std::vector<uint8_t> wav = {'R', 'I', 'F',  'F',  44, 0,    0,    0,    'W',  'A', 'V', 'E',  'f',
+                                'm', 't', ' ',  16,   0,  0,    0,    1,    0,    2,   0,   0x44, 0xAC,
+                                0,   0,   0x10, 0xB1, 2,  0,    4,    0,    16,   0,   'd', 'a',  't',
+                                'a', 8,   0,    0,    0,  0xFF, 0x7F, 0x01, 0x80, 0,   0,   0x00, 0x40};
     auto clip = AudioClip::Decode(wav, "two");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Channels(), 2);
@@ -224,4 +225,4 @@ TEST(AudioLowPassFilter, ShelfGainFollowsTheCutoff) {
     EXPECT_GT(AudioLowPassFilter::HighFrequencyGain(22000), 0.97f);
 }
 
-} // namespace
+}  // namespace

@@ -54,4 +54,4 @@ TEST_F(EngineAssertDeathTest, AnObjectOnItsWayOutTakesNoComponent) {
     EXPECT_DEATH(object->AddComponent<Marker>(), "assertion failed: !IsDestroyRequested\\(\\)");
 }
 
-} // namespace
+}  // namespace

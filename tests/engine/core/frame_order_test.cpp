@@ -49,7 +49,8 @@ TEST(FrameOrder, PhasesRunInTheDocumentedOrder) {
     trace.clear();
     engine.RunFrame();
     // A call due now that was registered before this frame's timed calls runs in this frame.
-    EXPECT_EQ(trace, (std::vector<std::string>{"Start", "RoutineStart", "FixedUpdate", "Update", "Invoke", "LateUpdate", "EndOfFrame"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"Start", "RoutineStart", "FixedUpdate", "Update", "Invoke", "LateUpdate",
+                                               "EndOfFrame"}));
 
     trace.clear();
     engine.RunFrame();
@@ -97,8 +98,7 @@ TEST_P(TimeScaleTest, FixedStepsFollowScaledTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, TimeScaleTest,
-                         ::testing::Values(ScaleCase{1.0f, 0.02f, 50, 50, 1.0},
-                                           ScaleCase{0.2f, 0.02f, 50, 10, 0.2},
+                         ::testing::Values(ScaleCase{1.0f, 0.02f, 50, 50, 1.0}, ScaleCase{0.2f, 0.02f, 50, 10, 0.2},
                                            ScaleCase{0.0f, 0.02f, 50, 0, 0.0},
                                            // A long frame runs several fixed steps to catch up.
                                            ScaleCase{1.0f, 0.1f, 3, 15, 0.3},
@@ -196,4 +196,4 @@ TEST(Routines, StopWithTheirComponentOrObject) {
     EXPECT_EQ(object->GetComponent<Waiter>(), nullptr);
 }
 
-} // namespace
+}  // namespace

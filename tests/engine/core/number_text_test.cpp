@@ -29,11 +29,11 @@ TEST(NumberText, ParsingIgnoresTheMachineLocale) {
     struct Case {
         const char* text;
         bool valid;
-    } cases[] = {{"12.5", true}, {" 7 ", true}, {"+3", true}, {"-0.25", true}, {"1e3", true},
-                 {"12,5", false}, {"", false}, {"abc", false}, {"1.2.3", false}, {"5x", false}};
+    } cases[] = {{"12.5", true},  {" 7 ", true}, {"+3", true},   {"-0.25", true},  {"1e3", true},
+                 {"12,5", false}, {"", false},   {"abc", false}, {"1.2.3", false}, {"5x", false}};
     for (auto& c : cases) EXPECT_EQ(ParseDouble(c.text).has_value(), c.valid) << c.text;
     EXPECT_EQ(ParseInt("2147483648"), 2147483648LL);
     EXPECT_FALSE(ParseInt("1.5"));
 }
 
-} // namespace
+}  // namespace

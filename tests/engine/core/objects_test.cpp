@@ -167,4 +167,4 @@ TEST(MainThreadQueue, RunsWorkFromOtherThreadsInOrderOnTheNextFrame) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
 }
 
-} // namespace
+}  // namespace

@@ -6,7 +6,8 @@ namespace {
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -53,7 +54,13 @@ TEST(CryptoPbkdf2, BadArgumentsGiveEmptyBytes) {
 
 TEST(CryptoBase64, Rfc4648Table) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(Crypto::Base64Encode(FromText(plain)), encoded);
@@ -75,12 +82,14 @@ TEST(CryptoBase64, AllByteValuesRoundTrip) {
 }
 
 TEST(CryptoAesCbc, NistSp800_38aBlocksArePrefixOfPaddedCipher) {
-    Bytes plain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-                          "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-    Bytes expected = FromHex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
-                             "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+    Bytes plain = FromHex(
+        "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+    Bytes expected = FromHex(
+        "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+        "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
     Bytes cipher = Crypto::AesCbcEncrypt(AesKey, AesIv, ToText(plain));
-    ASSERT_EQ(cipher.size(), 80u); // a whole block of padding follows a block-sized text
+    ASSERT_EQ(cipher.size(), 80u);  // a whole block of padding follows a block-sized text
     EXPECT_EQ(Bytes(cipher.begin(), cipher.begin() + 64), expected);
     EXPECT_EQ(Crypto::AesCbcDecrypt(AesKey, AesIv, cipher), plain);
 }
@@ -95,8 +104,8 @@ TEST(CryptoAesCbc, PaddedVectorFromOpensslTool) {
 }
 
 TEST(CryptoAesCbc, RoundTripsAnyLengthAndUtf8) {
-    for (std::string text : {std::string(), std::string("a"), std::string(15, 'x'), std::string(16, 'y'), std::string(33, 'z'),
-                             std::string("Skók narciarski – żółw")}) {
+    for (std::string text : {std::string(), std::string("a"), std::string(15, 'x'), std::string(16, 'y'),
+                             std::string(33, 'z'), std::string("Skók narciarski – żółw")}) {
         auto plain = Crypto::AesCbcDecrypt(AesKey, AesIv, Crypto::AesCbcEncrypt(AesKey, AesIv, text));
         ASSERT_TRUE(plain) << text;
         EXPECT_EQ(ToText(*plain), text);
@@ -166,4 +175,4 @@ TEST(CryptoRandom, GivesRequestedCountAndVaries) {
     EXPECT_NE(Crypto::RandomBytes(32), Crypto::RandomBytes(32));
 }
 
-} // namespace
+}  // namespace

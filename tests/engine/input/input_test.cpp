@@ -137,4 +137,4 @@ TEST_F(InputTest, OutOfRangeQueriesAreSafe) {
     EXPECT_FALSE(Input::GetKey(KeyCode::COUNT));
 }
 
-} // namespace
+}  // namespace

@@ -1,3 +1,4 @@
+#include "engine/physics2d/physics2d.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
@@ -6,7 +7,6 @@
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/edge_collider2d.h"
-#include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -107,7 +107,8 @@ TEST_P(SlideTest, CircleSlidesDownAStraightChainWithCoulombFriction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slopes, SlideTest,
-                         testing::Values(SlideCase{35, 0.0f}, SlideCase{35, 0.05f}, SlideCase{20, 0.2f}, SlideCase{50, 0.5f}));
+                         testing::Values(SlideCase{35, 0.0f}, SlideCase{35, 0.05f}, SlideCase{20, 0.2f},
+                                         SlideCase{50, 0.5f}));
 
 TEST(Physics2DRaycast, RespectsLayerMasksAndReportsTheNearestHit) {
     Engine engine({.headless = true, .frameTime = 0.02f});
@@ -473,4 +474,4 @@ TEST(PhysicsMaterial2D, ParsesAndLoadsByResourcePath) {
     EXPECT_FALSE(missing);
 }
 
-} // namespace
+}  // namespace

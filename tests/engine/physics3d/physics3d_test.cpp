@@ -31,7 +31,8 @@ void Grid(int n, float size, Height h, std::vector<glm::vec3>& vertices, std::ve
 TEST(TriangleBvh, AgreesWithTestingEveryTriangle) {
     std::vector<glm::vec3> vertices;
     std::vector<uint32_t> indices;
-    Grid(40, 100, [](float x, float z) { return 5 * std::sin(x * 0.1f) * std::cos(z * 0.07f); }, vertices, indices);
+    Grid(
+        40, 100, [](float x, float z) { return 5 * std::sin(x * 0.1f) * std::cos(z * 0.07f); }, vertices, indices);
     TriangleBvh bvh(vertices, indices);
     ASSERT_EQ(bvh.TriangleCount(), 3200u);
 
@@ -43,7 +44,8 @@ TEST(TriangleBvh, AgreesWithTestingEveryTriangle) {
         glm::vec3 direction(tilt(random), -1, tilt(random));
         std::optional<TriangleHit> brute;
         for (size_t t = 0; t < indices.size() / 3; ++t) {
-            TriangleBvh single({vertices[indices[3 * t]], vertices[indices[3 * t + 1]], vertices[indices[3 * t + 2]]}, {0, 1, 2});
+            TriangleBvh single({vertices[indices[3 * t]], vertices[indices[3 * t + 1]], vertices[indices[3 * t + 2]]},
+                               {0, 1, 2});
             if (auto h = single.Raycast(origin, direction, 1000); h && (!brute || h->distance < brute->distance)) {
                 brute = h;
                 brute->triangleIndex = static_cast<uint32_t>(t);
@@ -64,7 +66,8 @@ TEST(Physics3D, RaycastFindsMovedScaledCollidersAndRespectsMasks) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     std::vector<glm::vec3> vertices;
     std::vector<uint32_t> indices;
-    Grid(10, 10, [](float, float) { return 0.0f; }, vertices, indices);
+    Grid(
+        10, 10, [](float, float) { return 0.0f; }, vertices, indices);
 
     GameObject* terrain = GameObject::Create("Terrain");
     terrain->SetLayer(8);
@@ -141,7 +144,8 @@ TEST(Physics3D, SphereCastFindsEveryColliderWithinTheSweptRadius) {
     for (BoxCollider* cube : cubes) {
         glm::vec3 p = cube->GetTransform().Position();
         // Horizontal distance from the sweep's line to the cube's square.
-        float dx = std::max(std::abs(p.x - centre.x) - 0.5f, 0.0f), dz = std::max(std::abs(p.z - centre.z) - 0.5f, 0.0f);
+        float dx = std::max(std::abs(p.x - centre.x) - 0.5f, 0.0f),
+              dz = std::max(std::abs(p.z - centre.z) - 0.5f, 0.0f);
         bool inReach = std::hypot(dx, dz) <= radius;
         expected += inReach;
         EXPECT_EQ(found.count(cube), inReach ? 1u : 0u) << p.x << " " << p.z;
@@ -157,4 +161,4 @@ TEST(Physics3D, SphereCastFindsEveryColliderWithinTheSweptRadius) {
     EXPECT_EQ(Physics::SphereCastAll({{0.45f, 0, 0}, {1, 0, 0}}, 0.1f, 0.5f, LayerMask::Everything).size(), 2u);
 }
 
-} // namespace
+}  // namespace

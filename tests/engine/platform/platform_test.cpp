@@ -55,8 +55,13 @@ TEST(Application, OpensOnlyWebAndMailLinks) {
         const char* url;
         bool opens;
     } cases[] = {
-        {"https://example.com/download.php", true}, {"HTTP://example.com", true}, {"mailto:contact@example.com?subject=KVR", true},
-        {"file:///etc/passwd", false},              {"javascript:alert(1)", false}, {"", false}, {"httpx://x", false},
+        {"https://example.com/download.php", true},
+        {"HTTP://example.com", true},
+        {"mailto:contact@example.com?subject=KVR", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+        {"httpx://x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
     EXPECT_EQ(log.Lines(LogLevel::WARNING).size(), 4u);
@@ -165,4 +170,4 @@ TEST(Window, TurnsSystemEventsIntoBottomLeftPixelEvents) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
+#include "engine/render/cloth.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/cloth.h"
 #include "engine/render/mesh_renderer.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +76,4 @@ TEST(Cloth, RandomAccelerationFluttersAndPinsCanBeChosen) {
     EXPECT_GT(moved, 0.01f);
 }
 
-} // namespace
+}  // namespace

@@ -246,4 +246,4 @@ TEST(DrawList2D, BatchesByTextureAndClipAndNestsClips) {
     EXPECT_EQ(list.Commands()[2].indexCount, 3u);
 }
 
-} // namespace
+}  // namespace

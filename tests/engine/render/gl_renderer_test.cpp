@@ -346,4 +346,4 @@ TEST_F(GlRenderTest, ScreenshotWritesThePngOfTheLastFrame) {
     std::filesystem::remove(file);
 }
 
-} // namespace
+}  // namespace

@@ -57,7 +57,8 @@ protected:
         return mesh;
     }
 
-    MeshRenderer* AddQuad(const glm::vec3& position, std::shared_ptr<Material> material, float size = 2.0f, int layer = 0) {
+    MeshRenderer* AddQuad(const glm::vec3& position, std::shared_ptr<Material> material, float size = 2.0f,
+                          int layer = 0) {
         GameObject* object = GameObject::Create("Quad");
         object->SetLayer(layer);
         object->transform.SetPosition(position);

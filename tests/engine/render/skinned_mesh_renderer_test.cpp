@@ -1,9 +1,9 @@
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/skinned_mesh_renderer.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -27,8 +27,10 @@ struct Leg {
         calf->transform.SetLocalPosition({0.0f, -1.0f, 0.0f});
         mesh->SetVertices({{0.5f, -0.5f, 0.0f}, {0.5f, -1.5f, 0.0f}, {0.5f, -1.0f, 0.0f}});
         mesh->SetTriangles({0, 1, 2});
-        mesh->SetBoneWeights({{{0, 0, 0, 0}, {1, 0, 0, 0}}, {{1, 0, 0, 0}, {1, 0, 0, 0}}, {{0, 1, 0, 0}, {0.5f, 0.5f, 0, 0}}});
-        mesh->SetBindPoses({glm::inverse(thigh->transform.LocalToWorldMatrix()), glm::inverse(calf->transform.LocalToWorldMatrix())});
+        mesh->SetBoneWeights(
+            {{{0, 0, 0, 0}, {1, 0, 0, 0}}, {{1, 0, 0, 0}, {1, 0, 0, 0}}, {{0, 1, 0, 0}, {0.5f, 0.5f, 0, 0}}});
+        mesh->SetBindPoses(
+            {glm::inverse(thigh->transform.LocalToWorldMatrix()), glm::inverse(calf->transform.LocalToWorldMatrix())});
         renderer->SetSharedMesh(mesh);
         renderer->SetBones({thigh, calf});
     }
@@ -70,4 +72,4 @@ TEST(SkinnedMeshRenderer, MismatchedBonesLeaveTheMeshAsBound) {
     ExpectNear(leg.Drawn()[1], {0.5f, -1.5f, 0.0f});
 }
 
-} // namespace
+}  // namespace

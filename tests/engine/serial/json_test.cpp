@@ -23,8 +23,14 @@ TEST(JsonWrite, CompactWithShortFloats) {
     Json json = {{"b", {true, nullptr, "x"}}, {"a", 1}, {"name", "Żółw"}};
     EXPECT_EQ(WriteJson(json), R"({"b":[true,null,"x"],"a":1,"name":"Żółw"})");
     const std::pair<Json, const char*> numbers[] = {
-        {1.28f, "1.28"}, {-9.81f, "-9.81"}, {1e-05f, "1e-05"}, {3.0, "3.0"}, {0.1, "0.1"},
-        {0.1 + 0.2, "0.30000000000000004"}, {-7, "-7"}, {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {1.28f, "1.28"},
+        {-9.81f, "-9.81"},
+        {1e-05f, "1e-05"},
+        {3.0, "3.0"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-7, "-7"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
         {std::numeric_limits<float>::infinity(), "null"},
     };
     for (const auto& [value, text] : numbers) EXPECT_EQ(WriteJson(value), text);
@@ -51,4 +57,4 @@ TEST(JsonWrite, BadUtf8IsReplacedNotThrown) {
     EXPECT_EQ(written, "\"ab\xEF\xBF\xBD\"");
 }
 
-} // namespace
+}  // namespace

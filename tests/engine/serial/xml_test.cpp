@@ -7,11 +7,12 @@
 
 namespace {
 
-const std::string VenueText = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
-                              "<HillComplexData>\n"
-                              "  <name>Wielka Krokiew – Zakopane</name>\n"
-                              "  <CID>12</CID>\n"
-                              "</HillComplexData>";
+const std::string VenueText =
+    "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+    "<HillComplexData>\n"
+    "  <name>Wielka Krokiew – Zakopane</name>\n"
+    "  <CID>12</CID>\n"
+    "</HillComplexData>";
 
 // UTF-16 code units of an ASCII-or-BMP UTF-8 text, enough for the fixture above.
 std::string ToUtf16(std::string_view utf8, bool littleEndian, bool withMark) {
@@ -19,9 +20,16 @@ std::string ToUtf16(std::string_view utf8, bool littleEndian, bool withMark) {
     for (size_t i = 0; i < utf8.size();) {
         auto c = static_cast<unsigned char>(utf8[i]);
         char16_t unit;
-        if (c < 0x80) { unit = c; i += 1; }
-        else if (c < 0xE0) { unit = static_cast<char16_t>((c & 0x1F) << 6 | (utf8[i + 1] & 0x3F)); i += 2; }
-        else { unit = static_cast<char16_t>((c & 0x0F) << 12 | (utf8[i + 1] & 0x3F) << 6 | (utf8[i + 2] & 0x3F)); i += 3; }
+        if (c < 0x80) {
+            unit = c;
+            i += 1;
+        } else if (c < 0xE0) {
+            unit = static_cast<char16_t>((c & 0x1F) << 6 | (utf8[i + 1] & 0x3F));
+            i += 2;
+        } else {
+            unit = static_cast<char16_t>((c & 0x0F) << 12 | (utf8[i + 1] & 0x3F) << 6 | (utf8[i + 2] & 0x3F));
+            i += 3;
+        }
         units += unit;
     }
     if (withMark) units.insert(units.begin(), u'\uFEFF');
@@ -55,7 +63,8 @@ TEST(XmlParse, DecodesByTheBytesWhateverTheDeclarationSays) {
 }
 
 TEST(XmlParse, BrokenTextGivesNull) {
-    for (std::string_view text : {"", "   ", "not xml", "<a>", "<a></b>", "<a><b></a></b>", "<a x=1/>", "<a/><b/>", "<a/><b/>text"})
+    for (std::string_view text :
+         {"", "   ", "not xml", "<a>", "<a></b>", "<a><b></a></b>", "<a x=1/>", "<a/><b/>", "<a/><b/>text"})
         EXPECT_FALSE(ParseXml(text)) << text;
 }
 
@@ -75,7 +84,8 @@ TEST(XmlWrite, FramesLikeTheSerializer) {
 
     EXPECT_EQ(WriteXml(document),
               "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
-              "<HillComplexData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+              "<HillComplexData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
               "  <name>Fish &amp; &lt;Chips&gt;</name>\n"
               "  <location />\n"
               "  <enabled>true</enabled>\n"
@@ -87,7 +97,8 @@ TEST(XmlWrite, FramesLikeTheSerializer) {
               "  </hills>\n"
               "  <terrain />\n"
               "</HillComplexData>");
-    EXPECT_TRUE(WriteXml(document, "utf-8").starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<HillComplexData"));
+    EXPECT_TRUE(
+        WriteXml(document, "utf-8").starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<HillComplexData"));
 }
 
 TEST(XmlWrite, ParsedDeclarationIsReplacedByTheNamedOne) {
@@ -97,9 +108,10 @@ TEST(XmlWrite, ParsedDeclarationIsReplacedByTheNamedOne) {
 }
 
 TEST(XmlWrite, KeptWhitespaceWritesBackUnchanged) {
-    const std::string text = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
-                             "<HillComplexData>\n    <terrain>\n\t<enabled>true</enabled>  <water_enabled> 1 </water_enabled>\n"
-                             " </terrain>\n</HillComplexData>";
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+        "<HillComplexData>\n    <terrain>\n\t<enabled>true</enabled>  <water_enabled> 1 </water_enabled>\n"
+        " </terrain>\n</HillComplexData>";
     auto document = ParseXml(text, true);
     ASSERT_TRUE(document);
     EXPECT_EQ(WriteXml(*document, "utf-16", false), text);
@@ -107,8 +119,15 @@ TEST(XmlWrite, KeptWhitespaceWritesBackUnchanged) {
 
 TEST(XmlFloatValues, ShortestFormWithSchemaSpellings) {
     const std::pair<float, const char*> cases[] = {
-        {1.28f, "1.28"}, {-9.81f, "-9.81"}, {0.1f, "0.1"}, {100.0f, "100"}, {1e-05f, "1E-05"}, {1e20f, "1E+20"},
-        {-0.0f, "-0"}, {std::numeric_limits<float>::infinity(), "INF"}, {-std::numeric_limits<float>::infinity(), "-INF"},
+        {1.28f, "1.28"},
+        {-9.81f, "-9.81"},
+        {0.1f, "0.1"},
+        {100.0f, "100"},
+        {1e-05f, "1E-05"},
+        {1e20f, "1E+20"},
+        {-0.0f, "-0"},
+        {std::numeric_limits<float>::infinity(), "INF"},
+        {-std::numeric_limits<float>::infinity(), "-INF"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
     };
     for (auto [value, text] : cases) {
@@ -120,8 +139,16 @@ TEST(XmlFloatValues, ShortestFormWithSchemaSpellings) {
 }
 
 TEST(XmlFloatValues, RoundTripThroughText) {
-    const float values[] = {1.28f, -9.81f, 1e-05f, 0.3f, 3.4028235e38f, 1.4e-45f, -0.0f, 123456.79f,
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    const float values[] = {1.28f,
+                            -9.81f,
+                            1e-05f,
+                            0.3f,
+                            3.4028235e38f,
+                            1.4e-45f,
+                            -0.0f,
+                            123456.79f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
     XmlDocument document;
     XmlNode root = document.append_child("values");
     for (float value : values) XmlAddFloat(root.append_child("item"), "v", value);
@@ -141,8 +168,9 @@ TEST(XmlFloatValues, RoundTripThroughText) {
 }
 
 TEST(XmlTypedValues, ReadOrGiveNothing) {
-    auto document = ParseXml("<r><i>42</i><n>-7</n><big>3000000000</big><f>2,5</f><g> 2.5 </g><t>true</t><one>1</one>"
-                             "<zero>0</zero><no>false</no><cap>True</cap><word>yes</word><empty/></r>");
+    auto document = ParseXml(
+        "<r><i>42</i><n>-7</n><big>3000000000</big><f>2,5</f><g> 2.5 </g><t>true</t><one>1</one>"
+        "<zero>0</zero><no>false</no><cap>True</cap><word>yes</word><empty/></r>");
     ASSERT_TRUE(document);
     XmlNode r = document->document_element();
     EXPECT_EQ(XmlInt(r, "i"), 42);
@@ -163,4 +191,4 @@ TEST(XmlTypedValues, ReadOrGiveNothing) {
     EXPECT_EQ(XmlText(r, "missing"), "");
 }
 
-} // namespace
+}  // namespace

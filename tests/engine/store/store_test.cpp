@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(StoreTest, EveryTypeRoundTripsAcrossCloseAndReopen) {
-    const std::string hillText = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData>" + std::string(200000, 'x') + "</HillComplexData>";
+    const std::string hillText = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData>" +
+                                 std::string(200000, 'x') + "</HillComplexData>";
     const std::string withNul("a\0b", 3);
     const int ints[] = {0, -5, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     const float floats[] = {1.28f, -9.81f, 1e-30f, -0.0f, std::numeric_limits<float>::infinity()};
@@ -77,7 +78,8 @@ TEST_F(StoreTest, EveryTypeRoundTripsAcrossCloseAndReopen) {
         EXPECT_EQ(store->GetFloat("float" + FormatInt(i), 7.0f), floats[i]);
         EXPECT_EQ(std::signbit(store->GetFloat("float" + FormatInt(i))), std::signbit(floats[i]));
     }
-    for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(store->GetString("text" + FormatInt(i), "fallback"), texts[i]);
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(store->GetString("text" + FormatInt(i), "fallback"), texts[i]);
     EXPECT_TRUE(store->GetBool("yes"));
     EXPECT_FALSE(store->GetBool("no", true));
     EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
@@ -158,7 +160,7 @@ TEST_F(StoreTest, UnsavedWritesAreLostAtACrashButSavedOnesSurvive) {
         store->SetInt("saved", 2);
         store->SetInt("unsaved", 3);
         store->DeleteKey("text");
-        _exit(0); // no destructor: the process dies before saving again
+        _exit(0);  // no destructor: the process dies before saving again
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -267,7 +269,7 @@ TEST_F(StoreTest, ValuesAreNotStoredInClear) {
     store->SetInt("coins", 987654321);
     ASSERT_TRUE(store->Save());
     auto onDisk = [&] { return ReadFile(folder / "store.db") + ReadFile(folder / "store.db-wal"); };
-    EXPECT_NE(onDisk().find("greeting"), std::string::npos); // the keys are in clear, so the search works
+    EXPECT_NE(onDisk().find("greeting"), std::string::npos);  // the keys are in clear, so the search works
     EXPECT_EQ(onDisk().find("PlainMarkerWielkaKrokiew"), std::string::npos);
     EXPECT_EQ(onDisk().find("987654321"), std::string::npos);
     store.reset();
@@ -283,7 +285,9 @@ TEST_F(StoreTest, ValueThatDoesNotDecipherReadsAsAbsent) {
     }
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "store.db").c_str(), &database), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = x'00112233' WHERE key = 'tampered'", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = x'00112233' WHERE key = 'tampered'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
     sqlite3_close(database);
 
     auto store = Store::Open(folder);
@@ -333,4 +337,4 @@ TEST_F(StoreTest, CurrentWithoutAStoreAbortsWithAClearMessage) {
     EXPECT_DEATH(Store::Current(), "no settings store was set");
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ TEST(Font, ShippedFacesLoadAndRasteriseIntoTheAtlas) {
     for (int y = 0; y < a.size.y; ++y)
         for (int x = 0; x < a.size.x; ++x)
             inked += regular->Atlas().Pixels()[size_t(a.atlasPosition.y + y) * size_t(regular->Atlas().Width()) +
-                                                size_t(a.atlasPosition.x + x)] > 128;
+                                               size_t(a.atlasPosition.x + x)] > 128;
     EXPECT_GT(inked, 20);
     EXPECT_EQ(&regular->GetGlyph(U'A', 37), &a);
 }
@@ -90,7 +90,8 @@ TEST(TextLayout, LineBreaksAndAlignment) {
 }
 
 TEST(RichText, ParsesTheGameTags) {
-    const auto runs = ParseRichText("NAME <b>KOWALSKI</b> <color=#ff000080>red</color><size=20>s</size><size=50%>h</size><sprite=0> 150");
+    const auto runs = ParseRichText(
+        "NAME <b>KOWALSKI</b> <color=#ff000080>red</color><size=20>s</size><size=50%>h</size><sprite=0> 150");
     ASSERT_EQ(runs.size(), 8u);
     EXPECT_EQ(runs[0].text, U"NAME ");
     EXPECT_TRUE(runs[1].bold);
@@ -110,8 +111,9 @@ TEST(RichText, UnknownOrBrokenTagsShowAsWritten) {
         const char* text;
         std::u32string shown;
     } cases[] = {
-        {"a<i>b", U"a<i>b"}, {"<color=blue>x", U"<color=blue>x"}, {"1 < 2", U"1 < 2"},
-        {"<size=-3>y", U"<size=-3>y"}, {"</b>z", U"z"}, {"\xff!", U"\uFFFD!"},
+        {"a<i>b", U"a<i>b"}, {"<color=blue>x", U"<color=blue>x"},
+        {"1 < 2", U"1 < 2"}, {"<size=-3>y", U"<size=-3>y"},
+        {"</b>z", U"z"},     {"\xff!", U"\uFFFD!"},
     };
     for (const Case& c : cases) {
         std::u32string shown;

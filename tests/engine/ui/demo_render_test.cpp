@@ -37,7 +37,11 @@ void BuildDemoScreen() {
 
     UiNode header = all.Image("Header", Panel).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 180);
     header.Label("Title", "<b>SKI JUMP</b> <color=#7fd4ff>DEMO</color>", 72).Stretch(200, 0, 40, 0);
-    UiNode back = header.Button("BackButton", "BACK", Light, 40).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Position(30, 0).Size(160, 100);
+    UiNode back = header.Button("BackButton", "BACK", Light, 40)
+                      .Anchor({0, 0.5f})
+                      .Pivot({0, 0.5f})
+                      .Position(30, 0)
+                      .Size(160, 100);
     back.Get<Button>()->colors.normalColor = Light;
 
     UiNode list = all.ScrollView("Scroll View").Anchors({0, 0}, {1, 1}).Stretch(40, 760, 40, 220);
@@ -48,7 +52,9 @@ void BuildDemoScreen() {
     for (const char* name : names) {
         UiNode row = content.Image("Row", Panel).Size(0, 130);
         row.Label("Name", name, 48, TextAnchor::MIDDLE_LEFT).Stretch(30, 0, 300, 0).Color(Light);
-        row.Label("Price", "<sprite=0> " + std::to_string(coins), 44, TextAnchor::MIDDLE_RIGHT).Stretch(500, 0, 30, 0).Color(Light);
+        row.Label("Price", "<sprite=0> " + std::to_string(coins), 44, TextAnchor::MIDDLE_RIGHT)
+            .Stretch(500, 0, 30, 0)
+            .Color(Light);
         coins += 75;
     }
 
@@ -59,7 +65,8 @@ void BuildDemoScreen() {
     form.Slider("Wind", 0, 1, 0.65f).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -160).Size(0, 80);
     form.ColorPicker("Colour").Anchor({0, 0}).Pivot({0, 0}).Position(0, 0).Size(560, 440);
     UiNode grid = form.Grid("Grid", {100, 100}, {12, 12}).Anchor({1, 0}).Pivot({1, 0}).Size(324, 324);
-    const char* flags[] = {"02_AUSTRIA", "29_POLAND", "00_UNKNOWN", "04_BELGIUM", "03_BELARUS", "01_ALGERIA", "02_AUSTRIA", "29_POLAND", "04_BELGIUM"};
+    const char* flags[] = {"02_AUSTRIA", "29_POLAND",  "00_UNKNOWN", "04_BELGIUM", "03_BELARUS",
+                           "01_ALGERIA", "02_AUSTRIA", "29_POLAND",  "04_BELGIUM"};
     for (const char* flag : flags) grid.Image("Flag", glm::vec4(1), std::string("Flags_v2/") + flag);
     form.Button("StartGame", "START", Green, 52).Anchor({1, 1}).Pivot({1, 1}).Position(0, -260).Size(324, 110);
 }

@@ -73,9 +73,15 @@ TEST_F(EventTest, HiddenEdgeOnAndNonTargetGraphicsAreNotHit) {
         void (*hide)(UiNode&);
     } cases[] = {
         {"scale 0", [](UiNode& n) { n.Scale(0); }},
-        {"x-scale 0", [](UiNode& n) { n.Object()->transform.SetLocalScale({0, 1, 1}); }},
+        {"x-scale 0",
+         [](UiNode& n) {
+             n.Object()->transform.SetLocalScale({0, 1, 1});
+         }},
         {"parent at scale 0", [](UiNode& n) { n.Object()->Parent()->transform.SetLocalScale(glm::vec3(0)); }},
-        {"edge-on about y", [](UiNode& n) { n.Object()->transform.SetLocalEulerAngles({0, -90, 0}); }},
+        {"edge-on about y",
+         [](UiNode& n) {
+             n.Object()->transform.SetLocalEulerAngles({0, -90, 0});
+         }},
         {"raycast target off", [](UiNode& n) { n.Get<Graphic>()->raycastTarget = false; }},
         {"inactive", [](UiNode& n) { n.Active(false); }},
     };

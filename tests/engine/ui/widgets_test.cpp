@@ -6,8 +6,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_overlay.h"
-#include "engine/ui/ui_draw_lists.h"
 #include "engine/ui/ui_animator.h"
+#include "engine/ui/ui_draw_lists.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +32,8 @@ TEST_F(WidgetTest, AnimatorPlaysFromTheStartAndReportsTheEndOnce) {
     UiNode panel = dialog.Image("Panel");
     auto* animator = dialog.Object()->AddComponent<UiAnimator>();
     animator->AddState(ShowDialog());
-    UiAnimationState hide{"HideDialog", 0.25f, false, {{"", UiAnimatedProperty::SCALE, {{0, glm::vec3(1)}, {0.25f, glm::vec3(0)}}}}};
+    UiAnimationState hide{
+        "HideDialog", 0.25f, false, {{"", UiAnimatedProperty::SCALE, {{0, glm::vec3(1)}, {0.25f, glm::vec3(0)}}}}};
     animator->AddState(hide);
     std::vector<std::string> ended;
     animator->stateEnded.Add([&](const std::string& name) { ended.push_back(name); });
@@ -108,7 +109,8 @@ TEST_F(WidgetTest, ColorPickerReportsTheColourUnderTheFinger) {
 
 TEST_F(WidgetTest, LabelPreferredHeightGrowsWithWrappedLines) {
     UiNode canvas = UiNode::Canvas("Canvas");
-    auto* label = canvas.Label("Message", "THE WIND IS TOO STRONG, THE JUMP IS POSTPONED", 48).Size(2000, 100).Get<Text>();
+    auto* label =
+        canvas.Label("Message", "THE WIND IS TOO STRONG, THE JUMP IS POSTPONED", 48).Size(2000, 100).Get<Text>();
     Canvas::ForceUpdateCanvases();
     const float oneLine = label->PreferredHeight();
     label->Rect().SetSizeDelta({400, 100});

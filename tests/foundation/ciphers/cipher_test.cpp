@@ -74,7 +74,9 @@ TEST_F(CipherTest, Md5SumIsThirtyTwoLowerCaseHexDigitsOfUtf8) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"", "d41d8cd98f00b204e9800998ecf8427e"}, {"abc", "900150983cd24fb0d6963f7d28e17f72"}, {"ż", "0b13d37b6802e408ae241616eb7d9549"}};
+    } cases[] = {{"", "d41d8cd98f00b204e9800998ecf8427e"},
+                 {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+                 {"ż", "0b13d37b6802e408ae241616eb7d9549"}};
     for (const Case& c : cases) EXPECT_EQ(MD5Test::Md5Sum(c.in), c.out);
 }
 

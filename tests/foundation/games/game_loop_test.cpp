@@ -1,13 +1,13 @@
+#include "foundation/games/game_loop.h"
 #include "competition/match/match_model.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/games/competition_hooks.h"
-#include "foundation/timing/extensions.h"
-#include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
-#include "foundation/scenes/manage_level.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scene_queue.h"
+#include "foundation/timing/extensions.h"
 #include "hill/venue/hill_opened.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -62,7 +62,8 @@ protected:
         hooks.startAttempt = [this] {
             ++starts;
             // The jump itself: the player lands and the rating ends the turn.
-            if (CompetitorMember* player = Match().CompetitorsManager.GetPlayer()) player->UpdateState(PlayerState::State::ENDED);
+            if (CompetitorMember* player = Match().CompetitorsManager.GetPlayer())
+                player->UpdateState(PlayerState::State::ENDED);
         };
     }
 
@@ -72,7 +73,8 @@ protected:
         ASSERT_EQ(SceneManager::GetActiveScene().BuildIndex(), scene);
     }
     void RunUntilScene(int scene) {
-        EXPECT_TRUE(engine->RunUntil([scene] { return SceneManager::GetActiveScene().BuildIndex() == scene; }, 600)) << scene;
+        EXPECT_TRUE(engine->RunUntil([scene] { return SceneManager::GetActiveScene().BuildIndex() == scene; }, 600))
+            << scene;
     }
 
     static std::vector<HillData> Hills(int count) {
@@ -143,7 +145,8 @@ TEST_F(GameLoopTest, ATournamentHillWalksItsStatesTurnByTurn) {
     RunUntilScene(4);
     Loop().NewHillLoaded();
     EXPECT_EQ(Match().GetMatchState(), State::SERIES1);
-    for (const CompetitorMember& c : Match().CompetitorsManager.competitors) EXPECT_EQ(c.state, PlayerState::State::NONE) << c.name;
+    for (const CompetitorMember& c : Match().CompetitorsManager.competitors)
+        EXPECT_EQ(c.state, PlayerState::State::NONE) << c.name;
 }
 
 TEST_F(GameLoopTest, AFastPaceStopsAtThePlayersTurn) {
@@ -253,4 +256,4 @@ TEST_F(GameLoopTest, AServerStepBehindTheMatchOnlyStopsTheLoop) {
     EXPECT_FALSE(Match().CompetitorsManager.GetPlayer()->isReady);
 }
 
-} // namespace
+}  // namespace

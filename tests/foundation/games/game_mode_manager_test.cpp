@@ -1,12 +1,12 @@
+#include "foundation/games/game_mode_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_data_manager.h"
-#include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "hill/file/hills_data.h"
 #include "hill/store/built_in_hills_refresh.h"
 #include "hill/store/game_meta_data.h"
-#include "hill/file/hills_data.h"
 #include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,8 @@ TEST_F(GameModeTest, ATournamentDrawsFiveDistinctBuiltInHillsEachTime) {
         ASSERT_TRUE(game.match);
         EXPECT_EQ(game.match->ID, 0);
         EXPECT_EQ(game.match->GetHillsCount(), 5);
-        EXPECT_EQ(game.match->HillsSelected[2], HillPick(DataModel::HillType::BUILT_IN, game.GetHills()[2].CID, game.GetHills()[2].HID));
+        EXPECT_EQ(game.match->HillsSelected[2],
+                  HillPick(DataModel::HillType::BUILT_IN, game.GetHills()[2].CID, game.GetHills()[2].HID));
         EXPECT_FALSE(game.match->CompetitorsManager.competitors.empty());
         const GameData& prefs = *GameModeManager::GamePrefs;
         EXPECT_GE(prefs.initialWindAngle, 0);
@@ -87,7 +88,8 @@ TEST_F(GameModeTest, ANetworkStartWaitsForTheServersHills) {
 }
 
 TEST_F(GameModeTest, SwitchingTheEmptyGameHasNoHillsToCarry) {
-    EXPECT_THROW(GameModeManager::SwitchGameMode(GameMode::CREATOR_TESTING, DataModel::HillType::CREATOR), NoHillsPicked);
+    EXPECT_THROW(GameModeManager::SwitchGameMode(GameMode::CREATOR_TESTING, DataModel::HillType::CREATOR),
+                 NoHillsPicked);
     GameModeManager::GameModel.reset();
     GameModeManager::SwitchGameMode(GameMode::CREATOR_TESTING, DataModel::HillType::CREATOR);
     EXPECT_FALSE(GameModeManager::GameModel);
@@ -113,11 +115,16 @@ TEST_F(GameModeTest, ModePredicates) {
         bool single, official, online, coins, firstOnly;
     };
     const Case cases[] = {
-        {GameMode::NONE, false, false, false, false, false},         {GameMode::TRAINING, true, false, false, false, true},
-        {GameMode::TOURNAMENT, false, true, false, true, false},     {GameMode::SEASON, false, true, false, true, false},
-        {GameMode::CHALLENGE, true, false, false, false, false},     {GameMode::CREATOR_MODE, true, false, false, false, true},
-        {GameMode::CREATOR_TESTING, true, false, false, false, true}, {GameMode::ONLINE, true, false, false, false, true},
-        {GameMode::DUEL, false, true, true, false, false},           {GameMode::WORLD_CUP_ONLINE, false, true, true, false, false},
+        {GameMode::NONE, false, false, false, false, false},
+        {GameMode::TRAINING, true, false, false, false, true},
+        {GameMode::TOURNAMENT, false, true, false, true, false},
+        {GameMode::SEASON, false, true, false, true, false},
+        {GameMode::CHALLENGE, true, false, false, false, false},
+        {GameMode::CREATOR_MODE, true, false, false, false, true},
+        {GameMode::CREATOR_TESTING, true, false, false, false, true},
+        {GameMode::ONLINE, true, false, false, false, true},
+        {GameMode::DUEL, false, true, true, false, false},
+        {GameMode::WORLD_CUP_ONLINE, false, true, true, false, false},
         {GameMode::TC, true, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -185,4 +192,4 @@ TEST_F(GameModeTest, LeavingTheSeasonScreenStoresTheEditedListUnderItsKey) {
     EXPECT_FALSE(store->HasKey("TCLIST"));
 }
 
-} // namespace
+}  // namespace

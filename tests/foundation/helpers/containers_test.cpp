@@ -53,7 +53,7 @@ SerializableDictionary<Key, Result> ReadBack(const std::string& text) {
     return read;
 }
 
-} // namespace
+}  // namespace
 
 template <>
 struct XmlEnum<Wind> {
@@ -94,8 +94,9 @@ TEST(SerializableDictionary, WritesItemKeyValueAndReadsBackInOrder) {
     EXPECT_FALSE(d.TryAdd(Key(Wind::A100_D3, Bound::MIN), {}));
 
     std::string text = Document(d);
-    EXPECT_NE(text.find("<item>\n      <key>\n        <MyTupleOfWindIndexSimIndex>\n          <Value1>WIND_A100_D3</Value1>"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("<item>\n      <key>\n        <MyTupleOfWindIndexSimIndex>\n          <Value1>WIND_A100_D3</Value1>"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("<value>\n        <Result>\n          <distance>101.5</distance>"), std::string::npos) << text;
 
@@ -118,8 +119,10 @@ TEST(SerializableDictionary, BrokenStructuresFailTheRead) {
     const char* broken[] = {
         "<root><results><entry/></results></root>",
         "<root><results><item><value><Result/></value></item></results></root>",
-        "<root><results><item><key><MyTupleOfWindIndexSimIndex><Value1>WIND_A100_D0</Value1><Value2>MAX</Value2></MyTupleOfWindIndexSimIndex></key></item></results></root>",
-        "<root><results><item><key><MyTupleOfWindIndexSimIndex><Value1>GALE</Value1><Value2>MAX</Value2></MyTupleOfWindIndexSimIndex></key><value><Result/></value></item></results></root>",
+        "<root><results><item><key><MyTupleOfWindIndexSimIndex><Value1>WIND_A100_D0</Value1><Value2>MAX</Value2></"
+        "MyTupleOfWindIndexSimIndex></key></item></results></root>",
+        "<root><results><item><key><MyTupleOfWindIndexSimIndex><Value1>GALE</Value1><Value2>MAX</Value2></"
+        "MyTupleOfWindIndexSimIndex></key><value><Result/></value></item></results></root>",
     };
     for (const char* text : broken) {
         auto doc = ParseXml(text);
@@ -152,5 +155,6 @@ TEST(ItemsWrapper, JsonWithOneItemsMemberAndNoWhiteSpace) {
     EXPECT_EQ(ItemsWrapper<Entry>::FromJson(text)->items, entries.items);
 
     EXPECT_EQ(ItemsWrapper<std::string>().ToJson(), R"({"items":[]})");
-    for (const char* bad : {"", "[]", R"({"list":[]})", R"({"items":[1]})", "{"}) EXPECT_FALSE(ItemsWrapper<std::string>::FromJson(bad)) << bad;
+    for (const char* bad : {"", "[]", R"({"list":[]})", R"({"items":[1]})", "{"})
+        EXPECT_FALSE(ItemsWrapper<std::string>::FromJson(bad)) << bad;
 }

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <locale>
 #include <cmath>
 #include <limits>
+#include <locale>
 #include <stdexcept>
 
 TEST(Rounding, Round05) {
@@ -31,7 +31,8 @@ TEST(Rounding, Round01AndRound001TruncateInSinglePrecision) {
         float in;
         float out01;
         float out001;
-    } cases[] = {{2.37f, 2.3f, 2.36f}, {-2.37f, -2.3f, -2.36f}, {2.5f, 2.5f, 2.5f}, {2.1f, 2.1f, 2.09f}, {0.53f, 0.5f, 0.52f}, {1.05f, 1.0f, 1.04f}};
+    } cases[] = {{2.37f, 2.3f, 2.36f}, {-2.37f, -2.3f, -2.36f}, {2.5f, 2.5f, 2.5f},
+                 {2.1f, 2.1f, 2.09f},  {0.53f, 0.5f, 0.52f},    {1.05f, 1.0f, 1.04f}};
     for (const Case& c : cases) {
         EXPECT_EQ(CommonFunctions::Round01(c.in), c.out01) << c.in;
         EXPECT_EQ(CommonFunctions::Round001(c.in), c.out001) << c.in;
@@ -56,10 +57,21 @@ TEST(InvariantText, FloatsInTheGeneralFormOfSevenDigits) {
     struct Case {
         float in;
         const char* out;
-    } cases[] = {{17.262432f, "17.26243"}, {0.1f, "0.1"},          {0.00001f, "1E-05"},     {12345678.0f, "1.234568E+07"},
-                 {10000000.0f, "1E+07"},   {9999999.0f, "9999999"}, {0.0001f, "0.0001"},     {-2.5f, "-2.5"},
-                 {0.0f, "0"},              {100.0f, "100"},         {1.28f, "1.28"},         {123456.7f, "123456.7"},
-                 {0.00012345f, "0.00012345"}, {3e38f, "3E+38"},     {1.5e-30f, "1.5E-30"}};
+    } cases[] = {{17.262432f, "17.26243"},
+                 {0.1f, "0.1"},
+                 {0.00001f, "1E-05"},
+                 {12345678.0f, "1.234568E+07"},
+                 {10000000.0f, "1E+07"},
+                 {9999999.0f, "9999999"},
+                 {0.0001f, "0.0001"},
+                 {-2.5f, "-2.5"},
+                 {0.0f, "0"},
+                 {100.0f, "100"},
+                 {1.28f, "1.28"},
+                 {123456.7f, "123456.7"},
+                 {0.00012345f, "0.00012345"},
+                 {3e38f, "3E+38"},
+                 {1.5e-30f, "1.5E-30"}};
     for (const Case& c : cases) EXPECT_EQ(FloatToText(c.in), c.out) << c.out;
     EXPECT_EQ(FloatToText(std::numeric_limits<float>::quiet_NaN()), "NaN");
     EXPECT_EQ(FloatToText(-std::numeric_limits<float>::infinity()), "-Infinity");
@@ -69,8 +81,12 @@ TEST(InvariantText, DoublesInTheGeneralFormOfFifteenDigits) {
     struct Case {
         double in;
         const char* out;
-    } cases[] = {{0.1, "0.1"}, {1.0 / 3.0, "0.333333333333333"}, {123456789012345.0, "123456789012345"},
-                 {1234567890123456.0, "1.23456789012346E+15"}, {0.00001, "1E-05"}, {-7.25, "-7.25"}};
+    } cases[] = {{0.1, "0.1"},
+                 {1.0 / 3.0, "0.333333333333333"},
+                 {123456789012345.0, "123456789012345"},
+                 {1234567890123456.0, "1.23456789012346E+15"},
+                 {0.00001, "1E-05"},
+                 {-7.25, "-7.25"}};
     for (const Case& c : cases) EXPECT_EQ(DoubleToText(c.in), c.out) << c.out;
     EXPECT_EQ(IntToText(-42), "-42");
 }
@@ -81,7 +97,7 @@ struct CommaPoint : std::numpunct<char> {
     char do_thousands_sep() const override { return '.'; }
     std::string do_grouping() const override { return "\3"; }
 };
-} // namespace
+}  // namespace
 
 TEST(InvariantText, ReadingIgnoresTheMachineLocale) {
     // A locale with a decimal comma must not change anything: the C one where it is installed,
@@ -91,9 +107,10 @@ TEST(InvariantText, ReadingIgnoresTheMachineLocale) {
     struct Case {
         const char* in;
         std::optional<float> out;
-    } cases[] = {{"12.5", 12.5f}, {"12,5", std::nullopt}, {" -0.25 ", -0.25f}, {"+3", 3.0f}, {"1E-05", 0.00001f},
-                 {"1.234568E+07", 12345680.0f}, {".5", 0.5f}, {"", std::nullopt}, {"1.2.3", std::nullopt},
-                 {"12a", std::nullopt}, {"--1", std::nullopt}, {"inf", std::nullopt}, {"0x10", std::nullopt}};
+    } cases[] = {{"12.5", 12.5f},         {"12,5", std::nullopt},        {" -0.25 ", -0.25f},   {"+3", 3.0f},
+                 {"1E-05", 0.00001f},     {"1.234568E+07", 12345680.0f}, {".5", 0.5f},          {"", std::nullopt},
+                 {"1.2.3", std::nullopt}, {"12a", std::nullopt},         {"--1", std::nullopt}, {"inf", std::nullopt},
+                 {"0x10", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(TextToFloat(c.in), c.out) << c.in;
     EXPECT_EQ(FloatToText(12.5f), "12.5");
     EXPECT_EQ(FloatToText(1234567.0f), "1234567");
@@ -186,7 +203,8 @@ TEST(Points, AnglesAndDistances) {
         float out;
     } cases[] = {{false, false, -13}, {false, true, -5}, {true, false, 13}, {true, true, 5}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(PointsFunctions::PointsDistance(glm::vec3(0, 0, 0), glm::vec3(3, 4, 12), c.abs, c.ignoreZ), c.out);
+        EXPECT_FLOAT_EQ(PointsFunctions::PointsDistance(glm::vec3(0, 0, 0), glm::vec3(3, 4, 12), c.abs, c.ignoreZ),
+                        c.out);
     EXPECT_FLOAT_EQ(PointsFunctions::PointsDistance(glm::vec3(3, 4, 12), glm::vec3(0, 0, 0), false, false), 13);
 }
 

@@ -1,6 +1,6 @@
+#include "foundation/helpers/random_mine.h"
 #include "foundation/helpers/common_functions.h"
 #include "foundation/helpers/i_list_extensions.h"
-#include "foundation/helpers/random_mine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
+#include "foundation/player/player_properties.h"
 #include "engine/store/store.h"
 #include "foundation/player/countries_data_class.h"
 #include "foundation/player/flags_loader.h"
 #include "foundation/player/item_shop.h"
-#include "foundation/player/player_properties.h"
 #include "foundation/player/player_properties_backup.h"
-#include "foundation/settings/pref.h"
 #include "foundation/player/ski_jumper_profile.h"
 #include "foundation/player/statistics_manager.h"
+#include "foundation/settings/pref.h"
 #include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,8 @@ TEST_F(StoreTest, AbilityFactorsComeFromTheLevelTables) {
         float expected;
     };
     const Case cases[] = {
-        {Level::STABILITY, PlayerType::PLAYER, 0.986f},   {Level::STABILITY, PlayerType::SIMULATION, 0.99f},
-        {Level::STABILITY, PlayerType::DIRECT, 1.0f},     {Level::SUIT, PlayerType::PLAYER, 0.985f},
+        {Level::STABILITY, PlayerType::PLAYER, 0.986f},    {Level::STABILITY, PlayerType::SIMULATION, 0.99f},
+        {Level::STABILITY, PlayerType::DIRECT, 1.0f},      {Level::SUIT, PlayerType::PLAYER, 0.985f},
         {Level::EQUIPMENT, PlayerType::SIMULATION, 0.99f}, {Level::SKIS, PlayerType::PLAYER, 0.1f},
         {Level::SUIT, static_cast<PlayerType>(9), 0.98f},
     };
@@ -53,7 +53,8 @@ TEST_F(StoreTest, AbilityFactorsComeFromTheLevelTables) {
 }
 
 TEST_F(StoreTest, RatingOverallAndRankPercentages) {
-    const std::pair<float, int> overall[] = {{99, 0}, {100, 0}, {1980, 98}, {2000, 99}, {5000, 99}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const std::pair<float, int> overall[] = {{99, 0},    {100, 0},   {1980, 98},
+                                             {2000, 99}, {5000, 99}, {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (auto [rating, expected] : overall) EXPECT_EQ(PP::ConvertRatingToOverall(rating), expected) << rating;
 
     const struct {
@@ -185,4 +186,4 @@ TEST(Countries, NamesCodesAndFlags) {
     EXPECT_NE(FlagsLoader::flagsImages[0], nullptr);
 }
 
-} // namespace
+}  // namespace

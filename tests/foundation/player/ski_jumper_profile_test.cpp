@@ -1,9 +1,9 @@
+#include "foundation/player/ski_jumper_profile.h"
 #include "engine/store/store.h"
-#include "foundation/player/flight_properties.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/player/flight_properties.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
-#include "foundation/player/ski_jumper_profile.h"
 #include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,10 @@ TEST_F(ProfileTest, SkisAndHandsAnglesFollowTheEditorSteps) {
         int handsStep;
         float handsAngle;
     };
-    const Case cases[] = {{-4, -14.0f, true, -6, 380.0f}, {-12, 10.5f, true, 2, 165.0f}, {7, 24.5f, false, 0, 175.0f}, {-10, 3.5f, true, 9, 130.0f}};
+    const Case cases[] = {{-4, -14.0f, true, -6, 380.0f},
+                          {-12, 10.5f, true, 2, 165.0f},
+                          {7, 24.5f, false, 0, 175.0f},
+                          {-10, 3.5f, true, 9, 130.0f}};
     for (const Case& c : cases) {
         FlightProperties fp;
         fp.param_skisAngle = c.skisStep;
@@ -129,7 +132,8 @@ TEST_F(ProfileTest, MissingOrDamagedSlotsGiveANewProfileThatIsNotStored) {
 TEST_F(ProfileTest, AColourListOfAnotherLengthKeepsItsColours) {
     auto colours = [](int count) {
         std::string list;
-        for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + "{\"r\":" + std::to_string(i) + ",\"g\":0,\"b\":0,\"a\":1}";
+        for (int i = 0; i < count; ++i)
+            list += std::string(i ? "," : "") + "{\"r\":" + std::to_string(i) + ",\"g\":0,\"b\":0,\"a\":1}";
         return "{\"profileID\":0,\"listID\":0,\"MSP\":{\"name\":\"X\"},\"SC\":{\"colors\":[" + list + "]}}";
     };
     store->SetString("sjpdataID0_1", colours(14));
@@ -172,4 +176,4 @@ TEST_F(ProfileTest, SavingTheCurrentProfileRefreshesTheOwnOne) {
     EXPECT_EQ(ProfileLoaded::SJP_default.MSP.name, "NEW NAME");
 }
 
-} // namespace
+}  // namespace

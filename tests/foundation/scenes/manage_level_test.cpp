@@ -1,16 +1,16 @@
+#include "foundation/scenes/manage_level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
 #include "foundation/games/competition_hooks.h"
-#include "foundation/scenes/fader.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
-#include "foundation/settings/global_variables.h"
-#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/fader.h"
 #include "foundation/scenes/scene_queue.h"
-#include "tests/support/store_fixture.h"
+#include "foundation/settings/global_variables.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
+#include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
@@ -182,4 +182,4 @@ TEST(ManageLevelUrl, EscapingKeepsBlanksAsPercentTwenty) {
     EXPECT_EQ(ManageLevel::MyEscapeURL("a.b_c"), "a.b_c");
 }
 
-} // namespace
+}  // namespace

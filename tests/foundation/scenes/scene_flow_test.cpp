@@ -22,9 +22,10 @@
 namespace {
 
 const char* HookName(SceneHook hook) {
-    static const char* names[] = {"dots",  "inventory", "intro2home", "home",     "homestats", "tiles",   "music+",     "clearhill", "intro",
-                                  "music-", "tiledata", "invtpl",     "stats",    "keys",      "mouse",   "server",     "offline",   "results",
-                                  "follow", "drawing",  "buttons",    "chat",     "theme",     "camera",  "orientation", "clock",    "quit"};
+    static const char* names[] = {
+        "dots",   "inventory", "intro2home", "home",  "homestats", "tiles",  "music+",      "clearhill", "intro",
+        "music-", "tiledata",  "invtpl",     "stats", "keys",      "mouse",  "server",      "offline",   "results",
+        "follow", "drawing",   "buttons",    "chat",  "theme",     "camera", "orientation", "clock",     "quit"};
     return names[static_cast<int>(hook)];
 }
 
@@ -35,7 +36,8 @@ protected:
         engine.SetFrameTime(0.016f);
         Screen::SetSize(1080, 2560);
         for (int i = 0; i <= 23; ++i)
-            SceneManager::Register(i, "Scene" + std::to_string(i), [i](Scene&) { GameObject::Create("Built" + std::to_string(i)); });
+            SceneManager::Register(i, "Scene" + std::to_string(i),
+                                   [i](Scene&) { GameObject::Create("Built" + std::to_string(i)); });
         for (int h = 0; h < static_cast<int>(SceneHook::COUNT); ++h) {
             auto hook = static_cast<SceneHook>(h);
             SceneQueue::SetHook(hook, [this, hook](int scene) {
@@ -72,7 +74,9 @@ protected:
         std::vector<std::string> out;
         std::string suffix = "@" + std::to_string(scene);
         for (const auto& c : calls)
-            if (c.size() > suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0 && c.rfind("quit", 0) != 0) out.push_back(c.substr(0, c.size() - suffix.size()));
+            if (c.size() > suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                c.rfind("quit", 0) != 0)
+                out.push_back(c.substr(0, c.size() - suffix.size()));
         return out;
     }
 
@@ -80,7 +84,7 @@ protected:
     std::vector<std::string> calls;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SceneFlowTest, StartUpScenesThroughTheFaderRunHooksInOrderThenQueuedActions) {
     SceneManager::LoadScene(0);
@@ -88,12 +92,14 @@ TEST_F(SceneFlowTest, StartUpScenesThroughTheFaderRunHooksInOrderThenQueuedActio
     calls.clear();
 
     Change(1, {[&] { calls.push_back("act1@1"); }});
-    Change(2, {[&] { calls.push_back("act2a@2"); }, [] { throw std::runtime_error("bad action"); }, [&] { calls.push_back("act2b@2"); }});
+    Change(2, {[&] { calls.push_back("act2a@2"); }, [] { throw std::runtime_error("bad action"); },
+               [&] { calls.push_back("act2b@2"); }});
     EXPECT_EQ(SceneQueue::scenesQueue, (std::vector<int>{0, 1, 2}));
     Change(3, {[&] { calls.push_back("act3@3"); }});
     EXPECT_EQ(SceneQueue::scenesQueue, (std::vector<int>{3}));
 
-    const std::vector<std::string> common = {"stats", "keys", "mouse", "server", "offline", "results", "chat", "theme", "camera", "orientation", "clock"};
+    const std::vector<std::string> common = {"stats", "keys",  "mouse",  "server",      "offline", "results",
+                                             "chat",  "theme", "camera", "orientation", "clock"};
     auto with = [&](std::vector<std::string> head, std::vector<std::string> tail) {
         head.insert(head.end(), common.begin(), common.end());
         head.insert(head.end(), tail.begin(), tail.end());
@@ -108,8 +114,9 @@ TEST_F(SceneFlowTest, StartUpScenesThroughTheFaderRunHooksInOrderThenQueuedActio
 TEST_F(SceneFlowTest, FirstLoadRestoresTileDataAndTestingHooksOnlyInTestingMode) {
     SceneQueue::testingMode = true;
     Change(20);
-    EXPECT_EQ(CallsFor(20), (std::vector<std::string>{"dots", "inventory", "tiledata", "invtpl", "stats", "keys", "mouse", "server", "offline", "results",
-                                                       "follow", "drawing", "buttons", "chat", "theme", "camera", "orientation", "clock"}));
+    EXPECT_EQ(CallsFor(20), (std::vector<std::string>{"dots", "inventory", "tiledata", "invtpl", "stats", "keys",
+                                                      "mouse", "server", "offline", "results", "follow", "drawing",
+                                                      "buttons", "chat", "theme", "camera", "orientation", "clock"}));
     calls.clear();
     SceneQueue::testingMode = false;
     Change(21);
@@ -143,9 +150,11 @@ TEST_F(SceneFlowTest, QueuedActionsRunOnlyWithTheSceneTheyWereQueuedFor) {
     std::vector<std::string> ran;
     // Two changes requested in one frame at the same speed: the second one's load wins, and only
     // its own actions run with it.
-    SceneQueue::RunOnSceneFinishedLoading({[&] { ran.push_back("for5@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
+    SceneQueue::RunOnSceneFinishedLoading(
+        {[&] { ran.push_back("for5@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
     Initiate::Fade(5, FaderProperties::fast);
-    SceneQueue::RunOnSceneFinishedLoading({[&] { ran.push_back("for8@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
+    SceneQueue::RunOnSceneFinishedLoading(
+        {[&] { ran.push_back("for8@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
     Initiate::Fade(8, FaderProperties::fast);
     RunUntilNoFader();
     EXPECT_EQ(ran, (std::vector<std::string>{"for8@8"}));
@@ -153,9 +162,11 @@ TEST_F(SceneFlowTest, QueuedActionsRunOnlyWithTheSceneTheyWereQueuedFor) {
     // A quick change and a slow one: the quick one's load comes first and runs its own actions;
     // the slow one, a plain object of the scene left, goes with that scene and its actions with it.
     ran.clear();
-    SceneQueue::RunOnSceneFinishedLoading({[&] { ran.push_back("for9@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
+    SceneQueue::RunOnSceneFinishedLoading(
+        {[&] { ran.push_back("for9@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
     Initiate::Fade(9, FaderProperties::veryfast);
-    SceneQueue::RunOnSceneFinishedLoading({[&] { ran.push_back("for10@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
+    SceneQueue::RunOnSceneFinishedLoading(
+        {[&] { ran.push_back("for10@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
     Initiate::Fade(10, FaderProperties::veryslow);
     RunUntilNoFader();
     EXPECT_EQ(ran, (std::vector<std::string>{"for9@9"}));
@@ -163,7 +174,8 @@ TEST_F(SceneFlowTest, QueuedActionsRunOnlyWithTheSceneTheyWereQueuedFor) {
 
     // Actions queued with no change requested run with the next load, whatever loads it.
     ran.clear();
-    SceneQueue::RunOnSceneFinishedLoading({[&] { ran.push_back("next@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
+    SceneQueue::RunOnSceneFinishedLoading(
+        {[&] { ran.push_back("next@" + std::to_string(SceneManager::GetActiveScene().BuildIndex())); }});
     SceneManager::LoadScene(11);
     engine.RunFrames(3);
     EXPECT_EQ(ran, (std::vector<std::string>{"next@11"}));
@@ -190,14 +202,16 @@ TEST_F(SceneFlowTest, FadeAtFastTakesFourFramesEachWay) {
 }
 
 TEST_F(SceneFlowTest, LoadingScreenStaysAtLeastTwoSecondsAfterItWasUncovered) {
-    Templates::Register("Prefabs/Screen/CanvasLoadingScreen", [](GameObject* parent) { return GameObject::Create("CanvasLoadingScreen(Clone)", parent); });
+    Templates::Register("Prefabs/Screen/CanvasLoadingScreen",
+                        [](GameObject* parent) { return GameObject::Create("CanvasLoadingScreen(Clone)", parent); });
     Initiate::Fade(4, FaderProperties::slow, 0, true, "TUTORIAL");
     double uncovered = -1, loaded = -1, removed = -1;
     for (int frame = 0; frame < 400 && removed < 0; ++frame) {
         engine.RunFrame();
         GameObject* fader = GameObject::Find("Fader");
         GameObject* screen = GameObject::Find("CanvasLoadingScreen");
-        if (fader && screen && uncovered < 0 && fader->GetComponent<Fader>()->alpha < 0) uncovered = Time::RealtimeSinceStartup();
+        if (fader && screen && uncovered < 0 && fader->GetComponent<Fader>()->alpha < 0)
+            uncovered = Time::RealtimeSinceStartup();
         if (loaded < 0 && SceneQueue::IsScene(4)) {
             loaded = Time::RealtimeSinceStartup();
             EXPECT_TRUE(screen);
@@ -264,7 +278,8 @@ TEST_F(SceneFlowTest, FinderCachesTheFixedObjects) {
     GameObject::Create("Skoczek", root);
     GameObject::Create("SJRB", root);
     GameObject* chat = GameObject::Create("CanvasChatGame");
-    GameObject* content = GameObject::Create("Content", GameObject::Create("Viewport", GameObject::Create("Scroll View", GameObject::Create("Chat", chat))));
+    GameObject* content = GameObject::Create(
+        "Content", GameObject::Create("Viewport", GameObject::Create("Scroll View", GameObject::Create("Chat", chat))));
     EXPECT_EQ(Finder::GetGameObject(Finder::Object::SKOCZEK)->Name(), "Skoczek");
     EXPECT_EQ(Finder::GetGameObject(Finder::Object::SJRB_PLAYER)->Name(), "SJRB");
     EXPECT_EQ(Finder::GetGameObject(Finder::Object::MINI_CHAT), content);

@@ -1,15 +1,15 @@
+#include "foundation/settings/global_variables.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "foundation/ciphers/encryption.h"
-#include "foundation/settings/global_variables.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/startup/repeating_functions.h"
 #include "hill/store/game_meta_data.h"
 #include "presentation/graphics/render_pipeline_settings.h"
 #include "presentation/graphics/sr_options.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "tests/support/log_capture.h"
 
 #include <string>
 #include <vector>
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GlobalVariablesTest, EverySettingHasItsKeyAndReadsZeroUntilWritten) {
     EXPECT_EQ(std::size(SettingKeys), 43u);

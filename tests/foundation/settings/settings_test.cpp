@@ -1,5 +1,5 @@
-#include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
+#include "foundation/settings/global_variables.h"
 #include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,10 @@ TEST(SettingsTables, ClosestFrameRateForADisplay) {
         int fps;
         bool skip30;
         int expected;
-    } cases[] = {{60, true, 60}, {75, true, 90}, {30, true, 60}, {30, false, 30}, {300, true, 60}, {144, true, 144}, {20, false, 30}};
-    for (const auto& c : cases) EXPECT_EQ(Settings::FindClosestFps(c.fps, c.skip30), c.expected) << c.fps << " " << c.skip30;
+    } cases[] = {{60, true, 60},  {75, true, 90},   {30, true, 60}, {30, false, 30},
+                 {300, true, 60}, {144, true, 144}, {20, false, 30}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Settings::FindClosestFps(c.fps, c.skip30), c.expected) << c.fps << " " << c.skip30;
 }
 
 TEST(SettingsTables, PresetsHoldTheirRowsInOrder) {
@@ -43,7 +45,9 @@ TEST(SettingsTables, PresetsHoldTheirRowsInOrder) {
     EXPECT_EQ(gra[4][7], std::make_pair(T::FOREST_COUNT_MAX, 9));
     EXPECT_EQ(gra[6][9], std::make_pair(T::TRANSPARENCIES_LIMIT, 8));
     EXPECT_EQ(gra[5][2], std::make_pair(T::SHADOWS_TYPE, 1));
-    EXPECT_EQ(Settings::comboEnv()[3], (Settings::Preset{{T::RENDER_MODE, 1}, {T::TERRAIN_3D, 1}, {T::BACKGROUND_2D, 0}, {T::MODELS_TO_LOAD_QUANTITY, 3}}));
+    EXPECT_EQ(Settings::comboEnv()[3],
+              (Settings::Preset{
+                  {T::RENDER_MODE, 1}, {T::TERRAIN_3D, 1}, {T::BACKGROUND_2D, 0}, {T::MODELS_TO_LOAD_QUANTITY, 3}}));
 }
 
 TEST_F(EngineStoreTest, RefreshCombosAppliesTheEnvironmentThenTheGraphicsPreset) {
@@ -92,4 +96,4 @@ TEST_F(EngineStoreTest, CameraAndQualitySteppers) {
     EXPECT_EQ(GlobalVariables::GetSettings(T::FPS_LOCK), 0);
 }
 
-} // namespace
+}  // namespace

@@ -2,15 +2,15 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/platform/application.h"
-#include "foundation/startup/generic_singleton.h"
+#include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/settings/global_variables.h"
+#include "foundation/startup/generic_singleton.h"
 #include "foundation/startup/initial_loader.h"
 #include "foundation/startup/intro1.h"
 #include "foundation/startup/intro2.h"
-#include "foundation/scenes/manage_level.h"
-#include "foundation/player/profile_loaded.h"
-#include "tests/support/store_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,8 @@ TEST_F(StartUpChainTest, TheFirstRunDefaultsAndMigrationsRunOncePerInstallation)
     EXPECT_EQ(GlobalVariables::GetSettings(T::LANGUAGE), 0);
     EXPECT_EQ(store->GetInt("MiniChatLayout"), 1);
     EXPECT_TRUE(store->HasKey("sjpdataID0_0"));
-    for (const char* key : {"OnUpdate0.9.2-2", "OnUpdate0.9.8-6", "OnUpdate0.9.9-SET11", "OnUpdate0.9.9-SET.1", "OnUpdate0.1-SET.1"})
+    for (const char* key :
+         {"OnUpdate0.9.2-2", "OnUpdate0.9.8-6", "OnUpdate0.9.9-SET11", "OnUpdate0.9.9-SET.1", "OnUpdate0.1-SET.1"})
         EXPECT_EQ(store->GetInt(key), 1) << key;
 
     GlobalVariables::SetSettings(T::MUSIC_ON, 0);
@@ -134,7 +135,8 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
     }
     LogCapture log;
     // The scene already holds its own interface sounds, twice.
-    for (int i = 0; i < 2; ++i) GameObject::Create("OwnSounds")->AddComponent<InitialLoaderObject>(InitialLoaderObject::Type::UI_SOUNDS);
+    for (int i = 0; i < 2; ++i)
+        GameObject::Create("OwnSounds")->AddComponent<InitialLoaderObject>(InitialLoaderObject::Type::UI_SOUNDS);
     GameObject::Create("Loader")->AddComponent<InitialLoader>();
     EXPECT_EQ(made.size(), 9u);
     EXPECT_EQ(std::count(made.begin(), made.end(), "Required/UISounds"), 0);
@@ -151,4 +153,4 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
     EXPECT_EQ(made, (std::vector<std::string>{"Required/UISounds", "Required/GameMusic"}));
 }
 
-} // namespace
+}  // namespace

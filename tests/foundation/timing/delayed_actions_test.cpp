@@ -3,13 +3,13 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "foundation/timing/do_on_main_thread.h"
-#include "foundation/timing/extensions.h"
-#include "foundation/timing/timers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_node.h"
+#include "foundation/timing/do_on_main_thread.h"
+#include "foundation/timing/extensions.h"
+#include "foundation/timing/timers.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ protected:
     Extensions* ext = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DelayedActionsTest, FrameDelaysRunOnTheRightFrame) {
     engine.RunFrame();
@@ -48,7 +48,8 @@ TEST_F(DelayedActionsTest, FrameDelaysRunOnTheRightFrame) {
         int64_t expected;
     } cases[] = {{0, start}, {-3, start}, {1, start + 1}, {20, start + 20}};
     std::vector<int64_t> ranAt(std::size(cases), -1);
-    for (size_t i = 0; i < std::size(cases); ++i) ext->ActionDelayedFrame([&, i] { ranAt[i] = FrameNow(); }, cases[i].frames);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        ext->ActionDelayedFrame([&, i] { ranAt[i] = FrameNow(); }, cases[i].frames);
     EXPECT_EQ(ranAt[0], start);
     EXPECT_EQ(ranAt[1], start);
     EXPECT_EQ(ranAt[2], -1);
@@ -134,7 +135,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DelayedActionsTest, ForcedScrollLandsOnTheEndAfterTheListGrew) {
     UiModule::Get();
@@ -178,7 +179,8 @@ TEST_F(DelayedActionsTest, MainThreadQueueDrainsInOneFrame) {
 }
 
 TEST(TextFiles, WriteAppendReadAndResourceLines) {
-    auto folder = std::filesystem::temp_directory_path() / ("skijump-foundation-files-" + std::to_string(std::random_device{}()));
+    auto folder =
+        std::filesystem::temp_directory_path() / ("skijump-foundation-files-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     auto old = std::filesystem::current_path();
     std::filesystem::current_path(folder);
@@ -191,12 +193,14 @@ TEST(TextFiles, WriteAppendReadAndResourceLines) {
     std::filesystem::current_path(old);
     std::filesystem::remove_all(folder);
 
-    auto data = std::filesystem::temp_directory_path() / ("skijump-foundation-resources-" + std::to_string(std::random_device{}()));
+    auto data = std::filesystem::temp_directory_path() /
+                ("skijump-foundation-resources-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(data / "Lists");
     std::ofstream(data / "Lists" / "manifest.txt") << "a\r\nb\n\nc\rd\n";
     std::filesystem::path oldRoot = Resources::Root();
     Resources::SetRoot(data);
-    EXPECT_EQ(Extensions::ReadResourceFileToStringArray("manifest", "Lists/"), (std::vector<std::string>{"a", "b", "", "c", "d", ""}));
+    EXPECT_EQ(Extensions::ReadResourceFileToStringArray("manifest", "Lists/"),
+              (std::vector<std::string>{"a", "b", "", "c", "d", ""}));
     EXPECT_THROW(Extensions::ReadResourceFileToStringArray("missing", "Lists/"), std::runtime_error);
     Resources::SetRoot(oldRoot);
     std::filesystem::remove_all(data);

@@ -1,3 +1,4 @@
+#include "hill/build/create_collider_helper.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics2d/edge_collider2d.h"
@@ -6,7 +7,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "hill/build/bezier_collider_2d.h"
 #include "hill/build/collider_to_mesh.h"
-#include "hill/build/create_collider_helper.h"
 
 #include <gtest/gtest.h>
 

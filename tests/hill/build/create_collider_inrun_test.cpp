@@ -1,8 +1,8 @@
+#include "hill/build/create_collider_inrun.h"
+#include "engine/core/layer_mask.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/physics_material2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
-#include "engine/core/layer_mask.h"
-#include "hill/build/create_collider_inrun.h"
 #include "hill/build/set_position.h"
 #include "tests/hill/build/create_collider_fixture.h"
 #include "tests/hill/sample_hills.h"
@@ -19,8 +19,11 @@ TEST(CreateColliderInrun, TrackPicksTheIceMaterial) {
     const struct {
         int track;
         const char* path;
-    } cases[] = {{0, "Materials inrun/Ice normal"}, {1, "Materials inrun/Ice fast"}, {2, "Materials inrun/Ice slow"},
-                 {7, "Materials inrun/Ice slow"},   {-1, "Materials inrun/Ice slow"}};
+    } cases[] = {{0, "Materials inrun/Ice normal"},
+                 {1, "Materials inrun/Ice fast"},
+                 {2, "Materials inrun/Ice slow"},
+                 {7, "Materials inrun/Ice slow"},
+                 {-1, "Materials inrun/Ice slow"}};
     for (const auto& c : cases) EXPECT_EQ(CreateColliderInrun::TrackMaterialPath(c.track), c.path) << c.track;
     // Fast ice slides better than normal ice, which slides better than slow ice.
     const auto fast = PhysicsMaterial2D::Load("Materials inrun/Ice fast");

@@ -1,8 +1,8 @@
+#include "hill/build/create_collider_slope.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "hill/build/create_collider_addition.h"
 #include "hill/build/create_collider_inrun.h"
-#include "hill/build/create_collider_slope.h"
 #include "tests/hill/build/create_collider_fixture.h"
 #include "tests/hill/sample_hills.h"
 

@@ -1,3 +1,4 @@
+#include "hill/build/create_collider.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
@@ -5,20 +6,19 @@
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/games/game_model.h"
 #include "foundation/settings/global_variables.h"
-#include "hill/build/create_collider.h"
 #include "hill/build/create_collider_addition.h"
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/create_collider_slope.h"
 #include "hill/store/game_meta_data.h"
 #include "tests/hill/build/create_collider_fixture.h"
-#include "tests/support/venue_test_game.h"
 #include "tests/hill/sample_hills.h"
+#include "tests/support/venue_test_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "hill/build/decoration_object.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
-#include "hill/build/decoration_object.h"
 #include "hill/mesh/mesh_generator.h"
 
 #include <gtest/gtest.h>

@@ -31,7 +31,8 @@ TEST(FencesBuilder, SidesGiveTheBuiltAndTheMirroredFence) {
         std::vector<std::string> names;
         std::vector<float> scalesZ;
     };
-    for (const Case& c : {Case{0, {"FENCE1", "FENCE2"}, {1, -1}}, Case{1, {"FENCE1"}, {1}}, Case{2, {"FENCE1"}, {-1}}}) {
+    for (const Case& c :
+         {Case{0, {"FENCE1", "FENCE2"}, {1, -1}}, Case{1, {"FENCE1"}, {1}}, Case{2, {"FENCE1"}, {-1}}}) {
         const std::optional<DecorationObject> parent = Build(EnabledFence(c.side), HillLoader::BezierType::NAJAZD);
         ASSERT_TRUE(parent.has_value());
         EXPECT_EQ(parent->name, "FENCE PARENT");

@@ -9,11 +9,11 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
-#include "hill/store/game_meta_data.h"
 #include "hill/build/hill_model_builder.h"
 #include "hill/mesh/mesh_upload.h"
-#include "tests/support/store_fixture.h"
+#include "hill/store/game_meta_data.h"
 #include "tests/hill/venue_picture.h"
+#include "tests/support/store_fixture.h"
 #include "tests/support/venue_test_game.h"
 
 #include <gtest/gtest.h>

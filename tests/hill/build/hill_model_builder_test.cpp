@@ -1,8 +1,8 @@
 #include "hill/build/hill_model_builder.h"
 #include "tests/hill/sample_hills.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <cmath>
 
@@ -119,8 +119,9 @@ TEST(HillModelBuilder, EveryQualityAndShapeGivesFiniteColliders) {
             HillBuildOptions options;
             options.colliderPointsQuantity = quality;
             const BuiltHillModel model = HillModelBuilder::Build(hill, {}, options);
-            for (const auto* line : {&model.inRun.BezierLine, &model.inRun.polygon, &model.slope.SD.line,
-                                     &model.slope.BezierExtendedLine, &model.addition.outline, &model.slope.SlopeBorder}) {
+            for (const auto* line :
+                 {&model.inRun.BezierLine, &model.inRun.polygon, &model.slope.SD.line, &model.slope.BezierExtendedLine,
+                  &model.addition.outline, &model.slope.SlopeBorder}) {
                 ASSERT_FALSE(line->empty());
                 for (const glm::vec2& p : *line) ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
             }

@@ -1,6 +1,6 @@
-#include "hill/store/game_meta_data.h"
 #include "hill/build/hill_model_builder.h"
 #include "hill/geometry/profile_geometry.h"
+#include "hill/store/game_meta_data.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/venue_test_game.h"
 
@@ -62,8 +62,9 @@ TEST_F(BuiltInVenuesTest, EveryHillBuildsWithFiniteCollidersOrderedAlongTheProfi
             }
             // The landing line starts below and near the edge and runs out beyond HS.
             EXPECT_LT(model.slope.BezierExtendedLine.front().y, edge.y);
-            EXPECT_GT(ProfileGeometry::GetLineTotalDistance(Operations::Vec2ToVec3Array(model.slope.BezierExtendedLine)),
-                      static_cast<float>(hill.construction.hill_size));
+            EXPECT_GT(
+                ProfileGeometry::GetLineTotalDistance(Operations::Vec2ToVec3Array(model.slope.BezierExtendedLine)),
+                static_cast<float>(hill.construction.hill_size));
         }
     }
 }

@@ -3,10 +3,10 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "foundation/games/game_loop.h"
-#include "hill/venue/current_game.h"
 #include "hill/build/indicator_manager.h"
-#include "tests/support/venue_scene_fixture.h"
+#include "hill/venue/current_game.h"
 #include "tests/hill/sample_hills.h"
+#include "tests/support/venue_scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,8 @@ TEST_F(BuiltHillTest, DistanceLinesNeedA3DRenderModeAndTheSlopesLines) {
             EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 85"), nullptr);
             EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 95"), nullptr);
         }
-        EXPECT_EQ(hp->GetGameObject().FindChild("Holder/MeasurementObjects")->Layer(), LayerMask::NameToLayer("Hill_Objects"));
+        EXPECT_EQ(hp->GetGameObject().FindChild("Holder/MeasurementObjects")->Layer(),
+                  LayerMask::NameToLayer("Hill_Objects"));
         // The K and HS posts stand whatever the lines.
         EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/90"), nullptr);
         EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/100"), nullptr);
@@ -175,14 +176,16 @@ TEST(IndicatorManager, EachLookShowsItsParts) {
         Type type;
         std::array<bool, 4> shown;
     };
-    const Case cases[] = {{Type::ORIGINAL, {true, true, false, false}},   {Type::ORIGINAL_F, {false, true, false, false}},
-                          {Type::SQUARE, {true, false, true, false}},     {Type::SQUARE_F, {false, false, true, false}},
-                          {Type::SQUARE_ROT, {true, false, false, true}}, {Type::SQUARE_ROT_F, {false, false, false, true}},
-                          {static_cast<Type>(9), {false, false, false, false}}};
+    const Case cases[] = {
+        {Type::ORIGINAL, {true, true, false, false}},        {Type::ORIGINAL_F, {false, true, false, false}},
+        {Type::SQUARE, {true, false, true, false}},          {Type::SQUARE_F, {false, false, true, false}},
+        {Type::SQUARE_ROT, {true, false, false, true}},      {Type::SQUARE_ROT_F, {false, false, false, true}},
+        {static_cast<Type>(9), {false, false, false, false}}};
     for (const Case& c : cases) {
         manager->PickIndicator(c.type);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(look->FindChild(names[i])->ActiveSelf(), c.shown[i]) << static_cast<int>(c.type) << " " << names[i];
+            EXPECT_EQ(look->FindChild(names[i])->ActiveSelf(), c.shown[i])
+                << static_cast<int>(c.type) << " " << names[i];
         }
     }
 }

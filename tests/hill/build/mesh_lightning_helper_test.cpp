@@ -1,9 +1,9 @@
+#include "hill/build/mesh_lightning_helper.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
 #include "hill/build/create_collider.h"
 #include "hill/venue/hill_complex_manager.h"
-#include "hill/build/mesh_lightning_helper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "hill/build/hill_model_builder.h"
 #include "hill/build/side_shapes_builder.h"
+#include "hill/build/hill_model_builder.h"
 #include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>

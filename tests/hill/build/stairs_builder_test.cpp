@@ -1,6 +1,6 @@
+#include "hill/build/stairs_builder.h"
 #include "hill/build/hill_model_builder.h"
 #include "hill/geometry/profile_geometry.h"
-#include "hill/build/stairs_builder.h"
 #include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,8 @@
 #include <sstream>
 
 TEST(HillFileCorpus, EverySeedAndEveryCutGivesAVenueOrACleanFailure) {
-    const std::filesystem::path corpus = std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / ".." / "tests" / "fuzz" / "corpus";
+    const std::filesystem::path corpus =
+        std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / ".." / "tests" / "fuzz" / "corpus";
     int seeds = 0;
     for (const auto& file : std::filesystem::directory_iterator(corpus)) {
         std::ifstream in(file.path(), std::ios::binary);

@@ -1,9 +1,9 @@
 #include "hill/file/custom_xml_serialization.h"
-#include "hill/store/game_meta_data.h"
 #include "hill/file/hill_serialization.h"
+#include "hill/store/game_meta_data.h"
 #include "tests/hill/sample_hills.h"
-#include "tests/support/store_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
     return text;
 }
 
@@ -45,7 +46,8 @@ HillComplexData ReadOk(const std::string& text) {
 TEST_F(StoredHillTest, HillFileEveryBuiltInVenueReadsWritesAndReadsBackEqual) {
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
         SCOPED_TRACE(entry.CID);
-        const std::string text = ReadFile(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) + ".xml");
+        const std::string text =
+            ReadFile(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) + ".xml");
         ASSERT_FALSE(text.empty());
         const HillComplexData raw = CustomXmlSerialization::DeserializeObject<HillComplexData>(text);
         EXPECT_FLOAT_EQ(raw.complex_version, HillsData::versionNewest);
@@ -65,7 +67,8 @@ TEST_F(StoredHillTest, HillFileEveryBuiltInVenueReadsWritesAndReadsBackEqual) {
 
 TEST(HillFile, WriterFramesTheDocumentAsTheFormatSays) {
     const std::string text = HillSerialization::SerializeSimple(SmallVenue());
-    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData "
+                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                          "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n  <CID>3</CID>\n",
                          0),
               0u);
@@ -99,8 +102,11 @@ TEST(HillFile, FloatsAndSpecialValuesReadBackExactly) {
 
 TEST(HillFile, NestedMirrorElementDecidesAndMayBeMissing) {
     const std::string text = HillSerialization::SerializeSimple(SmallVenue());
-    const std::string plain = "<bezier_base_v>\n          <x>0</x>\n          <y>70</y>\n          <Vector2>\n            <x>0</x>\n            <y>70</y>\n          </Vector2>\n        </bezier_base_v>";
-    const std::string mirrorDiffers = Replace(text, plain, "<bezier_base_v><x>0</x><y>70</y><Vector2><x>5</x><y>6</y></Vector2></bezier_base_v>");
+    const std::string plain =
+        "<bezier_base_v>\n          <x>0</x>\n          <y>70</y>\n          <Vector2>\n            <x>0</x>\n         "
+        "   <y>70</y>\n          </Vector2>\n        </bezier_base_v>";
+    const std::string mirrorDiffers =
+        Replace(text, plain, "<bezier_base_v><x>0</x><y>70</y><Vector2><x>5</x><y>6</y></Vector2></bezier_base_v>");
     EXPECT_EQ(ReadOk(mirrorDiffers).hills[0].construction.bezier_base_v, Vector2S(5, 6));
     const std::string noMirror = Replace(text, plain, "<bezier_base_v><x>1</x><y>2</y></bezier_base_v>");
     EXPECT_EQ(ReadOk(noMirror).hills[0].construction.bezier_base_v, Vector2S(1, 2));
@@ -108,7 +114,8 @@ TEST(HillFile, NestedMirrorElementDecidesAndMayBeMissing) {
 
 TEST(HillFile, MissingMembersKeepTheirDefaults) {
     const std::string noHills =
-        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData><CID>4</CID><terrain /><complex_version>1.28</complex_version></HillComplexData>";
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<HillComplexData><CID>4</CID><terrain "
+        "/><complex_version>1.28</complex_version></HillComplexData>";
     const HillComplexData venue = ReadOk(noHills);
     EXPECT_EQ(venue.CID, 4);
     EXPECT_TRUE(venue.hills.empty());
@@ -150,7 +157,8 @@ TEST(HillFile, IncludedElementMustHoldABoolean) {
 
 TEST(HillFile, UnknownElementsAreLoggedAndSkipped) {
     LogCapture log;
-    const std::string text = Replace(HillSerialization::SerializeSimple(SmallVenue()), "<CID>3</CID>", "<CID>3</CID>\n  <Flavour>mint</Flavour>");
+    const std::string text = Replace(HillSerialization::SerializeSimple(SmallVenue()), "<CID>3</CID>",
+                                     "<CID>3</CID>\n  <Flavour>mint</Flavour>");
     EXPECT_EQ(ReadOk(text).CID, 3);
     EXPECT_TRUE(log.Contains("Unknown element Flavour found in HillComplexData in line 4 at position 4"));
     EXPECT_TRUE(log.Contains("XML ERROR: ELEMENT NAME: Flavour"));
@@ -160,11 +168,16 @@ TEST(HillFile, EscapedDownloadsReadOnlyWhenEscaped) {
     const std::string text = HillSerialization::SerializeSimple(SmallVenue());
     std::string escaped;
     for (char c : text) {
-        if (c == '<') escaped += "&lt;";
-        else if (c == '>') escaped += "&gt;";
-        else if (c == '&') escaped += "&amp;";
-        else if (c == '"') escaped += "&quot;";
-        else escaped += c;
+        if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else if (c == '&')
+            escaped += "&amp;";
+        else if (c == '"')
+            escaped += "&quot;";
+        else
+            escaped += c;
     }
     EXPECT_EQ(HillSerialization::Deserialize(escaped, true).code, Code::OK);
     EXPECT_EQ(HillSerialization::Deserialize(text, true).code, Code::NULL_);
@@ -194,9 +207,11 @@ TEST(HillFile, BrokenTextsGiveAClearFailureAndNoVenue) {
         {"number too large", Replace(good, "<k_point>90</k_point>", "<k_point>99999999999</k_point>")},
         {"unknown nation", Replace(good, "<location>NORWAY</location>", "<location>ATLANTIS</location>")},
         {"word for a boolean", Replace(good, "<enabled>true</enabled>", "<enabled>yes</enabled>")},
-        {"profile of three points", Replace(good, "<bezier_addition_v>\n          <Vector2S>", "<bezier_addition_v>\n          <Vector2S_OFF>")},
+        {"profile of three points",
+         Replace(good, "<bezier_addition_v>\n          <Vector2S>", "<bezier_addition_v>\n          <Vector2S_OFF>")},
         {"profile with NaN", ReplaceAll(good, "<x>-80</x>", "<x>NaN</x>")},
-        {"no in-run", Replace(Replace(good, "<bezier_in_run_v>", "<bezier_in_run_v xsi:nil=\"true\" /><old>"), "</bezier_in_run_v>", "</old>")},
+        {"no in-run", Replace(Replace(good, "<bezier_in_run_v>", "<bezier_in_run_v xsi:nil=\"true\" /><old>"),
+                              "</bezier_in_run_v>", "</old>")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,11 +224,13 @@ TEST(HillFile, BrokenTextsGiveAClearFailureAndNoVenue) {
 
 TEST(HillFile, HugeValuesAreBroughtInsideTheEditingLimits) {
     std::string text = HillSerialization::SerializeSimple(SmallVenue());
-    text = Replace(text, "<terrain_size_multiplier>2</terrain_size_multiplier>", "<terrain_size_multiplier>100000</terrain_size_multiplier>");
+    text = Replace(text, "<terrain_size_multiplier>2</terrain_size_multiplier>",
+                   "<terrain_size_multiplier>100000</terrain_size_multiplier>");
     text = Replace(text, "<quantity>0</quantity>", "<quantity>2000000000</quantity>");
     text = Replace(text, "<indicatorsEnd>0</indicatorsEnd>", "<indicatorsEnd>2147483647</indicatorsEnd>");
     text = Replace(text, "<indicatorsSpacing>5</indicatorsSpacing>", "<indicatorsSpacing>0</indicatorsSpacing>");
-    text = Replace(text, "<side_shapes_quantity>3</side_shapes_quantity>", "<side_shapes_quantity>-7</side_shapes_quantity>");
+    text = Replace(text, "<side_shapes_quantity>3</side_shapes_quantity>",
+                   "<side_shapes_quantity>-7</side_shapes_quantity>");
     text = Replace(text, "<hills_count_saved>1</hills_count_saved>", "<hills_count_saved>1000000</hills_count_saved>");
     text = Replace(text, "<objects_prefabs>\n      <ArrayOfString>\n        <string>Empty/</string>",
                    "<objects_prefabs>\n      <ArrayOfString>\n        <string>../../etc/</string>");
@@ -240,11 +257,15 @@ TEST(HillFile, ListsLongerThanTheModelHoldsAreCut) {
 TEST_F(StoredHillTest, HillFileRepeatedSimulationKeyDropsOnlyTheResults) {
     HillComplexData venue = SmallVenue();
     SimulationData& sim = venue.hills[0].simulation_data;
-    sim.results.TryAdd(SimulationKey(WindIndex::WIND_A100_D3, SimIndex::MIN), SimulationResult{WindIndex::WIND_A100_D3, SimIndex::MIN, 90, 2.5f, 101.5f});
-    sim.results.TryAdd(SimulationKey(WindIndex::WIND_A0_D0, SimIndex::MAX), SimulationResult{WindIndex::WIND_A0_D0, SimIndex::MAX, 0, 0, 110});
+    sim.results.TryAdd(SimulationKey(WindIndex::WIND_A100_D3, SimIndex::MIN),
+                       SimulationResult{WindIndex::WIND_A100_D3, SimIndex::MIN, 90, 2.5f, 101.5f});
+    sim.results.TryAdd(SimulationKey(WindIndex::WIND_A0_D0, SimIndex::MAX),
+                       SimulationResult{WindIndex::WIND_A0_D0, SimIndex::MAX, 0, 0, 110});
     sim.hash = venue.hills[0].CalculateHash();
     const std::string text = HillSerialization::SerializeSimple(venue);
-    EXPECT_NE(text.find("<MyTupleOfWindIndexSimIndex>\n                <Value1>WIND_A100_D3</Value1>\n                <Value2>MIN</Value2>"), std::string::npos);
+    EXPECT_NE(text.find("<MyTupleOfWindIndexSimIndex>\n                <Value1>WIND_A100_D3</Value1>\n                "
+                        "<Value2>MIN</Value2>"),
+              std::string::npos);
     const HillComplexData back = ReadOk(text);
     EXPECT_EQ(back.hills[0].simulation_data, sim);
     EXPECT_TRUE(back.hills[0].HasValidSimulationData());

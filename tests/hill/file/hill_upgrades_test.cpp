@@ -24,16 +24,28 @@ std::string Floats(std::initializer_list<float> values) {
 // densities and single part settings under the in-run.
 std::string LegacyHill(const std::string& inRun) {
     return "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
-           "<HillData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+           "<HillData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
            "  <CID>-1</CID><HID>0</HID><hill_type>CREATOR</hill_type>\n"
-           "  <construction><hill_name>OLD HILL</hill_name><location>FINLAND</location><k_point>60</k_point><hill_size>66</hill_size>\n"
-           "    <bezier_in_run>" + inRun + "</bezier_in_run>\n"
-           "    <bezier_slope>" + Floats({10, -3.5f, 40, -10, 120, -60, 90, -55, 75}) + "</bezier_slope>\n"
-           "    <bezier_addition>" + Floats({120, -60, 140, -62, 180, -62, 160, -62, 75}) + "</bezier_addition>\n"
+           "  <construction><hill_name>OLD "
+           "HILL</hill_name><location>FINLAND</location><k_point>60</k_point><hill_size>66</hill_size>\n"
+           "    <bezier_in_run>" +
+           inRun +
+           "</bezier_in_run>\n"
+           "    <bezier_slope>" +
+           Floats({10, -3.5f, 40, -10, 120, -60, 90, -55, 75}) +
+           "</bezier_slope>\n"
+           "    <bezier_addition>" +
+           Floats({120, -60, 140, -62, 180, -62, 160, -62, 75}) +
+           "</bezier_addition>\n"
            "  </construction>\n"
-           "  <physics><air_density>" + Floats({1.1f, 1.2f, 1.3f, 1.4f, 1.5f}) + "</air_density></physics>\n"
+           "  <physics><air_density>" +
+           Floats({1.1f, 1.2f, 1.3f, 1.4f, 1.5f}) +
+           "</air_density></physics>\n"
            "  <inrun><side_shape>5</side_shape><side_shape_height>1.5</side_shape_height>\n"
-           "    <fence><side>2</side><start_offset>3.5</start_offset><height>0.8</height><color><r>1</r><g>0.5</g><b>0</b></color></fence>\n"
+           "    "
+           "<fence><side>2</side><start_offset>3.5</start_offset><height>0.8</height><color><r>1</r><g>0.5</g><b>0</"
+           "b></color></fence>\n"
            "  </inrun>\n"
            "  <hill_version>0.5</hill_version>\n"
            "</HillData>";

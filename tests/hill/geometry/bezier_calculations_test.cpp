@@ -1,6 +1,6 @@
 #include "hill/geometry/bezier_calculations.h"
-#include "hill/geometry/bezier_check.h"
 #include "hill/build/bezier_collider_2d.h"
+#include "hill/geometry/bezier_check.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ TEST(BezierCalculations, FivePointsSitAtQuarterSteps) {
     const std::vector<glm::vec2> points = BezierCalculations::GenerateBezier(Curve, 5);
     for (int k = 1; k < 4; ++k) {
         const float t = 0.25f * static_cast<float>(k);
-        const glm::vec3 b = BezierCalculations::CalculateBezierPoint(t, {0, 0, 0}, {10, -2, 0}, {30, -25, 0},
-                                                                     {40, -30, 0});
+        const glm::vec3 b =
+            BezierCalculations::CalculateBezierPoint(t, {0, 0, 0}, {10, -2, 0}, {30, -25, 0}, {40, -30, 0});
         EXPECT_FLOAT_EQ(points[k].x, b.x);
         EXPECT_FLOAT_EQ(points[k].y, b.y);
     }

@@ -1,10 +1,10 @@
-#include "hill/geometry/bezier_calculations.h"
 #include "hill/geometry/bezier_interpolation.h"
-#include "hill/geometry/bezier_reduction.h"
 #include "hill/build/create_collider_helper.h"
+#include "hill/geometry/bezier_calculations.h"
+#include "hill/geometry/bezier_reduction.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <cmath>
 #include <limits>

@@ -2,8 +2,8 @@
 #include "hill/geometry/profile_geometry.h"
 #include "tests/hill/sample_hills.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <cmath>
 

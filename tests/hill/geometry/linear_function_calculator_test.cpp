@@ -78,9 +78,8 @@ TEST(SquareFunctionCalculator, TableOfCases) {
         float xMin, xMax, yMin, yMax, param, expected;
     };
     const Case cases[] = {
-        {0, 10, 0, 1, 5, 0.25f},  {0, 10, 0, 1, 10, 1},  {0, 10, 0, 1, 20, 2},
-        {0, 10, 0, 1, -5, 0.25f}, {2, 10, 0, 1, 20, 2},  {2, 10, 0, 1, 2, 0},
-        {2, 10, 1, 3, 6, 1.5f},   {0, 10, 5, 5, 7, 5},
+        {0, 10, 0, 1, 5, 0.25f}, {0, 10, 0, 1, 10, 1}, {0, 10, 0, 1, 20, 2},   {0, 10, 0, 1, -5, 0.25f},
+        {2, 10, 0, 1, 20, 2},    {2, 10, 0, 1, 2, 0},  {2, 10, 1, 3, 6, 1.5f}, {0, 10, 5, 5, 7, 5},
     };
     for (const Case& c : cases) {
         const SquareFunctionCalculator f(c.xMin, c.xMax, c.yMin, c.yMax);

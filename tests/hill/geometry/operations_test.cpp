@@ -28,7 +28,8 @@ TEST(Operations, ArrayEditsReturnNewArrays) {
     EXPECT_EQ(Operations::RemoveAt(V2{{0, 0}, {1, 1}}, 0), (V2{{1, 1}}));
     EXPECT_EQ(Operations::RemoveLast(V2{{0, 0}, {1, 1}}), (V2{{0, 0}}));
     EXPECT_EQ(Operations::AddToEnd(V2{{0, 0}}, {1, 1}), (V2{{0, 0}, {1, 1}}));
-    EXPECT_EQ(Operations::InsertVector(V2{{0, 0}, {3, 3}}, V2{{1, 1}, {2, 2}}, 1), (V2{{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(Operations::InsertVector(V2{{0, 0}, {3, 3}}, V2{{1, 1}, {2, 2}}, 1),
+              (V2{{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
     EXPECT_EQ(Operations::ReverseVector(a).front(), glm::vec3(3, 3, 3));
     EXPECT_EQ(Operations::ReverseVector(V2{{0, 0}, {1, 1}}), (V2{{1, 1}, {0, 0}}));
     EXPECT_EQ(Operations::VectorMirroredZ(V3{{1, 2, 3}}), (V3{{1, 2, -3}}));
@@ -83,8 +84,8 @@ TEST(Operations, GridsAndBack) {
     ASSERT_EQ(y.size(), 3u);
     ASSERT_EQ(y[0].size(), 3u);
     EXPECT_EQ(y[2][1], 50);  // input[1 * 3 + 2]
-    const V3 back = Operations::MergeMapsToVector(Operations::VectorToMap(ten, Axis::X), y,
-                                                  Operations::VectorToMap(ten, Axis::Z));
+    const V3 back =
+        Operations::MergeMapsToVector(Operations::VectorToMap(ten, Axis::X), y, Operations::VectorToMap(ten, Axis::Z));
     EXPECT_EQ(back, V3(ten.begin(), ten.begin() + 9));
     EXPECT_TRUE(Operations::VectorToMap({}, Axis::X).empty());
 
@@ -96,7 +97,8 @@ TEST(Operations, GridsAndBack) {
 
 TEST(Operations, LinearOffsetModificationLengthFollowsTheRunningLength) {
     const V3 line = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
-    const V3 raised = Operations::LinearOffsetModificationLength(line, Axis::Y, LinearFunctionCalculator({0, 1}, {2, 2}));
+    const V3 raised =
+        Operations::LinearOffsetModificationLength(line, Axis::Y, LinearFunctionCalculator({0, 1}, {2, 2}));
     for (const glm::vec3& p : raised) EXPECT_FLOAT_EQ(p.y, 2);
     const V3 ramp = Operations::LinearOffsetModificationLength(line, Axis::Y, LinearFunctionCalculator({0, 1}, {0, 1}));
     for (size_t k = 0; k < ramp.size(); ++k) EXPECT_FLOAT_EQ(ramp[k].y, float(k));

@@ -1,10 +1,10 @@
+#include "hill/geometry/slope_geometry.h"
 #include "hill/geometry/addition_geometry.h"
 #include "hill/geometry/in_run_geometry.h"
-#include "hill/geometry/slope_geometry.h"
 #include "tests/hill/sample_hills.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <cmath>
 
@@ -54,8 +54,9 @@ TEST(SlopeGeometry, CollisionBoxAndBodyCorners) {
     const SlopeGeometry& s = b.slope;
     const glm::vec2 f = s.BezierExtendedLine.front();
     const glm::vec2 l = s.BezierExtendedLine.back();
-    EXPECT_EQ(s.SlopeBoundPoints, (std::vector<glm::vec2>{{l.x + 200, l.y}, {l.x + 200, l.y - 200},
-                                                           {f.x - 200, l.y - 200}, {f.x - 200, f.y}}));
+    EXPECT_EQ(
+        s.SlopeBoundPoints,
+        (std::vector<glm::vec2>{{l.x + 200, l.y}, {l.x + 200, l.y - 200}, {f.x - 200, l.y - 200}, {f.x - 200, f.y}}));
     EXPECT_FLOAT_EQ(s.GetSlopeXMax(), l.x + 200);
     // Height 0 is automatic: the profile's drop below its last point plus 25 m.
     const glm::vec3 bottom = s.Slope[s.Slope.size() - 3];

@@ -1,5 +1,5 @@
-#include "hill/build/collider_to_mesh.h"
 #include "hill/mesh/mesh_generator.h"
+#include "hill/build/collider_to_mesh.h"
 #include "hill/mesh/poly2_mesh.h"
 
 #include <gtest/gtest.h>
@@ -73,9 +73,12 @@ TEST(MeshGenerator, MaterialAlphaByTransparencyLevel) {
         float alpha;
         bool transparent;
     };
-    const Case cases[] = {{Type::SOLID, 0.4f, false},          {Type::TRANSPARENT, 200 / 255.0f, true},
-                          {Type::TRANSPARENT_2, 150 / 255.0f, true}, {Type::TRANSPARENT_3, 100 / 255.0f, true},
-                          {Type::TRANSPARENT_4, 50 / 255.0f, true},  {Type::TRANSPARENT_5, 20 / 255.0f, true},
+    const Case cases[] = {{Type::SOLID, 0.4f, false},
+                          {Type::TRANSPARENT, 200 / 255.0f, true},
+                          {Type::TRANSPARENT_2, 150 / 255.0f, true},
+                          {Type::TRANSPARENT_3, 100 / 255.0f, true},
+                          {Type::TRANSPARENT_4, 50 / 255.0f, true},
+                          {Type::TRANSPARENT_5, 20 / 255.0f, true},
                           {static_cast<Type>(9), 200 / 255.0f, true}};
     for (const Case& c : cases) {
         const MeshMaterial m = MeshGenerator::GetMaterial({0.1f, 0.2f, 0.3f, 0.4f}, c.type);

@@ -112,10 +112,7 @@ TEST(HillRecords, CustomEntriesParse) {
         size_t pairs;
         size_t tls;
     } cases[] = {
-        {"TL=50:80:0:2;CMD_AO=1", 2, 1},
-        {"TL=50:80:0", 1, 0},
-        {"TL=50:80:0:x", 1, 1},
-        {"TL50", 0, 0},
+        {"TL=50:80:0:2;CMD_AO=1", 2, 1}, {"TL=50:80:0", 1, 0}, {"TL=50:80:0:x", 1, 1}, {"TL50", 0, 0},
         {"tl=50:80:0:2", 1, 0},
     };
     for (const auto& c : cases) {

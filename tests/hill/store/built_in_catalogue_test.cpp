@@ -3,13 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "hill/file/custom_xml_serialization.h"
 #include "hill/file/hills_data.h"
 #include "hill/store/built_in_hills_refresh.h"
-#include "hill/file/custom_xml_serialization.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
-#include "tests/support/store_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ TEST(BuiltInCatalogue, TableTextsForTheServer) {
     EXPECT_EQ(php.substr(php.size() - 3), ");\n");
     const std::string xml = GameMetaData::CatalogueXml();
     EXPECT_NE(xml.find("<ArrayOfHill_IDS xmlns:xsi="), std::string::npos);
-    EXPECT_NE(xml.find("  <Hill_IDS>\n    <CID>48</CID>\n    <HIDs>\n      <int>0</int>\n    </HIDs>\n  </Hill_IDS>"), std::string::npos);
+    EXPECT_NE(xml.find("  <Hill_IDS>\n    <CID>48</CID>\n    <HIDs>\n      <int>0</int>\n    </HIDs>\n  </Hill_IDS>"),
+              std::string::npos);
     EXPECT_EQ(CustomXmlSerialization::DeserializeObject<std::vector<Hill_IDS>>(xml), GameMetaData::hill_cids());
 }
 
@@ -96,7 +97,8 @@ TEST_F(StoredHillTest, BadOrMissingResourcesAreTriedABoundedNumberOfTimesAndSkip
             std::ofstream(root / "Complexes" / name) << "<HillComplexData><CID>zero</CID></HillComplexData>";
             continue;
         }
-        std::filesystem::create_symlink(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / name, root / "Complexes" / name);
+        std::filesystem::create_symlink(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / name,
+                                        root / "Complexes" / name);
     }
     const std::filesystem::path previous = Resources::Root();
     Resources::SetRoot(root);

@@ -1,9 +1,9 @@
-#include "hill/store/hill_loader_xml.h"
 #include "foundation/helpers/items_wrapper.h"
 #include "hill/file/hills_data.h"
+#include "hill/store/hill_loader_xml.h"
 #include "tests/hill/sample_hills.h"
-#include "tests/support/store_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 

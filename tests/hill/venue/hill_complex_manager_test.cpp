@@ -1,17 +1,17 @@
 #include "competition/scoring/measurement_functions.h"
 #include "engine/core/templates.h"
+#include "engine/physics2d/edge_collider2d.h"
+#include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "foundation/scenes/object_resource.h"
-#include "terrain/maps/terrain_map_generator.h"
-#include "ui/dialogs/dialog_manager.h"
-#include "engine/physics2d/edge_collider2d.h"
-#include "engine/physics2d/polygon_collider2d.h"
 #include "hill/store/game_meta_data.h"
-#include "tests/support/venue_scene_fixture.h"
-#include "tests/support/log_capture.h"
+#include "terrain/maps/terrain_map_generator.h"
 #include "tests/hill/sample_hills.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/venue_scene_fixture.h"
+#include "ui/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,9 @@ TEST(HillComplexManager, TheWindowOfHillsGrowsAroundThePlayedOne) {
         Window window;
     };
     const Case cases[] = {
-        {9, 4, 3, false, {3, 5}}, {9, 4, 5, false, {2, 6}}, {9, 0, 3, false, {0, 2}}, {9, 4, 1, false, {4, 4}},
-        {9, 4, 9, false, {0, 8}}, {9, 8, 5, false, {4, 8}}, {9, 4, 1, true, {0, 8}},  {2, 1, 3, false, {0, 1}},
-        {9, 4, 4, false, {2, 5}},
+        {9, 4, 3, false, {3, 5}}, {9, 4, 5, false, {2, 6}}, {9, 0, 3, false, {0, 2}},
+        {9, 4, 1, false, {4, 4}}, {9, 4, 9, false, {0, 8}}, {9, 8, 5, false, {4, 8}},
+        {9, 4, 1, true, {0, 8}},  {2, 1, 3, false, {0, 1}}, {9, 4, 4, false, {2, 5}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HillComplexManager::HillsWindow(c.n, c.p, c.toLoad, c.all), c.window)
@@ -140,8 +140,8 @@ TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
         SCOPED_TRACE("venue " + std::to_string(entry.CID));
         const HillComplexData venue = *ReadBuiltInVenue(entry.CID);
-        const HillData played = HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, entry.CID,
-                                                              venue.HID_to_play, false);
+        const HillData played =
+            HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, entry.CID, venue.HID_to_play, false);
         StartTestGame(GameMode::TRAINING, played);
         HillComplexManager* builder = BuildVenue();
         ASSERT_FALSE(HillOpened::IsNull());
@@ -151,7 +151,8 @@ TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
         EXPECT_EQ(HillOpened::hcm.Get(), builder);
 
         // Colliders: finite, and the lines ordered along the profile.
-        ExpectFiniteAndAscending(hp->tr.najazd_tr->FindChild("Tor")->GetComponent<EdgeCollider2D>()->Points(), "in-run line");
+        ExpectFiniteAndAscending(hp->tr.najazd_tr->FindChild("Tor")->GetComponent<EdgeCollider2D>()->Points(),
+                                 "in-run line");
         // The landing collider closes back under the slope; the landing profile itself runs forward.
         ExpectFinite(hp->tr.zjazd_tr->FindChild("Stok")->GetComponent<EdgeCollider2D>()->Points(), "landing collider");
         ExpectFiniteAndAscending(hp->jumpHill.measurementLine, "landing line");
@@ -189,8 +190,8 @@ TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
             GameObject* post = Post(*hp, distance);
             ASSERT_NE(post, nullptr) << distance;
             const glm::vec3 local = post->transform.LocalPosition();
-            const PointData expected =
-                MeasurementFunctions::GetPointData(hp->jumpHill.measurementLine, static_cast<float>(distance), glm::vec3(0));
+            const PointData expected = MeasurementFunctions::GetPointData(hp->jumpHill.measurementLine,
+                                                                          static_cast<float>(distance), glm::vec3(0));
             EXPECT_NEAR(local.x, expected.point.x, 1e-3f) << distance;
             EXPECT_NEAR(local.y, expected.point.y + HillOpened::current_hill()->slope.indicators_position_y, 1e-3f);
             EXPECT_NEAR(hp->GetDistancePass({local.x, expected.point.y}), static_cast<float>(distance), 0.05f);
@@ -212,7 +213,8 @@ TEST_F(VenueBuildTest, OnlyTheWindowOfHillsIsBuiltAroundThePlayedOne) {
     StartTestGame(GameMode::TRAINING, played);
     BuildVenue();
     std::vector<std::string> names;
-    for (Transform* child : HillComplexManager::HillComplex->transform.Children()) names.push_back(child->Owner().Name());
+    for (Transform* child : HillComplexManager::HillComplex->transform.Children())
+        names.push_back(child->Owner().Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Hill_2", "Hill_3", "Hill_4"}));
     EXPECT_EQ(HillOpened::hps.size(), 3u);
     EXPECT_EQ(HillComplexManager::HillComplexModels->transform.ChildCount(), 3u);

@@ -228,11 +228,11 @@ TEST(JumpGestures, SteeringSwipes) {
     h.Swipe({500, 500}, {500, 700}, 0.05f);  // the take-off enables steering
     h.events.clear();
     h.Pointer(1.0f, {300, 300}, true, false, State::STATE_FLYING);
-    h.Pointer(1.02f, {300, 350}, false, false, State::STATE_FLYING);  // up 50: +10
-    h.Pointer(1.04f, {305, 330}, false, false, State::STATE_FLYING);  // down 20, 14 degrees off vertical: -4
-    h.Pointer(1.06f, {345, 330}, false, false, State::STATE_FLYING);  // sideways: nothing
-    h.Pointer(1.08f, {345, 380}, false, false, State::STATE_LANDING); // in the landing posture: nothing
-    h.Pointer(1.10f, {345, 380}, false, true, State::STATE_FLYING);   // a swipe is no landing tap
+    h.Pointer(1.02f, {300, 350}, false, false, State::STATE_FLYING);   // up 50: +10
+    h.Pointer(1.04f, {305, 330}, false, false, State::STATE_FLYING);   // down 20, 14 degrees off vertical: -4
+    h.Pointer(1.06f, {345, 330}, false, false, State::STATE_FLYING);   // sideways: nothing
+    h.Pointer(1.08f, {345, 380}, false, false, State::STATE_LANDING);  // in the landing posture: nothing
+    h.Pointer(1.10f, {345, 380}, false, true, State::STATE_FLYING);    // a swipe is no landing tap
     EXPECT_EQ(h.events, (Events{"steer 10", "steer -4"}));
 
     Hand early;
@@ -245,7 +245,7 @@ TEST(JumpGestures, StepLocalAngle) {
     EXPECT_FLOAT_EQ(JumpGestures::StepLocalAngle(0, 15, 10, true, 1), 7.5f);
     EXPECT_FLOAT_EQ(JumpGestures::StepLocalAngle(0, 15, 10, true, 2), 15);
     EXPECT_FLOAT_EQ(JumpGestures::StepLocalAngle(0, 15, 10, false, 2), 10);
-    EXPECT_FLOAT_EQ(JumpGestures::StepLocalAngle(30, 15, 10, true, 1), 35);   // 15 + 35 = 50
+    EXPECT_FLOAT_EQ(JumpGestures::StepLocalAngle(30, 15, 10, true, 1), 35);     // 15 + 35 = 50
     EXPECT_FLOAT_EQ(JumpGestures::StepLocalAngle(-30, 15, -20, true, 1), -40);  // 15 - 40 = -25
 }
 

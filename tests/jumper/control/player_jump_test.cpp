@@ -69,9 +69,9 @@ TEST(PlayerJump, GoodTakeOffAndOneTapLandsATelemarkAndScores) {
     Notes notes = Judges::GetNotes(r.report->landing, r.report->distance, *r.report->properties, 70, 80, 0, false);
     EXPECT_GT(Judges::JumpPoints(r.report->distance, notes, 70, false), 0);
     EXPECT_EQ(r.endState, State::STATE_ENDED);
-    std::vector<State> expected = {State::STATE_SLIDE, State::STATE_GATE, State::STATE_SLIDE, State::STATE_INAIR,
-                                   State::STATE_PREBOUNCE, State::STATE_BOUNCE, State::STATE_FLYING,
-                                   State::STATE_LANDING, State::STATE_LANDED, State::STATE_ENDED};
+    std::vector<State> expected = {
+        State::STATE_SLIDE,  State::STATE_GATE,   State::STATE_SLIDE,   State::STATE_INAIR,  State::STATE_PREBOUNCE,
+        State::STATE_BOUNCE, State::STATE_FLYING, State::STATE_LANDING, State::STATE_LANDED, State::STATE_ENDED};
     EXPECT_EQ(std::vector<State>(r.states.end() - expected.size(), r.states.end()), expected);
 }
 

@@ -33,17 +33,33 @@ TEST(AerodynamicForces, DragAndLiftAtGivenAnglesAndSpeeds) {
     const float s20 = std::sin(20 * 3.14159265f / 180), c20 = std::cos(20 * 3.14159265f / 180);
     const Case cases[] = {
         // Horizontal at 25 m/s, flying angle 30 (front 1.0, bottom 1.0), attack 30: drag back, lift up.
-        {{25, 0}, 30, 30, State::STATE_FLYING, {-0.75f * q25 * (1 + s30 * s30 * s30), 0},
+        {{25, 0},
+         30,
+         30,
+         State::STATE_FLYING,
+         {-0.75f * q25 * (1 + s30 * s30 * s30), 0},
          {0, 1.25f * q25 * s30 * s30 * c30 * 1.05f}},
         // The same in INAIR: a fifth of the drag and a sixth of the lift.
-        {{25, 0}, 30, 30, State::STATE_INAIR, {-0.2f * q25 * (1 + s30 * s30 * s30), 0},
+        {{25, 0},
+         30,
+         30,
+         State::STATE_INAIR,
+         {-0.2f * q25 * (1 + s30 * s30 * s30), 0},
          {0, 0.2f * q25 * s30 * s30 * c30 * 1.05f}},
         // Straight down at 30 m/s, flying angle 0 (front 0.2, bottom 1.3), attack 20: drag up,
         // lift along the velocity turned a quarter to the left (+x).
-        {{0, -30}, 0, 20, State::STATE_FLYING, {0, 0.75f * q30 * (0.2f + 1.3f * s20 * s20 * s20)},
+        {{0, -30},
+         0,
+         20,
+         State::STATE_FLYING,
+         {0, 0.75f * q30 * (0.2f + 1.3f * s20 * s20 * s20)},
          {1.25f * q30 * 1.3f * s20 * s20 * c20 * 1.05f, 0}},
         // LANDED: 0.8 of the drag and -0.2 of the lift.
-        {{25, 0}, 30, 30, State::STATE_LANDED, {-0.8f * q25 * (1 + s30 * s30 * s30), 0},
+        {{25, 0},
+         30,
+         30,
+         State::STATE_LANDED,
+         {-0.8f * q25 * (1 + s30 * s30 * s30), 0},
          {0, 0.2f * q25 * s30 * s30 * c30 * 1.05f}},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
+#include "jumper/physics/body_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics2d/rigidbody2d.h"
-#include "jumper/physics/body_controller.h"
 #include "jumper/physics/jumper_body.h"
 #include "jumper/states/state_manager.h"
 #include "tests/jumper/synthetic_hill.h"
@@ -107,7 +107,8 @@ TEST(SkillFactors, FromLevels) {
     EXPECT_FLOAT_EQ(top.equipmentBounce, 1);
     EXPECT_FLOAT_EQ(top.suit, 1);
     EXPECT_EQ(top.skisLevel, 3);
-    SkiJumperProperties::SkillFactors none = SkiJumperProperties::SkillFactors::FromProfile(nullptr, PlayerType::PLAYER);
+    SkiJumperProperties::SkillFactors none =
+        SkiJumperProperties::SkillFactors::FromProfile(nullptr, PlayerType::PLAYER);
     EXPECT_FLOAT_EQ(none.stability, 0.98f);
     EXPECT_FLOAT_EQ(none.stabilityTop, 1);
     EXPECT_EQ(none.skisLevel, 0);

@@ -1,6 +1,6 @@
+#include "jumper/control/gate_countdown.h"
 #include "jumper/physics/bounce_force_parameters.h"
 #include "jumper/physics/flying_angles.h"
-#include "jumper/control/gate_countdown.h"
 #include "jumper/physics/posture_stability.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ TEST(BounceForce, WindowTables) {
         float percentage;
     };
     const Case cases[] = {
-        {-6, 0.9f, 0},  {-5, 0.9f, 0},      {-2, 0.95f, 0.75f}, {-1, 1.0f, 0.9f}, {0, 1, 1},
+        {-6, 0.9f, 0},     {-5, 0.9f, 0},   {-2, 0.95f, 0.75f}, {-1, 1.0f, 0.9f}, {0, 1, 1},
         {0.25f, 1, 0.95f}, {2, 0.1f, 0.1f}, {5, 0, 0},          {8, 0, 0},
     };
     for (const Case& c : cases) {
@@ -120,7 +120,8 @@ TEST(PostureStability, SteadyAnglesRecoverAndJerksCost) {
         float delta;
         float cost;
     };
-    const Case costs[] = {{0.3f, 0.3f / 500}, {0.8f, 0.8f / 400}, {1.2f, 1.2f / 300}, {1.8f, 1.8f / 200}, {3, 3.0f / 100}};
+    const Case costs[] = {
+        {0.3f, 0.3f / 500}, {0.8f, 0.8f / 400}, {1.2f, 1.2f / 300}, {1.8f, 1.8f / 200}, {3, 3.0f / 100}};
     float angle = 10.2f;
     for (const Case& c : costs) {
         float before = s.GetStability();

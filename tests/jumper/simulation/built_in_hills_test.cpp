@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <filesystem>
+#include <map>
 
 namespace {
 

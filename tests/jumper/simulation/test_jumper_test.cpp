@@ -3,14 +3,13 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/jumper_body.h"
+#include "jumper/physics/values_meter.h"
 #include "jumper/simulation/sim_control.h"
 #include "jumper/simulation/sim_trigger.h"
 #include "jumper/states/state_manager.h"
-#include "jumper/physics/values_meter.h"
 #include "tests/jumper/synthetic_hill.h"
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -37,7 +36,8 @@ Flight FlyTestJumper(WindIndex wind, ControlParameters controls = {}) {
     control->PlaySim();
     engine.RunUntil(
         [&] {
-            if (manager->GetCurrentState() == State::STATE_INAIR && f.takeOffSpeed == 0) f.takeOffSpeed = meter->GetVelocityKmH();
+            if (manager->GetCurrentState() == State::STATE_INAIR && f.takeOffSpeed == 0)
+                f.takeOffSpeed = meter->GetVelocityKmH();
             return f.distance >= 0;
         },
         60 * 30);

@@ -12,18 +12,19 @@ TEST(State, TransitionTable) {
         bool allowed;
     };
     const Case cases[] = {
-        {S::STATE_GATE, S::STATE_SLIDE, true},      {S::STATE_GATE, S::STATE_ENDED, true},
-        {S::STATE_GATE, S::STATE_FLYING, false},    {S::STATE_SLIDE, S::STATE_FLYING, false},
-        {S::STATE_SLIDE, S::STATE_INAIR, true},     {S::STATE_SLIDE, S::STATE_BOUNCE, true},
-        {S::STATE_INAIR, S::STATE_FLYING, true},    {S::STATE_INAIR, S::STATE_LANDED, true},
+        {S::STATE_GATE, S::STATE_SLIDE, true},       {S::STATE_GATE, S::STATE_ENDED, true},
+        {S::STATE_GATE, S::STATE_FLYING, false},     {S::STATE_SLIDE, S::STATE_FLYING, false},
+        {S::STATE_SLIDE, S::STATE_INAIR, true},      {S::STATE_SLIDE, S::STATE_BOUNCE, true},
+        {S::STATE_INAIR, S::STATE_FLYING, true},     {S::STATE_INAIR, S::STATE_LANDED, true},
         {S::STATE_PREBOUNCE, S::STATE_BOUNCE, true}, {S::STATE_PREBOUNCE, S::STATE_FLYING, false},
-        {S::STATE_BOUNCE, S::STATE_FLYING, true},   {S::STATE_FLYING, S::STATE_LANDING, true},
-        {S::STATE_FLYING, S::STATE_ENDED, false},   {S::STATE_LANDING, S::STATE_LANDED, true},
-        {S::STATE_LANDED, S::STATE_ENDED, true},    {S::STATE_LANDED, S::STATE_GATE, false},
-        {S::STATE_ENDED, S::STATE_GATE, true},      {S::STATE_ENDED, S::STATE_SLIDE, false},
+        {S::STATE_BOUNCE, S::STATE_FLYING, true},    {S::STATE_FLYING, S::STATE_LANDING, true},
+        {S::STATE_FLYING, S::STATE_ENDED, false},    {S::STATE_LANDING, S::STATE_LANDED, true},
+        {S::STATE_LANDED, S::STATE_ENDED, true},     {S::STATE_LANDED, S::STATE_GATE, false},
+        {S::STATE_ENDED, S::STATE_GATE, true},       {S::STATE_ENDED, S::STATE_SLIDE, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StateTransitionCheck(c.from, c.to, LandingType::NULL_), c.allowed) << StateName(c.from) << " -> " << StateName(c.to);
+        EXPECT_EQ(StateTransitionCheck(c.from, c.to, LandingType::NULL_), c.allowed)
+            << StateName(c.from) << " -> " << StateName(c.to);
 }
 
 TEST(State, AfterAFallOnlyLandedAndEndedFollow) {

@@ -10,7 +10,8 @@
 namespace {
 
 TEST(Wind, DirectionIndexMapsToAngle) {
-    const float expected[16] = {135, 112.5f, 90, 67.5f, 45, 22.5f, 0, 337.5f, 315, 292.5f, 270, 247.5f, 225, 202.5f, 180, 157.5f};
+    const float expected[16] = {135, 112.5f, 90,  67.5f,  45,  22.5f,  0,   337.5f,
+                                315, 292.5f, 270, 247.5f, 225, 202.5f, 180, 157.5f};
     for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(WindFunctions::DirectionAngle(k), expected[k]) << k;
 }
 
@@ -22,10 +23,14 @@ TEST(Wind, PresetsAndTheirChartCells) {
         float strength;
     };
     const Case cases[] = {
-        {WindIndex::WIND_A100_D0, 0, 135, 2.5f},   {WindIndex::WIND_A100_D5, 9, 22.5f, 2.5f},
-        {WindIndex::WIND_A100_D8, 24, 315, 2.5f},  {WindIndex::WIND_A100_D15, 5, 157.5f, 2.5f},
-        {WindIndex::WIND_A50_D0, 6, 135, 1.25f},   {WindIndex::WIND_A50_D3, 13, 0, 1.25f},
-        {WindIndex::WIND_A50_D7, 11, 180, 1.25f},  {WindIndex::WIND_A0_D0, 12, 135, 0},
+        {WindIndex::WIND_A100_D0, 0, 135, 2.5f},
+        {WindIndex::WIND_A100_D5, 9, 22.5f, 2.5f},
+        {WindIndex::WIND_A100_D8, 24, 315, 2.5f},
+        {WindIndex::WIND_A100_D15, 5, 157.5f, 2.5f},
+        {WindIndex::WIND_A50_D0, 6, 135, 1.25f},
+        {WindIndex::WIND_A50_D3, 13, 0, 1.25f},
+        {WindIndex::WIND_A50_D7, 11, 180, 1.25f},
+        {WindIndex::WIND_A0_D0, 12, 135, 0},
         {WindIndex::MAIN, -1, 135, 0},
     };
     for (const Case& c : cases) {
@@ -44,12 +49,9 @@ TEST(Wind, CoefficientAndFlightAngleOffsetByAngle) {
         float offset;
     };
     const Case cases[] = {
-        {135, 0, 0.5f, 0},             // calm: coefficient input still 0.5 x WC
-        {135, 2.5f, 1.0f, -1.0f},
-        {247.5f, 2.5f, 0.015f, 2.25f},
-        {315, 1.25f, 0, 1.0f},
-        {0, 2.5f, 0.2f, 1.0f},
-        {11.25f, 2.5f, 0.25f, 0.75f},  // halfway between 0 and 22.5
+        {135, 0, 0.5f, 0},  // calm: coefficient input still 0.5 x WC
+        {135, 2.5f, 1.0f, -1.0f}, {247.5f, 2.5f, 0.015f, 2.25f}, {315, 1.25f, 0, 1.0f},
+        {0, 2.5f, 0.2f, 1.0f},    {11.25f, 2.5f, 0.25f, 0.75f},  // halfway between 0 and 22.5
         {360, 2.5f, 0.2f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -162,7 +164,8 @@ TEST(Wind, ManagerHoldsTwentySixSources) {
     m.Update();
     EXPECT_NEAR(m.GetWindGenerator(WindIndex::MAIN).GetWindAngle(), 200, 2.0f);
     EXPECT_FLOAT_EQ(m.GetWindGenerator(WindIndex::WIND_A0_D0).GetWindAngle(), 135);
-    glm::vec2 slide = m.GetWindGenerator(WindIndex::WIND_A100_D6).GetWindVectorWithStrengthToStateModifier(State::STATE_SLIDE, 0);
+    glm::vec2 slide =
+        m.GetWindGenerator(WindIndex::WIND_A100_D6).GetWindVectorWithStrengthToStateModifier(State::STATE_SLIDE, 0);
     EXPECT_NEAR(slide.x, 12.5f, 1e-4);  // 10 x 0.5 x 2.5 from straight behind
 }
 

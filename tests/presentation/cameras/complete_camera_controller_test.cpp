@@ -25,7 +25,8 @@ TEST_P(FrameFromSideTest, KeepsTheWholeHillOnScreen) {
     Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
     CompleteCameraController::FrameFromSide(*camera, c.min, c.max, static_cast<float>(c.width) / c.height);
     for (int corner = 0; corner < 8; ++corner) {
-        glm::vec3 p((corner & 1) ? c.max.x : c.min.x, (corner & 2) ? c.max.y : c.min.y, (corner & 4) ? c.max.z : c.min.z);
+        glm::vec3 p((corner & 1) ? c.max.x : c.min.x, (corner & 2) ? c.max.y : c.min.y,
+                    (corner & 4) ? c.max.z : c.min.z);
         glm::vec3 screen = camera->WorldToScreenPoint(p);
         EXPECT_GT(screen.z, camera->nearClipPlane);
         EXPECT_LT(screen.z, camera->farClipPlane);
@@ -53,4 +54,4 @@ TEST(FollowFromSide, CentresTheJumperAndShowsTheSetWidth) {
     EXPECT_NEAR(camera->WorldToScreenPoint(jumper + glm::vec3(30, 0, 0)).x, 1080, 2);
 }
 
-} // namespace
+}  // namespace
