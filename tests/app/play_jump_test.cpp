@@ -9,6 +9,7 @@
 #include "foundation/games/game_mode_manager.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "jumper/physics/jumper_object_names.h"
 #include "jumper/physics/values_meter.h"
 #include "jumper/states/state_manager.h"
 #include "tests/support/jump_driver.h"
@@ -42,7 +43,7 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     float length = -1;
     State lastState = State::STATE_GATE;
     RunGame(options, [&] {
-        GameObject* sjrb = GameObject::Find("Jumper/SJRB");
+        GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
         StateManager* sm = sjrb ? sjrb->GetComponent<StateManager>() : nullptr;
         ValuesMeter* meter = sjrb ? sjrb->GetComponent<ValuesMeter>() : nullptr;
         if (!sm || !meter || SceneManager::GetActiveScene().Name() != "PlayScene") return true;

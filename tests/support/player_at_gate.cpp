@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/jumper_body.h"
+#include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
 
 PlayerAtGate::PlayerAtGate() : engine({.headless = true, .frameTime = 1.0f / 60}) {
@@ -14,8 +15,8 @@ PlayerAtGate::PlayerAtGate() : engine({.headless = true, .frameTime = 1.0f / 60}
 
 void PlayerAtGate::CreateJumper(const JumpHill& hill, SkiJumperProperties::SkillFactors skills) {
     root = JumperBody::CreatePlayer(nullptr, hill, skills);
-    body = root->FindChild("SJRB");
-    control = root->FindChild("Skoczek")->GetComponent<MovementControl>();
+    body = root->FindChild(JumperObjectNames::Body);
+    control = root->FindChild(JumperObjectNames::Control)->GetComponent<MovementControl>();
     states = body->GetComponent<StateManager>();
 }
 

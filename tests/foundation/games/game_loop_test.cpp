@@ -31,12 +31,12 @@ protected:
         HillOpened::current_complex = HillComplexData(true, DataModel::HillType::BUILT_IN, 10, 1.28f);
         for (int scene : {3, 4, 5, 15, 19})
             SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
-                GameObject* manager = GameObject::Create("_Manager");
+                GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
                 manager->AddComponent<DialogManager>();
                 manager->AddComponent<ManageLevel>();
-                GameObject::Create("ManagerHelper")->AddComponent<GameLoop>();
+                GameObject::Create(GameLoop::ObjectName)->AddComponent<GameLoop>();
             });
-        GameObject* ext = GameObject::Create("ExtensionObject");
+        GameObject* ext = GameObject::Create(Extensions::ObjectName);
         ext->AddComponent<Extensions>();
         DontDestroyOnLoad(ext);
         LoadScene(4);
@@ -91,7 +91,7 @@ protected:
         GameModeManager::StartGame(mode, DataModel::HillType::BUILT_IN, -1, 0, &picked);
     }
     MatchModel& Match() { return *GameModeManager::GameModel->match; }
-    GameLoop& Loop() { return *GameObject::Find("ManagerHelper")->GetComponent<GameLoop>(); }
+    GameLoop& Loop() { return *GameObject::Find(GameLoop::ObjectName)->GetComponent<GameLoop>(); }
 
     // One press of the go-on button, half a second apart so that the pace stays single; a started
     // attempt is followed by the player's tap once the jumper has stopped.

@@ -25,7 +25,7 @@ protected:
         EngineStoreTest::SetUp();
         for (int scene = 0; scene <= 23; ++scene)
             SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
-                GameObject* manager = GameObject::Create("_Manager");
+                GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
                 manager->AddComponent<DialogManager>();
                 manager->AddComponent<ManageLevel>();
             });

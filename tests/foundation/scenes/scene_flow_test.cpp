@@ -11,6 +11,8 @@
 #include "foundation/scenes/initiate.h"
 #include "foundation/scenes/object_resource.h"
 #include "foundation/scenes/scene_queue.h"
+#include "foundation/timing/extensions.h"
+#include "jumper/physics/jumper_object_names.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +52,8 @@ protected:
         }
         GameObject* holder = GameObject::Create("SceneQueueHolder");
         holder->AddComponent<SceneQueue>();
-        GameObject::Create("ExtensionObject");
-        DontDestroyOnLoad(GameObject::Find("ExtensionObject"));
+        GameObject::Create(Extensions::ObjectName);
+        DontDestroyOnLoad(GameObject::Find(Extensions::ObjectName));
     }
     void TearDown() override { ResetProcessState(); }
 
@@ -275,8 +277,8 @@ TEST_F(SceneFlowTest, ALaterSceneQueueDestroysItself) {
 TEST_F(SceneFlowTest, FinderCachesTheFixedObjects) {
     LogCapture log;
     GameObject* root = GameObject::Create("Player");
-    GameObject::Create("Skoczek", root);
-    GameObject::Create("SJRB", root);
+    GameObject::Create(JumperObjectNames::Control, root);
+    GameObject::Create(JumperObjectNames::Body, root);
     GameObject* chat = GameObject::Create("CanvasChatGame");
     GameObject* content = GameObject::Create(
         "Content", GameObject::Create("Viewport", GameObject::Create("Scroll View", GameObject::Create("Chat", chat))));

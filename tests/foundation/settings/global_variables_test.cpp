@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "foundation/ciphers/encryption.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/startup/repeating_functions.h"
 #include "hill/store/game_meta_data.h"
 #include "presentation/graphics/render_pipeline_settings.h"
@@ -261,7 +262,7 @@ TEST_F(GlobalVariablesTest, CatalogueSumsOfJumpsAndScore) {
 }
 
 TEST_F(GlobalVariablesTest, UnconfirmedTransactionsLockTheWalletInsteadOfQuitting) {
-    GameObject* manager = GameObject::Create("_Manager");
+    GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
     manager->AddComponent<DialogManager>();
     LogCapture log;
 

@@ -9,6 +9,7 @@
 #include "foundation/startup/initial_loader.h"
 #include "foundation/startup/intro1.h"
 #include "foundation/startup/intro2.h"
+#include "foundation/timing/extensions.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/store_fixture.h"
 
@@ -109,7 +110,7 @@ TEST_F(StartUpChainTest, DeletingTheProfileKeepsTheIdentityAndTheStoredName) {
     ProfileLoaded::SaveSkiJumper(0, 0);
     store->SetInt("AfterFirstRun", 1);
     store->SetInt("PlayerCoins", 50);
-    GameObject* manager = GameObject::Create("_Manager");
+    GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
     manager->AddComponent<ManageLevel>()->DeleteProfile();
     EXPECT_FALSE(store->HasKey("AfterFirstRun"));
     EXPECT_FALSE(store->HasKey("PlayerCoins"));
@@ -142,7 +143,7 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
     EXPECT_EQ(std::count(made.begin(), made.end(), "Required/UISounds"), 0);
     EXPECT_EQ(std::count(made.begin(), made.end(), "Required/GameMusic"), 0);
     EXPECT_EQ(std::count(made.begin(), made.end(), "Required/Hints"), 0);
-    EXPECT_NE(GameObject::Find("ExtensionObject"), nullptr);
+    EXPECT_NE(GameObject::Find(Extensions::ObjectName), nullptr);
     EXPECT_EQ(log.Lines(LogLevel::ERROR), (std::vector<std::string>{"DOUBLE ITEMS FOUND? UI_SOUNDS"}));
 
     // In the home scene the music comes too; everything else is already there.

@@ -27,7 +27,7 @@ namespace {
 class DelayedActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameObject* holder = GameObject::Create("ExtensionObject");
+        GameObject* holder = GameObject::Create(Extensions::ObjectName);
         DontDestroyOnLoad(holder);
         ext = holder->AddComponent<Extensions>();
     }

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "foundation/games/game_model.h"
 #include "foundation/settings/global_variables.h"
+#include "foundation/timing/extensions.h"
 #include "hill/build/create_collider_addition.h"
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/create_collider_slope.h"
@@ -177,7 +178,7 @@ TEST_F(CreateColliderTest, ARebuildReplacesTheModelRootAndTheTrailsGround) {
 }
 
 TEST_F(CreateColliderTest, FindsTheMeshServiceOnTheExtensionObject) {
-    GameObject* extension = GameObject::Create("ExtensionObject");
+    GameObject* extension = GameObject::Create(Extensions::ObjectName);
     auto* service = extension->AddComponent<MeshGenerator>();
     BuiltHill::Make(ProfiledHill(), {}, true);
     EXPECT_EQ(CreateCollider::MG.Get(), service);

@@ -121,7 +121,7 @@ TEST_F(BuiltHillTest, TheCreatorsFlatModelHasOnlyTheKAndHSPosts) {
 }
 
 TEST_F(BuiltHillTest, TheCompetitionLoopHearsOfTheHillOnTheNextFrame) {
-    GameObject::Create("ManagerHelper")->AddComponent<GameLoop>();
+    GameObject::Create(GameLoop::ObjectName)->AddComponent<GameLoop>();
     const HillComplexData venue = SmallVenue(1);
     StoreVenue(venue);
     StartStoredGame(GameMode::TRAINING, venue.hills[0]);

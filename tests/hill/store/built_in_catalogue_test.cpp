@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "foundation/timing/extensions.h"
 #include "hill/file/custom_xml_serialization.h"
 #include "hill/file/hills_data.h"
 #include "hill/store/built_in_hills_refresh.h"
@@ -126,7 +127,7 @@ class RefreshHost : public Component {};
 
 TEST_F(StoredHillTest, StartUpRefreshRunsOverFramesAndReportsItsEnd) {
     Engine engine;
-    GameObject* holder = GameObject::Create("ExtensionObject");
+    GameObject* holder = GameObject::Create(Extensions::ObjectName);
     RefreshHost* host = holder->AddComponent<RefreshHost>();
     int reported = 0;
     int total = 0;
@@ -145,7 +146,7 @@ TEST_F(StoredHillTest, StartUpRefreshRunsOverFramesAndReportsItsEnd) {
 
 TEST_F(StoredHillTest, GameStartsDoNotWaitForARefreshWhoseHostIsGone) {
     Engine engine;
-    GameObject* holder = GameObject::Create("ExtensionObject");
+    GameObject* holder = GameObject::Create(Extensions::ObjectName);
     HillsData::VerifyDataIntegration(*holder->AddComponent<RefreshHost>());
     engine.RunFrames(2);
     EXPECT_TRUE(BuiltInHillsRefresh::IsRunning());

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
 #include "hill/store/game_meta_data.h"
 #include "terrain/maps/terrain_map_generator.h"
@@ -51,7 +52,7 @@ TEST_F(VenueBuildTest, WithoutAGameNothingIsBuilt) {
 }
 
 TEST_F(VenueBuildTest, AVenueThatCannotBePlayedTakesTheErrorPath) {
-    GameObject::Create("_Manager")->AddComponent<DialogManager>();
+    GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
     HillComplexData stored = SmallVenue(2);
     stored.CID = 18;
     StoreVenue(stored);
