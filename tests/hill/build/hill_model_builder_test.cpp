@@ -1,4 +1,5 @@
 #include "hill/build/hill_model_builder.h"
+#include "tests/hill/mesh_volume.h"
 #include "tests/hill/sample_hills.h"
 
 #include <gtest/gtest.h>
@@ -60,17 +61,6 @@ TEST(HillModelBuilder, BodiesSpanTheTrackAndTheSlopeWidths) {
     const auto [slLo, slHi] = zRange(model.SLOPE_3D[0]);
     EXPECT_NEAR(slLo, -20, 1e-4f);
     EXPECT_NEAR(slHi, 20, 1e-4f);
-}
-
-// Positive when the faces of a closed mesh point outwards.
-float SignedVolume(const MeshData& mesh) {
-    float v = 0;
-    for (size_t t = 0; t < mesh.triangles.size(); t += 3) {
-        const glm::vec3 a = mesh.vertices[mesh.triangles[t]], b = mesh.vertices[mesh.triangles[t + 1]],
-                        c = mesh.vertices[mesh.triangles[t + 2]];
-        v += glm::dot(a, glm::cross(b, c)) / 6;
-    }
-    return v;
 }
 
 TEST(HillModelBuilder, SlopeAndAdditionBodiesFaceOutwards) {

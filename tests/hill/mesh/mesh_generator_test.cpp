@@ -1,6 +1,7 @@
 #include "hill/mesh/mesh_generator.h"
 #include "hill/build/collider_to_mesh.h"
 #include "hill/mesh/poly2_mesh.h"
+#include "tests/hill/mesh_volume.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,6 @@ void ExpectFinite(const MeshData& mesh) {
     for (const glm::vec3& n : mesh.normals) ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
     for (int i : mesh.triangles) ASSERT_LT(static_cast<size_t>(i), mesh.vertices.size());
     ASSERT_EQ(mesh.triangles.size() % 3, 0u);
-}
-
-// Signed volume of a closed mesh; positive when its faces point outwards.
-float Volume(const MeshData& mesh) {
-    float v = 0;
-    for (size_t t = 0; t < mesh.triangles.size(); t += 3) {
-        const glm::vec3 a = mesh.vertices[mesh.triangles[t]], b = mesh.vertices[mesh.triangles[t + 1]],
-                        c = mesh.vertices[mesh.triangles[t + 2]];
-        v += glm::dot(a, glm::cross(b, c)) / 6;
-    }
-    return v;
 }
 
 TEST(Poly2Mesh, QuadIsTwoTrianglesWithoutTriangulation) {
@@ -105,7 +95,7 @@ TEST(MeshGenerator, SimpleObjectIsAClosedBoxFacingOutwards) {
     ExpectFinite(box);
     EXPECT_EQ(box.triangles.size(), 6u * 2 * 3);
     EXPECT_EQ(box.colors.size(), box.vertices.size());
-    EXPECT_FLOAT_EQ(std::abs(Volume(box)), 0.08f);
+    EXPECT_FLOAT_EQ(std::abs(SignedVolume(box)), 0.08f);
     // Front faces -z, back faces +z.
     EXPECT_FLOAT_EQ(box.normals[0].z, -1);
     EXPECT_FLOAT_EQ(box.normals[4].z, 1);
@@ -125,7 +115,7 @@ TEST(MeshGenerator, ExtrudedSolidBetweenTwoOutlines) {
     const MeshData down = MeshGenerator::CreateObject(outline1, outline2, glm::vec4(1), Type::SOLID, false, false, true,
                                                       std::vector{MeshGenerator::MeshSides::DOWN});
     EXPECT_EQ(down.triangles.size(), 6 * 6u);
-    EXPECT_GT(std::abs(Volume(all)), 0);
+    EXPECT_GT(std::abs(SignedVolume(all)), 0);
 }
 
 TEST(MeshGenerator, PolygonAdvAndHalves) {
