@@ -86,6 +86,52 @@ glm::vec3 MeasurementFunctions::FindClosestPoint(const std::vector<glm::vec3>& l
     return best;
 }
 
+int MeasurementFunctions::GetLineIndexAtPoint(float distance, bool getFormer, const std::vector<glm::vec3>& line) {
+    const int i = FindIndexOfDistance(distance, line);
+    if (getFormer) return i;
+    return i + 1 >= 0 && i + 1 < static_cast<int>(line.size()) ? i + 1 : i;
+}
+
+namespace {
+
+std::vector<glm::vec2> VerticesFromTo(int first, int last, const std::vector<glm::vec3>& line) {
+    std::vector<glm::vec2> points;
+    for (int i = std::max(first, 0); i <= last && i < static_cast<int>(line.size()); ++i) points.emplace_back(line[i]);
+    return points;
+}
+
+}  // namespace
+
+std::vector<glm::vec2> MeasurementFunctions::GetAllPointsBetween(float distanceA, float distanceB,
+                                                                 const std::vector<glm::vec3>& line) {
+    return VerticesFromTo(GetLineIndexAtPoint(distanceA, false, line), FindIndexOfDistance(distanceB, line), line);
+}
+
+std::vector<glm::vec2> MeasurementFunctions::GetAllPointsBetween(glm::vec3 a, glm::vec3 b,
+                                                                 const std::vector<glm::vec3>& line) {
+    if (line.empty()) return {};
+    return VerticesFromTo(FindIndexOfPoint(a, line, false), FindIndexOfPoint(b, line, true), line);
+}
+
+std::optional<glm::vec2> MeasurementFunctions::lineLineIntersection(const std::vector<glm::vec3>& line,
+                                                                    glm::vec3 point) {
+    const int k = FindIndexOfPoint(point, line, true);
+    if (k < 0 || k > static_cast<int>(line.size()) - 2) return std::nullopt;
+    return lineLineIntersection(glm::vec2(point), glm::vec2(point) - glm::vec2(0, 10), glm::vec2(line[k]),
+                                glm::vec2(line[k + 1]));
+}
+
+std::optional<glm::vec2> MeasurementFunctions::lineLineIntersection(glm::vec2 A, glm::vec2 B, glm::vec2 C,
+                                                                    glm::vec2 D) {
+    const double ax = A.x, ay = A.y, bx = B.x, by = B.y, cx = C.x, cy = C.y, dx = D.x, dy = D.y;
+    const double d = (by - ay) * (cx - dx) - (ax - bx) * (dy - cy);
+    if (d == 0) return std::nullopt;
+    const double e = ax * (by - ay) + ay * (ax - bx);
+    const double f = cx * (dy - cy) + cy * (cx - dx);
+    return glm::vec2(static_cast<float>((e * (cx - dx) - f * (ax - bx)) / d),
+                     static_cast<float>((f * (by - ay) - e * (dy - cy)) / d));
+}
+
 PointData MeasurementFunctions::GetPointData(const std::vector<glm::vec3>& lineIn, float distance, glm::vec3 point,
                                              float xExact, bool ignoreDepth) {
     std::vector<glm::vec3> flat;

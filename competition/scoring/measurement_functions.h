@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 struct PointData {
@@ -38,4 +39,18 @@ public:
     // The nearest of the five vertices around the point within `maxDistance` (NaN: no limit);
     // infinity when none qualifies.
     static glm::vec3 FindClosestPoint(const std::vector<glm::vec3>& line, glm::vec3 point, float maxDistance);
+
+    // The vertex at or after a distance: the segment holding it with `getFormer`, else the
+    // vertex that ends that segment.
+    static int GetLineIndexAtPoint(float distance, bool getFormer, const std::vector<glm::vec3>& line);
+    // The (x, y) of the vertices lying between two distances along the line.
+    static std::vector<glm::vec2> GetAllPointsBetween(float distanceA, float distanceB,
+                                                      const std::vector<glm::vec3>& line);
+    // The (x, y) of the vertices whose x lies after a.x and up to b.x.
+    static std::vector<glm::vec2> GetAllPointsBetween(glm::vec3 a, glm::vec3 b, const std::vector<glm::vec3>& line);
+    // The point of the line's segment under or over `point`, on that segment's straight line;
+    // nothing when the point lies beyond the line's ends.
+    static std::optional<glm::vec2> lineLineIntersection(const std::vector<glm::vec3>& line, glm::vec3 point);
+    // Where line AB crosses line CD, in double precision; nothing for parallel lines.
+    static std::optional<glm::vec2> lineLineIntersection(glm::vec2 A, glm::vec2 B, glm::vec2 C, glm::vec2 D);
 };

@@ -56,8 +56,8 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
         tr.dodatek_tr = tr.construction_tr->FindChild("Dodatek");
     }
     GameObject* stok = tr.zjazd_tr ? tr.zjazd_tr->FindChild("Stok") : nullptr;
-    DSTM = stok ? (stok->GetComponent<DistanceMarkers>() ? stok->GetComponent<DistanceMarkers>()
-                                                         : stok->AddComponent<DistanceMarkers>())
+    DSTM = stok ? (stok->GetComponent<DistanceMeasurement>() ? stok->GetComponent<DistanceMeasurement>()
+                                                             : stok->AddComponent<DistanceMeasurement>())
                 : nullptr;
     WM = &jumpHill.wind;
     HD = _HD;
@@ -157,11 +157,10 @@ glm::vec4 HillProperties::IndicatorTextColor(int slot) const { return SlotColor(
 void HillProperties::SetHillIndicators() {
     if (!DSTM) return;
     GameObject* holder = GetGameObject().FindChild("Holder");
-    const bool linesAllowed =
-        GlobalVariables::GetSettings(SettingsType::RENDER_MODE) > 0 && HillOpened::hill_model == HillModel::FULL_3D;
     const CreateColliderSlope* slope = CC ? CC->Slope() : nullptr;
-    DSTM->Load(jumpHill.measurementLine, slope ? slope->Geometry().SlopeLong : std::vector<glm::vec3>{}, HD.slope,
-               linesAllowed, holder ? holder : &GetGameObject());
+    DSTM->Load(jumpHill.measurementLine, slope ? slope->Geometry().SlopeLongWithZModOffset : std::vector<glm::vec3>{},
+               HD.slope, GlobalVariables::GetSettings(SettingsType::RENDER_MODE), HillOpened::hill_model,
+               holder ? holder : &GetGameObject());
     const int k = HD.construction.k_point;
     const int hs = HD.construction.hill_size;
     SetLines(k, hs, HillBuilder::CalculateLines(k, hs, HD.slope.linesDensity));
@@ -172,8 +171,8 @@ void HillProperties::SetHillIndicators() {
         const RecordData world = GlobalVariables::GetHillGlobalRecord(HD.hill_type, HD.CID, HD.HID);
         if (world.distance > 0) {
             DSTM->PutIndicatorOnDistance(world.distance, {90 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1},
-                                         DistanceMarkers::IndicatorType::INDILINE, 1,
-                                         DistanceMarkers::LayerOrder::ORDER_2, std::nullopt, 0.2f, true);
+                                         DistanceMeasurement::IndicatorType::INDILINE, 1,
+                                         DistanceMeasurement::LayerOrder::ORDER_2, std::nullopt, 0.2f, true);
         }
         SetRecordIndicator();
     }
@@ -181,8 +180,8 @@ void HillProperties::SetHillIndicators() {
 
 void HillProperties::SetLines(int k, int hs, const std::vector<std::vector<int>>& lists) {
     auto line = [this](float distance, int slot, float widthFactor = 1) {
-        DSTM->PutLineOnDistance(distance, LineColor(slot), widthFactor, DistanceMarkers::LayerOrder::ORDER_0, 0.2f,
-                                false);
+        DSTM->PutLineOnDistance(distance, LineColor(slot), widthFactor, DistanceMeasurement::LayerOrder::ORDER_0,
+                                std::nullopt, 0.2f, false);
     };
     line(static_cast<float>(hs), HILL_SIZE);
     line(static_cast<float>(k), K_POINT);
@@ -201,8 +200,8 @@ void HillProperties::SetLines(int k, int hs, const std::vector<std::vector<int>>
 
 void HillProperties::SetIndicators(int k, int hs, const std::vector<std::vector<int>>& lists) {
     auto marker = [this](float distance, int slot) {
-        DSTM->PutIndicatorOnDistance(distance, IndicatorColor(slot), DistanceMarkers::IndicatorType::INDI, 1,
-                                     DistanceMarkers::LayerOrder::ORDER_0, IndicatorTextColor(slot), 0.2f, false);
+        DSTM->PutIndicatorOnDistance(distance, IndicatorColor(slot), DistanceMeasurement::IndicatorType::INDI, 1,
+                                     DistanceMeasurement::LayerOrder::ORDER_0, IndicatorTextColor(slot), 0.2f, false);
     };
     marker(static_cast<float>(hs), HILL_SIZE);
     marker(static_cast<float>(k), K_POINT);
@@ -222,8 +221,8 @@ void HillProperties::SetRecordIndicator() {
     const RecordData record = GlobalVariables::GetHillRecordData(HD.hill_type, HD.CID, HD.HID);
     if (record.distance <= 0) return;
     for (GameObject* object :
-         DSTM->PutIndicatorOnDistance(record.distance, {1, 1, 0, 1}, DistanceMarkers::IndicatorType::INDILINE, 1,
-                                      DistanceMarkers::LayerOrder::ORDER_1, glm::vec4(0, 0, 0, 1), 0.2f, true)) {
+         DSTM->PutIndicatorOnDistance(record.distance, {1, 1, 0, 1}, DistanceMeasurement::IndicatorType::INDILINE, 1,
+                                      DistanceMeasurement::LayerOrder::ORDER_1, glm::vec4(0, 0, 0, 1), 0.2f, true)) {
         recordIndicatorData.emplace_back(object);
     }
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "hill/build/distance_markers.h"
+#include "hill/build/distance_measurement.h"
 #include "hill/build/hill_transforms.h"
 #include "hill/mesh/mesh_generator.h"
 #include "hill/records/hill_data.h"
@@ -47,7 +47,7 @@ public:
     void SetProper2DRenderesZPositions(int HID, bool is_hid_to_play);
     void SetHillCoefficients();
 
-    DistanceMarkers* DSTM = nullptr;
+    DistanceMeasurement* DSTM = nullptr;
     WindManager* WM = nullptr;
     HillData HD;
     HillTransforms tr;

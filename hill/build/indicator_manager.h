@@ -1,15 +1,26 @@
-// IndicatorManager: the component of a distance marker post. It shows the post's base and one of
-// its three tops (cylinder, square, square turned by 45 degrees) by the slope's marker look.
+// IndicatorManager: the component of the distance marker post template. It builds a copy of the
+// template (a base, three tops and the number labels) and shows the base and one of the tops
+// (disc, square, square turned by 45 degrees) by the slope's marker look. The distance
+// measurement makes one for every marker post.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+#include <glm/vec4.hpp>
 
 class GameObject;
 
 class IndicatorManager : public Component {
 public:
     enum class Type { ORIGINAL = 0, ORIGINAL_F = 1, SQUARE = 2, SQUARE_F = 3, SQUARE_ROT = 4, SQUARE_ROT_F = 5 };
+
+    // The labels' own scale in the template, kept for distances of up to three digits.
+    static constexpr float LabelScale = 5;
+
+    // A copy of the template under `parent`, its shapes in `color`, its origin at the foot of
+    // the base; in template units, which the post scales to metres.
+    static GameObject* CreateTemplate(GameObject* parent, glm::vec4 color);
 
     void Awake() override;
     // Hides every part, then shows those of the type; any other value shows nothing.

@@ -31,6 +31,38 @@ TEST(MeasurementFunctions, IndexOfDistance) {
     EXPECT_FLOAT_EQ(MeasurementFunctions::GetLineTotalDistance(Line), 20);
 }
 
+TEST(MeasurementFunctions, VerticesBetweenTwoDistancesOrTwoPoints) {
+    using V = std::vector<glm::vec2>;
+    EXPECT_EQ(MeasurementFunctions::GetLineIndexAtPoint(12, true, Line), 1);
+    EXPECT_EQ(MeasurementFunctions::GetLineIndexAtPoint(12, false, Line), 2);
+    EXPECT_EQ(MeasurementFunctions::GetLineIndexAtPoint(20, false, Line), 3);
+    // 9.8 m lies in segment 0, so its later vertex 1 starts; 15.2 m lies in segment 2.
+    EXPECT_EQ(MeasurementFunctions::GetAllPointsBetween(9.8f, 15.2f, Line), (V{{10, 0}, {13, -4}}));
+    EXPECT_EQ(MeasurementFunctions::GetAllPointsBetween(11.0f, 12.0f, Line), V{});
+    // Vertices after x 9.8 up to x 13 inclusive.
+    EXPECT_EQ(MeasurementFunctions::GetAllPointsBetween(glm::vec3(9.8f, 0, 0), glm::vec3(13, -4, 0), Line),
+              (V{{10, 0}, {13, -4}}));
+    EXPECT_EQ(MeasurementFunctions::GetAllPointsBetween(glm::vec3(1, 0, 0), glm::vec3(2, 0, 0), Line), V{});
+}
+
+TEST(MeasurementFunctions, IntersectionIsNothingRatherThanTheOrigin) {
+    // Straight above x 11.5 lies the middle of the first sloping segment.
+    const std::optional<glm::vec2> onSlope = MeasurementFunctions::lineLineIntersection(Line, {11.5f, 5, 0});
+    ASSERT_TRUE(onSlope.has_value());
+    EXPECT_NEAR(onSlope->x, 11.5f, 1e-5f);
+    EXPECT_NEAR(onSlope->y, -2, 1e-5f);
+    // Beyond the last vertex the last segment's line is met; a line without a segment gives nothing.
+    const std::optional<glm::vec2> beyond = MeasurementFunctions::lineLineIntersection(Line, {17, 0, 0});
+    ASSERT_TRUE(beyond.has_value());
+    EXPECT_NEAR(beyond->y, -8 - 4 / 3.0f, 1e-5f);
+    EXPECT_FALSE(MeasurementFunctions::lineLineIntersection({}, {1, 0, 0}).has_value());
+    EXPECT_FALSE(MeasurementFunctions::lineLineIntersection({{1, 1, 0}}, {1, 0, 0}).has_value());
+    EXPECT_FALSE(MeasurementFunctions::lineLineIntersection({0, 0}, {1, 1}, {0, 1}, {1, 2}).has_value());
+    const std::optional<glm::vec2> cross = MeasurementFunctions::lineLineIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0});
+    ASSERT_TRUE(cross.has_value());
+    EXPECT_EQ(*cross, glm::vec2(1, 1));
+}
+
 TEST(MeasurementFunctions, LandingDistanceIsTruncatedToTheCentimetre) {
     struct Case {
         glm::vec3 point;

@@ -27,6 +27,13 @@ protected:
         GameObject* holder = hp.GetGameObject().FindChild(std::string("Holder/MeasurementObjects/") + path);
         return holder ? holder->transform.ChildCount() : 0;
     }
+    // The drawn strips among "Lines" (the rest are the empty objects of the line markers).
+    static size_t Strips(const HillProperties& hp) {
+        GameObject* lines = hp.GetGameObject().FindChild("Holder/MeasurementObjects/Lines");
+        size_t strips = 0;
+        for (Transform* child : lines->transform.Children()) strips += child->Owner().Name().starts_with("LINE ");
+        return strips;
+    }
 };
 
 TEST_F(BuiltHillTest, DistanceLinesNeedA3DRenderModeAndTheSlopesLines) {
@@ -39,17 +46,21 @@ TEST_F(BuiltHillTest, DistanceLinesNeedA3DRenderModeAndTheSlopesLines) {
         HillProperties* hp = Build(GameMode::TRAINING, c.renderMode, c.linesEnabled);
         ASSERT_NE(hp, nullptr);
         // K 90, HS 100, density 2 (step 5 up to 85), then every metre from K to HS + 5.
-        EXPECT_EQ(Count(*hp, "Lines") > 0, c.lines) << c.renderMode << " " << c.linesEnabled;
+        EXPECT_EQ(Strips(*hp) > 0, c.lines) << c.renderMode << " " << c.linesEnabled;
         if (c.lines) {
-            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 90"), nullptr);
-            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 85"), nullptr);
-            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 95"), nullptr);
+            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 90_"), nullptr);
+            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 85_"), nullptr);
+            EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/LINE 95_"), nullptr);
         }
+        // Every line marker leaves its object, drawn or not.
+        EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Lines/Line100"), nullptr);
         EXPECT_EQ(hp->GetGameObject().FindChild("Holder/MeasurementObjects")->Layer(),
                   LayerMask::NameToLayer("Hill_Objects"));
         // The K and HS posts stand whatever the lines.
-        EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/90"), nullptr);
-        EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/100"), nullptr);
+        EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/LengthIndicator90"),
+                  nullptr);
+        EXPECT_NE(hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0/LengthIndicator100"),
+                  nullptr);
         EndTestGame();
         HillComplexManager::ClearComplex();
         engine->RunFrame();
@@ -63,7 +74,8 @@ TEST_F(BuiltHillTest, ThePlayersRecordGetsAMarkerOnHillsWithAdvancedProperties) 
     ASSERT_NE(hp, nullptr);
     EXPECT_TRUE(HillProperties::IsHillWithAdvancedProperties());
     ASSERT_EQ(hp->recordIndicatorData.size(), 2u);
-    EXPECT_EQ(hp->recordIndicatorData[0]->Name(), "95.5");
+    EXPECT_EQ(hp->recordIndicatorData[0]->Name(), "LengthIndicator95.5");
+    EXPECT_EQ(hp->recordIndicatorData[1]->Name(), "LINE 95.5_");
     EXPECT_EQ(hp->recordIndicatorData[0]->Parent()->Name(), "Indicators1");
     // Placing it again replaces the old one.
     hp->RefreshIndicators();
@@ -112,8 +124,12 @@ TEST_F(BuiltHillTest, TheCreatorsFlatModelHasOnlyTheKAndHSPosts) {
     BuildVenue();
     HillProperties* hp = HillComplexManager::PlayedHill();
     ASSERT_NE(hp, nullptr);
-    EXPECT_EQ(Count(*hp, "Lines"), 0u);
+    EXPECT_EQ(Strips(*hp), 0u);
     EXPECT_EQ(Count(*hp, "Indicators/Indicators0"), 2u);
+    // The flat model has no depth: the posts stand in the play plane.
+    for (Transform* post :
+         hp->GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0")->transform.Children())
+        EXPECT_EQ(post->LocalPosition().z, 0) << post->Owner().Name();
     // Only the columns of the model are built.
     GameObject* inRun = hp->tr.model_3d_tr->FindChild("HILL_3D/INRUN_3D");
     ASSERT_NE(inRun, nullptr);

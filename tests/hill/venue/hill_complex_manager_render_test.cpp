@@ -1,6 +1,7 @@
 // Builds every built-in venue's played hill as the play scene does (colliders, model,
 // decorations, distance lines and markers), renders it offscreen from a fixed side camera and
-// writes <build folder>/venue_pictures/hcd_<CID>.png for a person to look at; the test itself
+// writes <build folder>/venue_pictures/hcd_<CID>.png (with a close look at the in-run and at the
+// landing around K) for a person to look at; the test itself
 // checks that the hill covers a fair part of the picture.
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -90,6 +91,13 @@ TEST_F(VenueRenderTest, EveryBuiltInPlayedHillFromTheSide) {
         camera->GetTransform().SetEulerAngles({18, -18, 0});
         engine->RunFrame();
         ASSERT_TRUE(renderer->Screenshot(OutputFolder() / ("hcd_" + std::to_string(entry.CID) + "_inrun.png")));
+
+        // The landing around K from the near side and above, where the distance lines and posts are.
+        const glm::vec2 k = hp->DSTM->GetPoint(static_cast<float>(hp->HD.construction.k_point));
+        camera->GetTransform().SetPosition({k.x, k.y + 40, -25});
+        camera->GetTransform().SetEulerAngles({55, 0, 0});
+        engine->RunFrame();
+        ASSERT_TRUE(renderer->Screenshot(OutputFolder() / ("hcd_" + std::to_string(entry.CID) + "_landing.png")));
 
         EndTestGame();
         HillComplexManager::ClearComplex();

@@ -7,6 +7,7 @@
 #include "engine/render/render_settings.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
+#include "hill/build/distance_measurement.h"
 #include "hill/store/game_meta_data.h"
 #include "terrain/maps/terrain_map_generator.h"
 #include "tests/hill/sample_hills.h"
@@ -127,7 +128,7 @@ void ExpectFinite(const Points& points, const std::string& what) {
 // The post of a distance among the hill's measurement objects, or null.
 GameObject* Post(const HillProperties& hp, int distance) {
     GameObject* holder = hp.GetGameObject().FindChild("Holder/MeasurementObjects/Indicators/Indicators0");
-    return holder ? holder->FindChild(std::to_string(distance)) : nullptr;
+    return holder ? holder->FindChild("LengthIndicator" + std::to_string(distance)) : nullptr;
 }
 
 TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
@@ -194,7 +195,7 @@ TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
             const PointData expected = MeasurementFunctions::GetPointData(hp->jumpHill.measurementLine,
                                                                           static_cast<float>(distance), glm::vec3(0));
             EXPECT_NEAR(local.x, expected.point.x, 1e-3f) << distance;
-            EXPECT_NEAR(local.y, expected.point.y + HillOpened::current_hill()->slope.indicators_position_y, 1e-3f);
+            EXPECT_NEAR(local.y, expected.point.y + DistanceMeasurement::IndicatorsOffsetY, 1e-3f);
             EXPECT_NEAR(hp->GetDistancePass({local.x, expected.point.y}), static_cast<float>(distance), 0.05f);
             EXPECT_GT(local.x, hp->jumpHill.takeOffEdge.x);
         }

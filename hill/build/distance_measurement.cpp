@@ -1,0 +1,182 @@
+#include "hill/build/distance_measurement.h"
+
+#include "competition/scoring/measurement_functions.h"
+#include "engine/core/game_object.h"
+#include "engine/core/number_text.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/games/game_model.h"
+#include "foundation/settings/settings.h"
+#include "hill/build/indicator_label.h"
+#include "hill/build/indicator_manager.h"
+#include "hill/geometry/slope_geometry.h"
+#include "hill/mesh/mesh_generator.h"
+#include "hill/mesh/mesh_upload.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+float OrderLift(DistanceMeasurement::LayerOrder order) { return 0.01f + 0.001f * static_cast<float>(order); }
+
+float OrderShiftZ(DistanceMeasurement::LayerOrder order) {
+    switch (order) {
+    case DistanceMeasurement::LayerOrder::ORDER_1: return -0.05f;
+    case DistanceMeasurement::LayerOrder::ORDER_2: return -0.1f;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void DistanceMeasurement::Load(std::vector<glm::vec3> line, std::vector<glm::vec3> slopeWithOffsets,
+                               const SlopeProperties& props, int mode, HillModel model, GameObject* hillFirstChild) {
+    measurementLine = std::move(line);
+    slopeLine = std::move(slopeWithOffsets);
+    slope = props;
+    renderMode = mode;
+    hillModel = model;
+    Indicators.clear();
+    GameObject* holder = GameObject::Create("MeasurementObjects", hillFirstChild);
+    GameObject* indicators = GameObject::Create("Indicators", holder);
+    for (int i = 0; i < 3; ++i) CanvasParent[i] = GameObject::Create("Indicators" + std::to_string(i), indicators);
+    LinesParent = GameObject::Create("Lines", holder);
+}
+
+float DistanceMeasurement::GetDistance(glm::vec2 hit, bool ignore_z_axis) const {
+    return MeasurementFunctions::GetPointData(measurementLine, MeasurementFunctions::NaN, {hit.x, hit.y, 0},
+                                              MeasurementFunctions::NaN, ignore_z_axis)
+        .distance;
+}
+
+glm::vec2 DistanceMeasurement::GetPoint(float distance) const {
+    return MeasurementFunctions::GetPointData(measurementLine, distance, glm::vec3(0)).point;
+}
+
+std::string DistanceMeasurement::LabelText(float distance) {
+    if (std::fmod(distance * 10, 1.0f) != 0) return FormatFixed(distance, 2);
+    if (std::fmod(distance, 1.0f) != 0) return FormatFixed(distance, 1);
+    return FormatFixed(distance, 0);
+}
+
+std::optional<float> DistanceMeasurement::LabelScale(const std::string& labelText) {
+    const auto characters = std::count_if(labelText.begin(), labelText.end(), [](char c) { return c != '.'; });
+    if (characters == 4) return 3.7f;
+    if (characters > 4) return 3.1f;
+    return std::nullopt;
+}
+
+bool DistanceMeasurement::StripsShown(bool lineHasToBeShown) const {
+    return renderMode != static_cast<int>(Settings::RenderMode::RENDER_2D) && hillModel == HillModel::FULL_3D &&
+           (slope.lines_enabled == 1 || lineHasToBeShown);
+}
+
+std::vector<GameObject*> DistanceMeasurement::PutIndicatorOnDistance(float distance, glm::vec4 color,
+                                                                     IndicatorType type, float overrideWidthMult,
+                                                                     LayerOrder order,
+                                                                     std::optional<glm::vec4> textColor, float widthOv,
+                                                                     bool lineHasToBeShown) {
+    if (distance <= 0) return {};
+    const glm::vec2 p = GetPoint(distance);
+    const float a = SlopeGeometry::GetZOnPoint({p.x, p.y, 0}, slopeLine);
+    const float z =
+        hillModel == HillModel::CREATOR_2D ? 0 : a - 0.175f + slope.indicators_position_z + OrderShiftZ(order);
+
+    std::vector<GameObject*> made;
+    GameObject* marker = type == IndicatorType::LINE
+                             ? GameObject::Create("Line" + FormatFloat(distance), LinesParent.Get())
+                             : CreatePost(distance, color, textColor.value_or(glm::vec4(1)), order);
+    marker->transform.SetLocalPosition({p.x, p.y + IndicatorsOffsetY, z});
+    if (type != IndicatorType::LINE) made.push_back(marker);
+
+    if (type != IndicatorType::INDI && StripsShown(lineHasToBeShown)) {
+        if (overrideWidthMult < 1) {
+            PutLine(distance, widthOv, color, overrideWidthMult, 0, order, "duo");
+            PutLine(distance, widthOv, color, 0, overrideWidthMult, order, "uno");
+        } else if (GameObject* strip = PutLine(distance, widthOv, color, 0, 0, order, "")) {
+            made.push_back(strip);
+        }
+    }
+    if (type == IndicatorType::LINE) return {};
+    if (slope.indicators_enabled == 0) marker->transform.SetLocalScale(glm::vec3(0));
+    Indicators.emplace_back(marker);
+    return made;
+}
+
+void DistanceMeasurement::PutLineOnDistance(float distance, glm::vec4 color, float overrideWidthMult, LayerOrder order,
+                                            std::optional<glm::vec4> textColor, float widthOv, bool lineHasToBeShown) {
+    PutIndicatorOnDistance(distance, color, IndicatorType::LINE, overrideWidthMult, order, textColor, widthOv,
+                           lineHasToBeShown);
+}
+
+GameObject* DistanceMeasurement::CreatePost(float distance, glm::vec4 color, glm::vec4 textColor, LayerOrder order) {
+    GameObject* post =
+        GameObject::Create("LengthIndicator" + FormatFloat(distance), CanvasParent[static_cast<int>(order)].Get());
+    GameObject* model = IndicatorManager::CreateTemplate(post, color);
+    model->GetComponent<IndicatorManager>()->PickIndicator(static_cast<IndicatorManager::Type>(slope.indicatorsType));
+    model->transform.SetLocalPosition({0, slope.indicators_position_y - 2.4f, 0});
+    model->transform.SetLocalScale(glm::vec3(slope.indicators_size * 0.3f));
+    const std::string text = LabelText(distance);
+    const std::optional<float> scale = LabelScale(text);
+    for (IndicatorLabel* label : post->GetComponentsInChildren<IndicatorLabel>(true)) {
+        label->SetText(text, textColor);
+        if (scale) label->GetGameObject().transform.SetLocalScale(glm::vec3(*scale));
+    }
+    return post;
+}
+
+GameObject* DistanceMeasurement::PutLine(float distance, float halfWidth, glm::vec4 color, float startShortening,
+                                         float endShortening, LayerOrder order, const std::string& nameSuffix) {
+    const PointData a = MeasurementFunctions::GetPointData(measurementLine, distance - halfWidth, glm::vec3(0));
+    const PointData b = MeasurementFunctions::GetPointData(measurementLine, distance + halfWidth, glm::vec3(0));
+    if (!a.onLine || !b.onLine) return nullptr;
+
+    // The strip follows the slope's own vertices, so that it lies on the drawn surface rather
+    // than on the smoother measurement line under or over it.
+    std::vector<glm::vec2> points = {glm::vec2(a.point)};
+    for (glm::vec2 vertex : MeasurementFunctions::GetAllPointsBetween(a.point, b.point, slopeLine))
+        points.push_back(vertex);
+    points.emplace_back(b.point);
+    std::vector<glm::vec3> edge1, edge2;
+    for (size_t i = 0; i < points.size(); ++i) {
+        glm::vec2 p = points[i];
+        auto [left, right] = GetLineDepthsOnPointWithOffsets(p, slopeLine);
+        if (i == 0 || i + 1 == points.size()) {
+            if (const auto onSlope = MeasurementFunctions::lineLineIntersection(slopeLine, {p.x, p.y + 5, 0}))
+                p = *onSlope;
+        }
+        const float width = std::abs(left) + std::abs(right);
+        if (startShortening > 0) left += width * startShortening;
+        if (endShortening > 0) right -= width * endShortening;
+        edge1.emplace_back(p.x, p.y, left);
+        edge2.emplace_back(p.x, p.y, right);
+    }
+    std::reverse(edge1.begin(), edge1.end());
+    std::reverse(edge2.begin(), edge2.end());
+    const MeshData mesh = MeshGenerator::CreateObject(edge1, edge2, color, MeshGenerator::TextureType::SOLID, false,
+                                                      false, false, std::vector{MeshGenerator::MeshSides::DOWN});
+
+    GameObject* strip = GameObject::Create("LINE " + FormatFloat(distance) + "_" + nameSuffix, LinesParent.Get());
+    strip->transform.SetLocalPosition({0, OrderLift(order), 0});
+    auto* renderer = strip->AddComponent<MeshRenderer>();
+    renderer->SetMesh(UploadMesh(mesh));
+    renderer->SetMaterial(MaterialFor(mesh));
+    return strip;
+}
+
+std::array<float, 2> DistanceMeasurement::GetLineDepthsOnPointWithOffsets(glm::vec2 point,
+                                                                          const std::vector<glm::vec3>& line) const {
+    const float a = SlopeGeometry::GetZOnPoint({point.x, point.y, 0}, line);
+    if (renderMode != static_cast<int>(Settings::RenderMode::RENDER_3D_FULL) || slope.fences.empty() ||
+        slope.fences.front().enabled != 1)
+        return {-a, a};
+    const FenceProperties& fence = slope.fences.front();
+    const float m = fence.GetMinOrMaxOf(LookProperty::DEPTH, Extremum::MIN) +
+                    fence.GetMinOrMaxOf(LookProperty::POSITION_Z, Extremum::MIN) * slope.GetMinDepth() * -0.5f;
+    switch (fence.side) {
+    case 0: return {m - a, a - m};
+    case 1: return {-a, a - m};
+    case 2: return {m - a, a};
+    default: return {-a, a};
+    }
+}

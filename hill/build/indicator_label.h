@@ -1,0 +1,26 @@
+// IndicatorLabel: the number label of a distance marker post, drawn as solid seven-segment digits
+// so that it stands in the hill's 3D scene like the post itself. The marker post template holds
+// the labels; the distance measurement sets their text and colour.
+#pragma once
+
+#include "engine/core/component.h"
+#include "hill/mesh/mesh_data.h"
+
+#include <glm/vec4.hpp>
+
+#include <string>
+
+class IndicatorLabel : public Component {
+public:
+    // Digits, "." and "-"; anything else leaves a gap.
+    void SetText(const std::string& text, glm::vec4 color);
+    const std::string& Text() const { return text; }
+    glm::vec4 Color() const { return color; }
+
+    // The text centred on the origin, one unit of label space high per 0.3 of a digit.
+    static MeshData Digits(const std::string& text, glm::vec4 color);
+
+private:
+    std::string text;
+    glm::vec4 color{1};
+};
