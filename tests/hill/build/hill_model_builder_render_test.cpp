@@ -1,6 +1,6 @@
 // Renders every built-in venue's played hill from the side, offscreen, into PNGs under
-// <test binary folder>/hill_renders/, for a person to look at; the test itself checks that the
-// hill covers a fair part of the picture.
+// <test binary folder>/hill_renders/ with the K and HS markers, for a person to look at; the
+// test itself checks that the hill covers a fair part of the picture.
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/window.h"
@@ -9,6 +9,9 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "foundation/games/game_model.h"
+#include "foundation/settings/settings.h"
+#include "hill/build/distance_measurement.h"
 #include "hill/build/hill_model_builder.h"
 #include "hill/mesh/mesh_upload.h"
 #include "hill/store/game_meta_data.h"
@@ -66,6 +69,19 @@ TEST_F(HillRenderTest, EveryBuiltInPlayedHillFromTheSide) {
         glm::vec2 lo(1e9f), hi(-1e9f);
         for (const auto* part : {&model.INRUN_3D, &model.SLOPE_3D, &model.ADDITION_3D}) {
             for (const MeshData& mesh : *part) AddMesh(mesh);
+        }
+        // The K and HS markers, as the built hill places them on the slope.
+        GameObject* markers = GameObject::Create("Markers");
+        auto* measurement = GameObject::Create("Stok", markers)->AddComponent<DistanceMeasurement>();
+        measurement->Load(model.slope.SD.lineFromTakeoff, model.slope.SlopeLongWithZModOffset, hill.slope,
+                          static_cast<int>(Settings::RenderMode::RENDER_3D_FULL), HillModel::FULL_3D, markers);
+        for (const auto& [distance, slot] :
+             {std::pair{hill.construction.k_point, 1}, {hill.construction.hill_size, 4}}) {
+            const std::vector<ColorS>& colors = hill.slope.indicatorsColors;
+            const glm::vec4 color = slot < static_cast<int>(colors.size()) ? colors[slot].Color() : glm::vec4(1);
+            measurement->PutIndicatorOnDistance(static_cast<float>(distance), color,
+                                                DistanceMeasurement::IndicatorType::INDILINE, 1,
+                                                DistanceMeasurement::LayerOrder::ORDER_0, std::nullopt, 0.2f, true);
         }
         // Frame the in-run and the landing line, not the long body run-outs below them.
         for (const glm::vec2& p : model.inRun.BezierLine) {

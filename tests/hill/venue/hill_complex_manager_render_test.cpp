@@ -1,8 +1,8 @@
 // Builds every built-in venue's played hill as the play scene does (colliders, model,
 // decorations, distance lines and markers), renders it offscreen from a fixed side camera and
-// writes <build folder>/venue_pictures/hcd_<CID>.png (with a close look at the in-run and at the
-// landing around K) for a person to look at; the test itself
-// checks that the hill covers a fair part of the picture.
+// writes <build folder>/venue_pictures/hcd_<CID>.png (with close looks at the in-run and at the
+// landing around K) for a person to look at; the test itself checks that the hill covers a fair
+// part of the picture.
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
