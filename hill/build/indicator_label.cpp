@@ -20,7 +20,6 @@ constexpr float PointAdvance = 0.08f;
 // Segments a (top), b (top right), c (bottom right), d (bottom), e (bottom left), f (top left),
 // g (middle) as bits 0..6.
 constexpr std::array<std::uint8_t, 10> DigitSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-constexpr std::uint8_t Minus = 0x40;
 
 struct Rect {
     glm::vec2 min, max;
@@ -52,7 +51,7 @@ MeshData IndicatorLabel::Digits(const std::string& text, glm::vec4 color) {
         if (c == '.') {
             mesh.Append(SolidShapes::Box(at, at + glm::vec2(Stroke * 1.3f), Depth, color));
         } else {
-            const std::uint8_t segments = c >= '0' && c <= '9' ? DigitSegments[c - '0'] : c == '-' ? Minus : 0;
+            const std::uint8_t segments = c >= '0' && c <= '9' ? DigitSegments[c - '0'] : 0;
             for (int s = 0; s < 7; ++s) {
                 if (segments & (1 << s))
                     mesh.Append(SolidShapes::Box(at + Segments[s].min, at + Segments[s].max, Depth, color));

@@ -12,12 +12,12 @@
 
 class IndicatorLabel : public Component {
 public:
-    // Digits, "." and "-"; anything else leaves a gap.
+    // Digits and "."; anything else leaves a gap.
     void SetText(const std::string& text, glm::vec4 color);
     const std::string& Text() const { return text; }
     glm::vec4 Color() const { return color; }
 
-    // The text centred on the origin, one unit of label space high per 0.3 of a digit.
+    // The text centred on the origin in label space, its digits 0.3 high.
     static MeshData Digits(const std::string& text, glm::vec4 color);
 
 private:

@@ -56,6 +56,18 @@ TEST_F(DistanceMeasurementTest, LabelsShowAsFewDecimalsAsTheyNeedAndShrinkWhenLo
     }
 }
 
+TEST(IndicatorLabel, DigitsAreSevenSegmentsCentredOnTheLabel) {
+    const MeshData one = IndicatorLabel::Digits("1", glm::vec4(1));
+    const MeshData eight = IndicatorLabel::Digits("8", glm::vec4(1));
+    ASSERT_FALSE(one.Empty());
+    EXPECT_EQ(eight.vertices.size() * 2, one.vertices.size() * 7);
+    const MeshData label = IndicatorLabel::Digits("80.25", {0, 0, 1, 1});
+    const auto [lo, hi] = std::minmax_element(label.vertices.begin(), label.vertices.end(),
+                                              [](glm::vec3 a, glm::vec3 b) { return a.x < b.x; });
+    EXPECT_NEAR(lo->x, -hi->x, 1e-5f);
+    EXPECT_EQ(label.colors.front(), glm::vec4(0, 0, 1, 1));
+}
+
 TEST_F(DistanceMeasurementTest, APostStandsAtTheSlopesEdgeAboveItsDistance) {
     slope.indicators_size = 2;
     slope.indicators_position_z = 0.5f;
