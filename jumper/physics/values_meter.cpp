@@ -24,6 +24,16 @@ const glm::vec2 dirDownStraight(0.05f, -1.0f);
 const glm::vec2 UP(0, 1);
 const glm::vec2 RiseUp(0, 2);
 
+// The nearest hit that is not a trigger. The sensor reads the surfaces the skis slide and land on;
+// the triggers on the same layers (the in-run's whole body, drawn coarser than its sliding line)
+// would tilt the ski line by many degrees.
+std::optional<RaycastHit2D> SolidHit(glm::vec2 origin, glm::vec2 direction, float length, uint32_t mask) {
+    if (!mask) return std::nullopt;
+    for (const RaycastHit2D& hit : Physics2D::RaycastAll(origin, direction, length, mask))
+        if (hit.collider && !hit.collider->IsTrigger()) return hit;
+    return std::nullopt;
+}
+
 }  // namespace
 
 ValuesMeter::ValuesMeter()
@@ -91,14 +101,15 @@ void ValuesMeter::Update() {
 }
 
 void ValuesMeter::CastCentreRays() {
-    auto cast = [&](float length, uint32_t mask) -> std::optional<CentreHit> {
-        auto hit = mask ? Physics2D::Raycast(CenterOfSki(), dirDown, length, mask) : std::nullopt;
+    auto centreHit = [](const std::optional<RaycastHit2D>& hit) -> std::optional<CentreHit> {
         if (!hit || !hit->collider) return std::nullopt;
         const GameObject& object = hit->collider->GetGameObject();
         return CentreHit{hit->point, object.CompareTag("Ground"), object.CompareTag("Track&Flight")};
     };
-    HitCenterGround = cast(distanceForDown, layer_mask_ground);
-    HitCenterTrack = cast(distanceForDownVeryShort, layer_mask_track_and_flight);
+    glm::vec2 centre = CenterOfSki();
+    HitCenterGround = centreHit(
+        layer_mask_ground ? Physics2D::Raycast(centre, dirDown, distanceForDown, layer_mask_ground) : std::nullopt);
+    HitCenterTrack = centreHit(SolidHit(centre, dirDown, distanceForDownVeryShort, layer_mask_track_and_flight));
 }
 
 void ValuesMeter::MeasureHeights() {
@@ -116,8 +127,7 @@ void ValuesMeter::MeasureHeights() {
 }
 
 std::optional<glm::vec2> ValuesMeter::SlopeNormalBelow(glm::vec2 marker) const {
-    if (!current_layer_mask) return std::nullopt;
-    auto hit = Physics2D::Raycast(marker + UP, dirDown, distanceForDown, current_layer_mask);
+    auto hit = SolidHit(marker + UP, dirDown, distanceForDown, current_layer_mask);
     if (!hit) return std::nullopt;
     return hit->normal;
 }
