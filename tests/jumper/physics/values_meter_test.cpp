@@ -1,14 +1,8 @@
 #include "jumper/physics/values_meter.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
-#include "engine/physics2d/rigidbody2d.h"
-#include "jumper/physics/body_controller.h"
-#include "jumper/physics/jumper_body.h"
 #include "jumper/simulation/sim_control.h"
 #include "jumper/simulation/sim_trigger.h"
-#include "jumper/states/state_manager.h"
-#include "tests/jumper/synthetic_hill.h"
+#include "tests/jumper/parked_test_jumper.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +12,7 @@
 
 namespace {
 
-struct Rig {
-    Engine engine{{.headless = true, .frameTime = 1.0f / 60}};
-    SyntheticHill h = SyntheticHill::Build();
-    GameObject* sjrb = nullptr;
-    ValuesMeter* meter = nullptr;
-    StateManager* states = nullptr;
-    Rigidbody2D* rb = nullptr;
-
-    Rig() {
-        h.Spawn();
-        sjrb = JumperBody::Create(nullptr, PlayerType::SIMULATION, *h.hill, WindIndex::WIND_A0_D0);
-        meter = sjrb->GetComponent<ValuesMeter>();
-        states = sjrb->GetComponent<StateManager>();
-        rb = sjrb->GetComponent<Rigidbody2D>();
-        engine.RunFrame();
-        sjrb->GetComponent<BodyController>()->ResetJump();  // parked, as a new attempt does it
-    }
+struct Rig : ParkedTestJumper {
     // Parks the body with its ski centre `height` above the line `line` at x.
     void ParkAbove(const std::vector<glm::vec2>& line, float x, float height) {
         auto below = std::find_if(line.begin(), line.end(), [x](glm::vec2 p) { return p.x >= x; });
