@@ -155,6 +155,7 @@ void MovementControl::ResetFunction(bool withWind) {
             props->Hill()->wind.GetWindGenerator(props->WindGeneratorIndex).RandomizeWind();
         if (meter) {
             meter->ResetValues();
+            meter->ResetXStep();
             meter->ResetHeight();
             meter->ResetMaxFlightHeight();
         }
@@ -192,6 +193,7 @@ void MovementControl::PushOff() {
     CancelInvoke();
     countdown.Stop();
     if (auto* bc = body ? body->GetComponent<BodyController>() : nullptr) bc->PushOff();
+    if (auto* meter = body ? body->GetComponent<ValuesMeter>() : nullptr) meter->SetDefaulutGateRotationNew();
 }
 
 void MovementControl::InAir() {

@@ -58,6 +58,9 @@ struct JumpConstants {
     // Ski markers under "Points/Skiis", relative to the body centre, m.
     static constexpr float SkiCenterOffsetY = -BodyColliderRadius;
     static constexpr float BouncePointOffsetX = 0.0f;
+    // The back and front ski markers lie this far behind and ahead of the centre along the ski
+    // line; the sensor reads the slope's lie under them.
+    static constexpr float SkiMarkerHalfLength = 1.0f;
 
     // Friction of the skis on the in-run track by skis level 0..3, two families ("Skis", "SkisReal"),
     // and of the track itself: an iced track, so the best skis slide at 0.01 and the worst at about

@@ -1,10 +1,13 @@
 #include "jumper/simulation/sim_control.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/time.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "jumper/physics/body_controller.h"
 #include "jumper/simulation/sim_trigger.h"
+#include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
 
 #include <algorithm>
@@ -17,6 +20,7 @@ void SimControl::Awake() {
 }
 
 void SimControl::Start() {
+    layer_mask_ground = LayerMask::GetMask({"Ground"});
     if (auto* manager = GetComponent<StateManager>()) manager->ResetState(false);
 }
 
@@ -73,4 +77,18 @@ Routine SimControl::SmoothAngleTransition(float start, float end, float duration
         co_await NextFrame{};
     }
     FlyingAngleLocal = end;
+}
+
+float SimControl::Shoot() const {
+    auto* manager = GetComponent<StateManager>();
+    auto* body = GetComponent<Rigidbody2D>();
+    auto* props = GetComponent<SkiJumperProperties>();
+    if (!manager || manager->GetCurrentState() != State::STATE_FLYING || !body || !props || !props->Hill() ||
+        !layer_mask_ground)
+        return -1;
+    auto hit = Physics2D::Raycast(glm::vec2(GetTransform().Position()), body->Velocity(), Physics2D::Infinity,
+                                  layer_mask_ground);
+    if (!hit) return -1;
+    // Measured where the skis would touch, a quarter metre below the body, as a landing is.
+    return props->Hill()->GetDistancePass(hit->point.x, hit->point.y - 0.25f);
 }

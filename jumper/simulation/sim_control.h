@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "jumper/simulation/control_parameters.h"
 
+#include <cstdint>
+
 class SimControl : public Component {
 public:
     void Awake() override;
@@ -21,11 +23,15 @@ public:
     float GetFlyingAngleLocal() const { return FlyingAngleLocal; }
     void SetFlyingAngleLocal(float angle) { FlyingAngleLocal = angle; }
     void SetBounced(bool value);
+    // Where the jumper would land flying on straight along its velocity, measured along the
+    // landing profile; -1 when it is not flying or the line misses the landing hill.
+    float Shoot() const;
 
 private:
     void ResetSimulation();
     Routine SmoothAngleTransition(float start, float end, float duration);
 
+    uint32_t layer_mask_ground = 0;
     float FlyingAngleLocal = 0;
     ControlParameters properties;
 };

@@ -23,9 +23,12 @@ std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hil
 
     GameObject* root = GameObject::Create("SimJump");
     built->Spawn(root);
+    ControlParameters controls;
+    controls.bounceForce = takeOff.force;
     // The strong test jumper has every skill at the top level, the weak one at the lowest.
-    SkiJumperProperties::SkillFactors skills = SkiJumperProperties::SkillFactors::AtLevel(sim == SimIndex::MAX ? 3 : 0);
-    GameObject* jumper = JumperBody::Create(root, PlayerType::SIMULATION, *built->hill, wind, skills);
+    if (sim == SimIndex::MIN) controls.profile = SimulationProfile(0, 0, 0, 0);
+    GameObject* jumper = JumperBody::Create(root, PlayerType::SIMULATION, *built->hill, wind,
+                                            SkiJumperProperties::SkillFactors::AtLevels(controls.profile.props));
     auto* control = jumper->GetComponent<SimControl>();
     auto* manager = jumper->GetComponent<StateManager>();
     auto* meter = jumper->GetComponent<ValuesMeter>();
@@ -36,8 +39,6 @@ std::optional<SimJumpFigures> SimJump::Fly(const HillComplexData& venue, int hil
         landed = true;
     };
     engine.RunFrame();
-    ControlParameters controls;
-    controls.bounceForce = takeOff.force;
     control->SetProperties(controls);
     manager->ResetState(false);
     control->PlaySim();

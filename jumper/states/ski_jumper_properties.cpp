@@ -24,13 +24,17 @@ SkiJumperProperties::SkillFactors SkiJumperProperties::SkillFactors::FromProfile
 }
 
 SkiJumperProperties::SkillFactors SkiJumperProperties::SkillFactors::AtLevel(int level) {
-    size_t i = static_cast<size_t>(std::clamp(level, 0, 3));
+    return AtLevels(PlayerSkillsProperties(level, level, level, level));
+}
+
+SkiJumperProperties::SkillFactors SkiJumperProperties::SkillFactors::AtLevels(const PlayerSkillsProperties& levels) {
+    auto index = [](int level) { return static_cast<size_t>(std::clamp(level, 0, 3)); };
     SkillFactors f;
-    f.equipmentBounce = PlayerProperties::BounceModifier[i];
-    f.stability = PlayerProperties::StabilityModifier[i];
+    f.equipmentBounce = PlayerProperties::BounceModifier[index(levels.equi)];
+    f.stability = PlayerProperties::StabilityModifier[index(levels.stab)];
     f.stabilityTop = PlayerProperties::StabilityModifier[3];
-    f.suit = PlayerProperties::AerodynamicsModifier[i];
-    f.skisLevel = static_cast<int>(i);
+    f.suit = PlayerProperties::AerodynamicsModifier[index(levels.suit)];
+    f.skisLevel = static_cast<int>(index(levels.skis));
     return f;
 }
 

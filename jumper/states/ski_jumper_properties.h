@@ -22,8 +22,10 @@ public:
         // The factors of a profile's skill levels (the top level for DIRECT, the lowest without
         // a profile).
         static SkillFactors FromProfile(const SkiJumperProfile* profile, PlayerType type);
-        // All four skills at one level 0..3, as the simulation's test jumpers have them.
+        // All four skills at one level 0..3.
         static SkillFactors AtLevel(int level);
+        // Each skill at its own level 0..3, as a test jumper's profile gives them.
+        static SkillFactors AtLevels(const PlayerSkillsProperties& levels);
     };
 
     // Sets the hill and wind source and hands the hill's coefficients to the body's parts.

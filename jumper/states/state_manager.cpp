@@ -23,7 +23,11 @@ bool StateManager::SetState(State toSet, bool force, bool forceUploadStateToServ
     CurrentState = toSet;
     state_time = 0;
 
-    if (auto* meter = GetComponent<ValuesMeter>()) meter->StateChange(toSet);
+    if (auto* meter = GetComponent<ValuesMeter>()) {
+        meter->StateChange(toSet);
+        meter->SetRoundingSpeed(toSet);
+        meter->SwitchLayerMask(toSet);
+    }
     auto* body = GetComponent<BodyController>();
     if (body) body->SetFriction(toSet);
     if (auto* gravity = GetComponent<Gravity>()) gravity->ApplyGravity(toSet);

@@ -1,6 +1,7 @@
 // The first start's tutorial jump played through the real play scene with scripted touches: the
 // competition loop starts the attempt, the jump lands and is scored into the player's result, and
-// the tap on the ended jump hands the turn back to the loop.
+// the tap on the ended jump hands the turn back to the loop. On the way the jumper's sensor reads
+// the built hill: the in-run track under the skis and the crowd's loudness down the hill.
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "competition/match/match_model.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -42,6 +45,11 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     bool handedBack = false;
     float length = -1;
     State lastState = State::STATE_GATE;
+    // Over the in-run at speed: the worst gap between the ski line and the direction of motion,
+    // and whether the skis ever left the track.
+    float worstSkiLine = 0;
+    bool leftTrack = false;
+    float loudest = 0;
     RunGame(options, [&] {
         GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
         StateManager* sm = sjrb ? sjrb->GetComponent<StateManager>() : nullptr;
@@ -49,6 +57,12 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
         if (!sm || !meter || SceneManager::GetActiveScene().Name() != "PlayScene") return true;
         lastState = sm->GetCurrentState();
         if (handedBack) return false;
+        if (lastState == State::STATE_SLIDE && meter->GetVelocity() > 10) {
+            float gap = std::fmod(meter->GetRotationZEuler() - meter->GetVelocityAngle() + 540.0f, 360.0f) - 180.0f;
+            worstSkiLine = std::max(worstSkiLine, std::abs(gap));
+            leftTrack = leftTrack || !meter->IsTouchingTheGroundOrTrack();
+        }
+        loudest = std::max(loudest, meter->GetSoundScaler());
         if (!driver) {
             driver.emplace(JumpScript{
                 .framesAtGate = 121,
@@ -75,6 +89,9 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     EXPECT_TRUE(handedBack) << "stopped in state " << static_cast<int>(lastState);
     EXPECT_TRUE(scored);
     EXPECT_GT(length, 10.0f) << "distance " << length;
+    EXPECT_LT(worstSkiLine, 3.0f);
+    EXPECT_FALSE(leftTrack);
+    EXPECT_GT(loudest, 0.3f);
 }
 
 }  // namespace

@@ -4,31 +4,13 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "jumper/physics/jumper_body.h"
 #include "jumper/states/state_manager.h"
-#include "tests/jumper/synthetic_hill.h"
+#include "tests/jumper/parked_test_jumper.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Rig {
-    Engine engine{{.headless = true, .frameTime = 1.0f / 60}};
-    SyntheticHill h = SyntheticHill::Build();
-    GameObject* sjrb = nullptr;
-    BodyController* body = nullptr;
-    StateManager* states = nullptr;
-    Rigidbody2D* rb = nullptr;
-
-    Rig() {
-        h.Spawn();
-        sjrb = JumperBody::Create(nullptr, PlayerType::SIMULATION, *h.hill, WindIndex::WIND_A0_D0);
-        body = sjrb->GetComponent<BodyController>();
-        states = sjrb->GetComponent<StateManager>();
-        rb = sjrb->GetComponent<Rigidbody2D>();
-        engine.RunFrame();
-        // As a new attempt does it: parked, then back at the gate.
-        body->ResetJump();
-        states->ResetState(false);
-    }
+struct Rig : ParkedTestJumper {
     void Slide(float seconds) {
         body->PushOff();
         engine.RunFrames(static_cast<int>(seconds * 60));

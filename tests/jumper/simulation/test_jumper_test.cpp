@@ -73,4 +73,50 @@ TEST(TestJumper, TailWindSpeedsTheInRun) {
     EXPECT_GT(tail.takeOffSpeed, calm.takeOffSpeed + 3);
 }
 
+TEST(TestJumper, ShootPredictsTheLandingWhileFlying) {
+    Engine engine({.headless = true, .frameTime = 1.0f / 60});
+    SyntheticHill h = SyntheticHill::Build();
+    h.Spawn();
+    GameObject* jumper = JumperBody::Create(nullptr, PlayerType::SIMULATION, *h.hill, WindIndex::WIND_A0_D0);
+    float distance = -1;
+    jumper->GetComponent<SimTrigger>()->onLanded = [&](float d) { distance = d; };
+    auto* control = jumper->GetComponent<SimControl>();
+    auto* manager = jumper->GetComponent<StateManager>();
+    engine.RunFrame();
+    control->SetProperties({});
+    control->PlaySim();
+    EXPECT_EQ(control->Shoot(), -1);  // at the gate
+    float firstFlying = -1, lastFlying = -1;
+    engine.RunUntil(
+        [&] {
+            if (manager->GetCurrentState() == State::STATE_SLIDE) {
+                EXPECT_EQ(control->Shoot(), -1);
+            }
+            if (manager->GetCurrentState() == State::STATE_FLYING) {
+                lastFlying = control->Shoot();
+                if (firstFlying < 0) firstFlying = lastFlying;
+            }
+            return distance >= 0;
+        },
+        60 * 30);
+    ASSERT_GT(distance, 0);
+    // Straight on from the take-off, with no gravity bending it down, the line reaches far beyond
+    // the landing; just before the touch-down it points almost at it.
+    EXPECT_GT(firstFlying, distance + 20);
+    EXPECT_NEAR(lastFlying, distance, 2);
+    EXPECT_EQ(control->Shoot(), -1);  // landed
+}
+
+TEST(ControlParameters, FullConstructor) {
+    ControlParameters p(7, 15, 0.2f, 0.75f, 1, 1, 0.5f, 0, 1, true);
+    EXPECT_EQ(p.internal_index, 7);
+    EXPECT_FLOAT_EQ(p.angleEnd, 0.2f);
+    EXPECT_EQ(p.color, ColorS(1, 0.5f, 0, 1));
+    EXPECT_TRUE(p.trailsEnabled);
+    EXPECT_FALSE(p.finished);
+    EXPECT_EQ(p.profile.props.skis, 3);
+    EXPECT_EQ(p.profile.props.stab, 3);
+    EXPECT_EQ(ControlParameters().color, ColorS(1, 1, 1, 1));
+}
+
 }  // namespace
