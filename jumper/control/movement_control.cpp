@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "foundation/helpers/common_functions.h"
+#include "foundation/player/player_properties.h"
 #include "jumper/physics/aerodynamics.h"
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/collision_trigger_detector.h"
@@ -159,6 +160,8 @@ void MovementControl::ResetFunction(bool withWind) {
             meter->ResetMaxFlightHeight();
         }
         if (bc) bc->ResetStabilityMeters();
+        liftUpModifierRange =
+            props && props->myProfile ? PlayerProperties::GetLiftUpModifierRange(*props->myProfile) / 2 : 0;
     }
     isTooLateToLand = false;
     isTooEarlyToLand = true;
@@ -166,6 +169,12 @@ void MovementControl::ResetFunction(bool withWind) {
     landed_skip_press_count = 0;
     allowInputFromServer = true;
     gestures.SetAllowInputFromServer(true);
+    RefreshSJP();
+}
+
+void MovementControl::RefreshSJP() {
+    auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr;
+    if (props && props->myProfile) SetSensitivity(props->myProfile->MSP.sensitivity);
 }
 
 void MovementControl::MyTryStarted() {

@@ -36,6 +36,9 @@ public:
     void SetJumpStartAllowed(bool value) { isJumpStartAllowed = value; }
     void ControlsSwitch(bool value) { ControlsEnabled = value; }
     void SetSensitivity(int profileSensitivity) { Sensitivity = static_cast<float>(profileSensitivity) / 10 + 1; }
+    // Re-reads the jumper's profile: the touch sensitivity.
+    void RefreshSJP();
+    GameObject* Body() const { return body.Get(); }
 
     // From the contacts: the take-off edge passed, and the touchdown (a crash when not valid).
     void InAir();
@@ -56,6 +59,7 @@ public:
     std::function<void()> endTap;
     // Advice on a weak take-off swipe ("TOO SLOW SWIPE", ...) for the hints service.
     std::function<void(std::string_view)> showHint;
+    // Half the profile's lift-up range: how unevenly the air lifts the posture; 0 without a profile.
     float liftUpModifierRange = 0;
 
 private:

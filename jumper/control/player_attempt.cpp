@@ -10,6 +10,7 @@
 #include "foundation/games/game_mode_manager.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/jump_hill.h"
+#include "jumper/states/ski_jumper_properties.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
     };
     hooks.startAttempt = [ref] {
         if (MovementControl* c = ref.Get()) c->MyTryStarted();
+    };
+    hooks.refreshJumperProfile = [ref](const SkiJumperProfile& profile) {
+        MovementControl* c = ref.Get();
+        GameObject* body = c ? c->Body() : nullptr;
+        if (!body) return;
+        body->GetComponent<SkiJumperProperties>()->SetPlayerType(PlayerType::PLAYER, profile);
+        c->RefreshSJP();
     };
     const int kPoint = hill.kPoint;
     const int hillSize = hill.hillSize;
