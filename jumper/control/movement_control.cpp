@@ -46,7 +46,10 @@ void MovementControl::Awake() {
 void MovementControl::SetBody(GameObject* sjrb) {
     body = sjrb;
     if (!sjrb) return;
-    if (auto* bc = sjrb->GetComponent<BodyController>()) bc->controlAngle = [this] { return GetFALocal(); };
+    if (auto* bc = sjrb->GetComponent<BodyController>()) {
+        bc->controlAngle = [this] { return GetFALocal(); };
+        bc->onBounce = [this] { DoOnBounce(); };
+    }
     if (auto* aero = sjrb->GetComponent<Aerodynamics>())
         aero->liftUpPlayerPosture = [this](float v) { LiftUpPlayerPosture(v); };
     if (auto* detector = sjrb->GetComponent<CollisionTriggerDetector>()) {
@@ -209,6 +212,10 @@ void MovementControl::InAir() {
 
 void MovementControl::BounceNew(bool goodEnough) {
     if (auto* bc = body ? body->GetComponent<BodyController>() : nullptr) bc->Bounce(goodEnough, 0);
+}
+
+void MovementControl::DoOnBounce() {
+    if (onTakeOff) onTakeOff();
 }
 
 void MovementControl::Land() {

@@ -56,6 +56,8 @@ public:
 
     // The finished jump goes to the match's rating; the tap after it hands the turn back.
     std::function<void(const JumpReport&)> rateJump;
+    // Just before the take-off impulse (the hill's jump counter).
+    std::function<void()> onTakeOff;
     std::function<void()> endTap;
     // Advice on a weak take-off swipe ("TOO SLOW SWIPE", ...) for the hints service.
     std::function<void(std::string_view)> showHint;
@@ -66,6 +68,7 @@ private:
     GestureFrame ReadTouches() const;
     void PushOff();
     void ResetFunction(bool withWind);
+    void DoOnBounce();
     Routine ResetFollowUp(bool withWind);
     void BounceNew(bool goodEnough);
     void Land();
