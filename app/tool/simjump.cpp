@@ -6,6 +6,7 @@
 
 #include "engine/core/number_text.h"
 #include "engine/core/resources.h"
+#include "foundation/helpers/common_functions.h"
 #include "hill/file/hill_serialization.h"
 #include "jumper/simulation/sim_jump.h"
 
@@ -28,6 +29,8 @@ std::optional<WindIndex> ParseWind(const std::string& text) {
         return static_cast<WindIndex>(static_cast<int>(WindIndex::WIND_A50_D0) + *k);
     return std::nullopt;
 }
+
+constexpr int RandomSeed = 1;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "simjump: %s\n", message.c_str());
@@ -69,6 +72,8 @@ int Run(const std::vector<std::string>& args) {
     if (!read.venue) return Fail("built-in venue " + FormatInt(*cid) + " is not readable: " + read.error);
     if (*hid >= static_cast<int64_t>(read.venue->hills.size()))
         return Fail("venue " + FormatInt(*cid) + " has no hill " + FormatInt(*hid));
+    // The winds' drift draws from the game's random source; one seed gives the same figures each run.
+    CommonFunctions::SeedRandom(RandomSeed);
     std::optional<SimJumpFigures> figures = SimJump::Fly(*read.venue, static_cast<int>(*hid), wind, sim);
     if (!figures) return Fail("hill " + FormatInt(*hid) + " of venue " + FormatInt(*cid) + " cannot be built");
     std::printf("%s\n", SimJump::Format(*figures).c_str());

@@ -46,6 +46,7 @@ CompetitionHooks LeastBehaviour() {
     };
     hooks.resetJumper = [](bool) {};
     hooks.startAttempt = [] {};
+    hooks.refreshJumperProfile = [](const SkiJumperProfile&) {};
     hooks.feedScorePanel = [](const CompetitorMember*, const CompetitorMember*) {};
     hooks.showResults = [](bool) {};
     hooks.hideResults = [](bool) {};

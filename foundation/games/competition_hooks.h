@@ -9,6 +9,7 @@
 #include <functional>
 
 class MatchModel;
+struct SkiJumperProfile;
 class GameModel;
 struct CompetitorMember;
 
@@ -28,6 +29,9 @@ struct CompetitionHooks {
     // The jumper control: a new attempt (with a new random wind when asked), and its start.
     std::function<void(bool newWind)> resetJumper;
     std::function<void()> startAttempt;
+    // The player's jumper takes the profile of the athlete whose attempt opens: its skills, easy
+    // mode and touch sensitivity. Nothing happens while the scene has no player's jumper.
+    std::function<void(const SkiJumperProfile& profile)> refreshJumperProfile;
     // The score panel of the heads-up display: the athlete who jumps now and the next one.
     std::function<void(const CompetitorMember* current, const CompetitorMember* next)> feedScorePanel;
     // The results table over the hill.

@@ -137,6 +137,8 @@ int CommonFunctions::ConvertStringValue(std::string_view value) {
 
 float CommonFunctions::RandomRange(float min, float max) { return Uniform().RandomRange(min, max); }
 
+void CommonFunctions::SeedRandom(int seed) { Uniform() = RandomMine(seed); }
+
 float CommonFunctions::RandomRangeExpQuad(float often, float rare) {
     float r = RandomRange(0.0f, 1.0f);
     float q = static_cast<float>(std::pow(static_cast<double>(r), 4.0));

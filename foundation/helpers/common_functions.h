@@ -33,6 +33,9 @@ public:
 
     // Draws from the process-wide generator, seeded once from system entropy.
     static float RandomRange(float min, float max);
+    // Restarts the process-wide generator from a seed, so that a scripted run draws the same
+    // winds and postures every time (tests, the test-jump tool).
+    static void SeedRandom(int seed);
     // Skewed draws between the two values, most often near `often`: the span scaled by r^4 or r^3.
     static float RandomRangeExpQuad(float often, float rare);
     static float RandomRangeExpSquare(float often, float rare);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/store/store.h"
+#include "foundation/games/competition_hooks.h"
 
 namespace {
 
@@ -67,9 +68,8 @@ void ProfileLoaded::SaveSkiJumperDefault() { SaveSkiJumper(Get(), 0, 0); }
 void ProfileLoaded::ResetupSkiJumper() { Get().Resetup(); }
 
 void ProfileLoaded::RefreshSJPModel(const SkiJumperProfile& profile) {
-    // The jumper's control, skin and animation read the current profile when they are set up; a
-    // scene without the player's jumper has nothing to refresh.
     Log::Info("REFRESH SJP MODEL: " + profile.MSP.name);
+    CompetitionHooks::Current().refreshJumperProfile(profile);
 }
 
 SkiJumperProfile ProfileLoaded::GetDefaultProfile() {

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/object_resource.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
@@ -15,6 +16,7 @@
 #include "hill/build/create_collider_slope.h"
 #include "hill/build/hill_builder.h"
 #include "hill/build/mesh_lightning_helper.h"
+#include "hill/build/wind_drift.h"
 #include "hill/venue/current_game.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
@@ -33,7 +35,8 @@ GameObject* HillProperties::CreateHillObject(GameObject* parent) {
     CreateCollider::CreateConstruction(holder);
     GameObject* wind = GameObject::Create("Wind", holder);
     GameObject::Create("MainGenerator", wind);
-    hill->AddComponent<HillProperties>();
+    auto* properties = hill->AddComponent<HillProperties>();
+    wind->AddComponent<WindDrift>()->SetWind(&properties->jumpHill.wind);
     return hill;
 }
 
@@ -60,6 +63,7 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
                                                              : stok->AddComponent<DistanceMeasurement>())
                 : nullptr;
     WM = &jumpHill.wind;
+    SetMainWind();
     HD = _HD;
 
     ZerosAllTransforms();
@@ -144,6 +148,13 @@ void HillProperties::SetProper2DRenderesZPositions(int HID, bool is_hid_to_play)
     flat(tr.zjazd_tr, {g, g, g, 1}, 0.001f);
     const CreateColliderAddition* addition = CC ? CC->Addition() : nullptr;
     if (addition && addition->IsValid()) flat(tr.dodatek_tr, {g, g, g, 1}, 0.001f);
+}
+
+void HillProperties::SetMainWind() {
+    // Only the played game's conditions blow here; the other scenes' hills stand in calm air.
+    const GameData* prefs = GameModeManager::GamePrefs.get();
+    if (!GlobalVariables::IsPlayScene() || !prefs) return;
+    WM->SetMainWind(prefs->GetWindAngle(), prefs->GetWindStrength(), prefs->GetWindLock());
 }
 
 void HillProperties::SetHillCoefficients() {

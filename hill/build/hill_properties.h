@@ -61,6 +61,8 @@ public:
 
 private:
     void FillJumpHill();
+    // The main wind takes the current game's angle, strength and lock in the play scene.
+    void SetMainWind();
     glm::vec4 LineColor(int slot) const;
     glm::vec4 IndicatorColor(int slot) const;
     glm::vec4 IndicatorTextColor(int slot) const;

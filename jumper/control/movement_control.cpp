@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "foundation/helpers/common_functions.h"
+#include "foundation/player/player_properties.h"
 #include "jumper/physics/aerodynamics.h"
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/collision_trigger_detector.h"
@@ -45,7 +46,10 @@ void MovementControl::Awake() {
 void MovementControl::SetBody(GameObject* sjrb) {
     body = sjrb;
     if (!sjrb) return;
-    if (auto* bc = sjrb->GetComponent<BodyController>()) bc->controlAngle = [this] { return GetFALocal(); };
+    if (auto* bc = sjrb->GetComponent<BodyController>()) {
+        bc->controlAngle = [this] { return GetFALocal(); };
+        bc->onBounce = [this] { DoOnBounce(); };
+    }
     if (auto* aero = sjrb->GetComponent<Aerodynamics>())
         aero->liftUpPlayerPosture = [this](float v) { LiftUpPlayerPosture(v); };
     if (auto* detector = sjrb->GetComponent<CollisionTriggerDetector>()) {
@@ -160,6 +164,8 @@ void MovementControl::ResetFunction(bool withWind) {
             meter->ResetMaxFlightHeight();
         }
         if (bc) bc->ResetStabilityMeters();
+        liftUpModifierRange =
+            props && props->myProfile ? PlayerProperties::GetLiftUpModifierRange(*props->myProfile) / 2 : 0;
     }
     isTooLateToLand = false;
     isTooEarlyToLand = true;
@@ -167,6 +173,12 @@ void MovementControl::ResetFunction(bool withWind) {
     landed_skip_press_count = 0;
     allowInputFromServer = true;
     gestures.SetAllowInputFromServer(true);
+    RefreshSJP();
+}
+
+void MovementControl::RefreshSJP() {
+    auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr;
+    if (props && props->myProfile) SetSensitivity(props->myProfile->MSP.sensitivity);
 }
 
 void MovementControl::MyTryStarted() {
@@ -202,6 +214,10 @@ void MovementControl::InAir() {
 
 void MovementControl::BounceNew(bool goodEnough) {
     if (auto* bc = body ? body->GetComponent<BodyController>() : nullptr) bc->Bounce(goodEnough, 0);
+}
+
+void MovementControl::DoOnBounce() {
+    if (onTakeOff) onTakeOff();
 }
 
 void MovementControl::Land() {

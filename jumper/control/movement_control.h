@@ -36,6 +36,9 @@ public:
     void SetJumpStartAllowed(bool value) { isJumpStartAllowed = value; }
     void ControlsSwitch(bool value) { ControlsEnabled = value; }
     void SetSensitivity(int profileSensitivity) { Sensitivity = static_cast<float>(profileSensitivity) / 10 + 1; }
+    // Re-reads the jumper's profile: the touch sensitivity.
+    void RefreshSJP();
+    GameObject* Body() const { return body.Get(); }
 
     // From the contacts: the take-off edge passed, and the touchdown (a crash when not valid).
     void InAir();
@@ -53,15 +56,19 @@ public:
 
     // The finished jump goes to the match's rating; the tap after it hands the turn back.
     std::function<void(const JumpReport&)> rateJump;
+    // Just before the take-off impulse (the hill's jump counter).
+    std::function<void()> onTakeOff;
     std::function<void()> endTap;
     // Advice on a weak take-off swipe ("TOO SLOW SWIPE", ...) for the hints service.
     std::function<void(std::string_view)> showHint;
+    // Half the profile's lift-up range: how unevenly the air lifts the posture; 0 without a profile.
     float liftUpModifierRange = 0;
 
 private:
     GestureFrame ReadTouches() const;
     void PushOff();
     void ResetFunction(bool withWind);
+    void DoOnBounce();
     Routine ResetFollowUp(bool withWind);
     void BounceNew(bool goodEnough);
     void Land();

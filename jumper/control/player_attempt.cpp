@@ -8,8 +8,13 @@
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/player/statistics_manager.h"
+#include "foundation/settings/global_variables.h"
+#include "hill/venue/hill_opened.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/jump_hill.h"
+#include "jumper/states/ski_jumper_properties.h"
+#include "jumper/states/state_manager.h"
 
 namespace {
 
@@ -26,7 +31,27 @@ void RecordPlayerJump(const JumpReport& report, float points) {
         (firstSeries ? result.Score1 : result.Score2) = points;
         result.OverallScore = result.Score1 + result.Score2;
     }
-    player->UpdateState(PlayerState::State::ENDED);
+}
+
+// Jumps on the hill count in the competitions and in training, not in the creator's test jumps.
+void CountHillJump() {
+    const GameModel* game = GameModeManager::GameModel.get();
+    const HillData* hill = HillOpened::current_hill();
+    if (!game || !hill || !(game->IsGameModeOfficial() || game->IsGameModeTraining())) return;
+    GlobalVariables::AddHillJump(hill->hill_type, hill->CID, hill->HID);
+}
+
+// Once the jump has ended, the athlete whose turn it was is done with this series.
+void MarkAthleteEnded() {
+    GameObject* helper = GameObject::Find(GameLoop::ObjectName);
+    GameLoop* loop = helper ? helper->GetComponent<GameLoop>() : nullptr;
+    const GameModel* game = GameModeManager::GameModel.get();
+    CompetitorMember* athlete = loop ? loop->currentAthlete : nullptr;
+    if (!athlete || !game || !game->match) return;
+    athlete->UpdateState(PlayerState::State::ENDED);
+    if (!game->IsOnlineMode()) athlete->isReady = true;
+    athlete->matchState = static_cast<int>(game->match->Iterator.IsFirstSeries() ? MatchState::State::AFTERSERIES1
+                                                                                 : MatchState::State::AFTERSERIES2);
 }
 
 }  // namespace
@@ -46,9 +71,24 @@ void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
     hooks.startAttempt = [ref] {
         if (MovementControl* c = ref.Get()) c->MyTryStarted();
     };
+    hooks.refreshJumperProfile = [ref](const SkiJumperProfile& profile) {
+        MovementControl* c = ref.Get();
+        GameObject* body = c ? c->Body() : nullptr;
+        if (!body) return;
+        body->GetComponent<SkiJumperProperties>()->SetPlayerType(PlayerType::PLAYER, profile);
+        c->RefreshSJP();
+    };
     const int kPoint = hill.kPoint;
     const int hillSize = hill.hillSize;
+    control.onTakeOff = CountHillJump;
+    if (auto* states = control.Body() ? control.Body()->GetComponent<StateManager>() : nullptr) {
+        states->AddStateListener([](State state, bool, bool) {
+            if (state == State::STATE_ENDED) MarkAthleteEnded();
+        });
+    }
     control.rateJump = [kPoint, hillSize](const JumpReport& report) {
+        // Every touchdown on the landing slope goes into the statistics, a fall after it included.
+        if (!report.disqualified) StatisticsManager::SetJump(report.distance, kPoint);
         float points = Score(report, kPoint, hillSize);
         Log::Info("PLAYER JUMP: " + FormatFixed(report.distance, 2) + " m, " + FormatFixed(points, 1) + " points");
         RecordPlayerJump(report, points);

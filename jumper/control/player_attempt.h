@@ -1,6 +1,8 @@
 // PlayerAttempt: joins the player's jumper control in the play scene to the competition loop. The
-// loop's jumper reset and attempt start reach the control; the ended jump is judged and written
-// into the player's result for the series; the tap on the ended jump hands the turn back.
+// loop's jumper reset, attempt start and athlete's profile reach the control; the take-off counts
+// a jump on the hill; the landing goes into the jump statistics and is judged and written into the
+// player's result for the series; the ended jump marks the athlete done with the series; the tap
+// on the ended jump hands the turn back.
 #pragma once
 
 #include "jumper/control/jump_report.h"

@@ -9,9 +9,11 @@
 #include "jumper/physics/jumper_object_names.h"
 
 GameObject* PlayerJumper::Create(const JumpHill& hill) {
-    GameObject* jumper = JumperBody::CreatePlayer(
-        nullptr, hill, SkiJumperProperties::SkillFactors::FromProfile(&ProfileLoaded::Get(), PlayerType::PLAYER));
-    if (GameObject* body = jumper->FindChild(JumperObjectNames::Body)) JumperStandInModel::Add(*body);
+    GameObject* jumper = JumperBody::CreatePlayer(nullptr, hill, {});
+    if (GameObject* body = jumper->FindChild(JumperObjectNames::Body)) {
+        body->GetComponent<SkiJumperProperties>()->SetPlayerType(PlayerType::PLAYER, ProfileLoaded::Get());
+        JumperStandInModel::Add(*body);
+    }
     if (GameObject* control = jumper->FindChild(JumperObjectNames::Control))
         if (auto* movement = control->GetComponent<MovementControl>()) PlayerAttempt::Connect(*movement, hill);
     return jumper;

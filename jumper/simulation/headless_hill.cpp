@@ -6,7 +6,7 @@
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "hill/build/hill_model_builder.h"
-#include "jumper/wind/wind_drift.h"
+#include "hill/build/wind_drift.h"
 
 void HeadlessHill::NameLayers() {
     const char* names[] = {"Ground", "Track&Flight", "PlayerObjects"};

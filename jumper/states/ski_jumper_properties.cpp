@@ -54,6 +54,12 @@ void SkiJumperProperties::SetPlayerType(PlayerType playerType, const JumpHill* j
     SetCoefficients();
 }
 
+void SkiJumperProperties::SetPlayerType(PlayerType playerType, const SkiJumperProfile& profile) {
+    myProfile = profile;
+    SetPlayerType(playerType, hill, WindGeneratorIndex, SkillFactors::FromProfile(&profile, playerType),
+                  profile.MSP.easy_mode == 1);
+}
+
 void SkiJumperProperties::SetCoefficients() {
     if (!hill) return;
     const PhysicsProperties& physics = hill->physics;

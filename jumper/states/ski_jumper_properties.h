@@ -9,6 +9,8 @@
 #include "jumper/simulation/simulation_data.h"
 #include "jumper/states/jumper_types.h"
 
+#include <optional>
+
 class SkiJumperProperties : public Component {
 public:
     // Skill factors of the jumper's profile (1 at the top level).
@@ -31,6 +33,8 @@ public:
     // Sets the hill and wind source and hands the hill's coefficients to the body's parts.
     void SetPlayerType(PlayerType playerType, const JumpHill* jumpHill, WindIndex windIndex, SkillFactors skills,
                        bool easyMode = false);
+    // The jumper takes a profile on its hill: its skills, and for the player its easy mode.
+    void SetPlayerType(PlayerType playerType, const SkiJumperProfile& profile);
     void SetProperties(WindIndex windIndex);
 
     PlayerType type = PlayerType::SIMULATION;
@@ -38,6 +42,8 @@ public:
     WindIndex WindGeneratorIndex = WindIndex::MAIN;
     bool IS_CONTROLLED_BY_PLAYER = false;
     SkillFactors skills;
+    // The profile the jumper was given; none for the test jumpers, which fly by skill level.
+    std::optional<SkiJumperProfile> myProfile;
 
     const JumpHill* Hill() const { return hill; }
     // The wind source of this jumper; none before a hill is set.

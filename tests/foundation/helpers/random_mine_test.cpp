@@ -23,6 +23,14 @@ TEST(RandomMine, SeedZeroRangeDrawsInSinglePrecision) {
     EXPECT_FLOAT_EQ(first.RandomRange(10, 20), 17.262432f);
 }
 
+TEST(CommonFunctions, ASeededProcessWideSourceDrawsAsTheSeedsGeneratorDoes) {
+    CommonFunctions::SeedRandom(0);
+    EXPECT_FLOAT_EQ(CommonFunctions::RandomRange(0, 1), 0.72624326f);
+    EXPECT_FLOAT_EQ(CommonFunctions::RandomRange(0, 1), 0.81732535f);
+    CommonFunctions::SeedRandom(0);
+    EXPECT_FLOAT_EQ(CommonFunctions::RandomRange(10, 20), 17.262432f);
+}
+
 TEST(RandomMine, SeedsThatShareASequence) {
     struct Case {
         int a, b;

@@ -3,12 +3,15 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "foundation/games/game_loop.h"
+#include "foundation/games/game_mode_manager.h"
 #include "hill/build/indicator_manager.h"
 #include "hill/venue/current_game.h"
 #include "tests/hill/sample_hills.h"
 #include "tests/support/venue_scene_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -147,6 +150,43 @@ TEST_F(BuiltHillTest, TheCompetitionLoopHearsOfTheHillOnTheNextFrame) {
     EXPECT_EQ(match.StateManager.GetMatchState(), MatchState::State::CREATING);
     engine->RunFrame();
     EXPECT_NE(match.StateManager.GetMatchState(), MatchState::State::CREATING);
+}
+
+TEST_F(BuiltHillTest, ThePlayedWindTakesTheGamesConditionsAndDriftsWithinItsLock) {
+    struct Case {
+        bool inPlayScene;
+        bool lock;
+        float angle;  // where the main wind starts
+        float strength;
+        float angleBand;  // degrees either side of the start
+        float strengthBand;
+    };
+    // Outside the play scene the main wind starts calm and without a lock, the game's lock set aside.
+    for (const Case c : {Case{false, true, 0, 0, 10, 0.25f}, Case{true, true, 180, 2, 2, 0.05f},
+                         Case{true, false, 180, 2, 10, 0.25f}}) {
+        if (c.inPlayScene) OpenPlayScene();
+        const HillComplexData venue = SmallVenue(1);
+        StoreVenue(venue);
+        StartTestGame(GameMode::TRAINING, venue.hills[0]);
+        GameModeManager::SetGameVariables(180, 2, c.lock, 7, nullptr);
+        BuildVenue();
+        ASSERT_NE(HillOpened::wind, nullptr);
+        const WindGenerator& wind = *HillOpened::wind;
+        EXPECT_FLOAT_EQ(wind.GetWindAngle(), c.angle);
+        EXPECT_FLOAT_EQ(wind.GetWindStrength(), c.strength);
+        bool moved = false;
+        for (int frame = 0; frame < 600; ++frame) {
+            engine->RunFrame();
+            EXPECT_LE(std::abs(wind.GetWindAngle() - c.angle), c.angleBand + 1e-4f);
+            EXPECT_LE(std::abs(wind.GetWindStrength() - c.strength), c.strengthBand + 1e-4f);
+            moved = moved || wind.GetWindAngle() != c.angle;
+        }
+        // Ten seconds give some sixty moves of the angle, each up to a tenth of a degree.
+        EXPECT_TRUE(moved) << c.inPlayScene << " " << c.lock;
+        EndTestGame();
+        HillComplexManager::ClearComplex();
+        engine->RunFrame();
+    }
 }
 
 TEST_F(BuiltHillTest, AVenueWithoutTerrainHasThePlainSkyAndNoFog) {
