@@ -1,3 +1,5 @@
 #include "presentation/presentation_state.h"
 
-void ResetPresentationState() {}
+#include "presentation/themes/theme_controller.h"
+
+void ResetPresentationState() { ThemeController::Reset(); }
