@@ -341,10 +341,8 @@ void ManageLevel::DeleteProfile() {
     GlobalVariables::SetUIDR(uid);
     GlobalVariables::SetDeviceUID(device);
     GlobalVariables::SetRegistrationDate(date);
-    // The name is stored with a fresh own profile, so the next start does not ask for it again.
-    ProfileLoaded::Reset();
-    ProfileLoaded::Get().MSP.name = name;
-    ProfileLoaded::SaveSkiJumper(0, 0);
+    // Only in memory: the running session keeps its name, the next start asks for one again.
+    ProfileLoaded::SJP_default.MSP.name = name;
 }
 
 void ManageLevel::LoadURL(std::string_view URL) { Application::OpenURL("https://" + std::string(URL)); }

@@ -102,7 +102,7 @@ TEST_F(StartUpChainTest, TheDifficultyChoiceOfTheNamePrompt) {
     EXPECT_TRUE(store->HasKey("sjpdataID0_0"));
 }
 
-TEST_F(StartUpChainTest, DeletingTheProfileKeepsTheIdentityAndTheStoredName) {
+TEST_F(StartUpChainTest, DeletingTheProfileKeepsTheIdentityAndTheNameInMemoryOnly) {
     GlobalVariables::SetUIDR("USER-1");
     GlobalVariables::SetDeviceUID("DEVICE-1");
     GlobalVariables::SetRegistrationDate("2026-01-02 03:04:05");
@@ -117,9 +117,8 @@ TEST_F(StartUpChainTest, DeletingTheProfileKeepsTheIdentityAndTheStoredName) {
     EXPECT_EQ(GlobalVariables::GetUIDR(), "USER-1");
     EXPECT_EQ(GlobalVariables::GetDeviceUID(), "DEVICE-1");
     EXPECT_EQ(GlobalVariables::GetRegistrationDate(), "2026-01-02 03:04:05");
-    ProfileLoaded::Reset();
-    EXPECT_EQ(ProfileLoaded::LoadSkiJumper(0, 0, true).MSP.name, "EVA");
     EXPECT_EQ(ProfileLoaded::SJP_default.MSP.name, "EVA");
+    EXPECT_FALSE(store->HasKey("sjpdataID0_0"));
 }
 
 TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisabledEntry) {
