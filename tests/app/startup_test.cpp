@@ -65,6 +65,9 @@ TEST_F(StartupTest, AFirstStartGoesThroughTheStartUpScenesToTheTutorialJump) {
     EXPECT_EQ(store->GetInt("VERSION_BUILD_INDEX"), 29);
     EXPECT_GT(store->GetString("PlayerUIDR").size(), 4u);
     EXPECT_TRUE(store->HasKey("sjpdataID0_0"));
+    for (const char* key :
+         {"LAST_SELECTED_POSITIONT0", "GENERICSECTIONPICKERASSET_STORE_VIEW", "GENERICSECTIONPICKERTOURNAMENTS_VIEW"})
+        EXPECT_EQ(store->GetInt(key), 1) << key;
     for (const Hill_IDS& venue : GameMetaData::hill_cids())
         EXPECT_TRUE(store->HasKey(HillLoaderXml::FullKey(venue.CID, DataModel::HillType::BUILT_IN))) << venue.CID;
     Store::SetCurrent(nullptr);
@@ -83,6 +86,7 @@ TEST_F(StartupTest, ALaterStartRunsNoMigrationAgainAndReachesTheHomeScene) {
         // The player turned the music off and has been home, which ended the tutorial.
         store->SetInt("MUSIC_ON", 0);
         store->SetInt("TUTORIAL_ON", 0);
+        store->SetString("ifdescassetstoreupload", "AN UPLOAD LEFT HALF DONE");
         store->Save();
     }
     ASSERT_EQ(Run(600), 0);
@@ -90,6 +94,7 @@ TEST_F(StartupTest, ALaterStartRunsNoMigrationAgainAndReachesTheHomeScene) {
     std::unique_ptr<Store> store = Store::Open(folder);
     EXPECT_EQ(store->GetInt("PLAY_SESSION_COUNT"), 2);
     EXPECT_EQ(store->GetInt("MUSIC_ON"), 0);
+    EXPECT_EQ(store->GetString("ifdescassetstoreupload"), "");
 }
 
 TEST_F(StartupTest, TheHomeSceneTakesTheStoredThemeAndDropsTheBuiltHill) {

@@ -2,6 +2,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/platform/application.h"
+#include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/settings/global_variables.h"
@@ -58,6 +59,20 @@ TEST_F(StartUpChainTest, TheFirstRunDefaultsAndMigrationsRunOncePerInstallation)
     EXPECT_FALSE(GlobalVariables::isTutorialSession());
     EXPECT_TRUE(Intro1::CheckIfIsUpdate("0.9.10"));
     EXPECT_FALSE(Intro1::CheckIfIsUpdate("0.9.10"));
+}
+
+TEST_F(StartUpChainTest, AnOldInstallationGetsItsAccumulatedCoinsRecomputedOnce) {
+    store->SetInt("PlayerCoins", 100);
+    PlayerProperties::SetPlayerLevelPrefs(Level::SKIS, 2);
+    PlayerProperties::SetPlayerLevelPrefs(Level::STABILITY, 3);
+    store->SetInt("itemID_jumps100", 1);
+    Intro1::SetInitialProperties();
+    // 100 in hand + skis 30 + 1500 + stability 40 + 2000 + 40000 + one pack of 100 jumps 25000.
+    EXPECT_EQ(PlayerProperties::GetCoinsAccumuated(), 68670);
+
+    store->SetInt("PlayerCoins", 0);
+    Intro1::SetInitialProperties();
+    EXPECT_EQ(PlayerProperties::GetCoinsAccumuated(), 68670);
 }
 
 TEST_F(StartUpChainTest, AShortUserIdIsReplacedOnceWithTheDeviceAndARandomPart) {
