@@ -13,6 +13,7 @@
 #include "foundation/scenes/object_resource.h"
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/settings/global_variables.h"
+#include "foundation/startup/generic_singleton.h"
 #include "foundation/startup/initial_loader.h"
 #include "foundation/startup/input_control.h"
 #include "foundation/startup/intro1.h"
@@ -33,6 +34,7 @@ void ResetFoundationState() {
     ObjectResource::Reset();
     SceneQueue::Reset();
     GlobalVariables::Reset();
+    DontDestroy::Reset();
     InitialLoader::Reset();
     InputControl::Reset();
     Intro1::Reset();

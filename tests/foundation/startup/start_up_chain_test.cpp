@@ -144,7 +144,7 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
             made.push_back(path);
             GameObject* object = GameObject::Create(path.substr(path.find('/') + 1) + "(Clone)", parent);
             object->AddComponent<InitialLoaderObject>(kind);
-            object->AddComponent<KeepAlive>();
+            DontDestroyOnLoad(object);
             return object;
         });
     }
