@@ -302,6 +302,34 @@ TEST_F(SceneFlowTest, FinderCachesTheFixedObjects) {
     EXPECT_EQ(errors[0], "ERROR FINDER - OBJECT NOT FOUND: THEME_CONTROLLER");
 }
 
+// Stands for the jumper's simulation controller, whose class the jumper subsystem owns.
+class StandInSimulationController : public Component {};
+
+TEST_F(SceneFlowTest, FinderGivesTheSimulationControllerOfTheCurrentJumper) {
+    auto makeJumper = [] {
+        GameObject* root = GameObject::Create("Player");
+        GameObject::Create(JumperObjectNames::Control, root);
+        return GameObject::Create("SimulationController", root)->AddComponent<StandInSimulationController>();
+    };
+    using Controller = StandInSimulationController;
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SIMULATION_CONTROLLER), nullptr);
+    Controller* first = makeJumper();
+    // Get reads what the last lookup found: nothing until the cache is refreshed.
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SIMULATION_CONTROLLER), nullptr);
+    Finder::Find();
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SIMULATION_CONTROLLER), first);
+
+    Destroy(GameObject::Find("Player"));
+    engine.RunFrame();
+    Controller* second = makeJumper();
+    Finder::Find();
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SIMULATION_CONTROLLER), second);
+
+    LogCapture log;
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SKOCZEK), nullptr);
+    EXPECT_EQ(log.Lines(LogLevel::ERROR), (std::vector<std::string>{"ERROR FINDER"}));
+}
+
 TEST_F(SceneFlowTest, SharedTemplatesAreNamedAndRemembered) {
     int built = 0;
     Templates::Register("Prefabs/CanvasDialog", [&](GameObject* parent) {
