@@ -15,6 +15,7 @@
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/fader_properties.h"
+#include "foundation/scenes/ignore_button_disabling.h"
 #include "foundation/scenes/initiate.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
@@ -329,7 +330,10 @@ void ManageLevel::LoadNextHill(bool haveToPass) {
 }
 
 void ManageLevel::DisableAllButtonsOnScene() {
-    for (Button* button : GameObject::FindObjectsOfType<Button>()) button->SetInteractable(false);
+    for (Button* button : GameObject::FindObjectsOfType<Button>()) {
+        if (button->GetGameObject().Root().GetComponentInChildren<IgnoreButtonDisabling>(true)) continue;
+        button->SetInteractable(false);
+    }
 }
 
 void ManageLevel::DeleteProfile() {

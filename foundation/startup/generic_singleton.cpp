@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 
 void DestroySteam::Awake() {
-    GameObject& root = RootOf(GetGameObject());
+    GameObject& root = GetGameObject().Root();
     Log::Info("DELETING STEAM OBJECTS " + root.Name());
     Destroy(&root);
 }

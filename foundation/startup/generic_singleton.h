@@ -8,13 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
-// The top of the object tree that holds `object`: what is kept or removed as a whole.
-inline GameObject& RootOf(GameObject& object) {
-    GameObject* root = &object;
-    while (root->Parent()) root = root->Parent();
-    return *root;
-}
-
 template <typename T>
 class GenericSingleton : public Component {
 public:
@@ -31,7 +24,7 @@ protected:
             return false;
         }
         instance = static_cast<T*>(this);
-        DontDestroyOnLoad(&RootOf(GetGameObject()));
+        DontDestroyOnLoad(&GetGameObject().Root());
         return true;
     }
 
@@ -74,7 +67,7 @@ public:
             return;
         }
         instance = this;
-        DontDestroyOnLoad(&RootOf(GetGameObject()));
+        DontDestroyOnLoad(&GetGameObject().Root());
     }
 
     // No instance, as at program start; the process-state reset calls it.
