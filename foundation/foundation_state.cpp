@@ -1,6 +1,7 @@
 #include "foundation/foundation_state.h"
 
 #include "foundation/games/competition_hooks.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/player/flags_loader.h"
@@ -22,6 +23,7 @@
 
 void ResetFoundationState() {
     CompetitionHooks::Reset();
+    CurrentCustomTournament::Reset();
     GameDataManager::Reset();
     GameModeManager::Reset();
     FlagsLoader::Reset();

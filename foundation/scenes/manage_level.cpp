@@ -9,6 +9,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "foundation/games/competition_hooks.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
@@ -300,6 +301,11 @@ void ManageLevel::LoadGameSceneProperties() {
                 GameModeManager::GamePrefs->SetColors(game->match->backgroundColors);
             }
             break;
+        case GameMode::TC: {
+            CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+            GameModeManager::SetGameVariables(cup.windAngle, cup.windStr, true, cup.seed, nullptr);
+            break;
+        }
         default: GameModeManager::SetGameVariablesRandom(); break;
         }
     }

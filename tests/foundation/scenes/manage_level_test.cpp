@@ -4,6 +4,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "foundation/games/competition_hooks.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
 #include "foundation/scenes/fader.h"
@@ -119,6 +120,19 @@ TEST_F(ManageLevelTest, TrainingTakesThePanelsWindWithAFallbackForNone) {
     ML().LoadGameSceneProperties();
     EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindAngle, 0);
     EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 1.5f);
+}
+
+TEST_F(ManageLevelTest, ACupJumpTakesTheWindAndSeedOfTheTournamentsCompetition) {
+    Enter(19);
+    CurrentCustomTournament::conditions = [] { return CustomTournamentConditions{200, 1.7f, 4321}; };
+    std::vector<HillData> hills = {HillData(true, DataModel::HillType::KVR_CUP, 5, 0, 1.28f)};
+    GameModeManager::StartGame(GameMode::TC, DataModel::HillType::KVR_CUP, -1, 0, &hills);
+    ML().LoadGameSceneProperties();
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindAngle, 200);
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 1.7f);
+    EXPECT_TRUE(GameModeManager::GamePrefs->windLock);
+    EXPECT_EQ(GameModeManager::GamePrefs->seed, 4321);
+    EXPECT_EQ(Requested(), std::make_pair(4, 0));
 }
 
 TEST_F(ManageLevelTest, TheWindPanelSteps) {
