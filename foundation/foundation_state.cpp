@@ -1,6 +1,7 @@
 #include "foundation/foundation_state.h"
 
 #include "foundation/games/competition_hooks.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/player/flags_loader.h"
@@ -13,6 +14,7 @@
 #include "foundation/scenes/object_resource.h"
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/settings/global_variables.h"
+#include "foundation/startup/generic_singleton.h"
 #include "foundation/startup/initial_loader.h"
 #include "foundation/startup/input_control.h"
 #include "foundation/startup/intro1.h"
@@ -21,6 +23,7 @@
 
 void ResetFoundationState() {
     CompetitionHooks::Reset();
+    CurrentCustomTournament::Reset();
     GameDataManager::Reset();
     GameModeManager::Reset();
     FlagsLoader::Reset();
@@ -33,6 +36,7 @@ void ResetFoundationState() {
     ObjectResource::Reset();
     SceneQueue::Reset();
     GlobalVariables::Reset();
+    DontDestroy::Reset();
     InitialLoader::Reset();
     InputControl::Reset();
     Intro1::Reset();

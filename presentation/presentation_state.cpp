@@ -1,9 +1,5 @@
 #include "presentation/presentation_state.h"
 
-#include "presentation/graphics/render_pipeline_settings.h"
-#include "presentation/graphics/sr_options.h"
+#include "presentation/themes/theme_controller.h"
 
-void ResetPresentationState() {
-    RenderPipelineSettings::Reset();
-    SROptions::Reset();
-}
+void ResetPresentationState() { ThemeController::Reset(); }

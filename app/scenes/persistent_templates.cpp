@@ -16,7 +16,7 @@ namespace {
 using Kind = InitialLoaderObject::Type;
 
 // A service object as the loader makes it: named like a fresh template copy, marked with its
-// kind, kept across scene changes by its own single-instance component or by KeepAlive.
+// kind, kept across scene changes by its own single-instance component or by a keeper of its own.
 GameObject* Service(GameObject* parent, const char* name, Kind kind) {
     GameObject* object = GameObject::Create(std::string(name) + "(Clone)", parent);
     object->AddComponent<InitialLoaderObject>(kind);
@@ -31,36 +31,43 @@ void Register(const char* path, const char* name, Kind kind, void (*fill)(GameOb
     });
 }
 
-void Keep(GameObject& object) { object.AddComponent<KeepAlive>(); }
+template <typename Keeper>
+void Keep(GameObject& object) {
+    object.AddComponent<Keeper>();
+}
 
 }  // namespace
 
 void RegisterPersistentTemplates() {
     Register("Required/UISounds", "UISounds", Kind::UI_SOUNDS, [](GameObject& o) {
-        Keep(o);
+        Keep<KeepAlive>(o);
         o.AddComponent<AudioSource>();
     });
     Register("Required/GameMusic", "GameMusic", Kind::GAME_MUSIC, [](GameObject& o) {
-        Keep(o);
+        Keep<KeepAlive2>(o);
         o.AddComponent<AudioSource>();
     });
-    Register("Required/AdManager", "AdManager", Kind::AD_MANAGER, Keep);
-    Register("Required/CanvasOrientationCheck", "CanvasOrientationCheck", Kind::CV_OR_CH, Keep);
-    Register("Required/ServerCOM", "ServerCOM", Kind::SERVER_COM, Keep);
-    Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep);
-    Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep);
+    Register("Required/AdManager", "AdManager", Kind::AD_MANAGER, Keep<KeepAlive3>);
+    Register("Required/CanvasOrientationCheck", "CanvasOrientationCheck", Kind::CV_OR_CH, Keep<KeepAlive4>);
+    Register("Required/ServerCOM", "ServerCOM", Kind::SERVER_COM, Keep<KeepAlive5>);
+    Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep<DoNotDestroyValidation>);
+    Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep<KeepAlive6>);
     Register("Required/InternetConnectionTimer", "InternetConnectionTimer", Kind::ICT,
              [](GameObject& o) { o.AddComponent<Timers>(); });
     // The scene controller object holds the scene history and runs the per-scene hooks.
     Register("Required/SceneController", "SceneController", Kind::SCENE_CONTR,
              [](GameObject& o) { o.AddComponent<SceneQueue>(); });
     Register("Required/ExtensionObject", Extensions::ObjectName, Kind::EXT_OBJ, [](GameObject& o) {
-        Keep(o);
+        Keep<KeepAlive7>(o);
         o.AddComponent<Extensions>();
         o.AddComponent<MeshGenerator>();
     });
-    Register("Required/CameraHolder", "CameraHolder", Kind::CAM_HOLD, Keep);
-    Register("Required/Hints", "Hints", Kind::HINTS, Keep);
+    Register("Required/CameraHolder", "CameraHolder", Kind::CAM_HOLD, Keep<DontDestroy>);
+    // This build has no Steam inventory: should its entry ever be switched on, the object removes
+    // itself.
+    Register("Required/SteamInventoryManagerObject", "SteamInventoryManagerObject", Kind::STEAM,
+             [](GameObject& o) { o.AddComponent<DestroySteam>(); });
+    Register("Required/Hints", "Hints", Kind::HINTS, Keep<KeepAlive8>);
 
     // Shared scene templates: the scores manager holds the competition's results parts, the
     // loading screen covers a change to the play scene.

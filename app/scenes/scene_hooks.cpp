@@ -4,6 +4,8 @@
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/settings/settings.h"
+#include "hill/venue/hill_opened.h"
+#include "presentation/themes/theme_controller.h"
 
 void RegisterSceneHooks() {
     SceneQueue::SetHook(SceneHook::CALL_ON_INTRO2_AND_HOME, [](int) { GameModeManager::CallOnIntro2AndHome(); });
@@ -11,5 +13,7 @@ void RegisterSceneHooks() {
     SceneQueue::SetHook(SceneHook::CALL_ON_INTRO, [](int) { GameModeManager::CallOnIntro(); });
     SceneQueue::SetHook(SceneHook::MUSIC_START, [](int) { Settings::SetAndStartMusic(); });
     SceneQueue::SetHook(SceneHook::MUSIC_STOP, [](int) { Settings::MuteAndStopMusic(); });
+    SceneQueue::SetHook(SceneHook::CLEAR_BUILT_HILL, [](int) { HillOpened::ClearNullHill(); });
+    SceneQueue::SetHook(SceneHook::THEME, [](int) { ThemeController::OnChangedScene(); });
     SceneQueue::SetHook(SceneHook::SCENE_QUIT, [](int scene) { GameDataManager::Instance().CallOnSceneQuit(scene); });
 }

@@ -52,9 +52,13 @@ public:
     std::vector<CompetitorMember> competitors;
 
     void AddPlayer(CompetitorMember member) { competitors.push_back(std::move(member)); }
-    // The starting order; other humans (who jump on their own devices) left out when asked.
+    // The competitors by starting number; other humans (who jump on their own devices) left out
+    // when asked.
     std::vector<CompetitorMember*> GetStartingOrder(bool ignoreEnemies);
     CompetitorMember* GetPlayer();
     // Places by the sum of the hill totals, highest first.
     void RozdajPozycje(PlacesBy by);
+    // New starting numbers for the next hill, weakest of the standings first, so that the leader
+    // jumps last. Everyone is renumbered, other humans too.
+    void UpdateStartingNumbers(PlacesBy by);
 };

@@ -44,11 +44,15 @@ void GameObject::PropagateActivation() {
     for (Transform* child : children) child->Owner().PropagateActivation();
 }
 
-Scene* GameObject::GetScene() const {
-    const GameObject* root = this;
+Scene* GameObject::GetScene() const { return Root().scene; }
+
+GameObject& GameObject::Root() {
+    GameObject* root = this;
     while (root->Parent()) root = root->Parent();
-    return root->scene;
+    return *root;
 }
+
+const GameObject& GameObject::Root() const { return const_cast<GameObject*>(this)->Root(); }
 
 GameObject* GameObject::Parent() const { return transform.Parent() ? &transform.Parent()->Owner() : nullptr; }
 
@@ -152,8 +156,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 bool DontDestroyOnLoad(GameObject* object) {
     if (!object) return false;
     World& world = World::Current();
-    GameObject* root = object;
-    while (root->Parent()) root = root->Parent();
+    GameObject* root = &object->Root();
     for (GameObject* kept : world.KeptScene().RootObjects()) {
         if (kept != root && !kept->IsDestroyRequested() && kept->Name() == root->Name()) {
             Log::Info("KEPT OBJECT ALREADY EXISTS, DESTROYING COPY " + root->Name());

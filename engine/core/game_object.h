@@ -37,6 +37,9 @@ public:
 
     Scene* GetScene() const;
     GameObject* Parent() const;
+    // The top of the tree this object belongs to (itself when it has no parent).
+    GameObject& Root();
+    const GameObject& Root() const;
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     // A descendant by slash path; inactive ones included.
     GameObject* FindChild(std::string_view path) const;

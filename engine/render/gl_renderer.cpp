@@ -730,12 +730,17 @@ CameraView ViewOf(const Camera& camera) {
     return {camera.ViewMatrix(), camera.ProjectionMatrix(), t.Position(), t.Right(), t.Up()};
 }
 
+// The cheap quality level draws soft shadows hard: one shadow-map sample instead of a filter.
+bool FiltersShadows(const Light& light) {
+    return light.shadows == LightShadows::SOFT && RenderSettings::qualityLevel > 0;
+}
+
 SceneLight SceneLightOf(const Light* light) {
     SceneLight result;
     if (!light) return result;
     result.direction = glm::normalize(light->Direction());
     result.color = glm::vec3(light->color) * light->intensity;
-    result.softShadows = light->shadows == LightShadows::SOFT;
+    result.softShadows = FiltersShadows(*light);
     return result;
 }
 
@@ -790,6 +795,8 @@ void GlRenderer::State::DrawShadowMap(const Light* light, const Camera* main) {
     if (!shadowsThisFrame) return;
     int resolution = std::clamp(RenderSettings::mainLightShadowResolution, 256, 8192);
     EnsureShadowMap(resolution);
+    stats.shadowMapResolution = resolution;
+    stats.softShadows = FiltersShadows(*light);
     lightMatrix = LightMatrixFor(*main, *light, RenderSettings::shadowDistance, resolution);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, resolution, resolution);

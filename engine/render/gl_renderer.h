@@ -26,6 +26,10 @@ public:
     struct FrameStats {
         int drawCalls = 0;
         int triangles = 0;
+        // The shadow map the frame drew: its resolution (0 when it drew none) and whether the
+        // receivers filtered it.
+        int shadowMapResolution = 0;
+        bool softShadows = false;
     };
     const FrameStats& LastFrameStats() const;
 

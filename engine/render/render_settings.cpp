@@ -5,6 +5,7 @@ bool RenderSettings::fog = false;
 glm::vec4 RenderSettings::fogColor{0.5f, 0.5f, 0.5f, 1.0f};
 float RenderSettings::fogStartDistance = 0.0f;
 float RenderSettings::fogEndDistance = 300.0f;
+int RenderSettings::qualityLevel = 1;
 float RenderSettings::shadowDistance = 150.0f;
 int RenderSettings::mainLightShadowResolution = 2048;
 
@@ -14,6 +15,7 @@ void RenderSettings::Reset() {
     fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
     fogStartDistance = 0.0f;
     fogEndDistance = 300.0f;
+    qualityLevel = 1;
     shadowDistance = 150.0f;
     mainLightShadowResolution = 2048;
 }

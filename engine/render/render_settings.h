@@ -1,6 +1,7 @@
 // RenderSettings: scene-wide lighting and the render pipeline's settings: ambient colour, linear
-// fog, and the one shadow map of the main light (distance from the camera it covers, resolution).
-// A shadow distance of 0 switches shadows off.
+// fog, the quality level, and the one shadow map of the main light (distance from the camera it
+// covers, resolution). A shadow distance of 0 switches shadows off. The game's graphics settings
+// write them; the renderer reads them every frame.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -12,6 +13,10 @@ public:
     static glm::vec4 fogColor;
     static float fogStartDistance;
     static float fogEndDistance;
+
+    // 0 the cheap level, for slow devices: soft shadows are drawn hard (no filtering of the
+    // shadow map); 1 the full level.
+    static int qualityLevel;
 
     static float shadowDistance;
     static int mainLightShadowResolution;

@@ -299,6 +299,10 @@ void GameLoop::LoadResults() {
         match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::SCORES_ALL);
     if (mode == GameMode::SEASON) match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::POINTS);
     CompetitionHooks::Current().addCoinsForCompetition(*Game());
+    if (!nextAthlete)
+        match->CompetitorsManager.UpdateStartingNumbers(mode == GameMode::TOURNAMENT
+                                                            ? CompetitorsManager::PlacesBy::SCORES_ALL
+                                                            : CompetitorsManager::PlacesBy::POINTS);
     if (ManageLevel* ml = FindManageLevel()) {
         ml->LoadResultsScene();
         ml->DisableAllButtonsOnScene();

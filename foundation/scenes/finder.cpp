@@ -15,8 +15,12 @@ bool Missing(const Ref<GameObject>& ref) { return !ref.Get() || ref->IsDestroyRe
 
 void Finder::Find() {
     if (Missing(skoczek)) skoczek = GameObject::Find(JumperObjectNames::Control);
-    if (Missing(sjrbP) && skoczek.Get())
-        if (GameObject* parent = skoczek->Parent()) sjrbP = parent->FindChild(JumperObjectNames::Body);
+    if (Missing(jumperHolder) && skoczek.Get()) {
+        jumperHolder = skoczek->Parent();
+        SC = {};
+    }
+    if (Missing(sjrbP))
+        if (GameObject* holder = jumperHolder.Get()) sjrbP = holder->FindChild(JumperObjectNames::Body);
     if (Missing(SM)) {
         SM = GameObject::Find("ScoresManager");
         if (!SM.Get() && GameObject::Find(GameLoop::ObjectName))
@@ -49,8 +53,12 @@ GameObject* Finder::GetGameObject(Object type) {
     return nullptr;
 }
 
+void Finder::LogGetError() { Log::Error("ERROR FINDER"); }
+
 void Finder::Reset() {
     skoczek = {};
+    jumperHolder = {};
+    SC = {};
     sjrbP = {};
     SM = {};
     MC = {};

@@ -9,12 +9,14 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "foundation/games/competition_hooks.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/fader_properties.h"
+#include "foundation/scenes/ignore_button_disabling.h"
 #include "foundation/scenes/initiate.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
@@ -299,6 +301,11 @@ void ManageLevel::LoadGameSceneProperties() {
                 GameModeManager::GamePrefs->SetColors(game->match->backgroundColors);
             }
             break;
+        case GameMode::TC: {
+            CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+            GameModeManager::SetGameVariables(cup.windAngle, cup.windStr, true, cup.seed, nullptr);
+            break;
+        }
         default: GameModeManager::SetGameVariablesRandom(); break;
         }
     }
@@ -329,7 +336,10 @@ void ManageLevel::LoadNextHill(bool haveToPass) {
 }
 
 void ManageLevel::DisableAllButtonsOnScene() {
-    for (Button* button : GameObject::FindObjectsOfType<Button>()) button->SetInteractable(false);
+    for (Button* button : GameObject::FindObjectsOfType<Button>()) {
+        if (button->GetGameObject().Root().GetComponentInChildren<IgnoreButtonDisabling>(true)) continue;
+        button->SetInteractable(false);
+    }
 }
 
 void ManageLevel::DeleteProfile() {
@@ -341,10 +351,8 @@ void ManageLevel::DeleteProfile() {
     GlobalVariables::SetUIDR(uid);
     GlobalVariables::SetDeviceUID(device);
     GlobalVariables::SetRegistrationDate(date);
-    // The name is stored with a fresh own profile, so the next start does not ask for it again.
-    ProfileLoaded::Reset();
-    ProfileLoaded::Get().MSP.name = name;
-    ProfileLoaded::SaveSkiJumper(0, 0);
+    // Only in memory: the running session keeps its name, the next start asks for one again.
+    ProfileLoaded::SJP_default.MSP.name = name;
 }
 
 void ManageLevel::LoadURL(std::string_view URL) { Application::OpenURL("https://" + std::string(URL)); }

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_settings.h"
 #include "engine/store/store.h"
 #include "foundation/ciphers/encryption.h"
 #include "foundation/player/player_properties.h"
@@ -15,8 +16,6 @@
 #include "foundation/settings/pref.h"
 #include "foundation/settings/secret_settings.h"
 #include "hill/store/game_meta_data.h"
-#include "presentation/graphics/render_pipeline_settings.h"
-#include "presentation/graphics/sr_options.h"
 
 #include <ctime>
 
@@ -79,29 +78,29 @@ void GlobalVariables::SetSettings(SettingsType type, int value) {
     switch (type) {
     case SettingsType::SCREEN_ORIENTATION:
         if (value == 0)
-            screenOrientation = ScreenOrientationMode::PORTRAIT;
+            Screen::SetOrientation(ScreenOrientation::PORTRAIT);
         else if (value == 1)
-            screenOrientation = ScreenOrientationMode::LANDSCAPE_LEFT;
+            Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
         else if (value == 2)
-            screenOrientation =
-                DeviceAutoRotation() ? ScreenOrientationMode::AUTO_ROTATION : ScreenOrientationMode::PORTRAIT;
+            Screen::SetOrientation(DeviceAutoRotation() ? ScreenOrientation::AUTO_ROTATION
+                                                        : ScreenOrientation::PORTRAIT);
         break;
     case SettingsType::CPU_DIFFICULTY: PlayerProperties::SetDifficulty(value); break;
     case SettingsType::QUALITY_LEVEL:
+        // Medium and high share the renderer's full level; high differs only in what other
+        // settings it comes with.
         if (value == 0)
-            RenderPipelineSettings::qualityLevel = 0;
+            RenderSettings::qualityLevel = 0;
         else if (value == 1 || value == 2)
-            RenderPipelineSettings::qualityLevel = 1;
-        break;
-    case SettingsType::SHADOWS_CASCADES:
-        if (value >= 0 && value <= 3) RenderPipelineSettings::shadowCascadeCount = value + 1;
+            RenderSettings::qualityLevel = 1;
         break;
     case SettingsType::SHADOWS_QUALITY:
+        // Off keeps the resolution, so that turning shadows on again finds the map it had.
         if (value == 0) {
-            RenderPipelineSettings::shadowDistance = 0;
+            RenderSettings::shadowDistance = 0;
         } else if (value >= 1 && value <= 4) {
-            RenderPipelineSettings::shadowDistance = 100.0f * static_cast<float>(value);
-            SROptions::MainLightShadowResolution = 256 << value;
+            RenderSettings::shadowDistance = 100.0f * static_cast<float>(value);
+            RenderSettings::mainLightShadowResolution = 256 << value;
         }
         break;
     default: break;
@@ -131,7 +130,7 @@ glm::vec2 GlobalVariables::GetScreenSize() {
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 float GlobalVariables::GetTimeScaler() { return Time::DeltaTime() / 0.016f; }
-bool GlobalVariables::DeviceAutoRotation() { return false; }
+bool GlobalVariables::DeviceAutoRotation() { return Screen::AutoRotationSetting().value_or(false); }
 
 std::string GlobalVariables::GetDeviceModel() { return Application::DeviceModel(); }
 void GlobalVariables::SetUIDR(std::string_view value) { S().SetString("PlayerUIDR", std::string(value)); }
@@ -316,7 +315,6 @@ void GlobalVariables::Reset() {
     isOffline = false;
     hasServerVaidResponse = false;
     serverValidResponseCounter = 0;
-    screenOrientation = ScreenOrientationMode::PORTRAIT;
     walletRefused = false;
     walletRefusedEvent = {};
 }

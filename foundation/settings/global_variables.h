@@ -23,8 +23,6 @@
 class GlobalVariables {
 public:
     enum class Prefs { RECORD_DISTANCE = 0 };
-    // What SCREEN_ORIENTATION asks of the display.
-    enum class ScreenOrientationMode { PORTRAIT, LANDSCAPE_LEFT, AUTO_ROTATION };
 
     static constexpr bool useSSL = true;
     static constexpr int backrounds_count = 19;
@@ -54,8 +52,6 @@ public:
     static inline bool hasServerVaidResponse = false;
     static inline int serverValidResponseCounter = 0;
     static inline const std::map<Prefs, std::string> Preference = {{Prefs::RECORD_DISTANCE, "Record_Distance_Type"}};
-    // The orientation last asked for; the display applies it.
-    static inline ScreenOrientationMode screenOrientation = ScreenOrientationMode::PORTRAIT;
 
     // The request-signing secret shared with the server, appended to every MD5 request hash and
     // to the hill hash. A setting with a built-in default; never shown or logged.

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/store/store.h"
+#include "foundation/player/accumulated_coins.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/player_properties_backup.h"
 #include "foundation/player/profile_loaded.h"
@@ -22,6 +23,13 @@
 namespace {
 
 Store& S() { return Store::Current(); }
+
+// What the screens of a fresh start open with: the first page of the home pager, the first tab
+// of the asset store's and the tournaments' tab bars, and an empty asset upload description.
+constexpr const char* HomePagerKey = "LAST_SELECTED_POSITIONT0";
+constexpr const char* AssetStoreTabKey = "GENERICSECTIONPICKERASSET_STORE_VIEW";
+constexpr const char* TournamentsTabKey = "GENERICSECTIONPICKERTOURNAMENTS_VIEW";
+constexpr const char* AssetUploadDescriptionKey = "ifdescassetstoreupload";
 
 void Set(SettingsType type, int value) { GlobalVariables::SetSettings(type, value); }
 
@@ -98,6 +106,7 @@ void Intro1::SetInitialProperties() {
         GlobalVariables::SetTutorialSession(true);
     }
     if (FirstTime("OnUpdate0.7.6x3")) {
+        AccumulatedCoins::SetCoinsAccumulatedOnStart();
         Set(T::SCREEN_ORIENTATION, 2);
         Set(T::DARK_MODE, 1);
         Set(T::CPU_DIFFICULTY, 2);
@@ -151,8 +160,12 @@ void Intro1::Step2() {
     S().SetInt("PLAY_SESSION_COUNT", S().GetInt("PLAY_SESSION_COUNT") + 1);
     GlobalVariables::SetSettings(SettingsType::SKIP_UPDATE_DURING_RUNTIME, 0);
     S().SetInt("SKIP_UPDATES_THIS_RUN", 0);
+    S().SetInt(HomePagerKey, 1);
     S().SetInt("WasInHomeScene", 1);
     GlobalVariables::RefreshSettings(SettingsType::SCREEN_ORIENTATION);
+    S().SetInt(AssetStoreTabKey, 1);
+    S().SetInt(TournamentsTabKey, 1);
+    S().SetString(AssetUploadDescriptionKey, "");
     ProfileLoaded::LoadSkiJumper(0, ProfileLoaded::defaultProfileID, true);
     Ref<Intro1> self(this);
     Invoke("StartValidation", 0.25f, [self] {

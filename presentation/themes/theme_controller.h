@@ -1,11 +1,38 @@
 // Area presentation/themes: the screens' colour theme.
-// ThemeController: the colour theme of the screens. So far only the background colour the fader
-// draws in, as packed RGBA (red in the lowest byte, alpha in the highest): opaque black.
+// ThemeController: the light and dark theme's colours as packed RGBA (red in the lowest byte,
+// alpha in the highest), chosen by the stored DARK_MODE setting. Screens and the fader ask it
+// when they draw; the scene history refreshes it after every scene load.
 #pragma once
 
 #include <cstdint>
 
 class ThemeController {
 public:
-    static uint32_t GetBackgroundColor() { return 0xFF000000u; }
+    static constexpr uint32_t white = 0xFFDDDDDDu;
+    static constexpr uint32_t black = 0xFF000000u;
+    static constexpr uint32_t secondaryDark = 0xFF111111u;
+    static constexpr uint32_t secondaryLight = 0xFFC4C4C4u;
+    static constexpr uint32_t greenShade = 0xFFA1FF00u;
+    static constexpr uint32_t textDark = 0xFFFFFFFFu;
+    static constexpr uint32_t textLight = 0xFF515459u;
+
+    static inline bool DarkModeOn = false;
+    // The colours of the last scene change, for readers that want them without asking again.
+    static inline uint32_t textColorCurrent = textLight;
+    static inline uint32_t secColorCurrent = secondaryLight;
+    static inline uint32_t bckColorCurrent = white;
+
+    // These read the setting first, so a theme switched on the settings screen shows at once.
+    static uint32_t GetTextColor();
+    static uint32_t GetSecondaryColor();
+    static uint32_t GetBackgroundColor();
+    static uint32_t GetGreenColor() { return greenShade; }
+    static bool IsDarkModeOn();
+
+    static void RefreshState();
+    // After every scene load: the theme state and the cached colours.
+    static void OnChangedScene();
+
+    // The light theme with nothing cached, as at program start; the process-state reset calls it.
+    static void Reset();
 };

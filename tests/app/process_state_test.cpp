@@ -34,7 +34,7 @@ const Exempt Exempts[] = {
     {"hill/venue/hill_complex_manager.cpp", "engine"},
     // A copy of the file being read, replaced at the start of every read.
     {"hill/file/custom_xml_serialization.cpp", "currentSource"},
-    // One per service deriving from it; none does yet, so there is nothing to reset.
+    // One weak handle per keeper class, which reads as null once the world of its object ended.
     {"foundation/startup/generic_singleton.h", "instance"},
 };
 

@@ -1,10 +1,14 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/process_state.h"
+#include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "foundation/startup/intro1.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
+#include "hill/venue/hill_opened.h"
+#include "presentation/themes/theme_controller.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +32,14 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    int Run(int frames) {
+    int Run(int frames, const std::function<bool()>& afterEachFrame = {}) {
         log.Clear();
         CommandLine options;
         options.dataDir = folder.string();
         options.headless = true;
         options.frames = frames;
         options.log = true;
-        return RunGame(options);
+        return RunGame(options, afterEachFrame);
     }
 
     std::vector<std::string> Scenes() const { return log.LinesAfter("SCENE LOADED: "); }
@@ -61,6 +65,9 @@ TEST_F(StartupTest, AFirstStartGoesThroughTheStartUpScenesToTheTutorialJump) {
     EXPECT_EQ(store->GetInt("VERSION_BUILD_INDEX"), 29);
     EXPECT_GT(store->GetString("PlayerUIDR").size(), 4u);
     EXPECT_TRUE(store->HasKey("sjpdataID0_0"));
+    for (const char* key :
+         {"LAST_SELECTED_POSITIONT0", "GENERICSECTIONPICKERASSET_STORE_VIEW", "GENERICSECTIONPICKERTOURNAMENTS_VIEW"})
+        EXPECT_EQ(store->GetInt(key), 1) << key;
     for (const Hill_IDS& venue : GameMetaData::hill_cids())
         EXPECT_TRUE(store->HasKey(HillLoaderXml::FullKey(venue.CID, DataModel::HillType::BUILT_IN))) << venue.CID;
     Store::SetCurrent(nullptr);
@@ -79,6 +86,7 @@ TEST_F(StartupTest, ALaterStartRunsNoMigrationAgainAndReachesTheHomeScene) {
         // The player turned the music off and has been home, which ended the tutorial.
         store->SetInt("MUSIC_ON", 0);
         store->SetInt("TUTORIAL_ON", 0);
+        store->SetString("ifdescassetstoreupload", "AN UPLOAD LEFT HALF DONE");
         store->Save();
     }
     ASSERT_EQ(Run(600), 0);
@@ -86,6 +94,32 @@ TEST_F(StartupTest, ALaterStartRunsNoMigrationAgainAndReachesTheHomeScene) {
     std::unique_ptr<Store> store = Store::Open(folder);
     EXPECT_EQ(store->GetInt("PLAY_SESSION_COUNT"), 2);
     EXPECT_EQ(store->GetInt("MUSIC_ON"), 0);
+    EXPECT_EQ(store->GetString("ifdescassetstoreupload"), "");
+}
+
+TEST_F(StartupTest, TheHomeSceneTakesTheStoredThemeAndDropsTheBuiltHill) {
+    ASSERT_EQ(Run(600), 0);
+    {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        store->SetInt("TUTORIAL_ON", 0);
+        store->Save();
+    }
+    // A hill built in an earlier scene, as the play scene leaves it.
+    bool builtHillLeft = false;
+    uint32_t homeBackground = 0;
+    auto watch = [&] {
+        if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::Intro2) HillOpened::tr.emplace();
+        if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene) {
+            builtHillLeft = !HillOpened::IsNull();
+            homeBackground = ThemeController::bckColorCurrent;
+        }
+        return true;
+    };
+    ASSERT_EQ(Run(600, watch), 0);
+    ASSERT_EQ(Scenes().back(), "HomeScene");
+    EXPECT_FALSE(builtHillLeft);
+    // A new installation starts in the dark theme.
+    EXPECT_EQ(homeBackground, ThemeController::black);
 }
 
 TEST_F(StartupTest, AValidationThatNeverAnswersEndsInPlayingOffline) {

@@ -50,9 +50,7 @@ const std::set<std::string> AllowedUpward = {
     "competition/scoring/judges.h",
     "competition/scoring/jump_properties.h",
     "competition/scoring/measurement_functions.h",
-    // The graphics settings' plain values and the theme's colour.
-    "presentation/graphics/render_pipeline_settings.h",
-    "presentation/graphics/sr_options.h",
+    // The theme's colours.
     "presentation/themes/theme_controller.h",
 };
 

@@ -272,6 +272,32 @@ TEST_F(GlRenderTest, ShadowsFallOnReceiversOnlyWhenSwitchedOn) {
     EXPECT_TRUE(Near(PixelAt(int(shaded.x), int(shaded.y)).r, 255, 3));
 }
 
+TEST_F(GlRenderTest, ShadowMapFollowsTheResolutionAndTheQualityLevel) {
+    Camera* camera = MakeCamera();
+    camera->GetTransform().SetPosition({0.0f, 10.0f, -10.0f});
+    camera->GetTransform().SetEulerAngles({45.0f, 0.0f, 0.0f});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform.SetEulerAngles({90.0f, 0.0f, 0.0f});
+    sun->AddComponent<Light>()->shadows = LightShadows::SOFT;
+    AddQuad({0, 0, 0}, Material::Create("Lit/VertexColor"), 20.0f);
+    RenderSettings::shadowDistance = 50.0f;
+
+    struct Case {
+        int resolution, qualityLevel;
+        bool soft;
+    } cases[] = {{1024, 1, true}, {4096, 1, true}, {512, 0, false}};
+    for (const Case& c : cases) {
+        RenderSettings::mainLightShadowResolution = c.resolution;
+        RenderSettings::qualityLevel = c.qualityLevel;
+        engine->RunFrame();
+        EXPECT_EQ(renderer->LastFrameStats().shadowMapResolution, c.resolution);
+        EXPECT_EQ(renderer->LastFrameStats().softShadows, c.soft) << c.qualityLevel;
+    }
+    RenderSettings::shadowDistance = 0;
+    engine->RunFrame();
+    EXPECT_EQ(renderer->LastFrameStats().shadowMapResolution, 0);
+}
+
 TEST_F(GlRenderTest, CameraDrawsIntoARenderTextureThatMaterialsSample) {
     Camera* screen = MakeCamera();
     screen->depth = 1;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ protected:
         };
         hooks.generateAthlete = [this](CompetitorMember& athlete, bool) {
             generated.push_back(athlete.name + "@" + std::to_string(Match().Iterator.SeriesIterator));
+            athlete.results[static_cast<size_t>(Match().Iterator.HillIterator)].OverallScore = scores[athlete.name];
             athlete.UpdateState(PlayerState::State::ENDED);
         };
         hooks.startAttempt = [this] {
@@ -107,6 +109,8 @@ protected:
 
     std::vector<std::string> order = {"A", "B", "PLAYER", "C"};
     std::vector<std::string> generated;
+    // What the computer jumpers score on a hill; the player scores nothing.
+    std::map<std::string, float> scores = {{"A", 300}, {"B", 100}, {"C", 200}};
     int starts = 0;
 };
 
@@ -147,6 +151,11 @@ TEST_F(GameLoopTest, ATournamentHillWalksItsStatesTurnByTurn) {
     EXPECT_EQ(Match().GetMatchState(), State::SERIES1);
     for (const CompetitorMember& c : Match().CompetitorsManager.competitors)
         EXPECT_EQ(c.state, PlayerState::State::NONE) << c.name;
+    // The next hill starts with the weakest of the standings and ends with the leader.
+    std::vector<std::string> startingOrder;
+    for (const CompetitorMember* c : Match().CompetitorsManager.GetStartingOrder(true))
+        startingOrder.push_back(c->name);
+    EXPECT_EQ(startingOrder, (std::vector<std::string>{"PLAYER", "B", "C", "A"}));
 }
 
 TEST_F(GameLoopTest, AFastPaceStopsAtThePlayersTurn) {

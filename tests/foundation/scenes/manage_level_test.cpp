@@ -2,10 +2,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "foundation/games/competition_hooks.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
 #include "foundation/scenes/fader.h"
+#include "foundation/scenes/ignore_button_disabling.h"
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/store/hill_loader_xml.h"
@@ -119,6 +122,19 @@ TEST_F(ManageLevelTest, TrainingTakesThePanelsWindWithAFallbackForNone) {
     EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 1.5f);
 }
 
+TEST_F(ManageLevelTest, ACupJumpTakesTheWindAndSeedOfTheTournamentsCompetition) {
+    Enter(19);
+    CurrentCustomTournament::conditions = [] { return CustomTournamentConditions{200, 1.7f, 4321}; };
+    std::vector<HillData> hills = {HillData(true, DataModel::HillType::KVR_CUP, 5, 0, 1.28f)};
+    GameModeManager::StartGame(GameMode::TC, DataModel::HillType::KVR_CUP, -1, 0, &hills);
+    ML().LoadGameSceneProperties();
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindAngle, 200);
+    EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 1.7f);
+    EXPECT_TRUE(GameModeManager::GamePrefs->windLock);
+    EXPECT_EQ(GameModeManager::GamePrefs->seed, 4321);
+    EXPECT_EQ(Requested(), std::make_pair(4, 0));
+}
+
 TEST_F(ManageLevelTest, TheWindPanelSteps) {
     Enter(10);
     GameSettings* panel = GameObject::Create("WindPanel")->AddComponent<GameSettings>();
@@ -137,6 +153,23 @@ TEST_F(ManageLevelTest, TheWindPanelSteps) {
     panel->SwitchWindDirection(true);
     EXPECT_FLOAT_EQ(panel->windAngle, 135);
     EXPECT_FLOAT_EQ(GameSettings::GetWindAngle(18), 90);
+}
+
+TEST_F(ManageLevelTest, DisablingTheButtonsSparesTreesMarkedToKeepThem) {
+    Enter(3);
+    Button* plain = GameObject::Create("Menu")->AddComponent<Button>();
+    // Marked at the root; marked on a branch other than the button's.
+    GameObject* dialog = GameObject::Create("CanvasDialog");
+    dialog->AddComponent<IgnoreButtonDisabling>();
+    Button* inDialog = GameObject::Create("Ok", GameObject::Create("Panel", dialog))->AddComponent<Button>();
+    GameObject* hud = GameObject::Create("HUD");
+    GameObject::Create("Marker", hud)->AddComponent<IgnoreButtonDisabling>();
+    Button* inHud = GameObject::Create("Pause", hud)->AddComponent<Button>();
+
+    ML().DisableAllButtonsOnScene();
+    EXPECT_FALSE(plain->Interactable());
+    EXPECT_TRUE(inDialog->Interactable());
+    EXPECT_TRUE(inHud->Interactable());
 }
 
 TEST_F(ManageLevelTest, ClosedModesAnswerWithADialog) {

@@ -14,6 +14,7 @@
 #include "foundation/timing/extensions.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,13 @@ const char* HookName(SceneHook hook) {
     return names[static_cast<int>(hook)];
 }
 
-class SceneFlowTest : public ::testing::Test {
+// Over a store, since the fader takes its colour from the stored theme.
+class SceneFlowTest : public StoreTest {
 protected:
     void SetUp() override {
-        ResetProcessState();
+        StoreTest::SetUp();
+        // The dark theme of a new installation: the fader covers in black.
+        store->SetInt("DARKMODE_ON", 1);
         engine.SetFrameTime(0.016f);
         Screen::SetSize(1080, 2560);
         for (int i = 0; i <= 23; ++i)
@@ -55,8 +59,6 @@ protected:
         GameObject::Create(Extensions::ObjectName);
         DontDestroyOnLoad(GameObject::Find(Extensions::ObjectName));
     }
-    void TearDown() override { ResetProcessState(); }
-
     // Runs frames until no fader is left; returns the frames it took.
     int RunUntilNoFader() {
         int frames = 0;
@@ -263,6 +265,12 @@ TEST_F(SceneFlowTest, OverlayCoversByTransition) {
         EXPECT_EQ(overlay.rectangles, c.rectangles) << c.transition;
         EXPECT_EQ(overlay.color, glm::vec4(0, 0, 0, 0.5f));
     }
+
+    // In the light theme the fader covers in the light background.
+    store->SetInt("DARKMODE_ON", 0);
+    Fader* light = GameObject::Create("Fader")->AddComponent<Fader>();
+    light->alpha = 0.5f;
+    EXPECT_EQ(light->Overlay().color, glm::vec4(glm::vec3(0xDD / 255.0f), 0.5f));
 }
 
 TEST_F(SceneFlowTest, ALaterSceneQueueDestroysItself) {
@@ -292,6 +300,34 @@ TEST_F(SceneFlowTest, FinderCachesTheFixedObjects) {
     const std::vector<std::string> errors = log.Lines(LogLevel::ERROR);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "ERROR FINDER - OBJECT NOT FOUND: THEME_CONTROLLER");
+}
+
+// Stands for the jumper's simulation controller, whose class the jumper subsystem owns.
+class StandInSimulationController : public Component {};
+
+TEST_F(SceneFlowTest, FinderGivesTheSimulationControllerOfTheCurrentJumper) {
+    auto makeJumper = [] {
+        GameObject* root = GameObject::Create("Player");
+        GameObject::Create(JumperObjectNames::Control, root);
+        return GameObject::Create("SimulationController", root)->AddComponent<StandInSimulationController>();
+    };
+    using Controller = StandInSimulationController;
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SIMULATION_CONTROLLER), nullptr);
+    Controller* first = makeJumper();
+    // Get reads what the last lookup found: nothing until the cache is refreshed.
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SIMULATION_CONTROLLER), nullptr);
+    Finder::Find();
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SIMULATION_CONTROLLER), first);
+
+    Destroy(GameObject::Find("Player"));
+    engine.RunFrame();
+    Controller* second = makeJumper();
+    Finder::Find();
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SIMULATION_CONTROLLER), second);
+
+    LogCapture log;
+    EXPECT_EQ(Finder::Get<Controller>(Finder::Object::SKOCZEK), nullptr);
+    EXPECT_EQ(log.Lines(LogLevel::ERROR), (std::vector<std::string>{"ERROR FINDER"}));
 }
 
 TEST_F(SceneFlowTest, SharedTemplatesAreNamedAndRemembered) {

@@ -1,13 +1,12 @@
 #include "foundation/settings/global_variables.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_settings.h"
 #include "foundation/ciphers/encryption.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/startup/repeating_functions.h"
 #include "hill/store/game_meta_data.h"
-#include "presentation/graphics/render_pipeline_settings.h"
-#include "presentation/graphics/sr_options.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -110,36 +109,36 @@ TEST_F(GlobalVariablesTest, OrientationPicksTheKeyOfPixelationAndFlexibility) {
 }
 
 TEST_F(GlobalVariablesTest, SideEffectsOfOrientationQualityShadowsAndDifficulty) {
+    // The headless screen turns by swapping its size, as a desktop window does.
     GlobalVariables::SetSettings(SettingsType::SCREEN_ORIENTATION, 1);
-    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::LANDSCAPE_LEFT);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LANDSCAPE_LEFT);
+    EXPECT_TRUE(GlobalVariables::IsOrientationLandscape());
     GlobalVariables::SetSettings(SettingsType::SCREEN_ORIENTATION, 2);  // no device rotation here
-    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::PORTRAIT);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::PORTRAIT);
+    EXPECT_TRUE(GlobalVariables::IsOrientationPortrait());
     GlobalVariables::SetSettings(SettingsType::SCREEN_ORIENTATION, 1);
     GlobalVariables::SetSettings(SettingsType::SCREEN_ORIENTATION, 5);
     EXPECT_EQ(store->GetInt("SCREEN_ORIENTATION"), 5);
-    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::LANDSCAPE_LEFT);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LANDSCAPE_LEFT);
 
     struct QualityCase {
         int value, level;
     } levels[] = {{0, 0}, {2, 1}, {0, 0}, {1, 1}, {7, 1}};
     for (const auto& c : levels) {
         GlobalVariables::SetSettings(SettingsType::QUALITY_LEVEL, c.value);
-        EXPECT_EQ(RenderPipelineSettings::qualityLevel, c.level) << c.value;
+        EXPECT_EQ(RenderSettings::qualityLevel, c.level) << c.value;
     }
 
-    GlobalVariables::SetSettings(SettingsType::SHADOWS_QUALITY, 3);
-    EXPECT_EQ(SROptions::MainLightShadowResolution, 2048);
-    EXPECT_EQ(RenderPipelineSettings::shadowDistance, 300);
-    GlobalVariables::SetSettings(SettingsType::SHADOWS_QUALITY, 0);
-    EXPECT_EQ(SROptions::MainLightShadowResolution, 2048);
-    EXPECT_EQ(RenderPipelineSettings::shadowDistance, 0);
-    GlobalVariables::SetSettings(SettingsType::SHADOWS_QUALITY, 4);
-    EXPECT_EQ(SROptions::MainLightShadowResolution, 4096);
-
-    GlobalVariables::SetSettings(SettingsType::SHADOWS_CASCADES, 1);
-    EXPECT_EQ(RenderPipelineSettings::shadowCascadeCount, 2);
-    GlobalVariables::SetSettings(SettingsType::SHADOWS_CASCADES, 9);
-    EXPECT_EQ(RenderPipelineSettings::shadowCascadeCount, 2);
+    struct ShadowCase {
+        int value;
+        float distance;
+        int resolution;
+    } shadows[] = {{3, 300, 2048}, {0, 0, 2048}, {4, 400, 4096}, {1, 100, 512}, {5, 100, 512}};
+    for (const auto& c : shadows) {
+        GlobalVariables::SetSettings(SettingsType::SHADOWS_QUALITY, c.value);
+        EXPECT_EQ(RenderSettings::shadowDistance, c.distance) << c.value;
+        EXPECT_EQ(RenderSettings::mainLightShadowResolution, c.resolution) << c.value;
+    }
 
     GlobalVariables::SetSettings(SettingsType::CPU_DIFFICULTY, 1);
     EXPECT_EQ(store->GetInt("CPU_DIFFICULTY"), 1);
@@ -149,7 +148,7 @@ TEST_F(GlobalVariablesTest, SideEffectsOfOrientationQualityShadowsAndDifficulty)
     GlobalVariables::SetSettings(SettingsType::QUALITY_LEVEL, 1);
     store->SetInt("GENERIC_SETTING28", 0);
     GlobalVariables::RefreshSettings(SettingsType::QUALITY_LEVEL);
-    EXPECT_EQ(RenderPipelineSettings::qualityLevel, 0);
+    EXPECT_EQ(RenderSettings::qualityLevel, 0);
 }
 
 TEST_F(GlobalVariablesTest, PrefNotSetYetOncePerName) {
@@ -313,16 +312,15 @@ TEST_F(GlobalVariablesTest, ScreenSceneAndSeasonQuestions) {
 
 TEST_F(GlobalVariablesTest, OrientationIsReappliedAfterOneSecondThenEveryThree) {
     engine->SetFrameTime(0.1f);
-    GlobalVariables::screenOrientation = GlobalVariables::ScreenOrientationMode::PORTRAIT;
     store->SetInt("SCREEN_ORIENTATION", 1);
     GameObject::Create("Services")->AddComponent<RepeatingFunctions>();
     engine->RunFrames(9);
-    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::PORTRAIT);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::PORTRAIT);
     engine->RunFrames(2);
-    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::LANDSCAPE_LEFT);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LANDSCAPE_LEFT);
     store->SetInt("SCREEN_ORIENTATION", 0);
     engine->RunFrames(28);
-    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::LANDSCAPE_LEFT);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LANDSCAPE_LEFT);
     engine->RunFrames(3);
-    EXPECT_EQ(GlobalVariables::screenOrientation, GlobalVariables::ScreenOrientationMode::PORTRAIT);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::PORTRAIT);
 }

@@ -2,6 +2,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/platform/application.h"
+#include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/settings/global_variables.h"
@@ -60,6 +61,20 @@ TEST_F(StartUpChainTest, TheFirstRunDefaultsAndMigrationsRunOncePerInstallation)
     EXPECT_FALSE(Intro1::CheckIfIsUpdate("0.9.10"));
 }
 
+TEST_F(StartUpChainTest, AnOldInstallationGetsItsAccumulatedCoinsRecomputedOnce) {
+    store->SetInt("PlayerCoins", 100);
+    PlayerProperties::SetPlayerLevelPrefs(Level::SKIS, 2);
+    PlayerProperties::SetPlayerLevelPrefs(Level::STABILITY, 3);
+    store->SetInt("itemID_jumps100", 1);
+    Intro1::SetInitialProperties();
+    // 100 in hand + skis 30 + 1500 + stability 40 + 2000 + 40000 + one pack of 100 jumps 25000.
+    EXPECT_EQ(PlayerProperties::GetCoinsAccumuated(), 68670);
+
+    store->SetInt("PlayerCoins", 0);
+    Intro1::SetInitialProperties();
+    EXPECT_EQ(PlayerProperties::GetCoinsAccumuated(), 68670);
+}
+
 TEST_F(StartUpChainTest, AShortUserIdIsReplacedOnceWithTheDeviceAndARandomPart) {
     GlobalVariables::SetUIDR("abcd");
     Intro1::SetInitialProperties();
@@ -102,7 +117,7 @@ TEST_F(StartUpChainTest, TheDifficultyChoiceOfTheNamePrompt) {
     EXPECT_TRUE(store->HasKey("sjpdataID0_0"));
 }
 
-TEST_F(StartUpChainTest, DeletingTheProfileKeepsTheIdentityAndTheStoredName) {
+TEST_F(StartUpChainTest, DeletingTheProfileKeepsTheIdentityAndTheNameInMemoryOnly) {
     GlobalVariables::SetUIDR("USER-1");
     GlobalVariables::SetDeviceUID("DEVICE-1");
     GlobalVariables::SetRegistrationDate("2026-01-02 03:04:05");
@@ -117,9 +132,8 @@ TEST_F(StartUpChainTest, DeletingTheProfileKeepsTheIdentityAndTheStoredName) {
     EXPECT_EQ(GlobalVariables::GetUIDR(), "USER-1");
     EXPECT_EQ(GlobalVariables::GetDeviceUID(), "DEVICE-1");
     EXPECT_EQ(GlobalVariables::GetRegistrationDate(), "2026-01-02 03:04:05");
-    ProfileLoaded::Reset();
-    EXPECT_EQ(ProfileLoaded::LoadSkiJumper(0, 0, true).MSP.name, "EVA");
     EXPECT_EQ(ProfileLoaded::SJP_default.MSP.name, "EVA");
+    EXPECT_FALSE(store->HasKey("sjpdataID0_0"));
 }
 
 TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisabledEntry) {
@@ -130,7 +144,7 @@ TEST_F(StartUpChainTest, TheLoaderCreatesOnlyMissingServicesAndStopsAtTheDisable
             made.push_back(path);
             GameObject* object = GameObject::Create(path.substr(path.find('/') + 1) + "(Clone)", parent);
             object->AddComponent<InitialLoaderObject>(kind);
-            object->AddComponent<KeepAlive>();
+            DontDestroyOnLoad(object);
             return object;
         });
     }

@@ -1,0 +1,22 @@
+// CustomTournamentConditions: the wind and seed of the current competition of the custom
+// tournament the player has open, with which the scene controller starts a cup jump. The online
+// services hold that tournament and install CurrentCustomTournament::conditions; until they do,
+// the answer is that of a tournament that knows only its id (no wind read yet, seed 0).
+#pragma once
+
+#include <functional>
+
+struct CustomTournamentConditions {
+    float windAngle = -1;
+    float windStr = -1;
+    int seed = 0;
+};
+
+class CurrentCustomTournament {
+public:
+    static inline std::function<CustomTournamentConditions()> conditions = [] { return CustomTournamentConditions{}; };
+    // The default answer again; the process-state reset calls it.
+    static void Reset() {
+        conditions = [] { return CustomTournamentConditions{}; };
+    }
+};
