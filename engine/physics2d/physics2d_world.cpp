@@ -39,9 +39,16 @@ bool UsablePolygon(const std::vector<b2Vec2>& p) {
     for (size_t i = 0; i < p.size(); ++i)
         for (size_t j = i + 1; j < p.size(); ++j)
             if (b2DistanceSquared(p[i], p[j]) < b2_linearSlop * b2_linearSlop) return false;
-    float area = 0;
-    for (size_t i = 0; i < p.size(); ++i) area += b2Cross(p[i], p[(i + 1) % p.size()]);
-    return std::abs(area) > 1e-6f;
+    // A sliver thinner than the contact slop adds nothing to a collision, and Box2D's own area
+    // check, rounded in single precision, may fail on it; the area is taken in double precision.
+    double area = 0, longest = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const b2Vec2 a = p[i], b = p[(i + 1) % p.size()];
+        area += (static_cast<double>(a.x) - p[0].x) * (static_cast<double>(b.y) - p[0].y) -
+                (static_cast<double>(b.x) - p[0].x) * (static_cast<double>(a.y) - p[0].y);
+        longest = std::max(longest, static_cast<double>(b2Distance(a, b)));
+    }
+    return std::abs(area) / longest > b2_linearSlop;
 }
 
 void Receivers(Collider2D& self, std::vector<Component*>& out) {
