@@ -3,7 +3,8 @@
 // OUTDIR/hcd_<CID>.xml, at the newest format version.
 //
 // The profiles follow the published construction rules of jumping hills: a straight in-run at
-// gamma that bends into the take-off table at alpha, the take-off edge s metres above the
+// gamma that bends into the take-off table at alpha, a table straight over its length t, the
+// in-run body under the whole track, the take-off edge s metres above the
 // landing profile, a landing profile through the K point (n, -h) with the inclination beta_K there
 // and beta_L at the hill size, and a transition into a flat outrun. A hill may also give its
 // gate, its flight physics (lift and drag factors, take-off force factor) and the wind's weight on
@@ -13,6 +14,7 @@
 #include "engine/serial/json.h"
 #include "hill/file/custom_xml_serialization.h"
 #include "hill/file/hills_data.h"
+#include "hill/geometry/in_run_geometry.h"
 #include "hill/records/hill_complex_data.h"
 
 #include <algorithm>
@@ -22,9 +24,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <glm/geometric.hpp>
+
 namespace {
 
 constexpr float Pi = 3.14159265f;
+
+// The least thickness of the in-run body under its track.
+constexpr float InRunBodyClearance = 3;
 
 float Rad(float degrees) { return degrees * Pi / 180.0f; }
 
@@ -160,15 +167,59 @@ BezierPoints LandingProfile(const HillDimensions& h) {
     return build(simplex[bestIndex]);
 }
 
-// The in-run: from the highest start, e1 metres before the edge, straight at gamma, bending
-// with radius r1 into the table at alpha that ends at the take-off edge (0, 0).
+BezierPoints Shifted(const BezierPoints& points, const Vector2S& by) {
+    BezierPoints shifted;
+    for (const Vector2S& p : points) shifted.push_back(p + by);
+    return shifted;
+}
+
+// Where the take-off table starts, in the frame of the take-off edge.
+Vector2S TableStart(const HillDimensions& h) { return Scaled(Down(h.alpha), -h.table); }
+
+// The in-run curve: from the highest start, e1 metres before the edge, straight at gamma, bending
+// with radius r1 into the take-off table at alpha. It ends where the table starts, the profile
+// origin; the table runs on straight to the edge as the in-run's table extension, as real tables do.
 BezierPoints InRunProfile(const HillDimensions& h) {
     const float bend = std::tan(Rad(h.gamma - h.alpha) / 2) * h.r1;
     const float tableToCorner = h.table + bend;
     const Vector2S corner = Scaled(Down(h.alpha), -tableToCorner);
     const Vector2S top = corner - Scaled(Down(h.gamma), h.e1 - tableToCorner);
+    const Vector2S tableStart = TableStart(h);
     const Vector2S edge(0, 0);
-    return {top, top + Scaled(corner - top, 0.8f), edge, edge + Scaled(corner - edge, 0.85f)};
+    const BezierPoints inEdgeFrame{top, top + Scaled(corner - top, 0.8f), tableStart,
+                                   edge + Scaled(corner - edge, 0.85f)};
+    return Shifted(inEdgeFrame, Scaled(tableStart, -1));
+}
+
+// The in-run line as the builder samples it, in profile coordinates.
+std::vector<glm::vec2> InRunLine(const HillData& hill) {
+    const glm::vec3 offset = hill.construction.GetBezierOffset(true, false);
+    std::vector<glm::vec2> line = InRunGeometry::GetLine(hill);
+    for (glm::vec2& p : line) p -= glm::vec2(offset.x, offset.y);
+    return line;
+}
+
+// The table extension that makes the straight piece from the curve's end to the take-off edge
+// `table` metres long: the builder first steps one sample on beyond the curve's end.
+float TableExtension(HillData hill, float table) {
+    hill.inrun.tableLength = table;
+    const std::vector<glm::vec2> line = InRunLine(hill);
+    if (line.size() < 2) throw std::runtime_error("in-run without a line");
+    const float straight = glm::distance(line[line.size() - 2], line.back());
+    return table - (straight - table);
+}
+
+// The anchor of the in-run body's flat base, under the table's start: as high as it may be while
+// the straight underside from it to 5 m below the top stays `clearance` metres under the track.
+Vector2S InRunBase(const std::vector<glm::vec2>& line, float clearance) {
+    const glm::vec2 top(line.front().x, line.front().y - 5);
+    const float baseX = 0;
+    float baseY = line.back().y - clearance;
+    for (const glm::vec2& p : line) {
+        if (p.x <= top.x + 0.5f || p.x >= baseX) continue;
+        baseY = std::min(baseY, top.y + (p.y - clearance - top.y) * (baseX - top.x) / (p.x - top.x));
+    }
+    return {baseX, baseY};
 }
 
 // The extensions before and after the landing profile, shaped as the format upgrade shapes them.
@@ -226,7 +277,9 @@ HillData MakeHill(const Json& j, int index) {
     c.hill_position = Vector3S(Num(j, "x", 0), Num(j, "y", 0), Num(j, "z", 0));
     c.hill_rotation = Vector3S(0, Num(j, "rotation", 0), 0);
     c.bezier_in_run_v = InRunProfile(dimensions);
-    c.bezier_slope_v = LandingProfile(dimensions);
+    hill.inrun.tableLength = TableExtension(hill, dimensions.table);
+    const std::vector<glm::vec2> inRunLine = InRunLine(hill);
+    c.bezier_slope_v = Shifted(LandingProfile(dimensions), Vector2S(inRunLine.back()));
     // The outrun ends at the height of the hill's own frame.
     c.bezier_base_v = Vector2S(0, -(*c.bezier_slope_v)[2].y);
     c.bezier_addition_v = BezierPoints(4);
@@ -248,6 +301,7 @@ HillData MakeHill(const Json& j, int index) {
     inrun.track_look = Int(j, "track_look", 1);
     inrun.top_shape = Int(j, "top_shape", 0);
     inrun.base_shape = Int(j, "base_shape", 0);
+    inrun.base_position = InRunBase(inRunLine, InRunBodyClearance);
     inrun.depth = Num(j, "inrun_width", dimensions.k < 60 ? 2.5f : 3.5f);
     inrun.color = Colour(j, "inrun_color", inrun.color);
     inrun.track_color = Colour(j, "track_color", inrun.track_color);

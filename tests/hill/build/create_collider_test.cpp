@@ -96,13 +96,16 @@ TEST_F(CreateColliderTest, EveryBuiltInPlayedHillBuildsItsNamedPartsWithFiniteOr
         EXPECT_FALSE(inRunBody->Enabled());
         EXPECT_TRUE(inRunBody->IsTrigger());
 
-        // The take-off edge is the profile origin, where "Prog" stands.
+        // The in-run curve ends at the profile origin and the straight table runs on from there to
+        // the take-off edge, where "Prog" stands.
         ASSERT_TRUE(data.construction.bezier_in_run_v.has_value());
         EXPECT_NEAR(glm::length((*data.construction.bezier_in_run_v)[2].Convert()), 0, 1e-4f);
         CreateColliderInrun* inRun = b.cc->InRun();
         const glm::vec3 origin = data.construction.GetBezierOffset(true, false);
-        EXPECT_NEAR(inRun->IRD.takeoffPoint.x, origin.x, 1e-3f);
-        EXPECT_NEAR(inRun->IRD.takeoffPoint.y, origin.y, 1e-3f);
+        const float table = glm::distance(glm::vec2(inRun->IRD.takeoffPoint), glm::vec2(origin));
+        EXPECT_GE(table, data.inrun.tableLength);
+        EXPECT_LT(table, data.inrun.tableLength + 1);
+        EXPECT_GT(inRun->IRD.takeoffPoint.x, origin.x);
         const glm::vec3 prog = b.Find("Najazd/Prog")->transform.Position();
         EXPECT_NEAR(glm::distance(prog, inRun->IRD.takeoffPoint), 0, 1e-4f);
         EXPECT_EQ(CreateColliderInrun::InRun, inRun->Geometry().InRun);
