@@ -205,12 +205,12 @@ HillComplexData HillLoaderXml::LoadComplex(int CID, HillType type, bool fullLoad
 std::optional<HillData> HillLoaderXml::ExtractHillFromComplex(int CID, int HID, HillType type, bool fullLoad) {
     HillComplexData venue = LoadComplex(CID, type, fullLoad);
     const int count = static_cast<int>(venue.hills.size());
-    // Asking for a hill the venue does not hold gives none, never another hill of the venue.
-    if (HID < 0 || HID >= count) {
+    // An index past the end wraps round the venue's hills; a negative one names no hill.
+    if (count == 0 || HID < 0) {
         Log::Error("NO HILL " + std::to_string(HID) + " IN COMPLEX OF " + std::to_string(count));
         return std::nullopt;
     }
-    return std::move(venue.hills[static_cast<size_t>(HID)]);
+    return std::move(venue.hills[static_cast<size_t>(HID % count)]);
 }
 
 HillComplexData HillLoaderXml::ConvertOldHillToComplex(HillData hill, HillType type, std::optional<int> CID) {

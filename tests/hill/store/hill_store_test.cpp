@@ -106,14 +106,20 @@ TEST_F(StoredHillTest, UnreadableStoredTextsGiveNoVenue) {
     EXPECT_EQ(HillLoaderXml::LoadComplex(7, HillType::CREATOR, false).CID, -1);
 }
 
-TEST_F(StoredHillTest, ExtractingAHillOutsideTheVenueGivesNone) {
+TEST_F(StoredHillTest, ExtractingAHillPastTheEndWrapsRoundTheVenue) {
     HillComplexData venue = SmallVenue(3);
     HillLoaderXml::SaveComplex(venue, 1, HillType::CREATOR);
-    ASSERT_TRUE(HillLoaderXml::ExtractHillFromComplex(1, 2, HillType::CREATOR, false));
     EXPECT_EQ(HillLoaderXml::ExtractHillFromComplex(1, 2, HillType::CREATOR, true)->construction.k_point, 110);
-    EXPECT_FALSE(HillLoaderXml::ExtractHillFromComplex(1, 4, HillType::CREATOR, false));
+    // HID 4 of three hills is hill 1 (K 100), light or full.
+    for (bool full : {false, true}) {
+        std::optional<HillData> wrapped = HillLoaderXml::ExtractHillFromComplex(1, 4, HillType::CREATOR, full);
+        ASSERT_TRUE(wrapped) << full;
+        EXPECT_EQ(wrapped->construction.k_point, 100) << full;
+    }
+    EXPECT_EQ(HillsData::LoadHillProperties(HillType::CREATOR, 1, 4, true).HID, 1);
     EXPECT_FALSE(HillLoaderXml::ExtractHillFromComplex(1, -1, HillType::CREATOR, false));
-    EXPECT_EQ(HillsData::LoadHillProperties(HillType::CREATOR, 1, 4, true).CID, -1);
+    EXPECT_EQ(HillsData::LoadHillProperties(HillType::CREATOR, 1, -1, true).CID, -1);
+    EXPECT_FALSE(HillLoaderXml::ExtractHillFromComplex(2, 0, HillType::CREATOR, false));
 }
 
 TEST_F(StoredHillTest, SpecialIdsAndKeys) {
