@@ -112,7 +112,7 @@ HillComplexData ReadVenue(XmlNode root) {
     FixTerrainSwitches(root);
     HillComplexData venue = CustomXmlSerialization::FromRoot<HillComplexData>(root);
     HillsData::Conversion(venue);
-    HillLimits::ClampToEditingLimits(venue);
+    HillLimits::ClampSizes(venue);
     RequireValidProfiles(venue);
     return venue;
 }
@@ -122,7 +122,7 @@ HillComplexData ReadLegacyHill(XmlNode root) {
     RepairLegacyHill(root, hill);
     HillsData::Conversion(hill);
     HillComplexData venue = HillLoaderXml::ConvertOldHillToComplex(hill, hill.hill_type, std::nullopt);
-    HillLimits::ClampToEditingLimits(venue);
+    HillLimits::ClampSizes(venue);
     RequireValidProfiles(venue);
     return venue;
 }

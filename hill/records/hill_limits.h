@@ -1,6 +1,7 @@
-// HillLimits: the fixed sizes of the hill model and the hill creator's editing limits. Every
-// venue read from a file is brought inside these limits (ClampToEditingLimits), so that a
-// crafted file cannot make the builders allocate or loop without bound.
+// HillLimits: the fixed sizes of the hill model and the bounds of what sizes memory or loops.
+// Every venue read from a file has its counts, list lengths and map sizes brought inside these
+// bounds (ClampSizes), so that a crafted file cannot make the builders allocate or loop without
+// bound; every other value is kept as the file has it.
 #pragma once
 
 #include "foundation/settings/global_variables.h"
@@ -22,7 +23,8 @@ struct HillLimits {
     static constexpr int MaxSideShapesQuantity = GlobalVariables::inrun_shapes_sides_quantity;
     static constexpr int MaxTerrainSizeMultiplier = 5;
     static constexpr int MaxTerrainStretchMultiplier = 3;
+    static constexpr int MaxIndicatorDistance = 9999;
 
-    static void ClampToEditingLimits(HillComplexData& venue);
-    static void ClampToEditingLimits(HillData& hill);
+    static void ClampSizes(HillComplexData& venue);
+    static void ClampSizes(HillData& hill);
 };

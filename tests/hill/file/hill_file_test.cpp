@@ -222,13 +222,12 @@ TEST(HillFile, BrokenTextsGiveAClearFailureAndNoVenue) {
     }
 }
 
-TEST(HillFile, HugeValuesAreBroughtInsideTheEditingLimits) {
+TEST(HillFile, WhatSizesMemoryOrLoopsIsClamped) {
     std::string text = HillSerialization::SerializeSimple(SmallVenue());
     text = Replace(text, "<terrain_size_multiplier>2</terrain_size_multiplier>",
                    "<terrain_size_multiplier>100000</terrain_size_multiplier>");
     text = Replace(text, "<quantity>0</quantity>", "<quantity>2000000000</quantity>");
     text = Replace(text, "<indicatorsEnd>0</indicatorsEnd>", "<indicatorsEnd>2147483647</indicatorsEnd>");
-    text = Replace(text, "<indicatorsSpacing>5</indicatorsSpacing>", "<indicatorsSpacing>0</indicatorsSpacing>");
     text = Replace(text, "<side_shapes_quantity>3</side_shapes_quantity>",
                    "<side_shapes_quantity>-7</side_shapes_quantity>");
     text = Replace(text, "<hills_count_saved>1</hills_count_saved>", "<hills_count_saved>1000000</hills_count_saved>");
@@ -239,10 +238,40 @@ TEST(HillFile, HugeValuesAreBroughtInsideTheEditingLimits) {
     EXPECT_EQ(venue.terrain.terrain_size_multiplier, 5);
     EXPECT_EQ(hill.column1.quantity, 30);
     EXPECT_EQ(hill.slope.indicatorsEnd, 9999);
-    EXPECT_EQ(hill.slope.indicatorsSpacing, 1);
     EXPECT_EQ(hill.inrun.side_shapes[0].side_shapes_quantity, 1);
     EXPECT_EQ(venue.hills_count_saved, 9);
     EXPECT_EQ((*venue.terrain.objects_prefabs)[0], TerrainProperties::EmptySlot());
+}
+
+TEST(HillFile, ValuesBeyondTheCreatorsRangesRoundTripUnchanged) {
+    HillComplexData venue = SmallVenue(2);
+    venue.HID_to_play = 1;
+    HillData& hill = venue.hills[1];
+    hill.inrun.depth = 12;
+    hill.inrun.gate_depth = 3;
+    hill.inrun.top_shape = 40;
+    hill.inrun.base_shape = 7;
+    hill.inrun.tableLength = 1500;
+    hill.inrun.fence_index = 77;
+    hill.inrun.fences[0].offset_start = -5000;
+    hill.inrun.stairs[0].height_start = 9;
+    hill.column1.spacing = 45;
+    hill.slope.indicatorsSpacing = 0;
+    hill.slope.linesDensity = 12;
+    hill.slope.height = 400;
+    // Once read, a venue carries the format's upgrades; a second reading must change nothing.
+    const std::string text = HillSerialization::SerializeSimple(ReadOk(HillSerialization::SerializeSimple(venue)));
+    const HillComplexData back = ReadOk(text);
+    // Compared whole, not printed: a failure names the fields below.
+    EXPECT_TRUE(HillSerialization::SerializeSimple(back) == text);
+    EXPECT_EQ(back.HID_to_play, 1);
+    EXPECT_FLOAT_EQ(back.hills[1].inrun.depth, 12);
+    EXPECT_FLOAT_EQ(back.hills[1].inrun.gate_depth, 3);
+    EXPECT_EQ(back.hills[1].inrun.fence_index, 77);
+    EXPECT_FLOAT_EQ(back.hills[1].slope.height, 400);
+    EXPECT_EQ(back.hills[1].inrun.top_shape, 40);
+    EXPECT_FLOAT_EQ(back.hills[1].inrun.tableLength, 1500);
+    EXPECT_EQ(back.hills[1].slope.indicatorsSpacing, 0);
 }
 
 TEST(HillFile, ListsLongerThanTheModelHoldsAreCut) {

@@ -1,8 +1,11 @@
+#include "hill/build/hill_model_builder.h"
 #include "hill/file/hill_serialization.h"
 #include "tests/hill/sample_hills.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -100,13 +103,17 @@ TEST(HillUpgrades, LegacySingleHillBecomesAVenueAtTheNewestVersion) {
     EXPECT_EQ(hill.slope.indicatorsEnd, 66);
 }
 
-TEST(HillUpgrades, LegacyNumbersOutsideTheirRangeAreKeptInside) {
+TEST(HillUpgrades, LegacyNumbersBeyondAnIntSaturateAndTheHillStillBuilds) {
     std::string text = LegacyHill(LegacyInRun);
     text.replace(text.find("<side_shape>5</side_shape>"), 26, "<side_shape>1e30</side_shape>");
     text.replace(text.find("<side>2</side>"), 14, "<side>-1e30</side>");
-    const HillData hill = ReadOk(text).hills[0];
-    EXPECT_EQ(hill.inrun.side_shapes[0].side_shapes, 12);
-    EXPECT_EQ(hill.inrun.fences[0].side, 0);
+    const HillComplexData venue = ReadOk(text);
+    const HillData& hill = venue.hills[0];
+    EXPECT_EQ(hill.inrun.side_shapes[0].side_shapes, std::numeric_limits<int>::max());
+    EXPECT_EQ(hill.inrun.fences[0].side, std::numeric_limits<int>::min());
+    // Kinds the builders do not know build as their plain fallbacks.
+    const BuiltHillModel model = HillModelBuilder::Build(hill, venue.special, HillBuildOptions{});
+    EXPECT_FALSE(model.INRUN_3D.empty());
 }
 
 TEST(HillUpgrades, LegacyHillThatCannotBeRepairedGivesNoVenue) {
