@@ -67,6 +67,8 @@ uniform vec3 uAmbient;
 uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uFogMode;
+uniform float uFogDensity;
 uniform int uShadowOn;
 uniform int uSoftShadows;
 uniform vec2 uShadowTexel;
@@ -111,8 +113,11 @@ void main() {
 #endif
 #ifdef FOGGED
     if (uFogOn != 0) {
-        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        c.rgb = mix(uFogColor, c.rgb, f);
+        // The share of the surface's own colour that reaches the camera through the fog.
+        float f = (uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4);
+        if (uFogMode == 2) f = exp(-uFogDensity * vDepth);
+        if (uFogMode == 3) f = exp(-(uFogDensity * vDepth) * (uFogDensity * vDepth));
+        c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
     }
 #endif
     fragColor = c;
@@ -973,6 +978,8 @@ void GlRenderer::State::UseSceneProgram(Program& program, const CameraView& view
     program.Set("uFogOn", RenderSettings::fog ? 1 : 0);
     program.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
     program.Set("uFogRange", glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
+    program.Set("uFogMode", static_cast<int>(RenderSettings::fogMode));
+    program.Set("uFogDensity", RenderSettings::fogDensity);
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
     program.Set("uShadowTexel", glm::vec2(1.0f / std::max(shadowResolution, 1)));

@@ -5,6 +5,8 @@ bool RenderSettings::fog = false;
 glm::vec4 RenderSettings::fogColor{0.5f, 0.5f, 0.5f, 1.0f};
 float RenderSettings::fogStartDistance = 0.0f;
 float RenderSettings::fogEndDistance = 300.0f;
+FogMode RenderSettings::fogMode = FogMode::LINEAR;
+float RenderSettings::fogDensity = 0.01f;
 int RenderSettings::qualityLevel = 1;
 float RenderSettings::shadowDistance = 150.0f;
 int RenderSettings::mainLightShadowResolution = 2048;
@@ -15,6 +17,8 @@ void RenderSettings::Reset() {
     fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
     fogStartDistance = 0.0f;
     fogEndDistance = 300.0f;
+    fogMode = FogMode::LINEAR;
+    fogDensity = 0.01f;
     qualityLevel = 1;
     shadowDistance = 150.0f;
     mainLightShadowResolution = 2048;

@@ -1,10 +1,13 @@
-// RenderSettings: scene-wide lighting and the render pipeline's settings: ambient colour, linear
-// fog, the quality level, and the one shadow map of the main light (distance from the camera it
-// covers, resolution). A shadow distance of 0 switches shadows off. The game's graphics settings
-// write them; the renderer reads them every frame.
+// RenderSettings: scene-wide lighting and the render pipeline's settings: ambient colour, fog
+// (linear between two distances, or exponential or exponential squared by a density), the quality
+// level, and the one shadow map of the main light (distance from the camera it covers,
+// resolution). A shadow distance of 0 switches shadows off. The game's graphics settings write
+// them; the renderer reads them every frame.
 #pragma once
 
 #include <glm/glm.hpp>
+
+enum class FogMode { LINEAR = 1, EXPONENTIAL = 2, EXPONENTIAL_SQUARED = 3 };
 
 class RenderSettings {
 public:
@@ -13,6 +16,9 @@ public:
     static glm::vec4 fogColor;
     static float fogStartDistance;
     static float fogEndDistance;
+    static FogMode fogMode;
+    // Per metre of depth, for the exponential modes.
+    static float fogDensity;
 
     // 0 the cheap level, for slow devices: soft shadows are drawn hard (no filtering of the
     // shadow map); 1 the full level.

@@ -77,6 +77,32 @@ TEST_F(GlRenderTest, FogDarkensWithDistance) {
     EXPECT_EQ(PixelAt(int(farScreen.x), int(farScreen.y)).r, 255);
 }
 
+TEST_F(GlRenderTest, ExponentialFogFadesByItsDensity) {
+    Camera* camera = MakeCamera();
+    camera->farClipPlane = 200.0f;
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    RenderSettings::fogDensity = 0.02f;
+    // The same squares as above, 20 m and 80 m deep.
+    AddQuad({-1.0f, 0.0f, 10.0f}, Material::Create("Unlit/Color"), 1.6f);
+    AddQuad({10.0f, 0.0f, 70.0f}, Material::Create("Unlit/Color"), 12.8f);
+    const glm::vec3 nearScreen = camera->WorldToScreenPoint({-1.0f, 0.0f, 10.0f});
+    const glm::vec3 farScreen = camera->WorldToScreenPoint({10.0f, 0.0f, 70.0f});
+    struct Case {
+        FogMode mode;
+        int nearValue, farValue;
+    };
+    // exp(-0.4) = 0.670 and exp(-1.6) = 0.202; squared: exp(-0.16) = 0.852 and exp(-2.56) = 0.077.
+    for (const Case& c : {Case{FogMode::EXPONENTIAL, 171, 51}, Case{FogMode::EXPONENTIAL_SQUARED, 217, 20}}) {
+        RenderSettings::fogMode = c.mode;
+        engine->RunFrame();
+        const int nearValue = PixelAt(int(nearScreen.x), int(nearScreen.y)).r;
+        const int farValue = PixelAt(int(farScreen.x), int(farScreen.y)).r;
+        EXPECT_TRUE(Near(nearValue, c.nearValue)) << static_cast<int>(c.mode) << " " << nearValue;
+        EXPECT_TRUE(Near(farValue, c.farValue)) << static_cast<int>(c.mode) << " " << farValue;
+    }
+}
+
 TEST_F(GlRenderTest, PixelationDrawsBlocksOfTheSetSize) {
     Camera* camera = MakeCamera();
     // A picture that changes from pixel to pixel: vertex colours across a square filling the view.
