@@ -54,8 +54,12 @@ glm::vec3 RgbToHsv(glm::vec3 c) {
 }
 
 glm::vec3 HsvToRgb(glm::vec3 hsv) {
+    return HsvToRgbUnclamped({hsv.x, std::clamp(hsv.y, 0.0f, 1.0f), std::clamp(hsv.z, 0.0f, 1.0f)});
+}
+
+glm::vec3 HsvToRgbUnclamped(glm::vec3 hsv) {
     const float h = (hsv.x - std::floor(hsv.x)) * 6;
-    const float s = std::clamp(hsv.y, 0.0f, 1.0f), v = std::clamp(hsv.z, 0.0f, 1.0f);
+    const float s = hsv.y, v = hsv.z;
     const float c = v * s;
     const float x = c * (1 - std::abs(std::fmod(h, 2.0f) - 1));
     glm::vec3 rgb;

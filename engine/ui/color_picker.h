@@ -12,6 +12,9 @@
 // Hue 0..1, saturation 0..1, value 0..1.
 glm::vec3 RgbToHsv(glm::vec3 rgb);
 glm::vec3 HsvToRgb(glm::vec3 hsv);
+// The hue wraps round; saturation and value are taken as they come, so a jitter that carries them
+// past 0..1 carries the colour with them.
+glm::vec3 HsvToRgbUnclamped(glm::vec3 hsv);
 
 class ColorPicker : public Component, public PointerDownHandler, public DragHandler {
 public:

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "foundation/games/game_loop.h"
+#include "foundation/helpers/colors_library.h"
 #include "foundation/helpers/random_mine.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
@@ -230,13 +231,15 @@ void HillComplexManager::SetEnvironment() {
     const int seed = CurrentGame::Seed();
     RandomMine random(seed);
     const glm::vec4 light(0.95f, 0.95f, 0.95f, 1);
-    const glm::vec4 plainSky(0.7f, 0.92f, 0.9f, 1);
+    const glm::vec4 base = ColorsLibrary::GetRandomSkyFogColor(random);
     const float t1 = std::clamp(random.Range(0.0f, 1.0f), 0.0f, 1.0f);
-    const glm::vec4 env = Towards(plainSky, light, t1);
+    const glm::vec4 env = Towards(base, light, t1);
     const float t2 = std::clamp(random.Range(0.0f, 0.9f), 0.0f, 1.0f);
-    const glm::vec4 sky = terrainShown ? env : plainSky;
+    // Sky and fog each take their own small jitter of the same colour.
+    const glm::vec4 skyRandom = ColorsLibrary::HSVRandomizer(random, env, 0.01f, 0.025f, 0.01f);
+    const glm::vec4 fog = ColorsLibrary::HSVRandomizer(random, env, 0.01f, 0.025f, 0.01f);
+    const glm::vec4 sky = terrainShown ? skyRandom : glm::vec4(0.7f, 0.92f, 0.9f, 1);
     const glm::vec4 sun = terrainShown ? Towards(env, light, t2) : glm::vec4(1, 0.95f, 0.9f, 1);
-    const glm::vec4 fog = env;
     Log::Info("ENVIRONEMNT COLORS: ENV: " + Text(env) + " SUN: " + Text(sun) + " SKY: " + Text(sky) +
               " FOG: " + Text(fog));
     CreateSun(sun, RandomIntensity);
@@ -252,13 +255,9 @@ void HillComplexManager::SetEnvironment() {
         RenderSettings::fog = false;
     } else {
         RenderSettings::fog = true;
-        random.PickOneOf(2);
-        const float density =
+        RenderSettings::fogMode = random.PickOneOf(2) != 0 ? FogMode::EXPONENTIAL_SQUARED : FogMode::EXPONENTIAL;
+        RenderSettings::fogDensity =
             LinearFunctionCalculator({1, 100}, {0.01f, 0.0025f}).CalculateParameter(static_cast<float>(d));
-        // The renderer's fog is linear: it ends where exponential fog of that density would
-        // hide about 95% of a far object.
-        RenderSettings::fogStartDistance = 0;
-        RenderSettings::fogEndDistance = 3 / density;
         RenderSettings::fogColor = fog;
     }
     if (!terrainShown) RenderSettings::fog = false;

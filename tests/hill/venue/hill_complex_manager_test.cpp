@@ -286,9 +286,13 @@ TEST_F(VenueBuildTest, TerrainIsGeneratedFromTheBuildPhaseAndShownWithItsSkyAndF
     HillComplexData venue = SmallVenue(1);
     venue.terrain.enabled = 1;
     StoreVenue(venue);
-    std::vector<glm::vec4> skies;
-    for (int build = 0; build < 2; ++build) {
-        StartTestGame(GameMode::TRAINING, venue.hills[0], 1234);
+    struct Look {
+        glm::vec4 sky, fogColor;
+        FogMode fogMode;
+    };
+    std::vector<Look> looks;
+    for (int seed : {1234, 1234, 77}) {
+        StartTestGame(GameMode::TRAINING, venue.hills[0], seed);
         HillComplexManager* builder = BuildVenue();
         ASSERT_TRUE(HillComplexManager::terrainObject);
         auto* generator = HillComplexManager::terrainObject->GetComponent<TerrainMapGenerator>();
@@ -302,15 +306,24 @@ TEST_F(VenueBuildTest, TerrainIsGeneratedFromTheBuildPhaseAndShownWithItsSkyAndF
         EXPECT_FALSE(HillComplexManager::parallaxEnabled);
         EXPECT_TRUE(RenderSettings::fog);
         EXPECT_NE(camera->backgroundColor, glm::vec4(0.7f, 0.92f, 0.9f, 1));
-        skies.push_back(camera->backgroundColor);
+        // Exponential fog whose density falls from 0.01 at 1 m to 0.0025 at 100 m of fog distance:
+        // 0.01 - 29 * 0.0075 / 99 at 30 m. Its colour is a jitter of the sky's, drawn apart.
+        EXPECT_NE(RenderSettings::fogMode, FogMode::LINEAR);
+        EXPECT_NEAR(RenderSettings::fogDensity, 0.0078030f, 1e-6f);
+        EXPECT_NE(RenderSettings::fogColor, camera->backgroundColor);
+        EXPECT_LT(glm::distance(RenderSettings::fogColor, camera->backgroundColor), 0.1f);
+        looks.push_back({camera->backgroundColor, RenderSettings::fogColor, RenderSettings::fogMode});
         EndTestGame();
         HillComplexManager::ClearComplex();
         Destroy(&builder->GetGameObject());
         if (GameObject* sun = GameObject::Find("SunLight")) Destroy(sun);
         engine->RunFrame();
     }
-    // One seed, one look.
-    EXPECT_EQ(skies[0], skies[1]);
+    // One seed, one look; another seed draws another sky.
+    EXPECT_EQ(looks[0].sky, looks[1].sky);
+    EXPECT_EQ(looks[0].fogColor, looks[1].fogColor);
+    EXPECT_EQ(looks[0].fogMode, looks[1].fogMode);
+    EXPECT_NE(looks[0].sky, looks[2].sky);
 }
 
 TEST_F(VenueBuildTest, AlignmentWithoutABuiltHillOnlyResetsThePose) {

@@ -1,0 +1,48 @@
+#include "foundation/helpers/colors_library.h"
+
+#include "engine/ui/color_picker.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace {
+
+// Winter skies from clear blue through haze and overcast to the pale tints of dawn and dusk; the
+// venue builder blends the pick a random part of the way towards light grey.
+constexpr std::array<std::string_view, 24> SkyFogColors = {
+    "#87CEEB", "#9CC9E8", "#A7C7E7", "#8FB8DE", "#B0C4DE", "#C6D8EA", "#7FA7CF", "#96B4D6",
+    "#ADD8E6", "#BFD9F2", "#A3BCD4", "#C9D6E3", "#D3DCE6", "#B8C6D1", "#9FB6CD", "#E3E8EE",
+    "#C2CFDB", "#AFC9E0", "#DCE3EA", "#F0E6DC", "#E8D8CF", "#D9E4EC", "#A9C0D9", "#8DB3D9"};
+
+float HexByte(const std::string& text, size_t offset) {
+    int value = 0;
+    if (offset + 2 <= text.size()) std::from_chars(text.data() + offset, text.data() + offset + 2, value, 16);
+    return static_cast<float>(value) / 255.0f;
+}
+
+}  // namespace
+
+glm::vec4 ColorsLibrary::GetRandomSkyFogColor(RandomMine& rand) {
+    const float u = rand.Range(0, static_cast<int>(SkyFogColors.size()) - 1);
+    const size_t index = std::min(static_cast<size_t>(std::max(u, 0.0f)), SkyFogColors.size() - 1);
+    return hexToColor(SkyFogColors[index]);
+}
+
+glm::vec4 ColorsLibrary::hexToColor(std::string_view hex) {
+    std::string text(hex);
+    for (const std::string_view mark : {"0x", "#"}) {
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.erase(at, mark.size());
+    }
+    const float alpha = text.size() == 8 ? HexByte(text, 6) : 1.0f;
+    return {HexByte(text, 0), HexByte(text, 2), HexByte(text, 4), alpha};
+}
+
+glm::vec4 ColorsLibrary::HSVRandomizer(RandomMine& rand, glm::vec4 color, float hRange, float sRange, float vRange) {
+    glm::vec3 hsv = RgbToHsv(glm::vec3(color));
+    hsv.x += rand.Range(-hRange, hRange);
+    hsv.y += rand.Range(-sRange, sRange);
+    hsv.z += rand.Range(-vRange, vRange);
+    return glm::vec4(HsvToRgbUnclamped(hsv), 1);
+}
