@@ -1,16 +1,14 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "presentation/cameras/hill_camera_controller_gameplay.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it.
 void BuildPlayScene(Scene& scene) {
     BuildManagers(scene);
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Camera>();
-    camera->AddComponent<CompleteCameraController>();
+    CompleteCameraController::Create();
+    GameObject::Create(HillCameraControllerGameplay::ObjectName)->AddComponent<HillCameraControllerGameplay>();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }

@@ -1,32 +1,91 @@
-// Area presentation/cameras: the play scene's cameras.
-// CompleteCameraController: the play scene's camera on "Main Camera". It takes the sky colour the
-// venue loader passes. Until the gameplay camera rig and its presets exist, it watches the
-// player's jumper from the side, or shows the played hill whole when there is no jumper.
+// CompleteCameraController: the gameplay camera rig on "CameraHolder" in the play scene. Each
+// frame it places itself by the current camera preset (a fixed offset from the jumper, a fixed
+// place by the hill, a place on a named object, or a point swung around the jumper), smooths the
+// move, looks at the jumper, sets the field of view and the shadow distance, and scales the shake
+// of its child "Main Camera" by the jumper's speed. It hears the jumper's state changes and the
+// hill's camera triggers. HillCameraControllerGameplay hands it the presets; the venue loader's
+// hook gives it the sky colour.
 #pragma once
 
+#include "engine/anim/camera_shaker.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "jumper/states/state.h"
+#include "presentation/cameras/camera_presets.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <optional>
 
-class Camera;
+class StateManager;
+class ValuesMeter;
 
 class CompleteCameraController : public Component {
 public:
+    static constexpr const char* ObjectName = "CameraHolder";
+
+    // Creates the rig with its child "Main Camera" (camera and shake).
+    static CompleteCameraController* Create();
     // The sky colour of the play scene's camera; a fixed light blue when none is given.
-    static void CamBackgroundPass(std::optional<glm::vec4> sky, bool atStart);
+    static void CamBackgroundPass(std::optional<glm::vec4> sky, bool atCreation);
 
-    // Places `camera` on the -z side of the box so that the whole box is in view.
-    static void FrameFromSide(Camera& camera, const glm::vec3& min, const glm::vec3& max, float aspect);
-    // Places `camera` on the -z side of `target`, `width` metres of the play plane across.
-    static void FollowFromSide(Camera& camera, const glm::vec3& target, float width, float aspect);
-
+    void Start() override;
+    void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
+
+    // Takes `preset` as the one to film with (a copy; the table entry of its type is kept aside).
+    void SetProps(const CAMPreset& preset);
+    // A preset that starts following at take-off: fixed at the gate, following from the take-off;
+    // `overrideNumber` 1 stops it following.
+    void CamFollowing(State state, int overrideNumber);
+    // The broadcast preset cuts to set-up `to` (0..2) when the jumper passes a camera trigger.
+    void SwitchTransmissionCamera(int to);
+    // A trigger the jumper's body entered; only the played hill's camera triggers count (the
+    // venue's other hills share the play plane).
+    void OnCameraTrigger(const GameObject& trigger);
+    // The next placement skips smoothing.
+    void ResetCameraInstantly() { resetInstantly = true; }
+    // Puts a fixed camera at its place; returns the rig's position.
+    glm::vec3 RefreshCamPosition();
+    // Mirrors the camera to the other side of the play plane, or back.
+    void RefreshReverse();
+    // Restarts the shake at the current orientation's shake level.
+    void RefreshFlexibility();
+    void RefreshOffsets();
+
+    Camera* GetCamera() const { return camera.Get(); }
+    float Fov() const { return fov; }
+
+    CAMPreset presetOriginal = CameraPresets::Get(CameraPresets::defaultPreset);
+    CAMPreset currentPreset = presetOriginal;
+    glm::vec3 tlit{0.0f};
+    // An extra angle added to the swing-around placement.
+    float hujwie = 0;
 
 private:
-    bool framed = false;
-    Ref<GameObject> jumper;
+    void FindJumper();
+    GameObject* FindPlacementObject(const std::string& name) const;
+    void ApplyFov();
+    void FollowPlayerPosition();
+    void FollowPlayerLookAt();
+
+    Ref<Camera> camera;
+    Ref<CameraShaker> shaker;
+    CameraShakeHandle Shaker;
+    Ref<GameObject> followPoint;
+    Ref<ValuesMeter> VM;
+    Ref<StateManager> SM;
+    int stateListener = 0;
+    Ref<GameObject> setOnObject;
+    bool ShadowsEnabled = true;
+    bool resetInstantly = false;
+    float fov = 100;
+    glm::vec3 lookAtObject{0.0f};
+    float angleCompensationLast = 0;
+    float angleLookAtCompensationLast = 0;
+    static constexpr float smoothVelocityScaler = 50;
+    static constexpr int dist_offset = 300;
 };

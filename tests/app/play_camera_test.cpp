@@ -1,0 +1,126 @@
+// The gameplay camera through one scripted jump of the first start's tutorial, played by touch in
+// the real play scene with the player's stored camera set beforehand: the camera that starts
+// following at take-off stands still until the take-off and then keeps the offset it had there,
+// and the broadcast camera cuts at the hill's camera triggers.
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/store/store.h"
+#include "hill/build/hill_properties.h"
+#include "hill/venue/hill_complex_manager.h"
+#include "jumper/physics/jumper_object_names.h"
+#include "jumper/states/state_manager.h"
+#include "presentation/cameras/camera_presets.h"
+#include "presentation/cameras/complete_camera_controller.h"
+#include "presentation/cameras/default_gameplay_cam.h"
+#include "tests/support/jump_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Frame {
+    State state;
+    glm::vec3 rig;
+    glm::vec3 jumper;
+    CAMPreset preset;
+};
+
+// Every frame of the play scene from the one the stored camera is applied in until the jump has
+// ended.
+std::vector<Frame> FilmJump(CameraPreset chosen) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skijump-camera-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    CommandLine options;
+    options.dataDir = folder.string();
+    options.headless = true;
+    options.frames = 60 * 120;
+
+    std::vector<Frame> frames;
+    std::optional<JumpDriver> driver;
+    bool stored = false;
+    RunGame(options, [&] {
+        if (!stored) {
+            // The first start's camera reset is behind us, and this is the player's camera.
+            Store::Current().SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
+            DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), true);
+            DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), false);
+            stored = true;
+        }
+        GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
+        GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
+        StateManager* sm = sjrb ? sjrb->GetComponent<StateManager>() : nullptr;
+        CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
+        if (!sm || !rig || SceneManager::GetActiveScene().Name() != "PlayScene") return true;
+        // From the frame the stored camera is applied.
+        if (frames.empty() && rig->currentPreset.preset_type != chosen) return true;
+        frames.push_back(
+            {sm->GetCurrentState(), holder->transform.Position(), sjrb->transform.Position(), rig->currentPreset});
+        if (!driver) {
+            driver.emplace(JumpScript{
+                .framesAtGate = 121,
+                .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
+                .landingDue =
+                    [](const Flight& f) {
+                        return (f.state == State::STATE_FLYING || f.state == State::STATE_LANDING) && f.height < 3.0f;
+                    },
+            });
+        }
+        driver->Step(*sjrb);
+        return !(driver->Landed() && frames.back().state == State::STATE_ENDED);
+    });
+    std::filesystem::remove_all(folder);
+    return frames;
+}
+
+float Distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b); }
+
+TEST(PlayCamera, TheTakeOffCameraStandsStillThenKeepsItsTakeOffOffset) {
+    std::vector<Frame> frames = FilmJump(CameraPreset::FOL);
+    ASSERT_FALSE(frames.empty());
+    ASSERT_EQ(frames.back().state, State::STATE_ENDED);
+
+    size_t bounce = 0;
+    while (bounce < frames.size() && frames[bounce].state != State::STATE_BOUNCE) ++bounce;
+    ASSERT_LT(bounce, frames.size());
+    ASSERT_GT(bounce, 60u);
+    // Down the in-run the jumper moves and the camera does not.
+    EXPECT_GT(Distance(frames[0].jumper, frames[bounce - 1].jumper), 30.0f);
+    for (size_t i = 1; i < bounce; ++i) {
+        EXPECT_FALSE(frames[i].preset.follow);
+        ASSERT_LT(Distance(frames[i].rig, frames[0].rig), 1e-3f) << "frame " << i;
+    }
+    // From the take-off the camera keeps the offset it had there, all the way to the end.
+    const glm::vec3 offset = frames[bounce].preset.pos.Vector3();
+    EXPECT_LT(Distance(offset, frames[bounce - 1].rig - frames[bounce].jumper), 3.0f);
+    for (size_t i = bounce + 1; i < frames.size(); ++i) {
+        ASSERT_TRUE(frames[i].preset.follow);
+        ASSERT_LT(Distance(frames[i].rig - frames[i].jumper, offset), 1e-3f) << "frame " << i;
+    }
+}
+
+TEST(PlayCamera, TheBroadcastCameraCutsAtTheHillsCameraTriggers) {
+    std::vector<Frame> frames = FilmJump(CameraPreset::TRS);
+    ASSERT_FALSE(frames.empty());
+    std::vector<std::string> setUps;
+    for (const Frame& f : frames) {
+        EXPECT_EQ(f.preset.preset_type, CameraPreset::TRS);
+        if (setUps.empty() || setUps.back() != f.preset.GivenObjectName) setUps.push_back(f.preset.GivenObjectName);
+    }
+    EXPECT_EQ(setUps, (std::vector<std::string>{"InitialPosition", "Prog", "Meta"}));
+    // Each set-up stands still at its place while the jumper passes.
+    for (size_t i = 1; i < frames.size(); ++i) {
+        if (frames[i].preset.GivenObjectName != frames[i - 1].preset.GivenObjectName) continue;
+        ASSERT_LT(Distance(frames[i].rig, frames[i - 1].rig), 1e-3f) << "frame " << i;
+    }
+}
+
+}  // namespace
