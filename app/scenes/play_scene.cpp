@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "presentation/cameras/camera_preset_keys.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
 
@@ -9,6 +10,8 @@
 void BuildPlayScene(Scene& scene) {
     BuildManagers(scene);
     CompleteCameraController::Create();
-    GameObject::Create(HillCameraControllerGameplay::ObjectName)->AddComponent<HillCameraControllerGameplay>();
+    GameObject* cameraController = GameObject::Create(HillCameraControllerGameplay::ObjectName);
+    cameraController->AddComponent<HillCameraControllerGameplay>();
+    cameraController->AddComponent<CameraPresetKeys>();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }

@@ -6,7 +6,9 @@
 #include "app/game_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/store/store.h"
+#include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "jumper/physics/jumper_object_names.h"
@@ -121,6 +123,39 @@ TEST(PlayCamera, TheBroadcastCameraCutsAtTheHillsCameraTriggers) {
         if (frames[i].preset.GivenObjectName != frames[i - 1].preset.GivenObjectName) continue;
         ASSERT_LT(Distance(frames[i].rig, frames[i - 1].rig), 1e-3f) << "frame " << i;
     }
+}
+
+TEST(PlayCamera, AKeyPicksItsCameraAndStoresIt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skijump-camera-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    CommandLine options;
+    options.dataDir = folder.string();
+    options.headless = true;
+    options.frames = 60 * 30;
+
+    int step = 0;
+    std::optional<CAMPreset> afterKey, stored;
+    int shakeLevel = -1;
+    RunGame(options, [&] {
+        GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
+        CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
+        if (!rig || !GameObject::Find(JumperObjectNames::PlayerBodyPath)) return true;
+        if (step == 0) Input::InjectKey(KeyCode::I, true);
+        if (step == 1) {
+            Input::InjectKey(KeyCode::I, false);
+            afterKey = rig->currentPreset;
+            stored = DefaultGameplayCam::LoadCameraSettings();
+            shakeLevel = GlobalVariables::GetSettings(SettingsType::CAMERA_FLEXIBILITY);
+        }
+        return ++step < 2;
+    });
+    std::filesystem::remove_all(folder);
+
+    ASSERT_TRUE(afterKey && stored);
+    EXPECT_EQ(afterKey->preset_type, CameraPreset::FOL);
+    EXPECT_EQ(stored->preset_type, CameraPreset::FOL);
+    EXPECT_EQ(shakeLevel, 3);
 }
 
 }  // namespace
