@@ -40,34 +40,10 @@ public:
     explicit Reader(const Json& json) : json(json) {}
     bool ok() const { return good; }
 
-    void Read(const char* key, bool& out) {
-        const Json* v = Member(key);
-        if (v && v->is_boolean())
-            out = v->get<bool>();
-        else
-            good = false;
-    }
-    void Read(const char* key, float& out) {
-        const Json* v = Member(key);
-        if (v && v->is_number())
-            out = v->get<float>();
-        else
-            good = false;
-    }
-    void Read(const char* key, int& out) {
-        const Json* v = Member(key);
-        if (v && v->is_number_integer())
-            out = v->get<int>();
-        else
-            good = false;
-    }
-    void Read(const char* key, std::string& out) {
-        const Json* v = Member(key);
-        if (v && v->is_string())
-            out = v->get<std::string>();
-        else
-            good = false;
-    }
+    void Read(const char* key, bool& out) { ReadAs(key, out, &Json::is_boolean); }
+    void Read(const char* key, float& out) { ReadAs(key, out, &Json::is_number); }
+    void Read(const char* key, int& out) { ReadAs(key, out, &Json::is_number_integer); }
+    void Read(const char* key, std::string& out) { ReadAs(key, out, &Json::is_string); }
     void Read(const char* key, Vector3S& out) {
         const Json* v = Member(key);
         std::optional<Vector3S> read = v ? ReadVector(*v) : std::nullopt;
@@ -109,6 +85,14 @@ public:
     }
 
 private:
+    template <typename T>
+    void ReadAs(const char* key, T& out, bool (Json::*isKind)() const noexcept) {
+        const Json* v = Member(key);
+        if (v && (v->*isKind)())
+            out = v->get<T>();
+        else
+            good = false;
+    }
     const Json* Member(const char* key) const {
         auto it = json.find(key);
         return it == json.end() ? nullptr : &*it;

@@ -2,27 +2,22 @@
 // the real play scene with the player's stored camera set beforehand: the camera that starts
 // following at take-off stands still until the take-off and then keeps the offset it had there,
 // and the broadcast camera cuts at the hill's camera triggers.
-#include "app/command_line.h"
 #include "app/game_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "foundation/settings/global_variables.h"
-#include "hill/build/hill_properties.h"
-#include "hill/venue/hill_complex_manager.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
 #include "presentation/cameras/camera_presets.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/default_gameplay_cam.h"
-#include "tests/support/jump_driver.h"
+#include "tests/support/played_game.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -38,18 +33,12 @@ struct Frame {
 // Every frame of the play scene from the one the stored camera is applied in until the jump has
 // ended.
 std::vector<Frame> FilmJump(CameraPreset chosen) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-camera-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    CommandLine options;
-    options.dataDir = folder.string();
-    options.headless = true;
-    options.frames = 60 * 120;
+    PlayedGame game(120);
 
     std::vector<Frame> frames;
     std::optional<JumpDriver> driver;
     bool stored = false;
-    RunGame(options, [&] {
+    RunGame(game.options, [&] {
         if (!stored) {
             // The first start's camera reset is behind us, and this is the player's camera.
             Store::Current().SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
@@ -66,20 +55,10 @@ std::vector<Frame> FilmJump(CameraPreset chosen) {
         if (frames.empty() && rig->currentPreset.preset_type != chosen) return true;
         frames.push_back(
             {sm->GetCurrentState(), holder->transform.Position(), sjrb->transform.Position(), rig->currentPreset});
-        if (!driver) {
-            driver.emplace(JumpScript{
-                .framesAtGate = 121,
-                .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
-                .landingDue =
-                    [](const Flight& f) {
-                        return (f.state == State::STATE_FLYING || f.state == State::STATE_LANDING) && f.height < 3.0f;
-                    },
-            });
-        }
+        if (!driver) driver.emplace(PlayedGame::GateToLanding());
         driver->Step(*sjrb);
         return !(driver->Landed() && frames.back().state == State::STATE_ENDED);
     });
-    std::filesystem::remove_all(folder);
     return frames;
 }
 
@@ -126,18 +105,12 @@ TEST(PlayCamera, TheBroadcastCameraCutsAtTheHillsCameraTriggers) {
 }
 
 TEST(PlayCamera, AKeyPicksItsCameraAndStoresIt) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-camera-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    CommandLine options;
-    options.dataDir = folder.string();
-    options.headless = true;
-    options.frames = 60 * 30;
+    PlayedGame game(30);
 
     int step = 0;
     std::optional<CAMPreset> afterKey, stored;
     int shakeLevel = -1;
-    RunGame(options, [&] {
+    RunGame(game.options, [&] {
         GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
         CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
         if (!rig || !GameObject::Find(JumperObjectNames::PlayerBodyPath)) return true;
@@ -150,7 +123,6 @@ TEST(PlayCamera, AKeyPicksItsCameraAndStoresIt) {
         }
         return ++step < 2;
     });
-    std::filesystem::remove_all(folder);
 
     ASSERT_TRUE(afterKey && stored);
     EXPECT_EQ(afterKey->preset_type, CameraPreset::FOL);

@@ -1,0 +1,29 @@
+#include "tests/support/played_game.h"
+
+#include "hill/build/hill_properties.h"
+#include "hill/venue/hill_complex_manager.h"
+
+#include <random>
+#include <string>
+
+PlayedGame::PlayedGame(int seconds)
+    : folder(std::filesystem::temp_directory_path() / ("skijump-played-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(folder);
+    options.dataDir = folder.string();
+    options.headless = true;
+    options.frames = 60 * seconds;
+}
+
+PlayedGame::~PlayedGame() { std::filesystem::remove_all(folder); }
+
+JumpScript PlayedGame::GateToLanding(std::function<bool(const Flight&)> landingDue) {
+    if (!landingDue)
+        landingDue = [](const Flight& f) {
+            return (f.state == State::STATE_FLYING || f.state == State::STATE_LANDING) && f.height < 3.0f;
+        };
+    return JumpScript{
+        .framesAtGate = 121,
+        .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
+        .landingDue = std::move(landingDue),
+    };
+}

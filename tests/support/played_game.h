@@ -1,0 +1,27 @@
+// The whole game run headless for a test, as the player starts it: a fresh data folder removed
+// afterwards, and the touches of one jump on the played hill from the gate to the landing. The
+// play-scene camera tests film their jumps through it.
+#pragma once
+
+#include "app/command_line.h"
+#include "tests/support/jump_driver.h"
+
+#include <filesystem>
+
+class PlayedGame {
+public:
+    // A run of at most `seconds` of game time at 60 frames a second.
+    explicit PlayedGame(int seconds);
+    ~PlayedGame();
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
+
+    CommandLine options;
+
+    // Leaves the gate after two seconds, takes off just before the end of the take-off table and
+    // lands once `landingDue` says so (by default when the slope is less than 3 m below).
+    static JumpScript GateToLanding(std::function<bool(const Flight&)> landingDue = nullptr);
+
+private:
+    std::filesystem::path folder;
+};
