@@ -81,22 +81,20 @@ void CrowdSound::Start() {
 
     // A changed setting is heard from the next play scene on.
     CROWD_ONb = GlobalVariables::GetSettings(SettingsType::CROWD_SOUND) == 1;
-    if (CROWD_ONb) {
-        for (AudioSource* source : {loops[0], loops[1], speaker}) {
+    const auto* game = GameModeManager::GameModel.get();
+    soundsTurnedOff = !game || !game->IsGameModeOfficial();
+    const std::array<AudioSource*, 3> voices = {loops[0], loops[1], speaker};
+    // A crowd that is not heard does not start its loops, so that nothing plays silently.
+    if (Heard()) {
+        for (AudioSource* source : voices) {
             const float length = source->Clip() ? source->Clip()->Length() : 0.0f;
             source->SetTime(CommonFunctions::RandomRange(0, 0.8f) * length);
             source->Play();
         }
     } else {
         for (AudioSource* source : audioSources) source->SetVolume(0);
-        for (AudioSource* source : {loops[0], loops[1], speaker}) source->SetVolume(0);
-    }
-    const auto* game = GameModeManager::GameModel.get();
-    if (!game || !game->IsGameModeOfficial()) {
-        for (AudioSource* source : audioSources) source->SetVolume(0);
-        for (AudioSource* source : {loops[0], loops[1], speaker, SourceOf("YeeHaw")})
-            if (source) source->SetVolume(0);
-        soundsTurnedOff = true;
+        for (AudioSource* source : voices) source->SetVolume(0);
+        if (AudioSource* cheer = SourceOf("YeeHaw")) cheer->SetVolume(0);
     }
     Initialise();
 }

@@ -14,13 +14,14 @@ void SoundGenerator::Awake() {
     muted = GlobalVariables::CompareScene(ScenesNumeration::CreatorScene);
     SoundClips = {AudioClip::Load(InRunClip), AudioClip::Load(FlyingClip), AudioClip::Load(LandingClip)};
     BounceClip = AudioClip::Load(TakeOffClip);
+    // A changed setting is heard from the next play scene on.
+    SFX_ON = GlobalVariables::GetSettings(SettingsType::SFX_ON);
+    // Silenced loops are not started at all, so that nothing plays with the sound effects off.
     for (size_t i = 0; i < 2; ++i) {
         audioSources[i]->SetClip(SoundClips[i]);
         audioSources[i]->SetLoop(true);
-        audioSources[i]->Play();
+        if (Audible()) audioSources[i]->Play();
     }
-    // A changed setting is heard from the next play scene on.
-    SFX_ON = GlobalVariables::GetSettings(SettingsType::SFX_ON);
     if (!Audible()) Silence();
 }
 

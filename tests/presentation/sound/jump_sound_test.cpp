@@ -156,8 +156,12 @@ TEST_F(JumpSoundTest, ATrainingGameHasNoCrowdAtAll) {
     Prepare(GameMode::TRAINING);
     Frame();
     EXPECT_TRUE(crowd->SoundsTurnedOff());
-    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(crowd->Loop(i)->Volume(), 0);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(crowd->Loop(i)->Volume(), 0);
+        EXPECT_FALSE(crowd->Loop(i)->IsPlaying());
+    }
     EXPECT_EQ(crowd->Speaker()->Volume(), 0);
+    EXPECT_FALSE(crowd->Speaker()->IsPlaying());
     crowd->PlayClap();
     crowd->PlayYeeHaw();
     EXPECT_FALSE(Child("Clap")->IsPlaying());

@@ -78,8 +78,10 @@ TEST_F(SoundGeneratorTest, WithSoundEffectsOffNothingIsHeard) {
     SoundGenerator* sound = Make(0);
     sound->SwitchSound(State::STATE_BOUNCE);
     engine->RunFrames(2);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(sound->Source(i).Volume(), 0) << i;
-    EXPECT_FALSE(sound->Source(2).IsPlaying());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(sound->Source(i).Volume(), 0) << i;
+        EXPECT_FALSE(sound->Source(i).IsPlaying()) << i;
+    }
 }
 
 }  // namespace
