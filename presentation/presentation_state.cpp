@@ -1,5 +1,13 @@
 #include "presentation/presentation_state.h"
 
+#include "presentation/sound/background_music.h"
+#include "presentation/sound/jukebox.h"
+#include "presentation/sound/sound_player.h"
 #include "presentation/themes/theme_controller.h"
 
-void ResetPresentationState() { ThemeController::Reset(); }
+void ResetPresentationState() {
+    ThemeController::Reset();
+    Jukebox::Reset();
+    SoundPlayer::Reset();
+    BGSoundScript::Reset();
+}

@@ -10,6 +10,9 @@
 #include "foundation/timing/extensions.h"
 #include "foundation/timing/timers.h"
 #include "hill/mesh/mesh_generator.h"
+#include "presentation/sound/background_music.h"
+#include "presentation/sound/sfx_sounds.h"
+#include "presentation/sound/sound_player.h"
 
 namespace {
 
@@ -39,13 +42,18 @@ void Keep(GameObject& object) {
 }  // namespace
 
 void RegisterPersistentTemplates() {
+    // Four interface voices let a click ring under a notification; a fifth sound at once is dropped.
     Register("Required/UISounds", "UISounds", Kind::UI_SOUNDS, [](GameObject& o) {
         Keep<KeepAlive>(o);
-        o.AddComponent<AudioSource>();
+        for (int voice = 0; voice < 4; ++voice) o.AddComponent<AudioSource>();
+        // The player last: a second one takes its object away at once.
+        o.AddComponent<SFXSounds>();
+        o.AddComponent<SoundPlayer>();
     });
     Register("Required/GameMusic", "GameMusic", Kind::GAME_MUSIC, [](GameObject& o) {
         Keep<KeepAlive2>(o);
         o.AddComponent<AudioSource>();
+        o.AddComponent<BGSoundScript>();
     });
     Register("Required/AdManager", "AdManager", Kind::AD_MANAGER, Keep<KeepAlive3>);
     Register("Required/CanvasOrientationCheck", "CanvasOrientationCheck", Kind::CV_OR_CH, Keep<KeepAlive4>);

@@ -5,13 +5,17 @@
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/settings/settings.h"
 #include "hill/venue/hill_opened.h"
+#include "presentation/sound/background_music.h"
 #include "presentation/themes/theme_controller.h"
 
 void RegisterSceneHooks() {
     SceneQueue::SetHook(SceneHook::CALL_ON_INTRO2_AND_HOME, [](int) { GameModeManager::CallOnIntro2AndHome(); });
     SceneQueue::SetHook(SceneHook::CALL_ON_HOME, [](int) { GameModeManager::CallOnHome(); });
     SceneQueue::SetHook(SceneHook::CALL_ON_INTRO, [](int) { GameModeManager::CallOnIntro(); });
-    SceneQueue::SetHook(SceneHook::MUSIC_START, [](int) { Settings::SetAndStartMusic(); });
+    SceneQueue::SetHook(SceneHook::MUSIC_START, [](int) {
+        Settings::SetAndStartMusic();
+        if (BGSoundScript* music = BGSoundScript::Instance()) music->ChangeTracksSet(BGSoundScript::HomeSet);
+    });
     SceneQueue::SetHook(SceneHook::MUSIC_STOP, [](int) { Settings::MuteAndStopMusic(); });
     SceneQueue::SetHook(SceneHook::CLEAR_BUILT_HILL, [](int) { HillOpened::ClearNullHill(); });
     SceneQueue::SetHook(SceneHook::THEME, [](int) { ThemeController::OnChangedScene(); });

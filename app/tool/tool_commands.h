@@ -14,5 +14,6 @@ struct ToolCommand {
 };
 
 ToolCommand HillCheckCommand();
+ToolCommand MakeSoundsCommand();
 ToolCommand MakeVenuesCommand();
 ToolCommand SimJumpCommand();

@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/process_state.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
 #include "foundation/scenes/scenes_numeration.h"
@@ -8,6 +11,8 @@
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
+#include "presentation/sound/background_music.h"
+#include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/log_capture.h"
 
@@ -120,6 +125,28 @@ TEST_F(StartupTest, TheHomeSceneTakesTheStoredThemeAndDropsTheBuiltHill) {
     EXPECT_FALSE(builtHillLeft);
     // A new installation starts in the dark theme.
     EXPECT_EQ(homeBackground, ThemeController::black);
+}
+
+TEST_F(StartupTest, TheHomeScenePlaysAHomeTrackAndTheInterfaceSoundsAreReady) {
+    ASSERT_EQ(Run(600), 0);
+    {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        store->SetInt("TUTORIAL_ON", 0);
+        store->Save();
+    }
+    std::string track;
+    bool jukeboxReady = false;
+    auto watch = [&] {
+        BGSoundScript* music = BGSoundScript::Instance();
+        const AudioSource* source = music ? music->GetComponent<AudioSource>() : nullptr;
+        if (source && source->IsPlaying() && source->Clip()) track = source->Clip()->Name();
+        jukeboxReady = Jukebox::UISoundPlayer() != nullptr;
+        return true;
+    };
+    ASSERT_EQ(Run(900, watch), 0);
+    ASSERT_EQ(Scenes().back(), "HomeScene");
+    EXPECT_EQ(track.rfind("Soundtrack/home/", 0), 0u) << track;
+    EXPECT_TRUE(jukeboxReady);
 }
 
 TEST_F(StartupTest, AValidationThatNeverAnswersEndsInPlayingOffline) {
