@@ -36,8 +36,8 @@ HillComplexData Venue(int cid) {
     return venue.value_or(HillComplexData{});
 }
 
-SimJumpFigures Fly(const HillComplexData& venue, int hid, WindIndex wind, SimJumpTakeOff takeOff = {}) {
-    std::optional<SimJumpFigures> f = SimJump::Fly(venue, hid, wind, SimIndex::MAX, takeOff);
+SimJumpFigures Fly(const HillComplexData& venue, int hid, WindIndex wind, SimJumpSetup setup = {}) {
+    std::optional<SimJumpFigures> f = SimJump::Fly(venue, hid, wind, SimIndex::MAX, setup);
     EXPECT_TRUE(f);
     return f.value_or(SimJumpFigures{});
 }
