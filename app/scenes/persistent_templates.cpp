@@ -10,6 +10,7 @@
 #include "foundation/timing/extensions.h"
 #include "foundation/timing/timers.h"
 #include "hill/mesh/mesh_generator.h"
+#include "ui/dialogs/dialog_template.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void RegisterPersistentTemplates() {
              [](GameObject& o) { o.AddComponent<DestroySteam>(); });
     Register("Required/Hints", "Hints", Kind::HINTS, Keep<KeepAlive8>);
 
+    Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
     // Shared scene templates: the scores manager holds the competition's results parts, the
     // loading screen covers a change to the play scene.
     Templates::Register("Prefabs/ScoresManager",

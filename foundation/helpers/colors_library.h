@@ -8,6 +8,7 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <string_view>
 
 class ColorsLibrary {
@@ -16,6 +17,8 @@ public:
     static glm::vec4 GetRandomSkyFogColor(RandomMine& rand);
     // "#RRGGBB" or "RRGGBBAA", with or without "#" or "0x"; alpha 255 unless given.
     static glm::vec4 hexToColor(std::string_view hex);
+    // A packed colour (red in the lowest byte, alpha in the highest) as channels 0..1.
+    static glm::vec4 FromPacked(uint32_t packed);
     // Three draws, in the order hue, saturation, value, each within +-range; the value is not
     // clamped, and the alpha of the result is 1.
     static glm::vec4 HSVRandomizer(RandomMine& rand, glm::vec4 color, float hRange, float sRange, float vRange);

@@ -10,11 +10,15 @@ class ThemeController {
 public:
     static constexpr uint32_t white = 0xFFDDDDDDu;
     static constexpr uint32_t black = 0xFF000000u;
+    static constexpr uint32_t elementsDark = 0xFF272727u;
     static constexpr uint32_t secondaryDark = 0xFF111111u;
     static constexpr uint32_t secondaryLight = 0xFFC4C4C4u;
     static constexpr uint32_t greenShade = 0xFFA1FF00u;
+    static constexpr uint32_t text = 0xFFADAEAFu;
+    static constexpr uint32_t textLightFader = 0xFFADAEAFu;
     static constexpr uint32_t textDark = 0xFFFFFFFFu;
     static constexpr uint32_t textLight = 0xFF515459u;
+    static constexpr uint32_t greyStandard = 0xFF515459u;
 
     static inline bool DarkModeOn = false;
     // The colours of the last scene change, for readers that want them without asking again.
@@ -26,6 +30,11 @@ public:
     static uint32_t GetTextColor();
     static uint32_t GetSecondaryColor();
     static uint32_t GetBackgroundColor();
+    static uint32_t GetColor() { return GetBackgroundColor(); }
+    static uint32_t GetTextColorFader();
+    static uint32_t GetTextColorReversed();
+    // The background colour of the last known theme, without reading the setting.
+    static uint32_t GetColorFast() { return DarkModeOn ? black : white; }
     static uint32_t GetGreenColor() { return greenShade; }
     static bool IsDarkModeOn();
 
