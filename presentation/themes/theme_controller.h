@@ -1,10 +1,16 @@
 // Area presentation/themes: the screens' colour theme.
 // ThemeController: the light and dark theme's colours as packed RGBA (red in the lowest byte,
 // alpha in the highest), chosen by the stored DARK_MODE setting. Screens and the fader ask it
-// when they draw; the scene history refreshes it after every scene load.
+// when they draw; the scene history refreshes it after every scene load. SwitchTheme recolours
+// the open scene when the theme changes (the settings screen, the hill creator and the gameplay
+// camera rig call it).
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
+
+class RequireTheming;
 
 class ThemeController {
 public:
@@ -41,6 +47,13 @@ public:
     static void RefreshState();
     // After every scene load: the theme state and the cached colours.
     static void OnChangedScene();
+
+    // A marked element's colour for the current theme.
+    static void RefreshRequireThemingObject(RequireTheming& element);
+    static void RefreshRequireThemingObjects();
+    // Every label and button of the open scene, then every marked element.
+    static void Colorize();
+    static void SwitchTheme();
 
     // The light theme with nothing cached, as at program start; the process-state reset calls it.
     static void Reset();

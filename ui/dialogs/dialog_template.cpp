@@ -8,6 +8,7 @@
 #include "engine/ui/ui_animator.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
+#include "presentation/themes/require_theming.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/dialogs/confirmation_dialog.h"
 
@@ -70,10 +71,12 @@ void CardCatcher(UiNode objects, float height = CardHeight) {
 }
 
 UiNode Desc(UiNode objects, const Palette& colors, std::string text = {}) {
-    return objects.Label("Desc", std::move(text), TextSize, TextAnchor::MIDDLE_LEFT)
-        .Size(DescSize.x, DescSize.y)
-        .Position(DescCentre.x, DescCentre.y)
-        .Color(colors.text);
+    UiNode desc = objects.Label("Desc", std::move(text), TextSize, TextAnchor::MIDDLE_LEFT)
+                      .Size(DescSize.x, DescSize.y)
+                      .Position(DescCentre.x, DescCentre.y)
+                      .Color(colors.text);
+    desc.Object()->AddComponent<RequireTheming>();
+    return desc;
 }
 
 // A busy indicator, hidden by scale until an answer waits on its actions.
@@ -153,6 +156,8 @@ void SelectionCard(UiNode panel, const Palette& colors) {
 GameObject* BuildDialogTemplate(GameObject* parent) {
     const Palette colors;
     UiNode canvas = UiNode::Canvas("CanvasDialog(Clone)", 30000, parent);
+    // A theme switch keeps the accent of the answers; only the messages follow it.
+    canvas.Object()->AddComponent<IgnoreThemingParent>();
     // The reference canvas turns with the screen, so a landscape dialog is as large as a portrait one.
     if (Screen::Width() > Screen::Height()) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
     UiNode panel = canvas.Image("DialogPanel", glm::vec4(0, 0, 0, 0.6f)).Stretch();
