@@ -11,6 +11,8 @@
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/dialogs/confirmation_dialog.h"
+#include "ui/dialogs/dot_animation.h"
+#include "ui/dialogs/wait_animation_properties.h"
 
 #include <string>
 
@@ -81,7 +83,24 @@ UiNode Desc(UiNode objects, const Palette& colors, std::string text = {}) {
 
 // A busy indicator, hidden by scale until an answer waits on its actions.
 void Busy(UiNode button, glm::vec4 color) {
-    button.Label("Animation", "<b>. . .</b>", AnswerTextSize).Stretch().Color(color).Scale(0);
+    UiNode dots = button.Label("Animation", "", AnswerTextSize * 1.5f).Stretch().Color(color).Scale(0);
+    dots.Object()->AddComponent<DotAnimation>();
+}
+
+// A turning square under a cover that fades after half a second, on a plate of the cover's colour
+// so that the cover itself never shows.
+void Spinner(UiNode objects) {
+    UiNode busy = objects.Node("Busy").Size(120, 120).Position(-ObjectsOffset, -90);
+    busy.Image("Plate", ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor())).Stretch();
+    UiNode spinner = busy.Node("Spinner").Stretch();
+    spinner.Image("Anim").Size(56, 56);
+    UiAnimationState spin{"Spin", 1.2f, true, {}};
+    spin.tracks.push_back({"", UiAnimatedProperty::ROTATION, {{0, {0, 0, 0}}, {1.2f, {-360, 0, 0}}}});
+    auto* animator = spinner.Object()->AddComponent<UiAnimator>();
+    animator->AddState(std::move(spin));
+    animator->entryState = "Spin";
+    spinner.Object()->AddComponent<WaitAnimationProperties>();
+    busy.Image("Hider").Stretch();
 }
 
 UiNode Answer(UiNode objects, const char* name, const char* label, glm::vec2 at, glm::vec4 fill, glm::vec4 ink) {
@@ -108,9 +127,10 @@ void Divider(UiNode sub, const Palette& colors, float height = CardHeight) {
 void WaitCard(UiNode panel, const Palette& colors) {
     UiNode objects = Objects(Card(panel, "WaitDialog", colors));
     objects.Label("Desc", "LOADING...", TextSize)
-        .Size(CardWidth - 96, DescSize.y)
-        .Position(-ObjectsOffset, 0)
+        .Size(CardWidth - 96, 140)
+        .Position(-ObjectsOffset, 60)
         .Color(colors.text);
+    Spinner(objects);
 }
 
 void InformationCard(UiNode panel, const Palette& colors) {

@@ -70,7 +70,8 @@ TEST_P(DialogRender, DrawsEveryKindInsideTheScreenAndWritesItAsPng) {
         std::string(look.size.y > look.size.x ? "_portrait" : "_landscape") + (look.dark ? "_dark" : "_light") + ".png";
     for (const Shown& kind : Kinds) {
         kind.show(*manager);
-        engine->RunFrames(30);
+        // Past the opening animation and the busy indicator's cover.
+        engine->RunFrames(75);
         const auto file = folder / (std::string(kind.name) + suffix);
         ASSERT_TRUE(renderer->Screenshot(file)) << kind.name;
         // The card lies inside the screen's safe margins.
