@@ -13,6 +13,7 @@
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/sfx_sounds.h"
 #include "presentation/sound/sound_player.h"
+#include "ui/dialogs/dialog_template.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void RegisterPersistentTemplates() {
              [](GameObject& o) { o.AddComponent<DestroySteam>(); });
     Register("Required/Hints", "Hints", Kind::HINTS, Keep<KeepAlive8>);
 
+    Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
     // Shared scene templates: the scores manager holds the competition's results parts, the
     // loading screen covers a change to the play scene.
     Templates::Register("Prefabs/ScoresManager",

@@ -39,6 +39,17 @@ glm::vec4 ColorsLibrary::hexToColor(std::string_view hex) {
     return {HexByte(text, 0), HexByte(text, 2), HexByte(text, 4), alpha};
 }
 
+glm::vec4 ColorsLibrary::FromPacked(uint32_t packed) {
+    auto channel = [packed](int shift) { return static_cast<float>((packed >> shift) & 0xFFu) / 255.0f; };
+    return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+Gradient ColorsLibrary::GetGradient(glm::vec4 color, float alpha) {
+    Gradient gradient;
+    gradient.SetKeys({{glm::vec3(color), 0}, {glm::vec3(color), 1}}, {{alpha, 0}, {alpha, 1}});
+    return gradient;
+}
+
 glm::vec4 ColorsLibrary::HSVRandomizer(RandomMine& rand, glm::vec4 color, float hRange, float sRange, float vRange) {
     glm::vec3 hsv = RgbToHsv(glm::vec3(color));
     hsv.x += rand.Range(-hRange, hRange);

@@ -1,7 +1,7 @@
 // Area foundation/scenes: scene changes: the fader, the scene history and hooks, the scene controller, shared templates and object lookups.
 // Dialogs: the one way game code in any subsystem shows the player a message. The dialog manager
 // of the scene serves it while it lives; with none (early start-up, tests without a scene) the
-// message is only logged, which is also all the dialog manager does so far.
+// message is only logged.
 #pragma once
 
 #include <functional>

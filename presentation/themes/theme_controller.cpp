@@ -12,6 +12,12 @@ bool ThemeController::IsDarkModeOn() {
 uint32_t ThemeController::GetTextColor() { return IsDarkModeOn() ? textDark : textLight; }
 uint32_t ThemeController::GetSecondaryColor() { return IsDarkModeOn() ? secondaryDark : secondaryLight; }
 uint32_t ThemeController::GetBackgroundColor() { return IsDarkModeOn() ? black : white; }
+uint32_t ThemeController::GetTextColorFader() { return IsDarkModeOn() ? textDark : textLightFader; }
+
+uint32_t ThemeController::GetTextColorReversed() {
+    RefreshState();
+    return black;
+}
 
 void ThemeController::OnChangedScene() {
     RefreshState();

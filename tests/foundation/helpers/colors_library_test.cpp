@@ -53,4 +53,18 @@ TEST(ColorsLibrary, TheJitterStaysWithinItsRangesAndRepeatsForASeed) {
               1e-5f);
 }
 
+glm::vec4 Channels(int r, int g, int b, int a) { return ColorsLibrary::Channels(r, g, b, a); }
+
+void ExpectNear(glm::vec4 actual, glm::vec4 expected) { EXPECT_LT(glm::distance(actual, expected), 1e-5f); }
+
+TEST(ColorsLibrary, PackedPalettesHoldRedInTheLowestByte) {
+    ExpectNear(ColorsLibrary::FromPacked(ColorsLibrary::red), Channels(255, 30, 44, 255));
+    ExpectNear(ColorsLibrary::FromPacked(ColorsLibrary::MiniChat::green), Channels(0, 153, 96, 255));
+    ExpectNear(ColorsLibrary::HCM::cyan, Channels(153, 217, 234, 102));
+    ExpectNear(ColorsLibrary::TableItem::Background::gold, Channels(156, 131, 33, 255));
+    const Gradient trail = ColorsLibrary::GetGradient(Channels(30, 255, 170, 255), 0.4f);
+    ExpectNear(trail.Evaluate(0), glm::vec4(glm::vec3(Channels(30, 255, 170, 255)), 0.4f));
+    ExpectNear(trail.Evaluate(1), glm::vec4(glm::vec3(Channels(30, 255, 170, 255)), 0.4f));
+}
+
 }  // namespace
