@@ -1,5 +1,6 @@
 #include "app/process_state.h"
 
+#include "competition/competition_state.h"
 #include "engine/core/log.h"
 #include "engine/engine_state.h"
 #include "foundation/foundation_state.h"
@@ -9,6 +10,7 @@
 void ResetGameState() {
     ResetFoundationState();
     ResetHillState();
+    ResetCompetitionState();
     ResetPresentationState();
     ResetEngineState();
 }

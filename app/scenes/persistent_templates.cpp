@@ -1,5 +1,8 @@
 #include "app/scenes/scene_builders.h"
 
+#include "competition/control/opponents_data.h"
+#include "competition/control/result_manager.h"
+#include "competition/control/scores_generator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
@@ -81,8 +84,13 @@ void RegisterPersistentTemplates() {
     Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
     // Shared scene templates: the scores manager holds the competition's results parts, the
     // loading screen covers a change to the play scene.
-    Templates::Register("Prefabs/ScoresManager",
-                        [](GameObject* parent) { return GameObject::Create("ScoresManager(Clone)", parent); });
+    Templates::Register("Prefabs/ScoresManager", [](GameObject* parent) {
+        GameObject* object = GameObject::Create("ScoresManager(Clone)", parent);
+        object->AddComponent<ResultManager>();
+        object->AddComponent<OpponentsData>();
+        object->AddComponent<ScoresGenerator>();
+        return object;
+    });
     Templates::Register("Prefabs/Screen/CanvasLoadingScreen", [](GameObject* parent) {
         UiNode canvas = UiNode::Canvas("CanvasLoadingScreen(Clone)", 20000, parent);
         canvas.Image("Background", glm::vec4(0.08f, 0.09f, 0.12f, 1)).Stretch();

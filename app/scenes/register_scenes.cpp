@@ -48,4 +48,5 @@ void RegisterScenes() {
     HillComplexManager::RegisterTemplates();
     RegisterSceneHooks();
     InstallVenueHooks();
+    InstallCompetitionHooks();
 }

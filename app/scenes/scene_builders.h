@@ -20,3 +20,6 @@ void RegisterPersistentTemplates();
 void RegisterSceneHooks();
 // The terrain, sky and player's jumper that the play scene adds to every venue it loads.
 void InstallVenueHooks();
+// The competition's control behind the loop's hooks: the field, the computer jumps, the rating of
+// the player's jump and the coins.
+void InstallCompetitionHooks();

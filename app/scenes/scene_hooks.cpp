@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 
+#include "competition/control/opponents_data.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scene_queue.h"
@@ -10,8 +11,14 @@
 
 void RegisterSceneHooks() {
     SceneQueue::SetHook(SceneHook::CALL_ON_INTRO2_AND_HOME, [](int) { GameModeManager::CallOnIntro2AndHome(); });
-    SceneQueue::SetHook(SceneHook::CALL_ON_HOME, [](int) { GameModeManager::CallOnHome(); });
-    SceneQueue::SetHook(SceneHook::CALL_ON_INTRO, [](int) { GameModeManager::CallOnIntro(); });
+    SceneQueue::SetHook(SceneHook::CALL_ON_HOME, [](int) {
+        GameModeManager::CallOnHome();
+        OpponentsData::CheckIfHasAnyListSelected();
+    });
+    SceneQueue::SetHook(SceneHook::CALL_ON_INTRO, [](int) {
+        GameModeManager::CallOnIntro();
+        OpponentsData::CreateDefaultList();
+    });
     SceneQueue::SetHook(SceneHook::MUSIC_START, [](int) {
         Settings::SetAndStartMusic();
         if (BGSoundScript* music = BGSoundScript::Instance()) music->ChangeTracksSet(BGSoundScript::HomeSet);

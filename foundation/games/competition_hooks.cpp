@@ -2,13 +2,9 @@
 
 #include "competition/match/match_model.h"
 #include "foundation/games/game_model.h"
-#include "foundation/player/list_loaded.h"
 #include "foundation/player/profile_loaded.h"
 
 namespace {
-
-// The built-in competitor list's computer jumpers stand in until the competitor lists exist.
-constexpr int ComputerCompetitors = 9;
 
 bool competitionFinished = false;
 
@@ -18,27 +14,16 @@ CompetitionHooks LeastBehaviour() {
     hooks.isCompetitionFinished = [] { return competitionFinished; };
     hooks.markCompetitionFinished = [] { competitionFinished = true; };
     hooks.generateOpponents = [](GameModel& game) {
+        // The player alone: the computer field comes with the competition's own generator.
         if (!game.match || game.GetHills().empty()) return;
-        ListLoaded::listID(ListLoaded::defaultListID);
-        size_t hills = game.GetHills().size();
-        auto member = [hills](std::string name, Participant participant, int localID) {
-            CompetitorMember c;
-            c.name = std::move(name);
-            c.participant = participant;
-            c.localID = localID;
-            c.startingNumber = localID + 1;
-            c.isMine = participant == Participant::PLAYER;
-            c.results.resize(hills);
-            for (size_t h = 0; h < hills; ++h) c.results[h].ResultID = static_cast<int>(h);
-            return c;
-        };
-        CompetitorsManager& competitors = game.match->CompetitorsManager;
-        if (!game.IsSingleGameMode())
-            for (int i = 1; i <= ComputerCompetitors; ++i)
-                competitors.AddPlayer(member("CPU " + std::to_string(i), Participant::CPU, i));
-        competitors.AddPlayer(
-            member(ProfileLoaded::SJP_default.MSP.name, Participant::PLAYER, ProfileLoaded::defaultProfileID));
+        const SkiJumperProfile& own = ProfileLoaded::SJP_default;
+        CompetitorMember player("", 0, own.MSP.name, own.MSP.nation, Participant::PLAYER, game.match->GetHillsCount(),
+                                std::nullopt, 0, CompetitorsManager::MyID(), true, 0, 0);
+        player.SetLocalID(ProfileLoaded::defaultProfileID);
+        game.match->AddPlayer(std::move(player));
     };
+    hooks.rateJump = [](const JumpReport&) {};
+    hooks.setSimulationWarning = [](bool) {};
     hooks.generateAthlete = [](CompetitorMember& athlete, bool) { athlete.UpdateState(PlayerState::State::ENDED); };
     hooks.newSeries = [](MatchModel& match) {
         for (CompetitorMember* c : match.CompetitorsManager.GetStartingOrder(true))

@@ -11,7 +11,8 @@
 class MatchModel;
 struct SkiJumperProfile;
 class GameModel;
-struct CompetitorMember;
+class CompetitorMember;
+struct JumpReport;
 
 struct CompetitionHooks {
     // Resets the results state of a new game.
@@ -19,9 +20,14 @@ struct CompetitionHooks {
     // Whether the results of the whole competition were already shown; set once they are.
     std::function<bool()> isCompetitionFinished;
     std::function<void()> markCompetitionFinished;
-    // Fills the match's competitors (the player and, outside the single-jumper modes, the
-    // computer competitors) for the number of hills.
+    // Fills the match's competitors (the player and, in a tournament or season, the computer
+    // competitors of the competitor list) for the number of hills.
     std::function<void(GameModel& game)> generateOpponents;
+    // Rates the player's jump that has just landed (or was disqualified): notes, points, places.
+    std::function<void(const JumpReport& report)> rateJump;
+    // The results say that the played hill has no valid stored test jumps, so that its computer
+    // jumps come from the fallback range.
+    std::function<void(bool on)> setSimulationWarning;
     // Scores a computer competitor's jump and marks it ENDED; `refresh` redraws the table.
     std::function<void(CompetitorMember& athlete, bool refresh)> generateAthlete;
     // Resets every competitor of the starting order for a new series.

@@ -14,6 +14,7 @@
 #include "foundation/settings/global_variables.h"
 #include "foundation/timing/extensions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,7 +67,7 @@ void GameLoop::NewHillLoaded() {
     Match()->StateManager.ResetMatchState();
     currentGameView = GameView::NONE;
     for (CompetitorMember* c : StartingOrder()) {
-        c->matchState = static_cast<int>(State::SERIES1);
+        c->matchState = State::SERIES1;
         c->UpdateState(PState::NONE);
         if (!IsNetwork()) c->isSpectator = false;
     }
@@ -86,23 +87,29 @@ void GameLoop::SetMatchState(State state, bool ServerInput) {
     case State::BEFORESERIES1: OpenView(GameView::RESULTS_OVERLAY, true, true); break;
     case State::SERIES1: {
         bool valid = CurrentHillHasSimulationData();
-        int order = 0;
-        for (CompetitorMember* c : StartingOrder()) {
-            c->orderNumber = order++;
-            if (c == player || valid) {
+        hooks.setSimulationWarning(!valid);
+        // Without stored test jumps the computers wait for a player's landing; a field without a
+        // player of this device generates them one by one.
+        std::vector<CompetitorMember*> order = StartingOrder();
+        const bool anyPlayer = std::any_of(order.begin(), order.end(),
+                                           [](const CompetitorMember* c) { return c->Is(Participant::PLAYER); });
+        int number = 0;
+        for (CompetitorMember* c : order) {
+            c->orderNumber = number++;
+            if (!c->Is(Participant::CPU) || valid || !anyPlayer) {
                 c->UpdateState(PState::NONE);
             } else {
                 // Their jumps are generated together right after the player's landing.
                 c->UpdateState(PState::ENDED);
                 c->isReady = true;
-                c->matchState = static_cast<int>(State::AFTERSERIES1);
+                c->matchState = State::AFTERSERIES1;
             }
         }
         Vibrate();
         break;
     }
     case State::AFTERSERIES1:
-        for (CompetitorMember* c : StartingOrder()) c->matchState = static_cast<int>(State::AFTERSERIES1);
+        for (CompetitorMember* c : StartingOrder()) c->matchState = State::AFTERSERIES1;
         OpenView(GameView::RESULTS_OVERLAY, false, true);
         hooks.refreshResults();
         break;
@@ -116,9 +123,9 @@ void GameLoop::SetMatchState(State state, bool ServerInput) {
         for (CompetitorMember* c : StartingOrder()) {
             c->orderNumber = order++;
             c->UpdateState(PState::NONE);
-            c->matchState = static_cast<int>(State::SERIES2);
+            c->matchState = State::SERIES2;
         }
-        match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::SCORES_ALL);
+        match->CompetitorsManager.RozdajPozycje(SortingOrder::SCORES_ALL);
         Vibrate();
         hooks.refreshResults();
         break;
@@ -170,13 +177,13 @@ void GameLoop::AdvanceLoop(bool isPlayerPress) {
     case State::SERIES2: break;
     }
     RefreshCurrentAthlete();
-    if (currentAthlete && currentAthlete->participant == Participant::CPU) {
+    if (currentAthlete && currentAthlete->Is(Participant::CPU)) {
         OpenView(GameView::RESULTS_OVERLAY, true, true);
         hooks.generateAthlete(*currentAthlete, generation_step != GenerationStep::INSTANT);
         RefreshCurrentAthlete();
         return;
     }
-    if (currentAthlete && currentAthlete->participant == Participant::PLAYER) {
+    if (currentAthlete && currentAthlete->Is(Participant::PLAYER)) {
         if (NeedToStopLoop()) {
             hooks.refreshResults();
             return;
@@ -224,7 +231,7 @@ void GameLoop::RefreshCurrentAthlete() {
     currentAthlete = nextAthlete = nullptr;
     if (!Game() || Game()->gameType == GameMode::NONE) return;
     for (CompetitorMember* c : StartingOrder()) {
-        if (c->state > PState::LANDED) continue;
+        if (c->state() > PState::LANDED) continue;
         if (!currentAthlete) {
             currentAthlete = c;
         } else {
@@ -296,13 +303,12 @@ void GameLoop::LoadResults() {
     match->StateManager.SetMatchState(State::RESULTS, false);
     GameMode mode = Game()->gameType;
     if (mode == GameMode::TOURNAMENT || mode == GameMode::DUEL)
-        match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::SCORES_ALL);
-    if (mode == GameMode::SEASON) match->CompetitorsManager.RozdajPozycje(CompetitorsManager::PlacesBy::POINTS);
+        match->CompetitorsManager.RozdajPozycje(SortingOrder::SCORES_ALL);
+    if (mode == GameMode::SEASON) match->CompetitorsManager.RozdajPozycje(SortingOrder::POINTS);
     CompetitionHooks::Current().addCoinsForCompetition(*Game());
     if (!nextAthlete)
-        match->CompetitorsManager.UpdateStartingNumbers(mode == GameMode::TOURNAMENT
-                                                            ? CompetitorsManager::PlacesBy::SCORES_ALL
-                                                            : CompetitorsManager::PlacesBy::POINTS);
+        match->CompetitorsManager.UpdateStartingNumbers(mode == GameMode::TOURNAMENT ? SortingOrder::SCORES_ALL
+                                                                                     : SortingOrder::POINTS);
     if (ManageLevel* ml = FindManageLevel()) {
         ml->LoadResultsScene();
         ml->DisableAllButtonsOnScene();
@@ -331,7 +337,7 @@ void GameLoop::CallOnLandedToGenerate() {
 
 void GameLoop::LoadAllScores() {
     for (CompetitorMember* c : StartingOrder()) {
-        if (c->participant != Participant::CPU) continue;
+        if (!c->Is(Participant::CPU)) continue;
         c->UpdateState(PState::NONE);
         CompetitionHooks::Current().generateAthlete(*c, false);
     }
@@ -450,10 +456,9 @@ void GameLoop::RefreshLoopDuration() { loopDuration = DurationOf(generation_step
 void GameLoop::PrintAthletes() {
     MatchModel* match = Match();
     if (!match) return;
-    std::string line = "ATHLETES: " + std::to_string(match->CompetitorsManager.competitors.size()) + " :: ";
-    for (const CompetitorMember& c : match->CompetitorsManager.competitors)
-        line += " " + c.name + "(" + PlayerState::Name(c.state) + "," +
-                MatchState::Name(static_cast<State>(c.matchState)) + ")";
+    std::string line = "ATHLETES: " + std::to_string(match->GetPlayersCount()) + " :: ";
+    for (const CompetitorMember* c : match->GetPlayers())
+        line += " " + c->name + "(" + PlayerState::Name(c->state()) + "," + MatchState::Name(c->matchState) + ")";
     Log::Info(line);
 }
 

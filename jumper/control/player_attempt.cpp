@@ -1,7 +1,6 @@
 #include "jumper/control/player_attempt.h"
 
 #include "competition/match/match_model.h"
-#include "competition/scoring/judges.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
@@ -17,21 +16,6 @@
 #include "jumper/states/state_manager.h"
 
 namespace {
-
-void RecordPlayerJump(const JumpReport& report, float points) {
-    GameModel* game = GameModeManager::GameModel.get();
-    MatchModel* match = game ? game->match.get() : nullptr;
-    CompetitorMember* player = match ? match->CompetitorsManager.GetPlayer() : nullptr;
-    if (!player) return;
-    size_t hill = static_cast<size_t>(match->Iterator.GetCurrentHillIterator());
-    if (hill < player->results.size()) {
-        CompetitorResult& result = player->results[hill];
-        bool firstSeries = match->Iterator.IsFirstSeries();
-        (firstSeries ? result.Length1 : result.Length2) = report.distance;
-        (firstSeries ? result.Score1 : result.Score2) = points;
-        result.OverallScore = result.Score1 + result.Score2;
-    }
-}
 
 // Jumps on the hill count in the competitions and in training, not in the creator's test jumps.
 void CountHillJump() {
@@ -50,17 +34,11 @@ void MarkAthleteEnded() {
     if (!athlete || !game || !game->match) return;
     athlete->UpdateState(PlayerState::State::ENDED);
     if (!game->IsOnlineMode()) athlete->isReady = true;
-    athlete->matchState = static_cast<int>(game->match->Iterator.IsFirstSeries() ? MatchState::State::AFTERSERIES1
-                                                                                 : MatchState::State::AFTERSERIES2);
+    athlete->matchState =
+        game->match->Iterator.IsFirstSeries() ? MatchState::State::AFTERSERIES1 : MatchState::State::AFTERSERIES2;
 }
 
 }  // namespace
-
-float PlayerAttempt::Score(const JumpReport& report, int kPoint, int hillSize) {
-    if (report.disqualified || !report.properties) return 0;
-    Notes notes = Judges::GetNotes(report.landing, report.distance, *report.properties, kPoint, hillSize, 0, false);
-    return Judges::JumpPoints(report.distance, notes, kPoint, report.disqualified);
-}
 
 void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
     Ref<MovementControl> ref(&control);
@@ -79,19 +57,18 @@ void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
         c->RefreshSJP();
     };
     const int kPoint = hill.kPoint;
-    const int hillSize = hill.hillSize;
     control.onTakeOff = CountHillJump;
     if (auto* states = control.Body() ? control.Body()->GetComponent<StateManager>() : nullptr) {
         states->AddStateListener([](State state, bool, bool) {
             if (state == State::STATE_ENDED) MarkAthleteEnded();
         });
     }
-    control.rateJump = [kPoint, hillSize](const JumpReport& report) {
+    control.rateJump = [kPoint](const JumpReport& report) {
         // Every touchdown on the landing slope goes into the statistics, a fall after it included.
         if (!report.disqualified) StatisticsManager::SetJump(report.distance, kPoint);
-        float points = Score(report, kPoint, hillSize);
-        Log::Info("PLAYER JUMP: " + FormatFixed(report.distance, 2) + " m, " + FormatFixed(points, 1) + " points");
-        RecordPlayerJump(report, points);
+        Log::Info("PLAYER JUMP: " + FormatFixed(report.distance, 2) + " m");
+        // The competition rates it: notes, points, places (ResultManager.RateJump).
+        CompetitionHooks::Current().rateJump(report);
     };
     control.endTap = [] {
         GameObject* helper = GameObject::Find(GameLoop::ObjectName);

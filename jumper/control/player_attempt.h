@@ -1,8 +1,8 @@
 // PlayerAttempt: joins the player's jumper control in the play scene to the competition loop. The
 // loop's jumper reset, attempt start and athlete's profile reach the control; the take-off counts
-// a jump on the hill; the landing goes into the jump statistics and is judged and written into the
-// player's result for the series; the ended jump marks the athlete done with the series; the tap
-// on the ended jump hands the turn back.
+// a jump on the hill; the landing goes into the jump statistics and to the competition's rating
+// (CompetitionHooks::rateJump); the ended jump marks the athlete done with the series; the tap on
+// the ended jump hands the turn back.
 #pragma once
 
 #include "jumper/control/jump_report.h"
@@ -13,6 +13,4 @@ struct JumpHill;
 class PlayerAttempt {
 public:
     static void Connect(MovementControl& control, const JumpHill& hill);
-    // The points of a jump: the judges' counted notes and the distance against K.
-    static float Score(const JumpReport& report, int kPoint, int hillSize);
 };

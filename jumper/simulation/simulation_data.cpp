@@ -3,8 +3,12 @@
 #include "engine/core/log.h"
 #include "hill/file/custom_xml_serialization.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -87,4 +91,70 @@ bool SimulationData::operator==(const SimulationData& o) const {
         if (!(a->first == b->first) || !(a->second == b->second)) return false;
     }
     return true;
+}
+
+bool TemporarySD::Compare(float angle, float strength, std::string_view hillHash) const {
+    return std::fabs(angle - wind_angle) < 1 && std::fabs(strength - wind_strength) < 0.05f && hillHash == hash;
+}
+
+void SimulationData::AddResult(SimulationResult r) {
+    r.finished = true;
+    const SimulationKey key(r.wind_index, r.sim_index);
+    if (SimulationResult* existing = results.Find(key)) {
+        if (existing->distance < r.distance) *existing = r;
+        return;
+    }
+    results.TryAdd(key, r);
+}
+
+bool SimulationData::IsSimulationCompleted() const {
+    if (results.Count() == 0) return false;
+    return std::all_of(results.begin(), results.end(), [](const auto& e) { return e.second.finished; });
+}
+
+std::array<float, 2> SimulationData::WindPoint(float angle, float strength) {
+    const double radians = static_cast<double>(angle) * std::numbers::pi / 180.0;
+    return {static_cast<float>(strength * std::sin(radians)), static_cast<float>(strength * std::cos(radians))};
+}
+
+float SimulationData::GetDistance(float x, float y, SimIndex sim) const {
+    struct Near {
+        float distance;  // of the stored result
+        float away;      // of its wind point from (x, y)
+    };
+    std::vector<Near> found;
+    for (float radius = 1.0f; radius <= 4.5f && found.empty(); radius += 0.5f) {
+        for (const auto& [key, r] : results) {
+            if (r.sim_index != sim || !(r.distance > 0)) continue;
+            const std::array<float, 2> p = WindPoint(r.wind_angle, r.wind_strength);
+            const float away = std::hypot(p[0] - x, p[1] - y);
+            if (away < radius) found.push_back({r.distance, away});
+        }
+    }
+    if (found.empty()) return 0;
+    float S = 0;
+    for (const Near& n : found) S += n.away;
+    float T = 0;
+    for (const Near& n : found) T += S - n.away;
+    float result = 0;
+    for (const Near& n : found) {
+        float weight = (S - n.away) / T;
+        weight = std::isnan(weight) ? 1.0f : std::clamp(weight, 0.0f, 1.0f);
+        result += weight * n.distance;
+    }
+    return result;
+}
+
+std::array<float, 2> SimulationData::GetDistancesSafe(float angle, float strength, std::string_view hillHash,
+                                                      const std::function<std::array<float, 2>()>& live) const {
+    if (tempResults && tempResults->Compare(angle, strength, hillHash)) return tempResults->distances;
+    std::array<float, 2> range{0, 0};
+    if (hash == hillHash && results.Count() > 0) {
+        const std::array<float, 2> p = WindPoint(angle, strength);
+        range = {GetDistance(p[0], p[1], SimIndex::MIN), GetDistance(p[0], p[1], SimIndex::MAX)};
+    } else if (live) {
+        range = live();
+    }
+    tempResults = TemporarySD{angle, strength, std::string(hillHash), range};
+    return range;
 }

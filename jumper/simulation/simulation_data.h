@@ -8,6 +8,8 @@
 #include "foundation/helpers/serializable_dictionary.h"
 #include "hill/file/xml_enum.h"
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,11 +95,41 @@ struct SimulationResult {
 using SimulationKey = MyTuple<WindIndex, SimIndex>;
 using SimulationResults = SerializableDictionary<SimulationKey, SimulationResult>;
 
+// The last range looked up: the wind it was for, the hill hash it was made with, and the weak and
+// the strong distance. Not stored.
+struct TemporarySD {
+    float wind_angle = 0;
+    float wind_strength = 0;
+    std::string hash;
+    std::array<float, 2> distances{0, 0};
+
+    // The same wind (within 1 degree and 0.05 m/s) on the same hill.
+    bool Compare(float angle, float strength, std::string_view hillHash) const;
+};
+
 struct SimulationData {
     static constexpr const char* XmlName = "SimulationData";
 
     SimulationResults results;
     std::string hash;
+    // The last lookup of GetDistancesSafe; none before the first.
+    mutable std::optional<TemporarySD> tempResults;
+
+    // A pair keeps the longest distance reported for it.
+    void AddResult(SimulationResult r);
+    // Every stored result is finished; false for an empty set, which has nothing to use.
+    bool IsSimulationCompleted() const;
+    // The point s x (sin a, cos a) of a wind of angle a (degrees) and strength s (m/s).
+    static std::array<float, 2> WindPoint(float angle, float strength);
+    // The interpolated distance at the wind point (x, y) of the weak or the strong test jumper:
+    // the stored results closer than a radius of 1, widened by 0.5 up to 4.5 until any are found,
+    // each weighted by the sum of the others' distances from the point; 0 when none is found.
+    float GetDistance(float x, float y, SimIndex sim) const;
+    // {weak, strong} for the wind: the last lookup when it is the same wind on a hill of the same
+    // hash; else interpolated when the data was made for `hillHash` and holds results; else the
+    // live range `live` gives.
+    std::array<float, 2> GetDistancesSafe(float angle, float strength, std::string_view hillHash,
+                                          const std::function<std::array<float, 2>()>& live) const;
 
     void WriteXml(std::string& out, int depth, std::string_view name) const;
     // A key met twice drops the results and the hash (they can always be simulated again), not

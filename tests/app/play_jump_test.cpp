@@ -77,7 +77,7 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
         if (driver->Landed() && lastState == State::STATE_ENDED) {
             MatchModel* match = GameModeManager::GameModel->match.get();
             CompetitorMember* player = match ? match->CompetitorsManager.GetPlayer() : nullptr;
-            if (player && !player->results.empty()) length = player->results[0].Length1;
+            if (player && player->GetResultsCount() > 0) length = player->GetResult(0).Length1;
             JumpDriver::HandBack();
             handedBack = true;
         }

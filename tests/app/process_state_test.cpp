@@ -32,6 +32,7 @@ const Exempt Exempts[] = {
     {"foundation/games/game_data.cpp", "source"},
     {"foundation/games/game_mode_manager.cpp", "source"},
     {"hill/venue/hill_complex_manager.cpp", "engine"},
+    {"competition/match/match_model.cpp", "source"},
     // A copy of the file being read, replaced at the start of every read.
     {"hill/file/custom_xml_serialization.cpp", "currentSource"},
     // One weak handle per keeper class, which reads as null once the world of its object ended.

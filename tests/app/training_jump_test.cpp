@@ -127,7 +127,7 @@ Played Play(const Training& training) {
         if (!leftGate || state != State::STATE_ENDED) return true;
         MatchModel* match = GameModeManager::GameModel->match.get();
         CompetitorMember* player = match ? match->CompetitorsManager.GetPlayer() : nullptr;
-        if (player && !player->results.empty()) played.length = player->results[0].Length1;
+        if (player && player->GetResultsCount() > 0) played.length = player->GetResult(0).Length1;
         played.hillJumps = GlobalVariables::GetHillJumps(DataModel::HillType::BUILT_IN, Venue, Hill);
         played.statisticsJumps = StatisticsManager::GetJumpIterator();
         return false;

@@ -47,18 +47,24 @@ protected:
 
         CompetitionHooks& hooks = CompetitionHooks::Current();
         hooks.generateOpponents = [this](GameModel& game) {
+            // The player's client id is the own one (0); the computer jumpers take the next ones.
+            uint16_t nextId = 1;
             for (const std::string& name : order) {
-                CompetitorMember c;
-                c.name = name;
-                c.participant = name == "PLAYER" ? Participant::PLAYER : Participant::CPU;
-                c.localID = static_cast<int>(game.match->CompetitorsManager.competitors.size());
-                c.results.resize(game.GetHills().size());
-                game.match->CompetitorsManager.AddPlayer(c);
+                const bool player = name == "PLAYER";
+                const int slot = game.match->GetPlayersCount();
+                const uint16_t id = player ? CompetitorsManager::MyID() : nextId++;
+                CompetitorMember c("", slot, name, DataModel::Countries::UNKNOWN,
+                                   player ? Participant::PLAYER : Participant::CPU, game.match->GetHillsCount(),
+                                   std::nullopt, 0, id, player, 0, 0);
+                c.SetLocalID(slot);
+                game.match->AddPlayer(std::move(c));
             }
         };
         hooks.generateAthlete = [this](CompetitorMember& athlete, bool) {
             generated.push_back(athlete.name + "@" + std::to_string(Match().Iterator.SeriesIterator));
-            athlete.results[static_cast<size_t>(Match().Iterator.HillIterator)].OverallScore = scores[athlete.name];
+            CompetitorResult result = athlete.GetResult(Match().Iterator.HillIterator);
+            result.OverallScore = scores[athlete.name];
+            athlete.SetScoreDirectly(result);
             athlete.UpdateState(PlayerState::State::ENDED);
         };
         hooks.startAttempt = [this] {
@@ -129,7 +135,8 @@ TEST_F(GameLoopTest, ATournamentHillWalksItsStatesTurnByTurn) {
         startsAfterPress.push_back(starts);
     }
     EXPECT_EQ(states, (std::vector<State>{State::SERIES1, State::AFTERSERIES1, State::SERIES2, State::RESULTS}));
-    EXPECT_EQ(generated, (std::vector<std::string>{"A@0", "B@0", "C@0", "A@1", "B@1", "C@1"}));
+    // Series 2 goes by the hill total, the weakest first: B (100), C (200), A (300).
+    EXPECT_EQ(generated, (std::vector<std::string>{"A@0", "B@0", "C@0", "B@1", "C@1", "A@1"}));
     // One attempt start per series: the player's turn in each.
     EXPECT_EQ(starts, 2);
     // Series 1: A, B, the player, C, then AFTERSERIES1; the next press opens series 2.
@@ -149,8 +156,7 @@ TEST_F(GameLoopTest, ATournamentHillWalksItsStatesTurnByTurn) {
     RunUntilScene(4);
     Loop().NewHillLoaded();
     EXPECT_EQ(Match().GetMatchState(), State::SERIES1);
-    for (const CompetitorMember& c : Match().CompetitorsManager.competitors)
-        EXPECT_EQ(c.state, PlayerState::State::NONE) << c.name;
+    for (const CompetitorMember* c : Match().GetPlayers()) EXPECT_EQ(c->state(), PlayerState::State::NONE) << c->name;
     // The next hill starts with the weakest of the standings and ends with the leader.
     std::vector<std::string> startingOrder;
     for (const CompetitorMember* c : Match().CompetitorsManager.GetStartingOrder(true))
@@ -246,8 +252,8 @@ TEST_F(GameLoopTest, WithoutSimulationDataTheComputerJumpsFollowThePlayersLandin
     hills[0].simulation_data.hash = "stale";
     GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &hills);
     Loop().NewHillLoaded();
-    for (const CompetitorMember& c : Match().CompetitorsManager.competitors)
-        EXPECT_EQ(c.state, c.name == "PLAYER" ? PlayerState::State::NONE : PlayerState::State::ENDED) << c.name;
+    for (const CompetitorMember* c : Match().GetPlayers())
+        EXPECT_EQ(c->state(), c->name == "PLAYER" ? PlayerState::State::NONE : PlayerState::State::ENDED) << c->name;
     Press();
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(generated.empty());

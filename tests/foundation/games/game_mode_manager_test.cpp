@@ -49,7 +49,7 @@ TEST_F(GameModeTest, ATournamentDrawsFiveDistinctBuiltInHillsEachTime) {
         EXPECT_EQ(game.match->GetHillsCount(), 5);
         EXPECT_EQ(game.match->HillsSelected[2],
                   HillPick(DataModel::HillType::BUILT_IN, game.GetHills()[2].CID, game.GetHills()[2].HID));
-        EXPECT_FALSE(game.match->CompetitorsManager.competitors.empty());
+        EXPECT_GT(game.match->GetPlayersCount(), 0);
         const GameData& prefs = *GameModeManager::GamePrefs;
         EXPECT_GE(prefs.initialWindAngle, 0);
         EXPECT_LE(prefs.initialWindAngle, 360);

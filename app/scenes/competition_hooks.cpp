@@ -1,0 +1,42 @@
+#include "app/scenes/scene_builders.h"
+
+#include "competition/control/opponents_data.h"
+#include "competition/control/result_manager.h"
+#include "competition/control/scores_generator.h"
+#include "foundation/games/competition_hooks.h"
+#include "foundation/games/game_model.h"
+#include "foundation/scenes/finder.h"
+#include "jumper/control/jump_report.h"
+
+namespace {
+
+// The scores manager object carries the competition's control; made on first use in a scene
+// with the competition loop, and kept across scenes.
+void EnsureScoresManager() {
+    if (!ScoresGenerator::instance.Get()) Finder::GetGameObject(Finder::Object::SCORES_MANAGER);
+}
+
+}  // namespace
+
+void InstallCompetitionHooks() {
+    CompetitionHooks& hooks = CompetitionHooks::Current();
+    hooks.startNewGame = [](GameModel&) {
+        EnsureScoresManager();
+        ResultManager::StartNewGame();
+    };
+    hooks.isCompetitionFinished = [] { return ResultManager::IsCompetitionFinished(); };
+    hooks.markCompetitionFinished = [] { ResultManager::SetCompetitionFinished(); };
+    hooks.generateOpponents = [](GameModel& game) {
+        if (game.match) ScoresGenerator::GenerateOpponents(game.match->GetHillsCount());
+    };
+    hooks.generateAthlete = [](CompetitorMember& athlete, bool refresh) {
+        ScoresGenerator::GenerateAhtlete(athlete, refresh);
+    };
+    hooks.newSeries = [](MatchModel& match) { ScoresGenerator::NewSeries(match); };
+    hooks.rateJump = [](const JumpReport& report) {
+        ResultManager::RateJump(report.distance, report.landing, report.properties, report.disqualified);
+    };
+    hooks.setSimulationWarning = [](bool on) { ResultManager::simulationWarning = on; };
+    hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
+    hooks.finishCompetition = [](GameModel&) { ResultManager::FinishCompetiton(); };
+}

@@ -1,0 +1,158 @@
+// A tournament played through the real scenes against the computer field of the built-in list:
+// the play scene builds each hill, the competition loop is pressed on as the go-on button would,
+// the player's jumps are played by scripted touches and rated by the competition, and the results
+// scene hands over to the next hill.
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "competition/control/opponents_data.h"
+#include "competition/control/result_manager.h"
+#include "competition/match/match_model.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "foundation/games/game_loop.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
+#include "hill/build/hill_properties.h"
+#include "hill/venue/hill_complex_manager.h"
+#include "jumper/physics/jumper_object_names.h"
+#include "jumper/states/state_manager.h"
+#include "tests/support/jump_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using MState = MatchState::State;
+
+struct HillPlayed {
+    std::vector<MState> states;
+    int competitors = 0;
+    int withBothJumps = 0;
+    float playerLength1 = -1;
+    float playerLength2 = -1;
+    int playerPlace = 0;
+};
+
+TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skijump-tournament-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    CommandLine options;
+    options.dataDir = folder.string();
+    options.headless = true;
+    options.frames = 60 * 900;
+
+    enum class Step { TUTORIAL, PLAY, DONE } step = Step::TUTORIAL;
+    std::vector<HillPlayed> hills;
+    std::optional<JumpDriver> driver;
+    bool handedBack = false;
+    int frame = 0;
+    int attempts = 0;
+    bool finished = false;
+    // The tutorial's loop: its play scene is still up for the frames of the fade.
+    Ref<GameLoop> tutorialLoop;
+    RunGame(options, [&] {
+        ++frame;
+        const int scene = SceneManager::GetActiveScene().BuildIndex();
+        GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
+        GameModel* game = GameModeManager::GameModel.get();
+        MatchModel* match = game ? game->match.get() : nullptr;
+        if (step == Step::TUTORIAL) {
+            if (scene != ScenesNumeration::PlayScene || !sjrb) return true;
+            GlobalVariables::SetTutorialSession(false);
+            std::vector<HillData> picked = GameModeManager::GetRandomChoice(2);
+            GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &picked);
+            if (GameObject* helper = GameObject::Find(GameLoop::ObjectName))
+                tutorialLoop = Ref<GameLoop>(helper->GetComponent<GameLoop>());
+            ManageLevel::Find()->LoadGameSceneProperties();
+            step = Step::PLAY;
+            return true;
+        }
+        if (!match || tutorialLoop.Get()) return true;
+        if (scene == ScenesNumeration::ResultsScene) {
+            if (ResultManager::IsCompetitionFinished()) {
+                finished = true;
+                return false;
+            }
+            if (ManageLevel* ml = ManageLevel::Find()) ml->LoadNextHill();
+            return true;
+        }
+        GameObject* helper = GameObject::Find(GameLoop::ObjectName);
+        GameLoop* loop = helper ? helper->GetComponent<GameLoop>() : nullptr;
+        if (scene != ScenesNumeration::PlayScene || !loop || !sjrb || !HillComplexManager::PlayedHill()) return true;
+        const size_t hill = match->Iterator.HillIterator;
+        if (hills.size() <= hill) hills.resize(hill + 1);
+        HillPlayed& played = hills[hill];
+        const MState now = match->GetMatchState();
+        // The previous hill's RESULTS holds until the loop opens the new hill.
+        if (played.states.empty() && now == MState::RESULTS) return true;
+        if (played.states.empty() || played.states.back() != now) played.states.push_back(now);
+        if (now == MState::RESULTS) {
+            played.competitors = match->GetPlayersCount();
+            played.withBothJumps = 0;
+            for (const CompetitorMember* c : match->GetPlayers()) {
+                const CompetitorResult r = c->GetResult(static_cast<int>(hill));
+                if (r.Length1 >= 0 && r.Length2 >= 0) ++played.withBothJumps;
+            }
+            const CompetitorMember* player = OpponentsData::GetPlayer();
+            if (player) {
+                played.playerLength1 = player->GetResult(static_cast<int>(hill)).Length1;
+                played.playerLength2 = player->GetResult(static_cast<int>(hill)).Length2;
+                played.playerPlace = player->GetPosition(static_cast<int>(hill));
+            }
+            return true;
+        }
+        if (loop->currentGameView == GameLoop::GameView::PLAYER_ATTEMPT) {
+            if (!driver) {
+                ++attempts;
+                handedBack = false;
+                driver.emplace(JumpScript{
+                    .framesAtGate = 121,
+                    .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
+                    .steeredAngle = -1,
+                    .landingDue =
+                        [](const Flight& f) {
+                            return f.airFrames > 30 && f.sinking > 0 && f.height < 0.7f * f.sinking;
+                        },
+                });
+            }
+            driver->Step(*sjrb);
+            const State state = sjrb->GetComponent<StateManager>()->GetCurrentState();
+            if (state == State::STATE_ENDED && !handedBack && frame % 20 == 0) {
+                JumpDriver::HandBack();
+                handedBack = true;
+            }
+            return true;
+        }
+        driver.reset();
+        // The go-on button, pressed at a calm pace.
+        if (frame % 20 == 0) loop->GoNext(GameLoop::ActionLoop::NONE);
+        return true;
+    });
+    std::filesystem::remove_all(folder);
+
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(hills.size(), 2u);
+    EXPECT_EQ(attempts, 4);
+    for (size_t h = 0; h < hills.size(); ++h) {
+        const HillPlayed& p = hills[h];
+        EXPECT_EQ(p.states,
+                  (std::vector<MState>{MState::SERIES1, MState::AFTERSERIES1, MState::SERIES2, MState::RESULTS}))
+            << "hill " << h;
+        EXPECT_EQ(p.competitors, 51) << "hill " << h;
+        EXPECT_EQ(p.withBothJumps, 51) << "hill " << h;
+        EXPECT_GT(p.playerLength1, 10) << "hill " << h;
+        EXPECT_GT(p.playerLength2, 10) << "hill " << h;
+        EXPECT_GE(p.playerPlace, 1) << "hill " << h;
+    }
+}
+
+}  // namespace
