@@ -36,10 +36,19 @@ bool AddWindowAndRenderer(Engine& engine, bool hidden) {
 
 int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
     Log::SetEnabled(options.log);
+    // Refused before anything is made on disk: the picture would take the place of what is there.
+    if (!options.screenshot.empty() && !Paths::IsReplaceableFile(options.screenshot)) {
+        std::fprintf(stderr, "skijump: --screenshot %s is not a regular file; it is left as it is\n",
+                     options.screenshot.c_str());
+        return 1;
+    }
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     // Opened before the engine so that it outlives every object that reads it.
     std::unique_ptr<Store> store = Store::Open(Paths::DataDir());
     Store::SetCurrent(store.get());
+    if (!store->Persistent())
+        std::fprintf(stderr, "skijump: the settings cannot be saved in %s; this run keeps them in memory only\n",
+                     Paths::DataDir().c_str());
 
     EngineOptions engineOptions;
     engineOptions.headless = options.headless;
@@ -76,13 +85,17 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
         if (afterEachFrame && !afterEachFrame()) break;
     }
     SceneManager::SceneLoaded().Remove(sceneListener);
-    if (!store->Save()) std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());
+    int exitCode = 0;
+    if (!store->Save()) {
+        std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());
+        exitCode = 1;
+    }
 
     if (!options.screenshot.empty() && !Renderer::Current()->Screenshot(options.screenshot)) {
         std::fprintf(stderr, "skijump: cannot write the screenshot %s\n", options.screenshot.c_str());
-        return 1;
+        exitCode = 1;
     }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ public:
     // stay pending and the next Save() tries again.
     bool Save();
 
+    // False when the store keeps its values in memory only, so that no Save() can succeed.
+    bool Persistent() const { return database_ != nullptr; }
+
     // Every key with a readable value, in sorted order.
     std::vector<std::string> Keys() const;
 
