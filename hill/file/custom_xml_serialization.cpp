@@ -320,7 +320,21 @@ std::string DocumentStart(std::string_view rootName) {
     return out;
 }
 
+namespace {
+
+[[noreturn]] void TooLong(size_t size, size_t limit) {
+    throw HillFileError("There is an error in XML document: the text is " + std::to_string(size) +
+                        " bytes long, more than the " + std::to_string(limit) + " a hill file may have.");
+}
+
+}  // namespace
+
+void RequireDocumentSize(std::string_view text) {
+    if (text.size() > 2 * MaxDocumentBytes) TooLong(text.size(), 2 * MaxDocumentBytes);
+}
+
 std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
+    RequireDocumentSize(text);
     std::string converted;
     const auto byte = [&](size_t i) { return i < text.size() ? static_cast<uint8_t>(text[i]) : 0xFFu; };
     if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
@@ -338,6 +352,7 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
         converted = Utf16ToUtf8(text, true);
         text = converted;
     }
+    if (text.size() > MaxDocumentBytes) TooLong(text.size(), MaxDocumentBytes);
     auto doc = ParseXml(text);
     if (!doc || !doc->document_element())
         throw HillFileError("There is an error in XML document: the text is not well-formed XML.");

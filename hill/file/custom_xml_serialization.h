@@ -100,10 +100,16 @@ void CheckAttributes(const XmlNode& node);
 template <typename T>
 std::string ItemName();
 
+// The most items any list may hold when no smaller bound is given: a list is only as long as its
+// text, and the text is bounded (MaxDocumentBytes).
+inline constexpr size_t AnyLength = SIZE_MAX;
+
 template <typename T>
 void WriteMember(std::string& out, std::string_view name, const T& value, int depth);
+// `maxItems` bounds the member's lists at every level of nesting; items past it are not read, so a
+// crafted file cannot make the reader build more than the hill model keeps.
 template <typename T>
-void ReadMember(const XmlNode& node, T& value);
+void ReadMember(const XmlNode& node, T& value, size_t maxItems = AnyLength);
 
 template <typename T>
 std::string ItemName() {
@@ -137,7 +143,7 @@ class MemberWriter {
 public:
     MemberWriter(std::string& out, int depth) : out(out), depth(depth) {}
     template <typename T>
-    void Field(std::string_view name, const T& value) {
+    void Field(std::string_view name, const T& value, size_t = AnyLength) {
         WriteMember(out, name, value, depth);
     }
     template <typename Get, typename Set>
@@ -156,9 +162,9 @@ class OrderedReader {
 public:
     explicit OrderedReader(XmlNode first) : cursor(first) {}
     template <typename T>
-    void Field(std::string_view name, T& value) {
+    void Field(std::string_view name, T& value, size_t maxItems = AnyLength) {
         while (cursor && name == cursor.name()) {
-            ReadMember(cursor, value);
+            ReadMember(cursor, value, maxItems);
             cursor = NextElement(cursor);
         }
     }
@@ -186,10 +192,10 @@ class SingleReader {
 public:
     explicit SingleReader(const XmlNode& node) : node(node) {}
     template <typename T>
-    void Field(std::string_view name, T& value) {
+    void Field(std::string_view name, T& value, size_t maxItems = AnyLength) {
         if (!matched && name == node.name()) {
             matched = true;
-            ReadMember(node, value);
+            ReadMember(node, value, maxItems);
         }
     }
     template <typename Get, typename Set>
@@ -289,14 +295,14 @@ void WriteMember(std::string& out, std::string_view name, const T& value, int de
 }
 
 template <typename T>
-void ReadMember(const XmlNode& node, T& value) {
+void ReadMember(const XmlNode& node, T& value, size_t maxItems) {
     if constexpr (IsOptional<T>::value) {
         if (IsNil(node)) {
             value.reset();
             return;
         }
         typename T::value_type inner{};
-        ReadMember(node, inner);
+        ReadMember(node, inner, maxItems);
         value = std::move(inner);
         return;
     } else {
@@ -326,13 +332,14 @@ void ReadMember(const XmlNode& node, T& value) {
             using Item = typename T::value_type;
             const std::string itemName = ItemName<Item>();
             T items;
-            for (XmlNode child = FirstElement(node); child; child = OrderedReader::NextElement(child)) {
+            for (XmlNode child = FirstElement(node); child && items.size() < maxItems;
+                 child = OrderedReader::NextElement(child)) {
                 if (itemName != child.name()) {
                     UnknownElement(child, node.name());
                     continue;
                 }
                 Item item{};
-                ReadMember(child, item);
+                ReadMember(child, item, maxItems);
                 items.push_back(std::move(item));
             }
             value = std::move(items);
@@ -346,6 +353,13 @@ void ReadMember(const XmlNode& node, T& value) {
         }
     }
 }
+
+// The longest UTF-8 text the reader parses: nine hills with every list full take about 7 MB, and
+// the parsed document of a text this long still fits in a phone's memory. A text as it arrives may
+// be twice as long, since UTF-16 takes two bytes for each character of a hill file.
+inline constexpr size_t MaxDocumentBytes = 12u << 20;
+// Throws HillFileError when a text as it arrives is longer than twice MaxDocumentBytes.
+void RequireDocumentSize(std::string_view text);
 
 // The declaration and the root's namespace declarations of every document.
 std::string DocumentStart(std::string_view rootName);
