@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/ui_module.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 
 #include <cstdio>
@@ -46,9 +47,12 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
     // Opened before the engine so that it outlives every object that reads it.
     std::unique_ptr<Store> store = Store::Open(Paths::DataDir());
     Store::SetCurrent(store.get());
-    if (!store->Persistent())
-        std::fprintf(stderr, "skijump: the settings cannot be saved in %s; this run keeps them in memory only\n",
-                     Paths::DataDir().c_str());
+    // One line, and in the game a dialog as well: the player may have lost values or be about to.
+    std::string storeProblem = store->Problem();
+    if (storeProblem.empty() && !store->Persistent())
+        storeProblem =
+            "The settings cannot be saved in " + Paths::DataDir().string() + ". This run keeps them in memory only.";
+    if (!storeProblem.empty()) std::fprintf(stderr, "skijump: %s\n", storeProblem.c_str());
 
     EngineOptions engineOptions;
     engineOptions.headless = options.headless;
@@ -75,6 +79,14 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
     int sceneListener =
         SceneManager::SceneLoaded().Add([](Scene& scene) { Log::Info("SCENE LOADED: " + scene.Name()); });
 
+    int problemListener = -1;
+    if (!storeProblem.empty() && !options.headless) {
+        problemListener = SceneManager::SceneLoaded().Add([&storeProblem, &problemListener](Scene&) {
+            Dialogs::ShowSimpleDialog(storeProblem, false);
+            SceneManager::SceneLoaded().Remove(problemListener);
+        });
+    }
+
     RegisterScenes();
     SceneManager::LoadScene(0);
 
@@ -85,9 +97,12 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
         if (afterEachFrame && !afterEachFrame()) break;
     }
     SceneManager::SceneLoaded().Remove(sceneListener);
+    SceneManager::SceneLoaded().Remove(problemListener);
     int exitCode = 0;
     if (!store->Save()) {
-        std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());
+        // A store in memory only was announced at start-up.
+        if (store->Persistent())
+            std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());
         exitCode = 1;
     }
 

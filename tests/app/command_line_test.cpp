@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,18 +78,31 @@ TEST_F(GameRunTest, AScreenshotNeverTakesThePlaceOfADeviceOrAFolder) {
     EXPECT_FALSE(fs::exists("/dev/full.tmp"));
 }
 
-TEST_F(GameRunTest, ARunWhoseSettingsCannotBeSavedSaysSoAndEndsInFailure) {
-    // A file where the data folder should be: no store can be made there.
-    fs::path notAFolder = folder / "data";
-    std::ofstream(notAFolder) << "x";
-    CommandLine options;
-    options.dataDir = notAFolder.string();
-    options.headless = true;
-    options.frames = 1;
-    std::string said;
-    EXPECT_NE(Run(options, said), 0);
-    EXPECT_NE(said.find("cannot be saved"), std::string::npos) << said;
-    EXPECT_NE(said.find("cannot save the settings"), std::string::npos) << said;
+TEST_F(GameRunTest, ARunWhoseSettingsCannotBeSavedSaysSoOnceAndEndsInFailure) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data)> spoil;
+        const char* told;
+    };
+    const Case cases[] = {
+        // A file where the data folder should be: no store can be made there.
+        {"data folder is a file", [](const fs::path& data) { std::ofstream(data) << "x"; }, "cannot be saved"},
+        {"key file is a folder", [](const fs::path& data) { fs::create_directories(data / "store.key"); },
+         "store.key is not a file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder / "data");
+        c.spoil(folder / "data");
+        CommandLine options;
+        options.dataDir = (folder / "data").string();
+        options.headless = true;
+        options.frames = 2;
+        std::string said;
+        EXPECT_NE(Run(options, said), 0) << c.name;
+        EXPECT_NE(said.find(c.told), std::string::npos) << c.name << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << said;
+        ResetProcessState();
+    }
 }
 
 }  // namespace
