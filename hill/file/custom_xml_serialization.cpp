@@ -184,7 +184,7 @@ void ReadMirrored(const XmlNode& node, const char* mirror, float* values, const 
         bool matched = false;
         for (int i = 0; i < count && !matched; ++i) {
             if (std::strcmp(childName, names[i]) == 0) {
-                values[i] = ParseFloatText(child);
+                values[i] = HillFloat(child);
                 matched = true;
             }
         }
@@ -255,6 +255,14 @@ float ParseFloatText(const XmlNode& node) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) BadValue(node, "float");
     if (!std::isfinite(value) && text.find_first_of("iInN") != std::string_view::npos) BadValue(node, "float");
+    return value;
+}
+
+float HillFloat(const XmlNode& node) {
+    const float value = ParseFloatText(node);
+    if (!std::isfinite(value) || std::abs(value) > MaxHillFloat)
+        throw HillFileError("There is an error in XML document: '" + std::string(Trimmed(node.text().get())) +
+                            "' of element " + node.name() + " is no usable number (not finite, or beyond 1E+09).");
     return value;
 }
 

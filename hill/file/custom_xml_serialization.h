@@ -85,6 +85,12 @@ void WriteColorS(std::string& out, std::string_view name, const ColorS& c, int d
 // Parsing of element text; each throws HillFileError when the text is not a valid value.
 int ParseIntText(const XmlNode& node);
 float ParseFloatText(const XmlNode& node);
+// No member of a hill is this large; a value beyond it, or one that is not finite, would only
+// overflow or poison the arithmetic that builds and flies the hill.
+inline constexpr float MaxHillFloat = 1e9f;
+// A float of a hill member: ParseFloatText, and HillFileError for a value that is not finite or is
+// beyond MaxHillFloat, so that such a venue is refused whole rather than built wrong.
+float HillFloat(const XmlNode& node);
 bool ParseBoolText(const XmlNode& node);
 std::string ElementText(const XmlNode& node);
 bool IsNil(const XmlNode& node);
@@ -311,7 +317,7 @@ void ReadMember(const XmlNode& node, T& value, size_t maxItems) {
             return;
         }
         if constexpr (std::is_same_v<T, float>)
-            value = ParseFloatText(node);
+            value = HillFloat(node);
         else if constexpr (std::is_same_v<T, int>)
             value = ParseIntText(node);
         else if constexpr (std::is_same_v<T, bool>)
