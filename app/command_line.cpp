@@ -6,9 +6,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            (void)name;
+        // A value that looks like an option is a forgotten value, not a folder or file named so:
+        // `--data-dir --headless` must not make a folder called "--headless".
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return std::nullopt;
             return args[++i];
         };
         if (arg == "--log") {
@@ -16,17 +17,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--data-dir") {
-            auto dir = value("--data-dir");
+            auto dir = value();
             if (!dir || dir->empty()) return {std::nullopt, "--data-dir needs a folder"};
             options.dataDir = *dir;
         } else if (arg == "--frames") {
-            auto text = value("--frames");
+            auto text = value();
             auto count = text ? ParseInt(*text) : std::nullopt;
             if (!count || *count < 0 || *count > 100000000)
                 return {std::nullopt, "--frames needs a whole number of frames"};
             options.frames = static_cast<int>(*count);
         } else if (arg == "--screenshot") {
-            auto file = value("--screenshot");
+            auto file = value();
             if (!file || file->empty()) return {std::nullopt, "--screenshot needs a file name"};
             options.screenshot = *file;
         } else {

@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/ui_module.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 
 #include <cstdio>
@@ -36,10 +37,22 @@ bool AddWindowAndRenderer(Engine& engine, bool hidden) {
 
 int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
     Log::SetEnabled(options.log);
+    // Refused before anything is made on disk: the picture would take the place of what is there.
+    if (!options.screenshot.empty() && !Paths::IsReplaceableFile(options.screenshot)) {
+        std::fprintf(stderr, "skijump: --screenshot %s is not a regular file; it is left as it is\n",
+                     options.screenshot.c_str());
+        return 1;
+    }
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     // Opened before the engine so that it outlives every object that reads it.
     std::unique_ptr<Store> store = Store::Open(Paths::DataDir());
     Store::SetCurrent(store.get());
+    // One line, and in the game a dialog as well: the player may have lost values or be about to.
+    std::string storeProblem = store->Problem();
+    if (storeProblem.empty() && !store->Persistent())
+        storeProblem =
+            "The settings cannot be saved in " + Paths::DataDir().string() + ". This run keeps them in memory only.";
+    if (!storeProblem.empty()) std::fprintf(stderr, "skijump: %s\n", storeProblem.c_str());
 
     EngineOptions engineOptions;
     engineOptions.headless = options.headless;
@@ -66,6 +79,14 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
     int sceneListener =
         SceneManager::SceneLoaded().Add([](Scene& scene) { Log::Info("SCENE LOADED: " + scene.Name()); });
 
+    int problemListener = -1;
+    if (!storeProblem.empty() && !options.headless) {
+        problemListener = SceneManager::SceneLoaded().Add([&storeProblem, &problemListener](Scene&) {
+            Dialogs::ShowSimpleDialog(storeProblem, false);
+            SceneManager::SceneLoaded().Remove(problemListener);
+        });
+    }
+
     RegisterScenes();
     SceneManager::LoadScene(0);
 
@@ -76,13 +97,20 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
         if (afterEachFrame && !afterEachFrame()) break;
     }
     SceneManager::SceneLoaded().Remove(sceneListener);
-    if (!store->Save()) std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());
+    SceneManager::SceneLoaded().Remove(problemListener);
+    int exitCode = 0;
+    if (!store->Save()) {
+        // A store in memory only was announced at start-up.
+        if (store->Persistent())
+            std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());
+        exitCode = 1;
+    }
 
     if (!options.screenshot.empty() && !Renderer::Current()->Screenshot(options.screenshot)) {
         std::fprintf(stderr, "skijump: cannot write the screenshot %s\n", options.screenshot.c_str());
-        return 1;
+        exitCode = 1;
     }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include "app/tool/tool_commands.h"
 
 #include "engine/serial/xml.h"
+#include "hill/file/custom_xml_serialization.h"
 #include "hill/file/hill_serialization.h"
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -50,9 +50,11 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "hill-check: cannot open %s\n", args[0].c_str());
         return 1;
     }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    const std::string text = buffer.str();
+    // One byte past the reader's limit is enough for it to refuse the file; a larger file is never
+    // held whole.
+    std::string text(2 * xml_io::MaxDocumentBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
     const HillSerialization::DeserializeResult result = HillSerialization::Deserialize(text, false);
     if (result.code != HillSerialization::DeserializeResultCode::OK) {
         std::fprintf(stderr, "hill-check: %s is not a readable hill file (%s: %s)\n", args[0].c_str(),

@@ -34,3 +34,10 @@ const fs::path& Paths::DataDir() {
     if (error) Log::Error("CANNOT CREATE DATA FOLDER " + dir.string());
     return dir;
 }
+
+bool Paths::IsReplaceableFile(const fs::path& path) {
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found) return true;
+    return !error && status.type() == fs::file_type::regular;
+}

@@ -11,4 +11,7 @@ public:
     static void Reset();
     // Created on first use.
     static const std::filesystem::path& DataDir();
+    // True when writing a file at `path` would replace nothing but a regular file: nothing is
+    // there yet, or a regular file is. A device, folder, link or pipe is never to be replaced.
+    static bool IsReplaceableFile(const std::filesystem::path& path);
 };

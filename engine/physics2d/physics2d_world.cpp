@@ -1,6 +1,7 @@
 #include "engine/physics2d/physics2d_world.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collision2d.h"
@@ -29,6 +30,22 @@ float ZAngle(const glm::quat& rotation) {
 glm::vec2 Rotate(glm::vec2 v, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+// Box2D asserts on a position, ray or vertex that is not finite; such values come from broken game
+// data and are refused here, so that the game goes on without them.
+bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(glm::vec2 v, float angle) { return Finite(v) && std::isfinite(angle); }
+
+// A chain's vertices without those closer to the one before than Box2D keeps apart; empty when a
+// vertex is not finite.
+std::vector<b2Vec2> UsableChain(const std::vector<b2Vec2>& points) {
+    std::vector<b2Vec2> kept;
+    for (const b2Vec2& p : points) {
+        if (!Finite(ToGlm(p))) return {};
+        if (kept.empty() || b2DistanceSquared(kept.back(), p) > b2_linearSlop * b2_linearSlop) kept.push_back(p);
+    }
+    return kept;
 }
 
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
@@ -190,12 +207,13 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
         std::vector<RaycastHit2D> hits;
     };
     float len = glm::length(direction);
-    if (!(len > 1e-9f) || !(distance > 0.0f)) return {};
+    if (!Finite(origin) || !Finite(direction) || !(len > 1e-9f) || !(distance > 0.0f)) return {};
     Callback callback;
     callback.mask = layerMask;
     callback.all = all;
     callback.length = std::min(distance, LongestRay);
     glm::vec2 end = origin + direction / len * callback.length;
+    if (!Finite(end) || end == origin) return {};
     world->RayCast(&callback, ToB2(origin), ToB2(end));
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
@@ -212,6 +230,11 @@ void Physics2DWorld::AddBody(Rigidbody2D& rb) {
     glm::vec3 p = t.Position();
     def.position.Set(p.x, p.y);
     def.angle = ZAngle(t.Rotation());
+    if (!Finite({p.x, p.y}, def.angle)) {
+        Log::Error("PHYSICS: " + rb.GetGameObject().Name() + " HAS NO FINITE POSITION; ITS BODY STARTS AT THE ORIGIN");
+        def.position.SetZero();
+        def.angle = 0;
+    }
     def.linearVelocity = ToB2(rb.velocity);
     def.angularVelocity = rb.angularVelocity;
     def.linearDamping = rb.linearDrag;
@@ -265,6 +288,10 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
     float worldAngle = ZAngle(t.Rotation());
     glm::vec3 scale3 = t.LossyScale();
     glm::vec2 scale(scale3.x, scale3.y);
+    if (!Finite(worldPos, worldAngle) || !Finite(scale)) {
+        Log::Error("PHYSICS: " + collider.GetGameObject().Name() + " HAS NO FINITE PLACE; IT TAKES NO PART");
+        return;
+    }
 
     b2Body* target;
     glm::vec2 shift(0.0f);
@@ -303,21 +330,24 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
             b2CircleShape circle;
             circle.m_p = place(shape.center);
             circle.m_radius = shape.radius * std::max(std::abs(scale.x), std::abs(scale.y));
-            if (circle.m_radius > 0) addFixture(circle);
+            if (circle.m_radius > 0 && std::isfinite(circle.m_radius) && Finite(ToGlm(circle.m_p))) addFixture(circle);
             break;
         }
         case ColliderShape2D::Kind::POLYGON: {
             std::vector<b2Vec2> points;
             for (glm::vec2 p : shape.points) points.push_back(place(p));
-            if (!UsablePolygon(points)) break;
+            if (!std::all_of(points.begin(), points.end(), [](const b2Vec2& p) { return Finite(ToGlm(p)); }) ||
+                !UsablePolygon(points))
+                break;
             b2PolygonShape polygon;
             polygon.Set(points.data(), static_cast<int32>(points.size()));
             addFixture(polygon);
             break;
         }
         case ColliderShape2D::Kind::CHAIN: {
-            std::vector<b2Vec2> points;
-            for (glm::vec2 p : shape.points) points.push_back(place(p));
+            std::vector<b2Vec2> placed;
+            for (glm::vec2 p : shape.points) placed.push_back(place(p));
+            std::vector<b2Vec2> points = UsableChain(placed);
             if (points.size() < 2) break;
             // Box2D chains collide on one side only; a second chain the other way round makes the
             // line solid from both sides, while each keeps its smooth joints.
@@ -387,11 +417,15 @@ void Physics2DWorld::Step(float seconds) {
         Transform& t = rb->GetTransform();
         if (t.Version() != rb->syncedVersion) {
             glm::vec3 p = t.Position();
-            rb->body->SetTransform(b2Vec2(p.x, p.y), ZAngle(t.Rotation()));
-            rb->body->SetAwake(true);
-            rb->ApplyConstraints();
+            // A position that is not finite leaves the body where it was.
+            if (Finite({p.x, p.y}, ZAngle(t.Rotation()))) {
+                rb->body->SetTransform(b2Vec2(p.x, p.y), ZAngle(t.Rotation()));
+                rb->body->SetAwake(true);
+                rb->ApplyConstraints();
+            }
             rb->syncedVersion = t.Version();
         }
+        if (rb->pendingMove && !Finite(*rb->pendingMove)) rb->pendingMove.reset();
         if (rb->pendingMove) {
             glm::vec2 delta = *rb->pendingMove - ToGlm(rb->body->GetPosition());
             if (glm::length(delta) < 0.99f * b2_maxTranslation) {
@@ -417,7 +451,8 @@ void Physics2DWorld::Step(float seconds) {
             AttachCollider(*collider);
         } else {
             glm::vec3 p = t.Position();
-            collider->ownBody->SetTransform(b2Vec2(p.x, p.y), ZAngle(t.Rotation()));
+            if (Finite({p.x, p.y}, ZAngle(t.Rotation())))
+                collider->ownBody->SetTransform(b2Vec2(p.x, p.y), ZAngle(t.Rotation()));
             collider->syncedVersion = t.Version();
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 
 #include <cstring>
 #include <fstream>
@@ -78,15 +79,22 @@ bool WritePng(const Image& image, const std::filesystem::path& path) {
     }
     std::filesystem::path temporary = path;
     temporary += ".tmp";
+    // The rename below would put the image in place of whatever is at the path, a device too.
+    if (!Paths::IsReplaceableFile(path) || !Paths::IsReplaceableFile(temporary)) {
+        Log::Error("NOT A FILE, NOT REPLACED: " + path.string());
+        return false;
+    }
+    std::error_code error;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.close();
         if (!out) {
             Log::Error("CANNOT WRITE " + path.string());
+            std::filesystem::remove(temporary, error);
             return false;
         }
     }
-    std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         Log::Error("CANNOT WRITE " + path.string());

@@ -91,23 +91,75 @@ std::optional<Bytes> CreateKeyFile(const fs::path& keyPath) {
     return key;
 }
 
-std::optional<Bytes> LoadOrCreateKey(const fs::path& keyPath) {
+// True unless the database is known to hold no row: a file that is missing, empty, not a database
+// at all or without the table of values. Anything that cannot be told (a locked or damaged file)
+// counts as holding rows, so that its values are never given up on a guess.
+bool DatabaseHoldsRows(const fs::path& path) {
     std::error_code error;
-    if (!fs::exists(keyPath, error)) {
-        if (error) return std::nullopt;
-        return CreateKeyFile(keyPath);
+    if (!fs::exists(path, error) && !error) return false;
+    if (fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error) return false;
+    sqlite3* database = nullptr;
+    // Read-write without create: a read-only connection cannot always read a database in WAL mode.
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return true;
     }
-    std::ifstream file(keyPath, std::ios::binary);
-    if (!file) return std::nullopt;
-    Bytes key((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (key.size() == CipherKeySize) return key;
-    fs::path aside = DamagedName(keyPath);
-    Log::Error("Store: the key file " + keyPath.string() + " is damaged (" +
-               FormatInt(static_cast<int64_t>(key.size())) + " bytes); moved it aside to " + aside.string() +
-               " and made a new key, so stored values are lost");
-    fs::rename(keyPath, aside, error);
-    if (error) return std::nullopt;
-    return CreateKeyFile(keyPath);
+    sqlite3_busy_timeout(database, 2000);
+    bool holdsRows = true;
+    {
+        Statement any = Prepare(database, "SELECT 1 FROM prefs LIMIT 1");
+        int code = any ? sqlite3_step(any.get()) : sqlite3_extended_errcode(database) & 0xFF;
+        if (code == SQLITE_DONE || code == SQLITE_NOTADB) holdsRows = false;
+        if (!any && std::strstr(sqlite3_errmsg(database), "no such table")) holdsRows = false;
+    }
+    sqlite3_close(database);
+    return holdsRows;
+}
+
+// The key, or the text of why there is none. A key that is missing, of the wrong size or no file
+// at all is replaced only when there is no stored value it could decipher: otherwise those values
+// would be re-keyed away without a word, when the right key file may still be put back.
+std::optional<Bytes> LoadOrCreateKey(const fs::path& keyPath, const fs::path& databasePath, std::string& problem) {
+    std::error_code error;
+    fs::file_status status = fs::status(keyPath, error);
+    if (error && status.type() != fs::file_type::not_found) {
+        problem = "the key file " + keyPath.string() + " cannot be read (" + error.message() + ")";
+        return std::nullopt;
+    }
+    std::optional<std::string> damage;
+    if (status.type() == fs::file_type::not_found) {
+        damage = "is missing";
+    } else if (status.type() != fs::file_type::regular) {
+        problem = "the key file " + keyPath.string() + " is not a file";
+        return std::nullopt;
+    } else {
+        std::ifstream file(keyPath, std::ios::binary);
+        if (!file) {
+            problem = "the key file " + keyPath.string() + " cannot be read";
+            return std::nullopt;
+        }
+        Bytes key((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (key.size() == CipherKeySize) return key;
+        damage = "is damaged (" + FormatInt(static_cast<int64_t>(key.size())) + " bytes)";
+    }
+    if (DatabaseHoldsRows(databasePath)) {
+        problem = "the key file " + keyPath.string() + " " + *damage + " while " + databasePath.string() +
+                  " holds stored values; they are kept there untouched for recovery";
+        return std::nullopt;
+    }
+    if (status.type() == fs::file_type::regular) {
+        fs::path aside = DamagedName(keyPath);
+        Log::Error("Store: the key file " + keyPath.string() + " " + *damage +
+                   " and no value needs it; moved it aside to " + aside.string() + " and made a new key");
+        fs::rename(keyPath, aside, error);
+        if (error) {
+            problem = "the damaged key file " + keyPath.string() + " cannot be moved aside (" + error.message() + ")";
+            return std::nullopt;
+        }
+    }
+    std::optional<Bytes> key = CreateKeyFile(keyPath);
+    if (!key) problem = "the key file " + keyPath.string() + " cannot be created";
+    return key;
 }
 
 enum class OpenResult { OK, DAMAGED, FAILED };
@@ -152,6 +204,100 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
         !Execute(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER, value BLOB)"))
         return fail(sqlite3_extended_errcode(database) & 0xFF);
     return OpenResult::OK;
+}
+
+// A stored row as it is on disk: the value stays sealed under the key it was written with.
+struct SealedRow {
+    std::string key;
+    int type = 0;
+    Bytes sealed;
+};
+
+struct Salvage {
+    std::vector<SealedRow> rows;
+    // Rows known to exist (by the key index) that could not be read or deciphered.
+    int lost = 0;
+    // Whether some part of the table could not be walked, so that more rows may be lost.
+    bool incomplete = false;
+};
+
+bool Deciphers(const Bytes& cipherKey, int type, const Bytes& sealed);
+
+std::optional<SealedRow> ReadRow(sqlite3_stmt* statement, int firstColumn) {
+    auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, firstColumn));
+    if (!keyText) return std::nullopt;
+    auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(statement, firstColumn + 2));
+    SealedRow row{keyText, sqlite3_column_int(statement, firstColumn + 1),
+                  Bytes(blob, blob + sqlite3_column_bytes(statement, firstColumn + 2))};
+    return row;
+}
+
+// Every row of a damaged database that can still be read and deciphered. The table is walked in
+// order until the damage stops it; the key index, stored apart from the table, then names the rows
+// still missing, and each is looked up alone, which reaches rows past a damaged page.
+Salvage SalvageRows(sqlite3* database, const Bytes& cipherKey) {
+    Salvage salvage;
+    std::map<std::string, SealedRow, std::less<>> found;
+    auto keep = [&](std::optional<SealedRow> row) {
+        if (!row || found.contains(row->key)) return;
+        if (!Deciphers(cipherKey, row->type, row->sealed)) {
+            ++salvage.lost;
+            found.emplace(row->key, SealedRow{row->key, -1, {}});
+            return;
+        }
+        found.emplace(row->key, std::move(*row));
+    };
+    if (Statement scan = Prepare(database, "SELECT key, type, value FROM prefs NOT INDEXED")) {
+        int step;
+        while ((step = sqlite3_step(scan.get())) == SQLITE_ROW) keep(ReadRow(scan.get(), 0));
+        if (step != SQLITE_DONE) salvage.incomplete = true;
+    } else {
+        salvage.incomplete = true;
+    }
+    std::vector<std::string> indexed;
+    if (Statement names = Prepare(database, "SELECT key FROM prefs ORDER BY key")) {
+        int step;
+        while ((step = sqlite3_step(names.get())) == SQLITE_ROW) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
+            if (text && !found.contains(text)) indexed.emplace_back(text);
+        }
+        if (step != SQLITE_DONE) salvage.incomplete = true;
+    }
+    Statement lookup = Prepare(database, "SELECT key, type, value FROM prefs WHERE key = ?1");
+    for (const std::string& name : indexed) {
+        std::optional<SealedRow> row;
+        if (lookup) {
+            sqlite3_reset(lookup.get());
+            sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            if (sqlite3_step(lookup.get()) == SQLITE_ROW) row = ReadRow(lookup.get(), 0);
+        }
+        if (row && row->key == name) {
+            keep(std::move(row));
+        } else {
+            ++salvage.lost;
+        }
+    }
+    for (auto& [name, row] : found)
+        if (row.type >= 0) salvage.rows.push_back(std::move(row));
+    return salvage;
+}
+
+bool CopyRows(sqlite3* database, const std::vector<SealedRow>& rows) {
+    if (!Execute(database, "BEGIN IMMEDIATE")) return false;
+    Statement insert = Prepare(database, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+    bool ok = insert != nullptr;
+    for (size_t i = 0; ok && i < rows.size(); ++i) {
+        const SealedRow& row = rows[i];
+        sqlite3_reset(insert.get());
+        sqlite3_bind_text(insert.get(), 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert.get(), 2, row.type);
+        sqlite3_bind_blob(insert.get(), 3, row.sealed.data(), static_cast<int>(row.sealed.size()), SQLITE_STATIC);
+        ok = sqlite3_step(insert.get()) == SQLITE_DONE;
+    }
+    insert.reset();
+    if (ok && Execute(database, "COMMIT")) return true;
+    Execute(database, "ROLLBACK");
+    return false;
 }
 
 void CloseDatabase(sqlite3*& database) {
@@ -209,6 +355,11 @@ std::optional<std::variant<int, float, std::string, bool>> DecodeValue(int type,
     }
 }
 
+bool Deciphers(const Bytes& cipherKey, int type, const Bytes& sealed) {
+    std::optional<std::string> text = Crypto::AesGcmOpen(cipherKey, sealed);
+    return text && DecodeValue(type, std::move(*text));
+}
+
 }  // namespace
 
 std::unique_ptr<Store> Store::Open(const fs::path& folder) {
@@ -217,26 +368,47 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     fs::path keyPath = folder / "store.key";
     fs::path databasePath = folder / "store.db";
 
-    std::optional<Bytes> key = LoadOrCreateKey(keyPath);
+    std::string keyProblem;
+    std::optional<Bytes> key = LoadOrCreateKey(keyPath, databasePath, keyProblem);
     if (!key) {
-        Log::Error("Store: cannot read or create the key file " + keyPath.string() +
-                   "; settings are kept in memory only");
-        return std::unique_ptr<Store>(new Store(nullptr, Crypto::RandomBytes(CipherKeySize)));
+        std::unique_ptr<Store> store(new Store(nullptr, Crypto::RandomBytes(CipherKeySize)));
+        store->problem_ = "The settings cannot be saved: " + keyProblem + ". This run keeps them in memory only.";
+        Log::Error("Store: " + store->problem_);
+        return store;
     }
 
     sqlite3* database = nullptr;
     std::string reason;
+    std::string problem;
     OpenResult result = OpenDatabase(databasePath, database, reason);
     if (result == OpenResult::DAMAGED) {
+        // Read before the file is moved aside; the rows keep their seal, so the key stays.
+        Salvage salvage = SalvageRows(database, *key);
         CloseDatabase(database);
-        if (MoveDamagedAside(databasePath, reason)) result = OpenDatabase(databasePath, database, reason);
+        if (MoveDamagedAside(databasePath, reason)) {
+            result = OpenDatabase(databasePath, database, reason);
+            if (result == OpenResult::OK && !CopyRows(database, salvage.rows)) {
+                CloseDatabase(database);
+                reason = "the values read from the damaged file cannot be stored again";
+                result = OpenResult::FAILED;
+            }
+        }
+        if (result == OpenResult::OK) {
+            problem = "The settings were damaged: " + FormatInt(static_cast<int64_t>(salvage.rows.size())) +
+                      " stored values were kept";
+            if (salvage.lost > 0) problem += ", " + FormatInt(salvage.lost) + " could not be read";
+            if (salvage.incomplete) problem += (salvage.lost > 0 ? " and" : ",") + std::string(" some may be lost");
+            problem += ".";
+        }
     }
     if (result != OpenResult::OK) {
         CloseDatabase(database);
-        Log::Error("Store: cannot open the settings database " + databasePath.string() + " (" + reason +
-                   "); settings are kept in memory only");
+        problem = "The settings cannot be saved: the settings database " + databasePath.string() +
+                  " cannot be opened (" + reason + "). This run keeps them in memory only.";
     }
+    if (!problem.empty()) Log::Error("Store: " + problem);
     std::unique_ptr<Store> store(new Store(database, std::move(*key)));
+    store->problem_ = std::move(problem);
     store->Load();
     return store;
 }

@@ -27,8 +27,10 @@ struct sqlite3;
 class Store {
 public:
     // Opens or creates the store in `folder` (store.db and store.key there). Never throws. A damaged
-    // database is moved aside to store.db.damaged-<timestamp> and a fresh one started. When the
-    // folder cannot hold a store at all the store keeps its values in memory only and Save() fails.
+    // database is moved aside to store.db.damaged-<timestamp> and a fresh one started with every
+    // row that could still be read, under the same key. A key file that is missing or wrong beside
+    // stored values, or a folder that cannot hold a store at all, leaves the files untouched: the
+    // store keeps its values in memory only and Save() fails. Problem() tells what went wrong.
     static std::unique_ptr<Store> Open(const std::filesystem::path& folder);
 
     // The process-wide store used by game code; set by the app or a test (non-owning).
@@ -57,6 +59,12 @@ public:
     // stay pending and the next Save() tries again.
     bool Save();
 
+    // False when the store keeps its values in memory only, so that no Save() can succeed.
+    bool Persistent() const { return database_ != nullptr; }
+    // What the player is to be told about the opening (values lost to a damaged database, a key
+    // file that is missing or wrong, settings that cannot be saved), or empty when all is well.
+    const std::string& Problem() const { return problem_; }
+
     // Every key with a readable value, in sorted order.
     std::vector<std::string> Keys() const;
 
@@ -78,4 +86,5 @@ private:
     // Writes since the last Save(): a value to store, or nothing for a deleted key.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingDeleteAll_ = false;
+    std::string problem_;
 };

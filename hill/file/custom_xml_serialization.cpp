@@ -184,7 +184,7 @@ void ReadMirrored(const XmlNode& node, const char* mirror, float* values, const 
         bool matched = false;
         for (int i = 0; i < count && !matched; ++i) {
             if (std::strcmp(childName, names[i]) == 0) {
-                values[i] = ParseFloatText(child);
+                values[i] = HillFloat(child);
                 matched = true;
             }
         }
@@ -258,6 +258,14 @@ float ParseFloatText(const XmlNode& node) {
     return value;
 }
 
+float HillFloat(const XmlNode& node) {
+    const float value = ParseFloatText(node);
+    if (!std::isfinite(value) || std::abs(value) > MaxHillFloat)
+        throw HillFileError("There is an error in XML document: '" + std::string(Trimmed(node.text().get())) +
+                            "' of element " + node.name() + " is no usable number (not finite, or beyond 1E+09).");
+    return value;
+}
+
 bool ParseBoolText(const XmlNode& node) {
     const std::string_view text = Trimmed(node.text().get());
     if (text == "true" || text == "1") return true;
@@ -320,7 +328,21 @@ std::string DocumentStart(std::string_view rootName) {
     return out;
 }
 
+namespace {
+
+[[noreturn]] void TooLong(size_t size, size_t limit) {
+    throw HillFileError("There is an error in XML document: the text is " + std::to_string(size) +
+                        " bytes long, more than the " + std::to_string(limit) + " a hill file may have.");
+}
+
+}  // namespace
+
+void RequireDocumentSize(std::string_view text) {
+    if (text.size() > 2 * MaxDocumentBytes) TooLong(text.size(), 2 * MaxDocumentBytes);
+}
+
 std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
+    RequireDocumentSize(text);
     std::string converted;
     const auto byte = [&](size_t i) { return i < text.size() ? static_cast<uint8_t>(text[i]) : 0xFFu; };
     if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
@@ -338,6 +360,7 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
         converted = Utf16ToUtf8(text, true);
         text = converted;
     }
+    if (text.size() > MaxDocumentBytes) TooLong(text.size(), MaxDocumentBytes);
     auto doc = ParseXml(text);
     if (!doc || !doc->document_element())
         throw HillFileError("There is an error in XML document: the text is not well-formed XML.");

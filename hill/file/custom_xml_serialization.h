@@ -85,6 +85,12 @@ void WriteColorS(std::string& out, std::string_view name, const ColorS& c, int d
 // Parsing of element text; each throws HillFileError when the text is not a valid value.
 int ParseIntText(const XmlNode& node);
 float ParseFloatText(const XmlNode& node);
+// No member of a hill is this large; a value beyond it, or one that is not finite, would only
+// overflow or poison the arithmetic that builds and flies the hill.
+inline constexpr float MaxHillFloat = 1e9f;
+// A float of a hill member: ParseFloatText, and HillFileError for a value that is not finite or is
+// beyond MaxHillFloat, so that such a venue is refused whole rather than built wrong.
+float HillFloat(const XmlNode& node);
 bool ParseBoolText(const XmlNode& node);
 std::string ElementText(const XmlNode& node);
 bool IsNil(const XmlNode& node);
@@ -100,10 +106,16 @@ void CheckAttributes(const XmlNode& node);
 template <typename T>
 std::string ItemName();
 
+// The most items any list may hold when no smaller bound is given: a list is only as long as its
+// text, and the text is bounded (MaxDocumentBytes).
+inline constexpr size_t AnyLength = SIZE_MAX;
+
 template <typename T>
 void WriteMember(std::string& out, std::string_view name, const T& value, int depth);
+// `maxItems` bounds the member's lists at every level of nesting; items past it are not read, so a
+// crafted file cannot make the reader build more than the hill model keeps.
 template <typename T>
-void ReadMember(const XmlNode& node, T& value);
+void ReadMember(const XmlNode& node, T& value, size_t maxItems = AnyLength);
 
 template <typename T>
 std::string ItemName() {
@@ -137,7 +149,7 @@ class MemberWriter {
 public:
     MemberWriter(std::string& out, int depth) : out(out), depth(depth) {}
     template <typename T>
-    void Field(std::string_view name, const T& value) {
+    void Field(std::string_view name, const T& value, size_t = AnyLength) {
         WriteMember(out, name, value, depth);
     }
     template <typename Get, typename Set>
@@ -156,9 +168,9 @@ class OrderedReader {
 public:
     explicit OrderedReader(XmlNode first) : cursor(first) {}
     template <typename T>
-    void Field(std::string_view name, T& value) {
+    void Field(std::string_view name, T& value, size_t maxItems = AnyLength) {
         while (cursor && name == cursor.name()) {
-            ReadMember(cursor, value);
+            ReadMember(cursor, value, maxItems);
             cursor = NextElement(cursor);
         }
     }
@@ -186,10 +198,10 @@ class SingleReader {
 public:
     explicit SingleReader(const XmlNode& node) : node(node) {}
     template <typename T>
-    void Field(std::string_view name, T& value) {
+    void Field(std::string_view name, T& value, size_t maxItems = AnyLength) {
         if (!matched && name == node.name()) {
             matched = true;
-            ReadMember(node, value);
+            ReadMember(node, value, maxItems);
         }
     }
     template <typename Get, typename Set>
@@ -289,14 +301,14 @@ void WriteMember(std::string& out, std::string_view name, const T& value, int de
 }
 
 template <typename T>
-void ReadMember(const XmlNode& node, T& value) {
+void ReadMember(const XmlNode& node, T& value, size_t maxItems) {
     if constexpr (IsOptional<T>::value) {
         if (IsNil(node)) {
             value.reset();
             return;
         }
         typename T::value_type inner{};
-        ReadMember(node, inner);
+        ReadMember(node, inner, maxItems);
         value = std::move(inner);
         return;
     } else {
@@ -305,7 +317,7 @@ void ReadMember(const XmlNode& node, T& value) {
             return;
         }
         if constexpr (std::is_same_v<T, float>)
-            value = ParseFloatText(node);
+            value = HillFloat(node);
         else if constexpr (std::is_same_v<T, int>)
             value = ParseIntText(node);
         else if constexpr (std::is_same_v<T, bool>)
@@ -326,13 +338,14 @@ void ReadMember(const XmlNode& node, T& value) {
             using Item = typename T::value_type;
             const std::string itemName = ItemName<Item>();
             T items;
-            for (XmlNode child = FirstElement(node); child; child = OrderedReader::NextElement(child)) {
+            for (XmlNode child = FirstElement(node); child && items.size() < maxItems;
+                 child = OrderedReader::NextElement(child)) {
                 if (itemName != child.name()) {
                     UnknownElement(child, node.name());
                     continue;
                 }
                 Item item{};
-                ReadMember(child, item);
+                ReadMember(child, item, maxItems);
                 items.push_back(std::move(item));
             }
             value = std::move(items);
@@ -346,6 +359,13 @@ void ReadMember(const XmlNode& node, T& value) {
         }
     }
 }
+
+// The longest UTF-8 text the reader parses: nine hills with every list full take about 7 MB, and
+// the parsed document of a text this long still fits in a phone's memory. A text as it arrives may
+// be twice as long, since UTF-16 takes two bytes for each character of a hill file.
+inline constexpr size_t MaxDocumentBytes = 12u << 20;
+// Throws HillFileError when a text as it arrives is longer than twice MaxDocumentBytes.
+void RequireDocumentSize(std::string_view text);
 
 // The declaration and the root's namespace declarations of every document.
 std::string DocumentStart(std::string_view rootName);

@@ -149,6 +149,8 @@ std::string HillSerialization::SerializeSimple(const HillComplexData& venue) {
 HillSerialization::DeserializeResult HillSerialization::Deserialize(std::string_view data, bool isUnescaped) {
     DeserializeResult result;
     try {
+        // Before the text is unescaped or logged, each of which copies it.
+        xml_io::RequireDocumentSize(data);
         std::string unescaped;
         if (isUnescaped) {
             unescaped = Unescape(data);

@@ -76,6 +76,7 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
         CreateColliderHelper::BLReduction(g.BezierExtendedLine, is_hill_to_play, g.lineParts, colliderPointsQuantity));
     profile =
         SlopeModify(profile, hill.slope.GetMinDepth(), hill.slope.GetMaxDepth(), measured, c.k_point, c.hill_size);
+    if (profile.empty()) return SlopeGeometry{};
 
     float lowest = profile.front().y;
     for (const glm::vec3& p : profile) lowest = std::min(lowest, p.y);
@@ -124,7 +125,10 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
     g.Surface_Bound_Right_Extended.resize(sections);
     for (size_t i = 0; i < sections; ++i) {
         const std::vector<glm::vec3> across = {g.Surface_Bound_Left[i], g.Surface_Bound_Right[i]};
-        const int inside = static_cast<int>(2 * glm::distance(across[0], across[1])) + 1;
+        // A width that is not a number or beyond any slope still gives one point across, so that
+        // every section has its two ends.
+        const float width = glm::distance(across[0], across[1]);
+        const int inside = std::isfinite(width) && width < MaxSectionWidth ? static_cast<int>(2 * width) + 1 : 1;
         const int total = inside + 2 * std::max(outside, 0);
         for (int j = 0; j < total; ++j) {
             const int fromLeft = j - std::max(outside, 0);
@@ -158,7 +162,8 @@ float SlopeGeometry::GetZOnPoint(glm::vec3 point, const std::vector<glm::vec3>& 
 
 glm::vec3 SlopeGeometry::GetSlopePoint(float zeroToOne) const {
     if (Slope.empty()) return glm::vec3(0);
-    return Slope[static_cast<size_t>(static_cast<float>(Slope.size() - 1) * zeroToOne)];
+    const float at = std::isnan(zeroToOne) ? 0.0f : std::clamp(zeroToOne, 0.0f, 1.0f);
+    return Slope[static_cast<size_t>(static_cast<float>(Slope.size() - 1) * at)];
 }
 
 std::vector<glm::vec2> SlopeGeometry::GetSlopeExtended(const std::vector<glm::vec2>& points) {
@@ -180,6 +185,10 @@ std::vector<glm::vec2> SlopeGeometry::GetSlopeExtended(const std::vector<glm::ve
 
 std::vector<glm::vec2> SlopeGeometry::GetSlopeBoundPoints(const std::vector<glm::vec2>& points, bool isUsingExtensions,
                                                           std::vector<glm::vec2>* slopeMinMax) {
+    if (points.empty()) {
+        if (slopeMinMax) *slopeMinMax = {glm::vec2(0), glm::vec2(0)};
+        return {};
+    }
     const glm::vec2 f = points.front();
     const glm::vec2 l = points.back();
     const float e = isUsingExtensions ? 1.0f : 200.0f;

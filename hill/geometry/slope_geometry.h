@@ -21,6 +21,8 @@ class SlopeGeometry {
 public:
     // The terrain grid step the wider surface lines reach across.
     static constexpr float TerrainGridStep = 32;
+    // Far wider than any slope the hill limits allow; a section this wide comes from a broken profile.
+    static constexpr float MaxSectionWidth = 10000;
 
     // `measurementLine` is the distance measurement's line from the take-off; without one it is
     // made from the slope outline as the distance measurement makes it.

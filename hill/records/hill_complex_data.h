@@ -6,6 +6,7 @@
 #include "hill/records/complex_special_properties.h"
 #include "hill/records/data_model.h"
 #include "hill/records/hill_data.h"
+#include "hill/records/hill_limits.h"
 #include "hill/records/meta_data.h"
 #include "hill/records/terrain_properties.h"
 
@@ -49,7 +50,7 @@ struct HillComplexData {
         v.Field("complex_name", complex_name);
         v.Field("HID_to_play", HID_to_play);
         v.Field("hills_count_saved", hills_count_saved);
-        v.Field("hills", hills);
+        v.Field("hills", hills, HillLimits::MaxHillsInVenue);
         v.Field("location", location);
         v.Field("background", background);
         v.Field("terrain", terrain);

@@ -47,9 +47,8 @@ void ClampTerrain(TerrainProperties& t) {
     if (t.forest_prefabs_params) LimitLength(*t.forest_prefabs_params, TerrainPropertiesVariables::forestPrefabsCount);
     if (t.objects_prefabs_params)
         LimitLength(*t.objects_prefabs_params, TerrainPropertiesVariables::objectsPrefabsCount);
-    // The modification map never needs more cells than the largest terrain map has.
     if (t.modifyingMap) {
-        const size_t side = static_cast<size_t>(HillLimits::MaxTerrainSizeMultiplier * TerrainProperties::BaseSize);
+        const size_t side = TerrainProperties::MaxModifyingMapSide;
         LimitLength(*t.modifyingMap, side);
         for (auto& row : *t.modifyingMap) {
             if (row) LimitLength(*row, side);
@@ -87,9 +86,10 @@ void HillLimits::ClampSizes(HillData& hill) {
     ClampFloat(depthMax, 0.1f, 200);
     slope.set_depth_min(depthMin);
     slope.set_depth_max(depthMax);
-    LimitLength(slope.indicatorsColors, 6);
-    LimitLength(slope.indicatorsTextsColors, 6);
-    LimitLength(slope.linesColors, 6);
+    LimitLength(slope.indicatorsColors, MaxSlopeColors);
+    LimitLength(slope.indicatorsTextsColors, MaxSlopeColors);
+    LimitLength(slope.linesColors, MaxSlopeColors);
+    LimitLength(hill.physics.air_density, MaxAirDensities);
 }
 
 void HillLimits::ClampSizes(HillComplexData& venue) {

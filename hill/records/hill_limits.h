@@ -24,6 +24,10 @@ struct HillLimits {
     static constexpr int MaxTerrainSizeMultiplier = 5;
     static constexpr int MaxTerrainStretchMultiplier = 3;
     static constexpr int MaxIndicatorDistance = 9999;
+    static constexpr int MaxSlopeColors = 6;
+    // The flight takes nine air densities and its default for a list of any other length; one
+    // more than nine is kept so that an overlong list still reads as overlong.
+    static constexpr int MaxAirDensities = 10;
 
     static void ClampSizes(HillComplexData& venue);
     static void ClampSizes(HillData& hill);

@@ -4,6 +4,7 @@
 
 #include "hill/records/color_s.h"
 #include "hill/records/fence_properties.h"
+#include "hill/records/hill_limits.h"
 #include "hill/records/side_shape_properties.h"
 #include "hill/records/stairs_properties.h"
 #include "hill/records/vector2_s.h"
@@ -47,14 +48,14 @@ struct InRunProperties {
         v.Field("base_position", base_position);
         v.Field("top_shape", top_shape);
         v.Field("side_shape_index", side_shape_index);
-        v.Field("side_shapes", side_shapes);
+        v.Field("side_shapes", side_shapes, HillLimits::ShapeSidesCount);
         v.Field("base_shape", base_shape);
         v.Field("depth", depth);
         v.Field("color", color);
         v.Field("fence_index", fence_index);
-        v.Field("fences", fences);
+        v.Field("fences", fences, HillLimits::FencesCount);
         v.Field("stairs_index", stairs_index);
-        v.Field("stairs", stairs);
+        v.Field("stairs", stairs, HillLimits::StairsCount);
         v.Field("flag_enabled", flag_enabled);
         v.Field("startLength", startLength);
         v.Field("tableLength", tableLength);

@@ -24,7 +24,7 @@ struct PhysicsProperties {
         v.Field("drag_coefficients", drag_coefficients);
         v.Field("gravity_modifier", gravity_modifier);
         v.Field("ski_angle", ski_angle);
-        v.Field("air_density", air_density);
+        v.Field("air_density", air_density, HillLimits::MaxAirDensities);
     }
     bool operator==(const PhysicsProperties&) const = default;
 };

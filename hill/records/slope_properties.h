@@ -4,6 +4,7 @@
 
 #include "hill/records/color_s.h"
 #include "hill/records/fence_properties.h"
+#include "hill/records/hill_limits.h"
 
 #include <vector>
 
@@ -54,9 +55,9 @@ struct SlopeProperties {
         v.Field("indicators_position_y", indicators_position_y);
         v.Field("indicators_position_z", indicators_position_z);
         v.Field("indicators_size", indicators_size);
-        v.Field("indicatorsColors", indicatorsColors);
-        v.Field("indicatorsTextsColors", indicatorsTextsColors);
-        v.Field("linesColors", linesColors);
+        v.Field("indicatorsColors", indicatorsColors, HillLimits::MaxSlopeColors);
+        v.Field("indicatorsTextsColors", indicatorsTextsColors, HillLimits::MaxSlopeColors);
+        v.Field("linesColors", linesColors, HillLimits::MaxSlopeColors);
         v.Field("lines_type", lines_type);
         v.Field("indicatorsType", indicatorsType);
         v.Field("lines_enabled", lines_enabled);
@@ -73,7 +74,7 @@ struct SlopeProperties {
         v.Property(
             "depth_max", [this] { return Depth_max; }, [this](float d) { set_depth_max(d); });
         v.Field("fence_index", fence_index);
-        v.Field("fences", fences);
+        v.Field("fences", fences, HillLimits::FencesCount);
     }
     bool operator==(const SlopeProperties&) const = default;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hill/records/color_s.h"
+#include "hill/records/hill_limits.h"
 #include "hill/records/prefab_parameters.h"
 
 #include <optional>
@@ -21,6 +22,8 @@ struct TerrainPropertiesVariables {
 struct TerrainProperties {
     static constexpr const char* XmlName = "TerrainProperties";
     static constexpr int BaseSize = 32;
+    // The modification map never needs more rows or cells in a row than the largest terrain map has.
+    static constexpr size_t MaxModifyingMapSide = HillLimits::MaxTerrainSizeMultiplier * BaseSize;
     static constexpr int CellSize = 32;
 
     int enabled = 0;
@@ -76,16 +79,16 @@ struct TerrainProperties {
         v.Field("terrain_color", terrain_color);
         v.Field("terrain_color_set", terrain_color_set);
         v.Field("forestSeed", forestSeed);
-        v.Field("forest_prefabs", forest_prefabs);
-        v.Field("forest_prefabs_params", forest_prefabs_params);
+        v.Field("forest_prefabs", forest_prefabs, TerrainPropertiesVariables::forestPrefabsCount);
+        v.Field("forest_prefabs_params", forest_prefabs_params, TerrainPropertiesVariables::forestPrefabsCount);
         v.Field("forest_density", forest_density);
         v.Field("forest_color_set", forest_color_set);
-        v.Field("objects_prefabs", objects_prefabs);
-        v.Field("objects_prefabs_params", objects_prefabs_params);
+        v.Field("objects_prefabs", objects_prefabs, TerrainPropertiesVariables::objectsPrefabsCount);
+        v.Field("objects_prefabs_params", objects_prefabs_params, TerrainPropertiesVariables::objectsPrefabsCount);
         v.Field("water_enabled", water_enabled);
         v.Field("water_level", water_level);
         v.Field("world_box_base_level", world_box_base_level);
-        v.Field("modifyingMap", modifyingMap);
+        v.Field("modifyingMap", modifyingMap, MaxModifyingMapSide);
     }
     bool operator==(const TerrainProperties&) const = default;
 };

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -145,6 +146,39 @@ TEST(Physics2DRaycast, RespectsLayerMasksAndReportsTheNearestHit) {
     EXPECT_EQ(all[1].collider->GetGameObject().Name(), "Far");
     all = Physics2D::RaycastAll({0, 5}, {0, -1}, Physics2D::Infinity, LayerMask::Everything);
     EXPECT_EQ(all.size(), 3u);
+}
+
+TEST(Physics2DRaycast, ARayThatIsNotFiniteHitsNothing) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Line("Ground", {-5, 0}, {1, 0}, 10, 4);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<glm::vec2, glm::vec2> rays[] = {
+        {{nan, 5}, {0, -1}}, {{0, inf}, {0, -1}}, {{0, 5}, {nan, -1}}, {{0, 5}, {0, -inf}}, {{3e38f, 5}, {1, 0}}};
+    for (const auto& [origin, direction] : rays) {
+        EXPECT_FALSE(Physics2D::Raycast(origin, direction, 100)) << origin.x << " " << direction.y;
+        EXPECT_TRUE(Physics2D::RaycastAll(origin, direction).empty());
+    }
+    EXPECT_TRUE(Physics2D::Raycast({0, 5}, {0, -1}, 100));
+}
+
+TEST(Physics2DShapes, ChainVerticesTooCloseOrNotFiniteAreRefused) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    auto* close = GameObject::Create("Close")->AddComponent<EdgeCollider2D>();
+    close->SetPoints({{-5, 0}, {0, 0}, {0.0001f, 0}, {0.0002f, 0.00001f}, {5, 0}});
+    auto* broken = GameObject::Create("Broken")->AddComponent<EdgeCollider2D>();
+    broken->SetPoints({{-5, -2}, {std::numeric_limits<float>::quiet_NaN(), -2}, {5, -2}});
+    Rigidbody2D* lost = Ball("Lost", {std::numeric_limits<float>::infinity(), 0}, 0.3f, 1);
+    engine.RunFrames(3);
+    lost->GetTransform().SetPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    engine.RunFrames(3);
+
+    auto hit = Physics2D::Raycast({0.00015f, 5}, {0, -1}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, close);
+    EXPECT_NEAR(hit->point.y, 0, 1e-4);
+    EXPECT_FALSE(Physics2D::Raycast({0, -1}, {0, -1}, 100));
+    EXPECT_TRUE(std::isfinite(lost->Position().x));
 }
 
 TEST(Physics2DRaycast, HitsConcavePolygonsOnTheirOutline) {

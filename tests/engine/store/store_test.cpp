@@ -10,8 +10,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <random>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -250,6 +253,123 @@ TEST_F(StoreTest, DatabaseFailingTheIntegrityCheckIsMovedAside) {
     EXPECT_EQ(DamagedFiles(folder).size(), 1u);
     store->SetInt("fresh", 1);
     EXPECT_TRUE(store->Save());
+}
+
+// A filled store, closed, so that every row is in store.db itself.
+std::map<std::string, std::string> FillStore(const fs::path& folder) {
+    std::map<std::string, std::string> written;
+    auto store = Store::Open(folder);
+    for (int i = 0; i < 400; ++i) {
+        std::string key = "key" + FormatInt(i);
+        written[key] = std::string(300, static_cast<char>('a' + i % 26)) + FormatInt(i);
+        store->SetString(key, written[key]);
+    }
+    EXPECT_TRUE(store->Save());
+    return written;
+}
+
+// The values that read back, each checked against what was written.
+size_t CheckedValues(const Store& store, const std::map<std::string, std::string>& written) {
+    size_t kept = 0;
+    for (const auto& [key, value] : written) {
+        if (!store.HasKey(key)) continue;
+        EXPECT_EQ(store.GetString(key), value) << key;
+        ++kept;
+    }
+    return kept;
+}
+
+TEST_F(StoreTest, ADamagedPageLosesOnlyTheRowsOnItAndTheRestIsCopiedUnderTheSameKey) {
+    const std::map<std::string, std::string> written = FillStore(folder);
+    const std::string key = ReadFile(folder / "store.key");
+    const std::string pristine = ReadFile(folder / "store.db");
+    const size_t pages = pristine.size() / 4096;
+    ASSERT_GT(pages, 20u);
+    std::mt19937 random(20);
+    std::string bytes = pristine;
+    for (size_t i = 0; i < 4096; ++i) bytes[pages / 2 * 4096 + i] = static_cast<char>(random());
+    WriteFile(folder / "store.db", bytes);
+
+    {
+        auto store = Store::Open(folder);
+        EXPECT_TRUE(store->Persistent());
+        EXPECT_NE(store->Problem().find("damaged"), std::string::npos) << store->Problem();
+        // One page holds about a dozen of these rows.
+        EXPECT_GE(CheckedValues(*store, written), written.size() - 24) << store->Problem();
+        EXPECT_EQ(DamagedFiles(folder).size(), 1u);
+    }
+    EXPECT_EQ(ReadFile(folder / "store.key"), key);
+    auto again = Store::Open(folder);
+    EXPECT_EQ(again->Problem(), "");
+    EXPECT_GE(CheckedValues(*again, written), written.size() - 24);
+}
+
+TEST_F(StoreTest, ADamagedPageAnywhereNeverGivesAWrongValue) {
+    const std::map<std::string, std::string> written = FillStore(folder);
+    const std::string pristine = ReadFile(folder / "store.db");
+    std::mt19937 random(7);
+    for (size_t page = 1; page < pristine.size() / 4096; ++page) {
+        std::string bytes = pristine;
+        for (size_t i = 0; i < 4096; ++i) bytes[page * 4096 + i] = static_cast<char>(random());
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != "store.key") fs::remove(entry.path());
+        WriteFile(folder / "store.db", bytes);
+        auto store = Store::Open(folder);
+        CheckedValues(*store, written);
+        EXPECT_TRUE(store->Persistent()) << page;
+    }
+}
+
+TEST_F(StoreTest, AKeyFileThatIsWrongBesideStoredValuesKeepsThemUntouched) {
+    const std::map<std::string, std::string> written = FillStore(folder);
+    const std::string key = ReadFile(folder / "store.key");
+    const std::string database = ReadFile(folder / "store.db");
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directory(folder / "store.key"); }},
+        {"missing", [] {}},
+        {"0 bytes", [&] { WriteFile(folder / "store.key", ""); }},
+        {"16 bytes", [&] { WriteFile(folder / "store.key", key.substr(0, 16)); }},
+        {"33 bytes", [&] { WriteFile(folder / "store.key", key + "x"); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove(folder / "store.key");
+        c.spoil();
+        {
+            auto store = Store::Open(folder);
+            EXPECT_FALSE(store->Persistent()) << c.name;
+            EXPECT_NE(store->Problem().find("store.key"), std::string::npos) << c.name << store->Problem();
+            EXPECT_NE(store->Problem().find("memory only"), std::string::npos) << c.name << store->Problem();
+            EXPECT_TRUE(store->Keys().empty()) << c.name;
+            store->SetInt("new", 1);
+            EXPECT_FALSE(store->Save());
+        }
+        EXPECT_EQ(ReadFile(folder / "store.db"), database) << c.name;
+        EXPECT_TRUE(DamagedFiles(folder).empty()) << c.name;
+        fs::remove_all(folder / "store.key");
+        WriteFile(folder / "store.key", key);
+        EXPECT_EQ(CheckedValues(*Store::Open(folder), written), written.size()) << c.name;
+    }
+}
+
+TEST_F(StoreTest, AKeyFileThatIsWrongWithNoStoredValueIsReplaced) {
+    for (const std::string& content : {std::string(), std::string(16, 'k'), std::string(33, 'k')}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteFile(folder / "store.key", content);
+        auto store = Store::Open(folder);
+        EXPECT_TRUE(store->Persistent()) << content.size();
+        EXPECT_EQ(store->Problem(), "");
+        EXPECT_EQ(ReadFile(folder / "store.key").size(), 32u);
+    }
+    fs::remove_all(folder);
+    fs::create_directories(folder / "store.key");
+    auto store = Store::Open(folder);
+    EXPECT_FALSE(store->Persistent());
+    EXPECT_NE(store->Problem().find("not a file"), std::string::npos) << store->Problem();
 }
 
 TEST_F(StoreTest, KeyFileIsPrivateEvenUnderAPermissiveUmask) {

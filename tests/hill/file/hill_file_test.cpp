@@ -86,18 +86,41 @@ TEST(HillFile, FloatsAndSpecialValuesReadBackExactly) {
     PhysicsProperties& p = venue.hills[0].physics;
     p.bounce_coefficient = 1.28f;
     p.lift_coefficients = Vector2S(1e-05f, 1.234568e+07f);
-    p.ski_angle = INFINITY;
-    venue.hills[0].inrun.wind_influence = -INFINITY;
     venue.hills[0].inrun.gate_length = -0.0f;
-    const std::string text = HillSerialization::SerializeSimple(venue);
+    std::string text = HillSerialization::SerializeSimple(venue);
     EXPECT_NE(text.find("<bounce_coefficient>1.28</bounce_coefficient>"), std::string::npos);
     EXPECT_NE(text.find("<x>1E-05</x>"), std::string::npos);
-    EXPECT_NE(text.find("<ski_angle>INF</ski_angle>"), std::string::npos);
-    EXPECT_NE(text.find("<wind_influence>-INF</wind_influence>"), std::string::npos);
     EXPECT_NE(text.find("<y>-9.81</y>"), std::string::npos);
     const HillComplexData back = ReadOk(text);
     EXPECT_EQ(back.hills[0].physics, p);
     EXPECT_TRUE(std::signbit(back.hills[0].inrun.gate_length));
+
+    venue.hills[0].inrun.wind_influence = -INFINITY;
+    p.ski_angle = NAN;
+    text = HillSerialization::SerializeSimple(venue);
+    EXPECT_NE(text.find("<wind_influence>-INF</wind_influence>"), std::string::npos);
+    EXPECT_NE(text.find("<ski_angle>NaN</ski_angle>"), std::string::npos);
+}
+
+TEST(HillFile, AFloatThatIsNotFiniteOrAbsurdMakesTheVenueUnreadable) {
+    const std::string good = HillSerialization::SerializeSimple(SmallVenue());
+    // A plain member, a list item, a vector component and one in the nested mirror element.
+    const std::string places[] = {"<ski_angle>0</ski_angle>", "<float>1.15</float>", "<y>-9.81</y>",
+                                  "<bezier_base_v>\n          <x>0</x>"};
+    for (const std::string& place : places) {
+        for (const char* broken : {"INF", "-INF", "NaN", "3E+38", "-2E+09"}) {
+            const size_t number = place.find_last_of('>', place.rfind("</")) + 1;
+            std::string replaced = place;
+            replaced.replace(number, place.rfind("</") - number, broken);
+            const auto result = HillSerialization::Deserialize(Replace(good, place, replaced), false);
+            EXPECT_EQ(result.code, Code::NULL_) << place << broken;
+            EXPECT_NE(result.error.find("no usable number"), std::string::npos) << result.error;
+        }
+    }
+    EXPECT_EQ(
+        HillSerialization::Deserialize(Replace(good, "<ski_angle>0</ski_angle>", "<ski_angle>9E+08</ski_angle>"), false)
+            .code,
+        Code::OK);
 }
 
 TEST(HillFile, NestedMirrorElementDecidesAndMayBeMissing) {

@@ -154,6 +154,23 @@ TEST(SlopeGeometry, SurfaceLineLiftBetweenTakeOffDistances) {
     EXPECT_EQ(SlopeGeometry::CustomOffsetsOnSurfaceLine(line, {0, 0, 0}, {}), line);
 }
 
+TEST(SlopeGeometry, ABrokenProfileStillGivesEverySectionItsEnds) {
+    for (float broken : {NAN, INFINITY, 3e38f}) {
+        HillData hill = LargeHillFixture();
+        (*hill.construction.bezier_slope_v)[2].y = broken;
+        hill.slope.linePosZEnd = broken;
+        const Built b = BuildHill(hill);
+        const SlopeGeometry& s = b.slope;
+        ASSERT_EQ(s.Surface_3D_Extended.size(), s.Surface_Bound_Left_Extended.size()) << broken;
+        for (const std::vector<glm::vec3>& section : s.Surface_3D_Extended) EXPECT_FALSE(section.empty()) << broken;
+        s.GetSlopePoint(2.0f);
+        s.GetSlopePoint(NAN);
+    }
+    std::vector<glm::vec2> minMax;
+    EXPECT_TRUE(SlopeGeometry::GetSlopeBoundPoints({}, false, &minMax).empty());
+    EXPECT_EQ(minMax.size(), 2u);
+}
+
 TEST(AdditionGeometry, UnsetAdditionHasNoOutline) {
     const Built b = BuildHill(LargeHillFixture(false));
     const AdditionGeometry a = AdditionGeometry::Build(b.hill, b.slope, true, 30);

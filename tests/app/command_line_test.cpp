@@ -1,0 +1,108 @@
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "app/process_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(CommandLineTest, AnOptionIsNeverTakenAsTheValueOfAnother) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--data-dir", "--headless"}, {"--screenshot", "--log"}, {"--frames", "--headless"}, {"--data-dir"}};
+    for (const auto& args : cases) {
+        CommandLineResult parsed = ParseCommandLine(args);
+        EXPECT_FALSE(parsed.options) << args[0];
+        EXPECT_FALSE(parsed.error.empty()) << args[0];
+    }
+    CommandLineResult parsed = ParseCommandLine({"--data-dir", "-x", "--screenshot", "shot.png", "--headless"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->dataDir, "-x");
+    EXPECT_EQ(parsed.options->screenshot, "shot.png");
+    EXPECT_TRUE(parsed.options->headless);
+}
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("skijump-run-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        ResetProcessState();
+        fs::remove_all(folder);
+    }
+
+    // The exit code, with what the run said on standard error.
+    int Run(const CommandLine& options, std::string& said) {
+        ::testing::internal::CaptureStderr();
+        int code = RunGame(options);
+        said = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(GameRunTest, AScreenshotNeverTakesThePlaceOfADeviceOrAFolder) {
+    struct stat before {};
+    ASSERT_EQ(::stat("/dev/full", &before), 0);
+    fs::create_directories(folder / "shots");
+    for (const fs::path& target : {fs::path("/dev/full"), folder / "shots"}) {
+        CommandLine options;
+        options.dataDir = (folder / "data").string();
+        options.headless = true;
+        options.frames = 1;
+        options.screenshot = target.string();
+        std::string said;
+        EXPECT_NE(Run(options, said), 0) << target;
+        EXPECT_NE(said.find(target.string()), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(folder / "data")) << target;
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat("/dev/full", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_TRUE(fs::is_directory(folder / "shots"));
+    EXPECT_FALSE(fs::exists("/dev/full.tmp"));
+}
+
+TEST_F(GameRunTest, ARunWhoseSettingsCannotBeSavedSaysSoOnceAndEndsInFailure) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data)> spoil;
+        const char* told;
+    };
+    const Case cases[] = {
+        // A file where the data folder should be: no store can be made there.
+        {"data folder is a file", [](const fs::path& data) { std::ofstream(data) << "x"; }, "cannot be saved"},
+        {"key file is a folder", [](const fs::path& data) { fs::create_directories(data / "store.key"); },
+         "store.key is not a file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder / "data");
+        c.spoil(folder / "data");
+        CommandLine options;
+        options.dataDir = (folder / "data").string();
+        options.headless = true;
+        options.frames = 2;
+        std::string said;
+        EXPECT_NE(Run(options, said), 0) << c.name;
+        EXPECT_NE(said.find(c.told), std::string::npos) << c.name << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << said;
+        ResetProcessState();
+    }
+}
+
+}  // namespace
