@@ -21,6 +21,7 @@
 #include "hill/store/built_in_hills_refresh.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
+#include "tests/support/loop_scenes.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -43,18 +44,10 @@ protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
         HillOpened::current_complex = HillComplexData(true, DataModel::HillType::BUILT_IN, 10, 1.28f);
-        for (int scene : {3, 4, 5})
-            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
-                GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
-                manager->AddComponent<DialogManager>();
-                manager->AddComponent<ManageLevel>();
-                GameObject::Create(GameLoop::ObjectName)->AddComponent<GameLoop>();
-            });
-        GameObject* ext = GameObject::Create(Extensions::ObjectName);
-        ext->AddComponent<Extensions>();
-        DontDestroyOnLoad(ext);
+        RegisterLoopScenes({3, 4, 5});
+        Extensions& extensions = CreatePersistentExtensions();
         // The built-in venues copied into the hill store, as the start-up chain does.
-        HillsData::VerifyDataIntegration(*ext->GetComponent<Extensions>());
+        HillsData::VerifyDataIntegration(extensions);
         ASSERT_TRUE(engine->RunUntil([] { return !BuiltInHillsRefresh::IsRunning(); }, 2000));
         RegisterPersistentTemplates();
         InstallCompetitionHooks();

@@ -9,6 +9,7 @@
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/timing/extensions.h"
 #include "hill/venue/hill_opened.h"
+#include "tests/support/loop_scenes.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -30,16 +31,8 @@ protected:
         EngineStoreTest::SetUp();
         // The venue the play scene would have built.
         HillOpened::current_complex = HillComplexData(true, DataModel::HillType::BUILT_IN, 10, 1.28f);
-        for (int scene : {3, 4, 5, 15, 19})
-            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
-                GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
-                manager->AddComponent<DialogManager>();
-                manager->AddComponent<ManageLevel>();
-                GameObject::Create(GameLoop::ObjectName)->AddComponent<GameLoop>();
-            });
-        GameObject* ext = GameObject::Create(Extensions::ObjectName);
-        ext->AddComponent<Extensions>();
-        DontDestroyOnLoad(ext);
+        RegisterLoopScenes({3, 4, 5, 15, 19});
+        CreatePersistentExtensions();
         LoadScene(4);
         // A press counts as quick against the one before it; the first press of a game comes
         // well after the start of the clock.
