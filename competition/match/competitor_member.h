@@ -1,3 +1,4 @@
+// Area competition/match: one competition's hills, state and competitors, places, prize tables, the computer jump's distance.
 // CompetitorMember: one athlete of a match: the local player, a computer competitor of a
 // competitor list or another human of a network match. It keeps one result per hill of the
 // match, its state in the competition, its starting number and, for a computer competitor, the

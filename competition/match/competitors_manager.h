@@ -1,4 +1,3 @@
-// Area competition/match: one competition's hills, state and competitors.
 // CompetitorsManager: the competitors of a match in the order they were added. It adds and finds
 // them, gives the starting order of a series, sorts by the hill total, the overall score, the
 // league points or the starting number with fixed tie-breaks, and hands out places.

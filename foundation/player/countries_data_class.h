@@ -1,4 +1,3 @@
-// Area foundation/player: jumper profiles, the player's progression, nations and flags, statistics.
 // CountriesDataClass: the fixed table of the 43 nations with their display names and codes,
 // built once on first use. The codes are the game's own, not a published code list.
 #pragma once

@@ -1,3 +1,4 @@
+// Area presentation/cameras: the play scene's cameras.
 // CAMPreset: one gameplay camera set-up (where the rig stands, what it looks at, its field of view
 // and shake), the record the preset table, the stored per-orientation camera and the camera rig
 // share. Its JSON form is what the settings store keeps for each screen orientation.

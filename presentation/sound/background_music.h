@@ -1,3 +1,4 @@
+// Area presentation/sound: the sound of the jump and of the crowd, the music and the interface sounds.
 // The game's music: BGSoundScript on the persistent object "GameMusic" plays the tracks of the
 // current set (the home set, or the hill creator's) one after another in a shuffle without
 // repeats, fading between them; with music off the tracks run on at volume 0, so that switching it

@@ -1,4 +1,3 @@
-// Area presentation/sound: the sound of the jump and of the crowd.
 // SoundGenerator: the player's jumper's own sound: one looping ground sound (the skis on the ice of
 // the in-run or the snow of the landing slope) switched by the jumper's state, pitched by the
 // speed and heard only while the skis are on the ground; the rush of air, always playing, pitched

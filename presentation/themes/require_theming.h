@@ -1,3 +1,4 @@
+// Area presentation/themes: the screens' colour theme.
 // RequireTheming: marks an interface element that follows the theme in its own way (secondary
 // colour, kept alpha, dark theme only); it recolours itself when it starts, and the theme
 // controller recolours it on every theme switch. IgnoreTheming (on the element) and

@@ -1,4 +1,3 @@
-// Area presentation/themes: the screens' colour theme.
 // ThemeController: the light and dark theme's colours as packed RGBA (red in the lowest byte,
 // alpha in the highest), chosen by the stored DARK_MODE setting. Screens and the fader ask it
 // when they draw; the scene history refreshes it after every scene load. SwitchTheme recolours

@@ -1,3 +1,4 @@
+// Area ui/buttons: button behaviours (held buttons that repeat) and input field wrappers.
 // ButtonExtended: a hold-to-repeat button whose action gets a step multiplier that grows while it
 // is held (the +/- cells of the hill creator's properties). A press runs the action once; after
 // `step_trigger_time` it repeats every frame, and with `stepping` the multiplier grows by one

@@ -1,3 +1,4 @@
+// Area ui/dialogs: the dialog service.
 // ConfirmationDialog: the panel of one shown dialog. It lays the panel out for its kind, wires the
 // buttons and records the player's answer once; the dialog manager's show routine reads the answer
 // on the next frame and runs the caller's actions. The back-key chain cancels it.
