@@ -91,6 +91,10 @@ TEST_P(DialogRender, DrawsEveryKindInsideTheScreenAndWritesItAsPng) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, DialogRender,
                          ::testing::Values(Look{{1080, 1920}, false}, Look{{1080, 1920}, true},
-                                           Look{{1920, 1080}, false}, Look{{1920, 1080}, true}));
+                                           Look{{1920, 1080}, false}, Look{{1920, 1080}, true}),
+                         [](const ::testing::TestParamInfo<Look>& look) {
+                             return std::string(look.param.size.x < look.param.size.y ? "Portrait" : "Landscape") +
+                                    (look.param.dark ? "Dark" : "Light");
+                         });
 
 }  // namespace
