@@ -7,6 +7,7 @@
 #include "hill/records/hill_limits.h"
 #include "hill/store/hill_loader_xml.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -83,14 +84,24 @@ bool ValidProfile(const std::optional<BezierPoints>& points) {
     return true;
 }
 
+// Only the addition and the extensions may lie in one point (an unused addition is all zeros); an
+// in-run or a landing slope without length leaves the jump nothing to slide on.
+bool Collapsed(const BezierPoints& points) {
+    return std::all_of(points.begin(), points.end(),
+                       [&points](const Vector2S& p) { return p.x == points[0].x && p.y == points[0].y; });
+}
+
 // A hill the builders cannot shape is not a hill: the venue holding it is unreadable.
 void RequireValidProfiles(const HillComplexData& venue) {
     for (const HillData& hill : venue.hills) {
         const HillConstruction& c = hill.construction;
+        const std::string name = "hill " + std::to_string(hill.HID);
         if (!ValidProfile(c.bezier_in_run_v) || !ValidProfile(c.bezier_slope_v) || !ValidProfile(c.bezier_addition_v) ||
             !ValidProfile(c.bezier_slope_v_ext_bef) || !ValidProfile(c.bezier_slope_v_ext_aft)) {
-            throw HillFileError("hill " + std::to_string(hill.HID) + " has no valid profile");
+            throw HillFileError(name + " has no valid profile");
         }
+        if (Collapsed(*c.bezier_in_run_v)) throw HillFileError(name + " has an in-run collapsed to one point");
+        if (Collapsed(*c.bezier_slope_v)) throw HillFileError(name + " has a landing slope collapsed to one point");
     }
 }
 

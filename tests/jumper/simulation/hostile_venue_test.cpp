@@ -114,15 +114,17 @@ TEST(HostileVenue, EveryHostileNumberIsRefusedOrFlies) {
         const HillSerialization::DeserializeResult read = HillSerialization::Deserialize(hostile.text, false);
         if (!read.venue) {
             EXPECT_FALSE(read.error.empty()) << hostile.name;
+            if (hostile.name.ends_with("collapsed")) {
+                EXPECT_NE(read.error.find("collapsed to one point"), std::string::npos) << read.error;
+            }
             ++refused;
             continue;
         }
         for (int hill = 0; hill < static_cast<int>(read.venue->hills.size()); ++hill) {
             const std::optional<SimJumpFigures> figures =
                 SimJump::Fly(*read.venue, hill, WindIndex::WIND_A0_D0, SimIndex::MAX);
-            if (figures) {
-                EXPECT_TRUE(std::isfinite(figures->distance)) << hostile.name;
-            }
+            ASSERT_TRUE(figures) << hostile.name;
+            EXPECT_TRUE(std::isfinite(figures->distance)) << hostile.name;
         }
         ++flown;
     }
