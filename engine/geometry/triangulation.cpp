@@ -73,6 +73,9 @@ Triangulation Collect(Builder& b, std::vector<glm::vec2> points, bool insideOnly
     const Cdt& cdt = b.cdt;
     Triangulation result;
     result.points = std::move(points);
+    // Points that all lie on one line (or on one spot) span no area: there is no triangle, and the
+    // lower-dimensional faces have no third vertex or neighbour to walk.
+    if (cdt.dimension() < 2) return result;
     for (Cdt::Vertex_handle v : cdt.finite_vertex_handles()) {
         if (b.indexed.count(v) != 0) continue;
         v->info() = static_cast<int>(result.points.size());
@@ -119,6 +122,6 @@ Triangulation TriangulatePolygon(const std::vector<glm::vec2>& outline,
     };
     addLoop(outline);
     for (const std::vector<glm::vec2>& hole : holes) addLoop(hole);
-    MarkDomains(b.cdt);
+    if (b.cdt.dimension() == 2) MarkDomains(b.cdt);
     return Collect(b, std::move(points), true);
 }

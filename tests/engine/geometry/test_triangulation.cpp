@@ -81,4 +81,15 @@ TEST(Triangulation, CrossingSegmentsMeetAtANewPoint) {
     EXPECT_FLOAT_EQ(TotalArea(t), 4);
 }
 
+TEST(Triangulation, OutlinesWithoutAreaGiveNoTriangles) {
+    // Points on one line or on one spot span nothing; a hostile hill file can give such outlines.
+    const std::vector<std::vector<glm::vec2>> flat = {
+        {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{5, 5}, {5, 5}, {5, 5}}, {{0, 0}, {1, 0}, {2, 0}, {1, 0}}};
+    for (const std::vector<glm::vec2>& outline : flat) {
+        EXPECT_TRUE(TriangulatePolygon(outline).triangles.empty());
+        EXPECT_TRUE(TriangulatePolygon(outline, {outline}).triangles.empty());
+        EXPECT_TRUE(TriangulateConstrained(outline, {{0, 1}}).triangles.empty());
+    }
+}
+
 }  // namespace
