@@ -1,6 +1,8 @@
-// Runs the hill file reader over the fuzzing seed corpus and over cut-off copies of each seed,
-// the cheap part of fuzzing that every test run can afford.
+// Runs the hill file reader over the fuzzing seed corpus and over cut-off copies of each seed, and
+// builds the hills of every whole seed that reads: the cheap part of fuzzing that every test run
+// can afford.
 #include "hill/file/hill_serialization.h"
+#include "jumper/simulation/headless_hill.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,19 @@ TEST(HillFileCorpus, EverySeedAndEveryCutGivesAVenueOrACleanFailure) {
     const std::filesystem::path corpus =
         std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / ".." / "tests" / "fuzz" / "corpus";
     int seeds = 0;
+    int built = 0;
     for (const auto& file : std::filesystem::directory_iterator(corpus)) {
         std::ifstream in(file.path(), std::ios::binary);
         std::stringstream buffer;
         buffer << in.rdbuf();
         const std::string text = buffer.str();
         ++seeds;
+        for (bool escaped : {false, true}) {
+            const auto whole = HillSerialization::Deserialize(text, escaped);
+            if (!whole.venue) continue;
+            for (int hill = 0; hill < static_cast<int>(whole.venue->hills.size()); ++hill, ++built)
+                HeadlessHill::Build(*whole.venue, hill);
+        }
         for (size_t cut = 0; cut <= text.size(); cut += 1 + text.size() / 40) {
             for (bool escaped : {false, true}) {
                 const auto result = HillSerialization::Deserialize(std::string_view(text).substr(0, cut), escaped);
@@ -29,4 +38,5 @@ TEST(HillFileCorpus, EverySeedAndEveryCutGivesAVenueOrACleanFailure) {
         }
     }
     EXPECT_GE(seeds, 5);
+    EXPECT_GT(built, 0);
 }
