@@ -13,6 +13,7 @@ struct ToolCommand {
     int (*run)(const std::vector<std::string>& args);
 };
 
+ToolCommand CompeteCommand();
 ToolCommand HillCheckCommand();
 ToolCommand MakeSoundsCommand();
 ToolCommand MakeVenuesCommand();

@@ -9,7 +9,6 @@
 #include "hill/store/game_meta_data.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -151,7 +150,7 @@ void MatchModel::PrintHills() const {
 }
 
 std::mt19937& MatchModel::rnd() {
-    static std::mt19937 source{static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    static std::mt19937 source{CommonFunctions::SourceSeed()};
     return source;
 }
 

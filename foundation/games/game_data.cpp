@@ -1,12 +1,14 @@
 #include "foundation/games/game_data.h"
 
+#include "foundation/helpers/common_functions.h"
+
 #include <cmath>
 #include <random>
 
 namespace {
 
 std::mt19937& Source() {
-    static std::mt19937 source{std::random_device{}()};
+    static std::mt19937 source{CommonFunctions::SourceSeed()};
     return source;
 }
 

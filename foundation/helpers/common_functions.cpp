@@ -16,6 +16,11 @@ RandomMine& Uniform() {
     return uniform;
 }
 
+std::mt19937& Seeds() {
+    static std::mt19937 seeds{std::random_device{}()};
+    return seeds;
+}
+
 std::string_view TrimSpaces(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -137,7 +142,12 @@ int CommonFunctions::ConvertStringValue(std::string_view value) {
 
 float CommonFunctions::RandomRange(float min, float max) { return Uniform().RandomRange(min, max); }
 
-void CommonFunctions::SeedRandom(int seed) { Uniform() = RandomMine(seed); }
+void CommonFunctions::SeedRandom(int seed) {
+    Uniform() = RandomMine(seed);
+    Seeds().seed(static_cast<uint32_t>(seed));
+}
+
+uint32_t CommonFunctions::SourceSeed() { return Seeds()(); }
 
 float CommonFunctions::RandomRangeExpQuad(float often, float rare) {
     float r = RandomRange(0.0f, 1.0f);

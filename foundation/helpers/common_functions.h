@@ -4,6 +4,7 @@
 // random draws of the competitions (computer distances, notes, weather).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,13 @@ public:
     // Draws from the process-wide generator, seeded once from system entropy.
     static float RandomRange(float min, float max);
     // Restarts the process-wide generator from a seed, so that a scripted run draws the same
-    // winds and postures every time (tests, the test-jump tool).
+    // winds and postures every time (tests, the tools); the seeds of the game's other sources
+    // restart with it.
     static void SeedRandom(int seed);
+    // The seed of one of the game's own generators, drawn when it is first used: after a
+    // SeedRandom, a run that starts its generators in the same order seeds them alike. It comes
+    // from a stream apart from the draws, so taking it moves no RandomRange.
+    static uint32_t SourceSeed();
     // Skewed draws between the two values, most often near `often`: the span scaled by r^4 or r^3.
     static float RandomRangeExpQuad(float often, float rare);
     static float RandomRangeExpSquare(float often, float rare);

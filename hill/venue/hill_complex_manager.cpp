@@ -9,6 +9,7 @@
 #include "engine/render/render_settings.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/helpers/colors_library.h"
+#include "foundation/helpers/common_functions.h"
 #include "foundation/helpers/random_mine.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
@@ -273,7 +274,7 @@ void HillComplexManager::CreateSun(glm::vec4 color, float intensity) {
     Light* light = sun->GetComponent<Light>() ? sun->GetComponent<Light>() : sun->AddComponent<Light>();
     light->color = color;
     if (intensity == RandomIntensity) {
-        static std::mt19937 engine{std::random_device{}()};
+        static std::mt19937 engine{CommonFunctions::SourceSeed()};
         light->intensity = std::uniform_real_distribution<float>(0.8f, 1.3f)(engine);
     } else {
         light->intensity = intensity;

@@ -10,10 +10,10 @@
 #include "foundation/games/game_mode_manager.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "jumper/control/jump_driver.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/physics/values_meter.h"
 #include "jumper/states/state_manager.h"
-#include "tests/support/jump_driver.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>

@@ -27,8 +27,9 @@ struct Exempt {
     const char* name;
 };
 const Exempt Exempts[] = {
-    // Random sources seeded from the device: each start draws a new seed anyway.
+    // Random sources seeded once, from the device or a SeedRandom: each start draws a new seed.
     {"foundation/startup/intro1.cpp", "source"},
+    {"foundation/helpers/common_functions.cpp", "seeds"},
     {"foundation/games/game_data.cpp", "source"},
     {"foundation/games/game_mode_manager.cpp", "source"},
     {"hill/venue/hill_complex_manager.cpp", "engine"},

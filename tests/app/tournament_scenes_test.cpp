@@ -16,9 +16,9 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "jumper/control/jump_driver.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
-#include "tests/support/jump_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -114,15 +114,7 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
             if (!driver) {
                 ++attempts;
                 handedBack = false;
-                driver.emplace(JumpScript{
-                    .framesAtGate = 121,
-                    .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
-                    .steeredAngle = -1,
-                    .landingDue =
-                        [](const Flight& f) {
-                            return f.airFrames > 30 && f.sinking > 0 && f.height < 0.7f * f.sinking;
-                        },
-                });
+                driver.emplace(CompetitionJump(HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x));
             }
             driver->Step(*sjrb);
             const State state = sjrb->GetComponent<StateManager>()->GetCurrentState();

@@ -17,10 +17,10 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "jumper/control/jump_driver.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
-#include "tests/support/jump_driver.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "tests/support/jump_driver.h"
+#include "jumper/control/jump_driver.h"
 
 #include <filesystem>
 

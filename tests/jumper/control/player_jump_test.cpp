@@ -1,9 +1,9 @@
 #include "competition/scoring/judges.h"
 #include "engine/core/time.h"
+#include "jumper/control/jump_driver.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/states/state_manager.h"
 #include "tests/jumper/synthetic_hill.h"
-#include "tests/support/jump_driver.h"
 #include "tests/support/player_at_gate.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // wind's size as the sport's wind compensation and flight studies give it.
 #include "engine/core/game_object.h"
 #include "hill/store/game_meta_data.h"
+#include "jumper/control/jump_driver.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/simulation/headless_hill.h"
 #include "jumper/simulation/sim_jump.h"
-#include "tests/support/jump_driver.h"
 #include "tests/support/player_at_gate.h"
 #include "tests/support/venue_test_game.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/jump_driver.h"
+#include "jumper/control/jump_driver.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -37,6 +37,15 @@ bool TapDue(State state, int tapsDone) {
 }
 
 }  // namespace
+
+JumpScript CompetitionJump(float edgeX) {
+    return JumpScript{
+        .framesAtGate = 121,
+        .takeOffAt = edgeX - 0.6f,
+        .steeredAngle = -1,
+        .landingDue = [](const Flight& f) { return f.airFrames > 30 && f.sinking > 0 && f.height < 0.7f * f.sinking; },
+    };
+}
 
 void JumpDriver::Step(GameObject& body) {
     const State state = body.GetComponent<StateManager>()->GetCurrentState();

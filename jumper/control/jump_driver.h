@@ -1,7 +1,7 @@
 // The player's touches through one jump, injected frame by frame: the tap that leaves the gate,
 // both fingers pressed together at the take-off edge, a finger held and slid to keep a flying
-// angle, and the landing taps. The play-scene, player-jump and calibration tests each write a
-// script with the timing they need and call Step once a frame.
+// angle, and the landing taps. The tests and the headless competition tool each write a script
+// with the timing they need and call Step once a frame.
 #pragma once
 
 #include "jumper/states/state.h"
@@ -37,6 +37,11 @@ struct JumpScript {
     // Taps after touchdown, 0.6 s apart from 0.6 s on; the second skips to the end of the jump.
     int landedTaps = 0;
 };
+
+// A plain jump of a competition off a take-off edge at `edgeX` (m): the push-off after two seconds
+// at the gate, the take-off 0.6 m before the edge, the angle held and the landing some 0.7 s
+// before touchdown.
+JumpScript CompetitionJump(float edgeX);
 
 class JumpDriver {
 public:
