@@ -4,6 +4,7 @@
 // scene hands over to the next hill.
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/scripted/jump_driver.h"
 #include "competition/control/opponents_data.h"
 #include "competition/control/result_manager.h"
 #include "competition/match/match_model.h"
@@ -16,7 +17,6 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
-#include "jumper/control/jump_driver.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
 

@@ -4,6 +4,7 @@
 // the played game are read from the running game.
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/scripted/jump_driver.h"
 #include "competition/match/match_model.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -17,7 +18,6 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
-#include "jumper/control/jump_driver.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"

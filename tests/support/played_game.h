@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "jumper/control/jump_driver.h"
+#include "app/scripted/jump_driver.h"
 
 #include <filesystem>
 

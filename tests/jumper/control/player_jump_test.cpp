@@ -1,6 +1,6 @@
+#include "app/scripted/jump_driver.h"
 #include "competition/scoring/judges.h"
 #include "engine/core/time.h"
-#include "jumper/control/jump_driver.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/states/state_manager.h"
 #include "tests/jumper/synthetic_hill.h"

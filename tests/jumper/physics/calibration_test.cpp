@@ -2,9 +2,9 @@
 // by hill size, good jumps between K and HS close above the slope, longer flights on bigger
 // hills, weak and missed take-offs shorter, head wind longer and tail wind shorter, and the
 // wind's size as the sport's wind compensation and flight studies give it.
+#include "app/scripted/jump_driver.h"
 #include "engine/core/game_object.h"
 #include "hill/store/game_meta_data.h"
-#include "jumper/control/jump_driver.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/simulation/headless_hill.h"
 #include "jumper/simulation/sim_jump.h"

@@ -2,13 +2,13 @@
 // the sound the play scene adds to the player's jumper, and the crowd of an official and of a
 // training game.
 #include "presentation/sound/jump_sound.h"
+#include "app/scripted/jump_driver.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_module.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/settings/global_variables.h"
-#include "jumper/control/jump_driver.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/values_meter.h"
 #include "jumper/states/state_manager.h"

@@ -1,4 +1,4 @@
-#include "jumper/control/jump_driver.h"
+#include "app/scripted/jump_driver.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
