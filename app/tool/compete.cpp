@@ -9,7 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/game_app.h"
-#include "app/scripted/jump_driver.h"
+#include "app/scripted/scripted_competition.h"
 #include "competition/control/result_manager.h"
 #include "competition/match/match_model.h"
 #include "engine/core/game_object.h"
@@ -125,62 +125,28 @@ std::optional<std::string> Play(GameMode mode, int seed) {
     options.headless = true;
     options.frames = MaxFrames;
     CommonFunctions::SeedRandom(seed);
-    bool started = false;
-    Ref<GameLoop> tutorialLoop;
-    int frame = 0;
-    std::optional<JumpDriver> driver;
-    bool handedBack = false;
     std::optional<std::string> tables;
+    ScriptedCompetition competition({.start =
+                                         [&] {
+                                             ProfileLoaded::Get().MSP.name = PlayerName;
+                                             ProfileLoaded::SaveSkiJumperDefault();
+                                             // The first start's draws depend on the machine's timing;
+                                             // the competition's do not.
+                                             CommonFunctions::SeedRandom(seed);
+                                             StartCompetition(mode);
+                                         },
+                                     .attemptEnded =
+                                         [&] {
+                                             // Training never ends: its one jump is the table.
+                                             if (mode != GameMode::TRAINING) return true;
+                                             tables = Tables(false);
+                                             return false;
+                                         }});
     RunGame(options, [&] {
-        ++frame;
-        const int scene = SceneManager::GetActiveScene().BuildIndex();
-        GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
-        GameObject* helper = GameObject::Find(GameLoop::ObjectName);
-        GameLoop* loop = helper ? helper->GetComponent<GameLoop>() : nullptr;
-        if (!started) {
-            if (scene != ScenesNumeration::PlayScene || !sjrb || !loop) return true;
-            GlobalVariables::SetTutorialSession(false);
-            ProfileLoaded::Get().MSP.name = PlayerName;
-            ProfileLoaded::SaveSkiJumperDefault();
-            // The first start's draws depend on the machine's timing; the competition's do not.
-            CommonFunctions::SeedRandom(seed);
-            StartCompetition(mode);
-            tutorialLoop = Ref<GameLoop>(loop);
-            ManageLevel::Find()->LoadGameSceneProperties();
-            started = true;
-            return true;
-        }
-        if (tutorialLoop.Get()) return true;
-        if (scene == ScenesNumeration::ResultsScene) {
-            if (ResultManager::IsCompetitionFinished()) {
-                tables = Tables(true);
-                return false;
-            }
-            if (ManageLevel* ml = ManageLevel::Find()) ml->LoadNextHill();
-            return true;
-        }
-        if (scene != ScenesNumeration::PlayScene || !loop || !sjrb) return true;
-        if (loop->currentGameView == GameLoop::GameView::PLAYER_ATTEMPT) {
-            if (!driver) {
-                handedBack = false;
-                driver.emplace(CompetitionJump(HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x));
-            }
-            driver->Step(*sjrb);
-            const State state = sjrb->GetComponent<StateManager>()->GetCurrentState();
-            if (state == State::STATE_ENDED && !handedBack && frame % 20 == 0) {
-                // Training never ends: its one jump is the table.
-                if (mode == GameMode::TRAINING) {
-                    tables = Tables(false);
-                    return false;
-                }
-                JumpDriver::HandBack();
-                handedBack = true;
-            }
-            return true;
-        }
-        driver.reset();
-        if (frame % 20 == 0) loop->GoNext(GameLoop::ActionLoop::NONE);
-        return true;
+        const bool goOn = competition.Step();
+        // Read while the game still holds the finished competition.
+        if (competition.Finished()) tables = Tables(true);
+        return goOn;
     });
     std::filesystem::remove_all(folder);
     return tables;

@@ -4,7 +4,7 @@
 // scene hands over to the next hill.
 #include "app/command_line.h"
 #include "app/game_app.h"
-#include "app/scripted/jump_driver.h"
+#include "app/scripted/scripted_competition.h"
 #include "competition/control/opponents_data.h"
 #include "competition/control/result_manager.h"
 #include "competition/match/match_model.h"
@@ -50,90 +50,45 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
     options.headless = true;
     options.frames = 60 * 900;
 
-    enum class Step { TUTORIAL, PLAY, DONE } step = Step::TUTORIAL;
     std::vector<HillPlayed> hills;
-    std::optional<JumpDriver> driver;
-    bool handedBack = false;
-    int frame = 0;
-    int attempts = 0;
-    bool finished = false;
-    // The tutorial's loop: its play scene is still up for the frames of the fade.
-    Ref<GameLoop> tutorialLoop;
-    RunGame(options, [&] {
-        ++frame;
-        const int scene = SceneManager::GetActiveScene().BuildIndex();
-        GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
-        GameModel* game = GameModeManager::GameModel.get();
-        MatchModel* match = game ? game->match.get() : nullptr;
-        if (step == Step::TUTORIAL) {
-            if (scene != ScenesNumeration::PlayScene || !sjrb) return true;
-            GlobalVariables::SetTutorialSession(false);
-            std::vector<HillData> picked = GameModeManager::GetRandomChoice(2);
-            GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &picked);
-            if (GameObject* helper = GameObject::Find(GameLoop::ObjectName))
-                tutorialLoop = Ref<GameLoop>(helper->GetComponent<GameLoop>());
-            ManageLevel::Find()->LoadGameSceneProperties();
-            step = Step::PLAY;
-            return true;
-        }
-        if (!match || tutorialLoop.Get()) return true;
-        if (scene == ScenesNumeration::ResultsScene) {
-            if (ResultManager::IsCompetitionFinished()) {
-                finished = true;
-                return false;
-            }
-            if (ManageLevel* ml = ManageLevel::Find()) ml->LoadNextHill();
-            return true;
-        }
-        GameObject* helper = GameObject::Find(GameLoop::ObjectName);
-        GameLoop* loop = helper ? helper->GetComponent<GameLoop>() : nullptr;
-        if (scene != ScenesNumeration::PlayScene || !loop || !sjrb || !HillComplexManager::PlayedHill()) return true;
-        const size_t hill = match->Iterator.HillIterator;
-        if (hills.size() <= hill) hills.resize(hill + 1);
-        HillPlayed& played = hills[hill];
-        const MState now = match->GetMatchState();
-        // The previous hill's RESULTS holds until the loop opens the new hill.
-        if (played.states.empty() && now == MState::RESULTS) return true;
-        if (played.states.empty() || played.states.back() != now) played.states.push_back(now);
-        if (now == MState::RESULTS) {
-            played.competitors = match->GetPlayersCount();
-            played.withBothJumps = 0;
-            for (const CompetitorMember* c : match->GetPlayers()) {
-                const CompetitorResult r = c->GetResult(static_cast<int>(hill));
-                if (r.Length1 >= 0 && r.Length2 >= 0) ++played.withBothJumps;
-            }
-            const CompetitorMember* player = OpponentsData::GetPlayer();
-            if (player) {
-                played.playerLength1 = player->GetResult(static_cast<int>(hill)).Length1;
-                played.playerLength2 = player->GetResult(static_cast<int>(hill)).Length2;
-                played.playerPlace = player->GetPosition(static_cast<int>(hill));
-            }
-            return true;
-        }
-        if (loop->currentGameView == GameLoop::GameView::PLAYER_ATTEMPT) {
-            if (!driver) {
-                ++attempts;
-                handedBack = false;
-                driver.emplace(CompetitionJump(HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x));
-            }
-            driver->Step(*sjrb);
-            const State state = sjrb->GetComponent<StateManager>()->GetCurrentState();
-            if (state == State::STATE_ENDED && !handedBack && frame % 20 == 0) {
-                JumpDriver::HandBack();
-                handedBack = true;
-            }
-            return true;
-        }
-        driver.reset();
-        // The go-on button, pressed at a calm pace.
-        if (frame % 20 == 0) loop->GoNext(GameLoop::ActionLoop::NONE);
-        return true;
-    });
+    ScriptedCompetition competition(
+        {.start =
+             [] {
+                 std::vector<HillData> picked = GameModeManager::GetRandomChoice(2);
+                 GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &picked);
+             },
+         .watch =
+             [&](GameLoop&) {
+                 GameModel* game = GameModeManager::GameModel.get();
+                 MatchModel* match = game ? game->match.get() : nullptr;
+                 if (!match) return true;
+                 const size_t hill = match->Iterator.HillIterator;
+                 if (hills.size() <= hill) hills.resize(hill + 1);
+                 HillPlayed& played = hills[hill];
+                 const MState now = match->GetMatchState();
+                 // The previous hill's RESULTS holds until the loop opens the new hill.
+                 if (played.states.empty() && now == MState::RESULTS) return true;
+                 if (played.states.empty() || played.states.back() != now) played.states.push_back(now);
+                 if (now != MState::RESULTS) return false;
+                 played.competitors = match->GetPlayersCount();
+                 played.withBothJumps = 0;
+                 for (const CompetitorMember* c : match->GetPlayers()) {
+                     const CompetitorResult r = c->GetResult(static_cast<int>(hill));
+                     if (r.Length1 >= 0 && r.Length2 >= 0) ++played.withBothJumps;
+                 }
+                 if (const CompetitorMember* player = OpponentsData::GetPlayer()) {
+                     played.playerLength1 = player->GetResult(static_cast<int>(hill)).Length1;
+                     played.playerLength2 = player->GetResult(static_cast<int>(hill)).Length2;
+                     played.playerPlace = player->GetPosition(static_cast<int>(hill));
+                 }
+                 return true;
+             }});
+    RunGame(options, [&] { return competition.Step(); });
     std::filesystem::remove_all(folder);
 
-    EXPECT_TRUE(finished);
+    EXPECT_TRUE(competition.Finished());
     ASSERT_EQ(hills.size(), 2u);
-    EXPECT_EQ(attempts, 4);
+    EXPECT_EQ(competition.Attempts(), 4);
     for (size_t h = 0; h < hills.size(); ++h) {
         const HillPlayed& p = hills[h];
         EXPECT_EQ(p.states,

@@ -39,10 +39,10 @@ namespace {
 using State = MatchState::State;
 using PState = PlayerState::State;
 
-class TournamentTest : public EngineStoreTest {
+class TournamentTest : public LoopSceneTest {
 protected:
     void SetUp() override {
-        EngineStoreTest::SetUp();
+        LoopSceneTest::SetUp();
         HillOpened::current_complex = HillComplexData(true, DataModel::HillType::BUILT_IN, 10, 1.28f);
         RegisterLoopScenes({3, 4, 5});
         Extensions& extensions = CreatePersistentExtensions();
@@ -80,18 +80,6 @@ protected:
             player->matchState = Match().Iterator.IsFirstSeries() ? State::AFTERSERIES1 : State::AFTERSERIES2;
         };
     }
-
-    void LoadScene(int scene) {
-        SceneManager::LoadScene(scene);
-        engine->RunFrame();
-        ASSERT_EQ(SceneManager::GetActiveScene().BuildIndex(), scene);
-    }
-    void RunUntilScene(int scene) {
-        EXPECT_TRUE(engine->RunUntil([scene] { return SceneManager::GetActiveScene().BuildIndex() == scene; }, 600))
-            << scene;
-    }
-    MatchModel& Match() { return *GameModeManager::GameModel->match; }
-    GameLoop& Loop() { return *GameObject::Find(GameLoop::ObjectName)->GetComponent<GameLoop>(); }
 
     void Press() {
         int before = starts;

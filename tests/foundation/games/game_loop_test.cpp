@@ -25,10 +25,10 @@ using State = MatchState::State;
 
 // A competition on hills that carry valid test-jump results, with the computer jumps and the
 // player's attempt replaced by doubles that record what the loop asked for.
-class GameLoopTest : public EngineStoreTest {
+class GameLoopTest : public LoopSceneTest {
 protected:
     void SetUp() override {
-        EngineStoreTest::SetUp();
+        LoopSceneTest::SetUp();
         // The venue the play scene would have built.
         HillOpened::current_complex = HillComplexData(true, DataModel::HillType::BUILT_IN, 10, 1.28f);
         RegisterLoopScenes({3, 4, 5, 15, 19});
@@ -68,16 +68,6 @@ protected:
         };
     }
 
-    void LoadScene(int scene) {
-        SceneManager::LoadScene(scene);
-        engine->RunFrame();
-        ASSERT_EQ(SceneManager::GetActiveScene().BuildIndex(), scene);
-    }
-    void RunUntilScene(int scene) {
-        EXPECT_TRUE(engine->RunUntil([scene] { return SceneManager::GetActiveScene().BuildIndex() == scene; }, 600))
-            << scene;
-    }
-
     static std::vector<HillData> Hills(int count) {
         std::vector<HillData> hills;
         for (int i = 0; i < count; ++i) {
@@ -91,8 +81,6 @@ protected:
         std::vector<HillData> picked = Hills(hills);
         GameModeManager::StartGame(mode, DataModel::HillType::BUILT_IN, -1, 0, &picked);
     }
-    MatchModel& Match() { return *GameModeManager::GameModel->match; }
-    GameLoop& Loop() { return *GameObject::Find(GameLoop::ObjectName)->GetComponent<GameLoop>(); }
 
     // One press of the go-on button, half a second apart so that the pace stays single; a started
     // attempt is followed by the player's tap once the jumper has stopped.
