@@ -21,6 +21,15 @@ float BuiltHeight(int x, int z) {
     return heights.Contains(x, z) ? heights(x, z) : 0.0f;
 }
 
+// The terrain mesh splits a cell under the inside of a landing slope along its falling diagonal
+// and every other cell along the rising one; the lookup follows the same split, so whatever
+// stands on the ground stands on the triangle that is drawn.
+bool SplitsAlongFalling(int ix, int iz) {
+    const FloatMap& inside = HeightMapGeneratorExtender::slopesWoEdgesMap;
+    const auto marked = [&](int x, int z) { return inside.Contains(x, z) && inside(x, z) != 0.0f; };
+    return marked(ix, iz) || marked(ix + 1, iz + 1);
+}
+
 }  // namespace
 
 int TMG::GetRs() { return baseRs; }
@@ -105,9 +114,17 @@ glm::vec3 TMG::ConvertWorldPointToExactWorldMapPoint(float x, float z, int mapSi
                          static_cast<float>(GetWorldPoint(cz)) - a.z);
     };
     if (mapSize < 2) return {x, BuiltHeight(0, 0), z};
+    const glm::vec3 point(x, 0.0f, z);
+    if (SplitsAlongFalling(ix, iz)) {
+        // The mesh's split from [ix + 1, iz] to [ix, iz + 1]: the triangle on the point's side.
+        const glm::vec3 p10 = corner(ix + 1, iz), p01 = corner(ix, iz + 1);
+        const glm::vec3 p00 = corner(ix, iz);
+        const bool sideOfP00 = IsPointOnLeftSideOfLine2D(point, p10, p01) == IsPointOnLeftSideOfLine2D(p00, p10, p01);
+        return TGHelp1::GetPointOnPlaneCalculation(x, z, p10, sideOfP00 ? p00 : corner(ix + 1, iz + 1), p01);
+    }
     const glm::vec3 p0 = corner(ix, iz);
     const glm::vec3 p2 = corner(ix + 1, iz + 1);
-    const bool left = IsPointOnLeftSideOfLine2D({x, 0.0f, z}, p0, p2);
+    const bool left = IsPointOnLeftSideOfLine2D(point, p0, p2);
     const glm::vec3 p1 = left ? corner(ix, iz + 1) : corner(ix + 1, iz);
     return TGHelp1::GetPointOnPlaneCalculation(x, z, p0, p1, p2);
 }

@@ -48,7 +48,7 @@ public:
     static glm::vec3 ConvertMapPointToWorldPoint(int x, float y, int z, int mapSize = CurrentMapSize);
     static glm::vec3 ConvertMapPointToWorldPoint(glm::vec3 point);
     // The point on the ground of the last terrain build under (x, z), on the same triangle split
-    // as the terrain mesh (the diagonal from [ix, iz] to [ix + 1, iz + 1]); (0, 0, 0) off the map.
+    // as the terrain mesh; (0, 0, 0) off the map.
     static glm::vec3 ConvertWorldPointToExactWorldMapPoint(float x, float z, int mapSize = CurrentMapSize);
 
     // In the x-z plane; a point on the line, or at a, counts as on the left.

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "hill/build/create_collider_slope.h"
 #include "hill/build/hill_properties.h"
+#include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "terrain/grid/tmg.h"
 
@@ -61,11 +62,16 @@ std::vector<SlopeSides> Extender::BuiltSlopeSides() {
         GameObject& slopeObject = *hp->tr.zjazd_tr;
         const CreateColliderSlope* slope = slopeObject.GetComponentInChildren<CreateColliderSlope>(true);
         if (!slope) continue;
+        // The hills are already moved into the play plane; the terrain is built in the venue's
+        // frame before it, so it can be moved with the same alignment.
         const Transform& frame = slope->GetTransform();
-        for (const glm::vec3& p : slope->Geometry().Surface_Bound_Left_Wider)
-            hill.left.push_back(frame.TransformPoint(p));
-        for (const glm::vec3& p : slope->Geometry().Surface_Bound_Right_Wider)
-            hill.right.push_back(frame.TransformPoint(p));
+        const GameObject* venueRoot = HillComplexManager::HillComplex.Get();
+        const auto toVenue = [&](glm::vec3 p) {
+            const glm::vec3 world = frame.TransformPoint(p);
+            return venueRoot ? venueRoot->transform.InverseTransformPoint(world) : world;
+        };
+        for (const glm::vec3& p : slope->Geometry().Surface_Bound_Left_Wider) hill.left.push_back(toVenue(p));
+        for (const glm::vec3& p : slope->Geometry().Surface_Bound_Right_Wider) hill.right.push_back(toVenue(p));
         hill.terrain_adjust = hp->HD.slope.terrain_adjust;
     }
     return sides;

@@ -98,6 +98,20 @@ TEST_F(TerrainGrid, TheExactGroundPointSplitsACellAlongItsRisingDiagonal) {
     EXPECT_NEAR(TMG::ConvertWorldPointToExactWorldMapPoint(-1008 + 8, -1008 + 24).y, 0.0f, 1e-3f);
 }
 
+TEST_F(TerrainGrid, UnderTheInsideOfASlopeTheCellSplitsAlongItsFallingDiagonal) {
+    FloatMap map = FloatMap::Square(64);
+    map(0, 0) = 32;  // only the corner [ix, iz] of the first cell is raised
+    HeightMapGeneratorExtender::heightMapCopy = map;
+    HeightMapGeneratorExtender::slopesWoEdgesMap = FloatMap::Square(64);
+    HeightMapGeneratorExtender::slopesWoEdgesMap(1, 1) = 5;
+    // On the raised corner's side of the falling diagonal the ground rises toward it; beyond it,
+    // the triangle of the three flat corners is flat.
+    EXPECT_NEAR(TMG::ConvertWorldPointToExactWorldMapPoint(-1008 + 8, -1008 + 8).y, 16.0f, 1e-3f);
+    EXPECT_NEAR(TMG::ConvertWorldPointToExactWorldMapPoint(-1008 + 24, -1008 + 24).y, 0.0f, 1e-3f);
+    HeightMapGeneratorExtender::slopesWoEdgesMap = {};
+    EXPECT_NEAR(TMG::ConvertWorldPointToExactWorldMapPoint(-1008 + 24, -1008 + 24).y, 8.0f, 1e-3f);
+}
+
 TEST_F(TerrainGrid, WithoutABuiltMapTheGroundIsFlat) {
     EXPECT_EQ(TMG::ConvertWorldPointToExactWorldMapPoint(10, 20), glm::vec3(10, 0, 20));
 }
