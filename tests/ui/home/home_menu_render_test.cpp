@@ -1,0 +1,86 @@
+// The home menu drawn by the real renderer on SDL's offscreen driver, in portrait and landscape
+// and in both themes, on each of its three sections; each picture is written as a PNG under
+// "ui-home/" in the working directory (the build's tests/ folder under ctest).
+#include "engine/core/game_object.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/helpers/colors_library.h"
+#include "foundation/settings/global_variables.h"
+#include "presentation/themes/theme_controller.h"
+#include "tests/support/store_fixture.h"
+#include "ui/home/home_menu.h"
+#include "ui/pickers/section_picker_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Look {
+    glm::ivec2 size;
+    bool dark;
+};
+
+class HomeMenuRender : public EngineStoreTest, public ::testing::WithParamInterface<Look> {};
+
+// Everything a player reads or touches lies inside the 48-unit safe margin.
+void ExpectInsideSafeMargin(UiNode node, glm::ivec2 size, const std::string& what) {
+    const auto corners = node.Rect().GetWorldCorners();
+    const float margin = 47.0f * static_cast<float>(std::min(size.x, size.y)) / 1080.0f;
+    EXPECT_GE(corners[0].x, margin) << what;
+    EXPECT_GE(corners[0].y, margin) << what;
+    EXPECT_LE(corners[2].x, size.x - margin) << what;
+    EXPECT_LE(corners[2].y, size.y - margin) << what;
+}
+
+TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
+    const Look look = GetParam();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
+    GlobalVariables::SetOffline(true);
+    Window* window = engine->AddModule<Window>(WindowOptions{"home", look.size.x, look.size.y, false, true});
+    ASSERT_TRUE(window->IsOpen());
+    GlRenderer* renderer = engine->AddModule<GlRenderer>(*window);
+    ASSERT_TRUE(renderer->Ready());
+    UiModule::Get();
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
+        ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
+    UiNode menu(HomeMenu::Build());
+    engine->RunFrames(3);
+
+    const std::filesystem::path folder = std::filesystem::current_path() / "ui-home";
+    std::filesystem::create_directories(folder);
+    const std::string suffix =
+        std::string(look.size.y > look.size.x ? "_portrait" : "_landscape") + (look.dark ? "_dark" : "_light") + ".png";
+    auto* bar = menu.Find(HomeMenu::TabBarPath).Get<SectionPickerManager>();
+    const char* sections[] = {"play", "online", "more"};
+    for (int tab = 0; tab < 3; ++tab) {
+        bar->OpenSection(tab, true);
+        engine->RunFrames(2);
+        ASSERT_TRUE(renderer->Screenshot(folder / (std::string("home_") + sections[tab] + suffix))) << sections[tab];
+    }
+    ExpectInsideSafeMargin(menu.Find("Menu/Header"), look.size, "header");
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::TabBarPath), look.size, "tab bar");
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::MorePath).Find(HomeMenu::MoreButtons[7]), look.size, "last button");
+    bar->OpenSection(0, true);
+    engine->RunFrames(2);
+    // The centred card of the pager is whole on the screen.
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::PlayPagerPath).Find("Viewport/Content/Training"), look.size, "card");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, HomeMenuRender,
+                         ::testing::Values(Look{{1080, 1920}, false}, Look{{1080, 1920}, true},
+                                           Look{{1920, 1080}, false}, Look{{1920, 1080}, true}),
+                         [](const ::testing::TestParamInfo<Look>& look) {
+                             return std::string(look.param.size.x < look.param.size.y ? "Portrait" : "Landscape") +
+                                    (look.param.dark ? "Dark" : "Light");
+                         });
+
+}  // namespace
