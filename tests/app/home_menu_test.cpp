@@ -3,13 +3,10 @@
 // header and the other screens' buttons. Modes that exist start in the play scene; the others
 // answer with the not-available dialog, which a tap closes again.
 #include "ui/home/home_menu.h"
-#include "app/command_line.h"
 #include "app/game_app.h"
-#include "app/process_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
-#include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
@@ -17,6 +14,7 @@
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "hill/store/hill_mini_data.h"
+#include "tests/support/installed_game.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/navigation.h"
 #include "ui/pickers/scroll_rect_adjust.h"
@@ -24,9 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -96,23 +92,11 @@ std::string DialogText() {
     return desc.Valid() ? desc.Get<Text>()->GetText() : "";
 }
 
-class HomeMenuTest : public ::testing::Test {
+class HomeMenuTest : public InstalledGameTest {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("skijump-home-" + std::to_string(std::random_device{}()));
-        options.dataDir = folder.string();
-        options.headless = true;
-        options.frames = 600;
-        // A first start plays the tutorial; the later ones reach the home scene.
-        ASSERT_EQ(RunGame(options), 0);
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt("TUTORIAL_ON", 0);
-        store->Save();
+        InstalledGameTest::SetUp();
         options.frames = 60 * 120;
-    }
-    void TearDown() override {
-        ResetProcessState();
-        std::filesystem::remove_all(folder);
     }
 
     // Plays the steps from the home scene on, one after another, then stops at the first frame
@@ -135,9 +119,6 @@ protected:
             return true;
         });
     }
-
-    CommandLine options;
-    std::filesystem::path folder;
 };
 
 std::string PlayCard(int index) {

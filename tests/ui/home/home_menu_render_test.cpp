@@ -11,6 +11,7 @@
 #include "foundation/helpers/colors_library.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "ui/home/home_menu.h"
 #include "ui/pickers/section_picker_manager.h"
@@ -23,12 +24,7 @@
 
 namespace {
 
-struct Look {
-    glm::ivec2 size;
-    bool dark;
-};
-
-class HomeMenuRender : public EngineStoreTest, public ::testing::WithParamInterface<Look> {};
+class HomeMenuRender : public EngineStoreTest, public ::testing::WithParamInterface<ScreenLook> {};
 
 // Everything a player reads or touches lies inside the 48-unit safe margin.
 void ExpectInsideSafeMargin(UiNode node, glm::ivec2 size, const std::string& what) {
@@ -41,7 +37,7 @@ void ExpectInsideSafeMargin(UiNode node, glm::ivec2 size, const std::string& wha
 }
 
 TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
-    const Look look = GetParam();
+    const ScreenLook look = GetParam();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
     GlobalVariables::SetOffline(true);
@@ -57,8 +53,7 @@ TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
 
     const std::filesystem::path folder = std::filesystem::current_path() / "ui-home";
     std::filesystem::create_directories(folder);
-    const std::string suffix =
-        std::string(look.size.y > look.size.x ? "_portrait" : "_landscape") + (look.dark ? "_dark" : "_light") + ".png";
+    const std::string suffix = look.FileSuffix();
     auto* bar = menu.Find(HomeMenu::TabBarPath).Get<SectionPickerManager>();
     const char* sections[] = {"play", "online", "more"};
     for (int tab = 0; tab < 3; ++tab) {
@@ -75,12 +70,6 @@ TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
     ExpectInsideSafeMargin(menu.Find(HomeMenu::PlayPagerPath).Find("Viewport/Content/Training"), look.size, "card");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, HomeMenuRender,
-                         ::testing::Values(Look{{1080, 1920}, false}, Look{{1080, 1920}, true},
-                                           Look{{1920, 1080}, false}, Look{{1920, 1080}, true}),
-                         [](const ::testing::TestParamInfo<Look>& look) {
-                             return std::string(look.param.size.x < look.param.size.y ? "Portrait" : "Landscape") +
-                                    (look.param.dark ? "Dark" : "Light");
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, HomeMenuRender, AllScreenLooks(), ScreenLookName);
 
 }  // namespace
