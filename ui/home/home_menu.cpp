@@ -13,6 +13,7 @@
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/home/home_actions.h"
+#include "ui/home/home_menu_fit.h"
 #include "ui/navigation/button_listener.h"
 #include "ui/pickers/scroll_rect_adjust.h"
 #include "ui/pickers/section_picker_manager.h"
@@ -202,6 +203,7 @@ GameObject* Build(GameObject* parent) {
     // The menu is drawn in the theme's colours by itself; the scene's recolouring leaves it alone.
     canvas.Object()->AddComponent<IgnoreThemingParent>();
     if (landscape) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
+    canvas.Object()->AddComponent<HomeMenuFit>()->builtLandscape = landscape;
     const float height = landscape ? 1080 : 1920;
     canvas.Image("Background", colors.background).Stretch();
     UiNode menu = canvas.Node("Menu").Stretch();
