@@ -51,6 +51,17 @@ void DeleteAccount() {
                                    ButtonListener::DeleteAccountWord);
 }
 
+// The community link comes from the server; only a secure web address is copied and opened.
+void LoadDiscord() {
+    ManageLevel* level = ManageLevel::Find();
+    if (!level) return;
+    if (!Store::Current().GetString(ManageLevel::DiscordLinkKey).starts_with("https://")) {
+        Log::Warning("COMMUNITY LINK REFUSED: NOT HTTPS");
+        return;
+    }
+    level->LoadDiscord();
+}
+
 Action SeasonList(std::function<void(GameDataManager&)> change) {
     return [change](GameObject&) { change(GameDataManager::Instance()); };
 }
@@ -88,7 +99,7 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"Experiment", soundOnly},
             {"RateUs", {std::nullopt, {Level(&ManageLevel::LoadPlayStoreLink)}, {}}},
             {"MailUs", {S::BTN_DEF, {Level(&ManageLevel::EmailUs)}, {}}},
-            {"DiscordButton", {S::BTN_DEF, {Level(&ManageLevel::LoadDiscord)}, {}}},
+            {"DiscordButton", {S::BTN_DEF, {[](GameObject&) { LoadDiscord(); }}, {}}},
             {"ClearProfile", {S::BTN_DEF, {Level(&ManageLevel::DeleteProfile)}, {}}},
             {"DeleteAccount", {S::BTN_DEF, {[](GameObject&) { DeleteAccount(); }}, {}}},
             {"QuitButton", {std::nullopt, {}, [](GameObject& self) { self.transform.SetLocalScale(glm::vec3(0)); }}},

@@ -1,5 +1,6 @@
 // ListsSectionPicker: the competitor-lists screen's two tabs, the lists and the players of the
-// chosen list. The competitor grids open a tab themselves; the screen opens on the lists.
+// chosen list. The competitor grids open a tab themselves; the screen opens on the lists. It takes
+// its tabs and pages when it wakes, so a builder adds it after them.
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,6 +1,7 @@
 // SelectMenu: a radio group. Each child is one option whose first button chooses it; the chosen
 // option is drawn in the palette's green with reversed text, the others in the theme's secondary
-// colour. Forms read selectionResult and refill themselves through RestoreSelection.
+// colour. Forms read selectionResult and refill themselves through RestoreSelection. It takes the
+// options it finds when it wakes, so a builder adds it after them.
 #pragma once
 
 #include "engine/core/component.h"

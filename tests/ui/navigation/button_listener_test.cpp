@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -110,6 +111,21 @@ TEST_F(ButtonListenerTest, TheAccountResetErasesOnlyOnTheExactWordAndWorksOfflin
         EXPECT_EQ(engine->QuitRequested(), confirmed) << '"' << typed << '"';
         // The dialog closes after any answer.
         EXPECT_EQ(DialogsOnScreen(), 0) << '"' << typed << '"';
+    }
+}
+
+TEST_F(ButtonListenerTest, TheCommunityLinkOpensOnlyAsASecureAddress) {
+    manager->GetGameObject().AddComponent<ManageLevel>();
+    Button* discord = Named("DiscordButton");
+    for (const auto& [link, opened] :
+         {std::pair{"http://chat.example.com/invite", false}, std::pair{"javascript:alert(1)", false},
+          std::pair{"https://chat.example.com/invite", true}}) {
+        store->SetString(ManageLevel::DiscordLinkKey, link);
+        discord->onClick.Invoke();
+        Frame(2);
+        EXPECT_EQ(PendingText(), opened ? "DISCORD LINK COPIED TO CLIPBOARD!" : "") << link;
+        manager->CloseAllDialogs();
+        Frame();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/store_fixture.h"
 #include "ui/pickers/light_up.h"
+#include "ui/pickers/picker.h"
 #include "ui/pickers/picker_v2.h"
 #include "ui/pickers/select_menu.h"
 
@@ -86,6 +87,15 @@ TEST_F(ChoosersTest, ASingleSelectListKeepsOneRowOn) {
     list.Find("RowB/Check").Get<Button>()->onClick.Invoke();
     EXPECT_EQ(ran, "-B");
     EXPECT_FALSE(rows[1]->isChecked());
+}
+
+TEST_F(ChoosersTest, TheOldHillPickersCountAsChosenOnceStarted) {
+    auto* first = canvas.Node("HillA").Object()->AddComponent<Picker>();
+    canvas.Node("HillB").Object()->AddComponent<Picker>();
+    EXPECT_FALSE(Picker::AreAllSelected());
+    engine->RunFrame();
+    EXPECT_EQ(first->type, Picker::PickType::FUNCTION);
+    EXPECT_TRUE(Picker::AreAllSelected());
 }
 
 }  // namespace
