@@ -58,7 +58,8 @@ TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
     const char* sections[] = {"play", "online", "more"};
     for (int tab = 0; tab < 3; ++tab) {
         bar->OpenSection(tab, true);
-        engine->RunFrames(2);
+        // Past the tabs' colour fade.
+        engine->RunFrames(10);
         ASSERT_TRUE(renderer->Screenshot(folder / (std::string("home_") + sections[tab] + suffix))) << sections[tab];
     }
     ExpectInsideSafeMargin(menu.Find("Menu/Header"), look.size, "header");
