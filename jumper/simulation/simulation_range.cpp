@@ -1,6 +1,8 @@
 #include "jumper/simulation/simulation_range.h"
 
 #include "engine/core/log.h"
+#include "foundation/scenes/finder.h"
+#include "jumper/simulation/simulation_controller.h"
 
 std::array<float, 2> SimulationRange::Fallback(int kPoint, int hillSize) {
     return {0.75f * static_cast<float>(kPoint), 1.1f * static_cast<float>(hillSize)};
@@ -15,6 +17,8 @@ HillDistanceRange SimulationRange::ForHill(const HillData& hill, float angle, fl
     HillDistanceRange range;
     range.fromStoredData = stored;
     range.distances = data.GetDistancesSafe(angle, strength, hash, [&] {
+        if (auto* live = Finder::Get<SimulationController>(Finder::Object::SIMULATION_CONTROLLER))
+            return live->GetDistances();
         Log::Warning(std::string(NoDataWarning) + ": " + hill.construction.hill_name + " (K " + std::to_string(kPoint) +
                      ", HS " + std::to_string(hillSize) + "), THE FALLBACK RANGE 0.75 K .. 1.1 HS STANDS");
         return Fallback(kPoint, hillSize);
