@@ -124,6 +124,7 @@ void Simulation::Create(const JumpHill& playedHill, SimulationVariant variant, S
 
 void Simulation::CreateSims(std::vector<SimData> configurations) {
     simsDataHolder = std::move(configurations);
+    distances.assign(simsDataHolder.size(), 0);
     const GameModel* game = GameModeManager::GameModel.get();
     if (game && game->IsGameModeWithSimulation()) Populate();
 }
@@ -132,7 +133,6 @@ void Simulation::Populate() {
     SD = SimulationData();
     finished = false;
     Sims.assign(simsDataHolder.size(), Ref<GameObject>());
-    distances.assign(simsDataHolder.size(), 0);
     if (!hill) return;
     SimulationLayers::Apply();
     for (size_t i = 0; i < simsDataHolder.size(); ++i) {
