@@ -193,7 +193,8 @@ void Simulation::ReportDistance(const SimData& configuration, float distance) {
     try {
         callOnFinished();
     } catch (const std::exception& e) {
-        Log::Error(std::string("ERROR: ") + e.what());
+        completionError = e.what();
+        Log::Error("ERROR: " + completionError);
     }
 }
 

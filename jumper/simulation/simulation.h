@@ -9,6 +9,7 @@
 #include "jumper/simulation/simulation_data_structure.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class GameObject;
@@ -54,6 +55,8 @@ public:
     bool timeScaleSteeringEnabled = true;
     float dist1_threshold = 7.5f;
     float dist2_threshold = 15;
+    // Why the completion action failed, for whoever started the run; empty while it did not.
+    std::string completionError;
 
 private:
     void Populate();

@@ -17,11 +17,11 @@ HillDistanceRange SimulationRange::ForHill(const HillData& hill, float angle, fl
     HillDistanceRange range;
     range.fromStoredData = stored;
     range.distances = data.GetDistancesSafe(angle, strength, hash, [&] {
-        if (auto* live = Finder::Get<SimulationController>(Finder::Object::SIMULATION_CONTROLLER))
-            return live->GetDistances();
+        auto* live = Finder::Get<SimulationController>(Finder::Object::SIMULATION_CONTROLLER);
         Log::Warning(std::string(NoDataWarning) + ": " + hill.construction.hill_name + " (K " + std::to_string(kPoint) +
-                     ", HS " + std::to_string(hillSize) + "), THE FALLBACK RANGE 0.75 K .. 1.1 HS STANDS");
-        return Fallback(kPoint, hillSize);
+                     ", HS " + std::to_string(hillSize) + "), " +
+                     (live ? "THE TEST JUMPERS' LIVE RANGE STANDS" : "THE FALLBACK RANGE 0.75 K .. 1.1 HS STANDS"));
+        return live ? live->GetDistances() : Fallback(kPoint, hillSize);
     });
     return range;
 }

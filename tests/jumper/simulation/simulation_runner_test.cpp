@@ -182,6 +182,7 @@ TEST_F(SimulationRun, ACompletionActionThatThrowsIsLoggedAndTheRunStillEnds) {
     simulation->ReportDistance(pair[1], 88);
     EXPECT_TRUE(simulation->IsFinished());
     EXPECT_EQ(log.Lines(LogLevel::ERROR), (std::vector<std::string>{"ERROR: no panel"}));
+    EXPECT_EQ(simulation->completionError, "no panel");
     EXPECT_EQ(simulation->GetResults().results.Find({WindIndex::MAIN, SimIndex::MIN})->distance, 88);
 }
 
