@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Names the venue in the test's listing.
+void PrintTo(const Hill_IDS& entry, std::ostream* os) { *os << "venue " << entry.CID; }
+
 namespace {
 
 constexpr const char* Remake = "; remake the stored results with tools/venues/generate";
