@@ -5,11 +5,13 @@
 #include "engine/engine_state.h"
 #include "foundation/foundation_state.h"
 #include "hill/hill_state.h"
+#include "jumper/jumper_state.h"
 #include "presentation/presentation_state.h"
 
 void ResetGameState() {
     ResetFoundationState();
     ResetHillState();
+    ResetJumperState();
     ResetCompetitionState();
     ResetPresentationState();
     ResetEngineState();

@@ -1,6 +1,6 @@
 // PlayerJumper: the player's jumper of the play scene, made once the venue's played hill is built:
-// the body with the profile's skills, its stand-in model, and the control joined to the
-// competition loop. The play scene's venue hooks create it.
+// the body with the profile's skills and the control joined to the competition loop. The play
+// scene's venue hooks create it and dress it in its model (JumperModel).
 #pragma once
 
 class GameObject;
