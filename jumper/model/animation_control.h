@@ -1,3 +1,4 @@
+// Area jumper/model: what the jumper looks like.
 // AnimationControl: turns the 2D jump into the pose of the 3D jumper, on the model's "Skin". The
 // skeletal clips pose the body first; every late frame this writes the procedural layer over
 // them: the spine's pitch from the flying angle and the profile's silhouette, the V of the skis

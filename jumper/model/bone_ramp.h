@@ -1,4 +1,3 @@
-// Area jumper/model: what the jumper looks like.
 // BoneRamp: the timed linear ramps that pose the jumper's model: a value written every frame from
 // its start to its end over a duration, then the end value. The animation, the bones animator
 // and the fall run theirs as routines of their own components. Also the small bone lookups and

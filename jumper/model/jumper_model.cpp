@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr float SkinLift = 0.1f;
+
 void AddFollower(GameObject& object, GameObject& body, bool onlyRotation) {
     auto* follower = object.AddComponent<FollowScript>();
     follower->followThisObject = &body;
@@ -94,9 +96,11 @@ GameObject* JumperModel::Add(GameObject& root, const std::vector<ColorS>& defaul
     const std::optional<ModelData> model = ModelFile::Load(ModelResource);
     if (!body || !model) return nullptr;
 
-    // The sync point the skin's feet are placed on: the ski's centre below the body.
+    // The sync point the skin's feet are placed on, below the body along the ski line's normal:
+    // a little above the ski's centre, so that the skin lowered on the in-run keeps its skis on
+    // the track.
     GameObject* sync = GameObject::Create("OrientationSync", &root);
-    GameObject::Create("Point", sync)->transform.SetLocalPosition({0, JumpConstants::SkiCenterOffsetY, 0});
+    GameObject::Create("Point", sync)->transform.SetLocalPosition({0, JumpConstants::SkiCenterOffsetY + SkinLift, 0});
     AddFollower(*sync, *body, false);
     GameObject::Create("FollowPoint", &root);
 

@@ -22,6 +22,7 @@ UNIT = 0.075  # m per skin unit
 THIGH = 6.0
 CALF = 5.5
 SIDES = 8
+ARM_TILT = 12
 
 WHITE = [1.0, 1.0, 1.0, 1.0]
 LENS = [0.10, 0.16, 0.30, 1.0]
@@ -174,7 +175,8 @@ def skeleton():
     # The athlete's right is -z: a positive spread then opens legs, arms and skis outwards.
     for side, z in (("R", -2.3), ("L", 2.3)):
         long = "Right" if side == "R" else "Left"
-        add("Hinge" + side + "Arm", "Spine", position=(7.3, 0.0, z))
+        # Tilted towards the chest, so that arms at rest lie along the sides, not over the back.
+        add("Hinge" + side + "Arm", "Spine", position=(7.3, 0.0, z), rotation=(0, 0, ARM_TILT))
         add(long + "Arm", "Hinge" + side + "Arm", rotation=(0, 0, 175))
         nodes.append(node("Shadow2", long + "Arm", scale=(8, 2, 2), mesh="Arm"))
         add(long + "Hand", long + "Arm", position=(7.4, 0, 0))
@@ -271,8 +273,8 @@ def pose_tracks(keys):
         paths[thigh] = lambda p, s=side: [0, 0, p[s][0]]
         paths[thigh + "/Calves" + side] = lambda p, s=side: [0, 0, p[s][1]]
         paths[thigh + "/Calves" + side + "/Boots" + side] = lambda p, s=side: [0, 0, p[s][2]]
-    paths["Bones/Spine/HingeRArm"] = lambda p: [0, -p["arms"], 0]
-    paths["Bones/Spine/HingeLArm"] = lambda p: [0, p["arms"], 0]
+    paths["Bones/Spine/HingeRArm"] = lambda p: [0, -p["arms"], ARM_TILT]
+    paths["Bones/Spine/HingeLArm"] = lambda p: [0, p["arms"], ARM_TILT]
     tracks = []
     for path, value in paths.items():
         rotation = []
