@@ -237,7 +237,10 @@ void MovementControl::Land() {
     StartBaseAngle(GetFALocal(), 90, JumpConstants::LandingDuration);
     // The landing posture is ready a moment after the tap, and held too long it can no longer land.
     Invoke("NotTooEarlyToLand", JumpConstants::NotTooEarlyToLandAfter, [this] { isTooEarlyToLand = false; });
-    Invoke("CannotLand", JumpConstants::CannotLandAfter, [this] { isTooLateToLand = true; });
+    Invoke("CannotLand", JumpConstants::CannotLandAfter, [this] {
+        isTooLateToLand = true;
+        if (model.cannotLand) model.cannotLand();
+    });
 }
 
 void MovementControl::LandSafe() {

@@ -71,6 +71,8 @@ public:
         std::function<void()> landSafe;
         std::function<void(LandingType landing)> touchdown;
         std::function<void()> fall;
+        // The landing posture held too long: a fall from it turns the other way.
+        std::function<void()> cannotLand;
         std::function<void()> reset;
     };
     ModelHooks model;

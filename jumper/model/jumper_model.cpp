@@ -81,6 +81,7 @@ void ConnectToJump(GameObject& skin, GameObject& body, MovementControl* control)
         animator->SetBool("HasLanded", true);
         animation->SimulateFall();
     };
+    hooks.cannotLand = [animation] { animation->ReverseFallRotation(); };
     hooks.reset = [animator, animation] {
         animation->ResetFunction();
         animation->StopAllParticles();
