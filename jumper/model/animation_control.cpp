@@ -20,11 +20,6 @@
 
 namespace {
 
-GameObject* Sibling(const GameObject& skin, std::string_view name) {
-    GameObject* parent = skin.transform.Parent() ? &skin.transform.Parent()->Owner() : nullptr;
-    return parent ? parent->FindChild(name) : nullptr;
-}
-
 GameObject* Below(GameObject* from, std::string_view name) { return from ? BoneRamp::FindBelow(*from, name) : nullptr; }
 
 void ScaleMesh(GameObject* part, const glm::vec3& scale) {
@@ -65,8 +60,8 @@ void AnimationControl::Awake() {
 void AnimationControl::FindObjects() {
     GameObject& skin = GetGameObject();
     SKIN = &skin;
-    Skoczek = Sibling(skin, JumperObjectNames::Control);
-    SJRB = Sibling(skin, JumperObjectNames::Body);
+    Skoczek = BoneRamp::Beside(skin, JumperObjectNames::Control);
+    SJRB = BoneRamp::Beside(skin, JumperObjectNames::Body);
     Spine = Below(&skin, "Spine");
     ThighsR = Below(&skin, "ThighsR");
     ThighsL = Below(&skin, "ThighsL");
@@ -83,13 +78,17 @@ void AnimationControl::FindObjects() {
     BootsRTr = Below(&skin, "BootsR");
     BootsLTr = Below(&skin, "BootsL");
     Skoczek3DSpreadItems = {ThighsR, ThighsL, HingeRArm, HingeLArm};
-    GameObject* holder = Sibling(skin, "SkiisHolder");
+    GameObject* holder = BoneRamp::Beside(skin, JumperObjectNames::SkiisHolder);
     Narty3DObjects = {Below(holder, "SkiLeft"), Below(holder, "SkiRight")};
     for (size_t i = 0; i < 2; ++i)
         SkisMeshes[i] = Narty3DObjects[i] ? Narty3DObjects[i]->FindChild("SkiHinge/Shadow2") : nullptr;
     HandsIKHinge = Below(&skin, "HandsIK");
     IK = {Below(HandsIKHinge.Get(), "Target_RighHand"), Below(HandsIKHinge.Get(), "Target_LeftHand"),
           Below(&skin, "Target_Head")};
+}
+
+GameObject* AnimationControl::ModelRoot() const {
+    return SKIN && SKIN->transform.Parent() ? &SKIN->transform.Parent()->Owner() : nullptr;
 }
 
 const SkiJumperProfile* AnimationControl::Profile() const {
@@ -107,7 +106,8 @@ SomeBonesAnimator* AnimationControl::SBA() const {
     return GetGameObject().GetComponentInChildren<SomeBonesAnimator>(true);
 }
 ParticleSystem* AnimationControl::SnowFall() const {
-    return GetParticlesSystem("SnowFall", Sibling(GetGameObject(), "Particles"));
+    return GetParticlesSystem(JumperObjectNames::SnowFall,
+                              BoneRamp::Beside(GetGameObject(), JumperObjectNames::Particles));
 }
 
 void AnimationControl::Start() {
@@ -186,7 +186,7 @@ void AnimationControl::SetBounceMultiplier(bool wasGood, float value) {
 float AnimationControl::GetCurrentToChangeAngle() const { return Spine ? BoneRamp::LocalEulerAxis(*Spine, 2) : 0; }
 
 ParticleSystem* AnimationControl::GetParticlesSystem(std::string_view name, GameObject* from) const {
-    GameObject* root = from ? from : (SKIN && SKIN->transform.Parent() ? &SKIN->transform.Parent()->Owner() : nullptr);
+    GameObject* root = from ? from : ModelRoot();
     if (!root) return nullptr;
     for (ParticleSystem* system : root->GetComponentsInChildren<ParticleSystem>(true))
         if (system->GetGameObject().Name() == name) return system;

@@ -108,6 +108,8 @@ public:
     bool falling = false;
 
 private:
+    // The jumper's root, holding the skin beside the body, the control and the particles.
+    GameObject* ModelRoot() const;
     const SkiJumperProfile* Profile() const;
     StateManager* SM() const;
     ValuesMeter* VM() const;

@@ -72,7 +72,7 @@ void AnimationControl::SetMoveSkinToSideValue(float value) {
 }
 
 void AnimationControl::StopAllParticles(GameObject* from) {
-    GameObject* root = from ? from : (SKIN && SKIN->transform.Parent() ? &SKIN->transform.Parent()->Owner() : nullptr);
+    GameObject* root = from ? from : ModelRoot();
     if (!root) return;
     for (ParticleSystem* system : root->GetComponentsInChildren<ParticleSystem>(true)) system->Stop(true);
 }

@@ -19,6 +19,10 @@ Routine Run(std::function<void(float t)> write, float duration, std::function<vo
     if (onEnd) onEnd();
 }
 
+GameObject* Beside(const GameObject& object, std::string_view path) {
+    return object.transform.Parent() ? object.transform.Parent()->Owner().FindChild(path) : nullptr;
+}
+
 GameObject* FindBelow(const GameObject& from, std::string_view name) {
     for (Transform* child : from.transform.Children()) {
         GameObject& object = child->Owner();

@@ -23,6 +23,8 @@ inline float Lerp(float start, float end, float t) { return start + (end - start
 // A bone's local Euler angle about one axis as the ramps read it: above 180 taken minus 360.
 inline float SignedAngle(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
+// The object at `path` under `object`'s parent (beside it), or none.
+GameObject* Beside(const GameObject& object, std::string_view path);
 // The first object named `name` below `from` (depth first, inactive ones included), or none.
 GameObject* FindBelow(const GameObject& from, std::string_view name);
 

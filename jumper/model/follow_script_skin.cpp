@@ -6,24 +6,16 @@
 #include "jumper/physics/values_meter.h"
 #include "jumper/states/state_manager.h"
 
-namespace {
-
-GameObject* Beside(const GameObject& skin, std::string_view path) {
-    return skin.transform.Parent() ? skin.transform.Parent()->Owner().FindChild(path) : nullptr;
-}
-
-}  // namespace
-
 void FollowScriptSkin::FindObjects() {
     GameObject& skin = GetGameObject();
     SKIN = &skin;
     SKINLegHingeL = BoneRamp::FindBelow(skin, "HingeL");
     SKINLegHingeR = BoneRamp::FindBelow(skin, "HingeR");
-    SyncPoint = Beside(skin, "OrientationSync/Point");
-    SkiL = Beside(skin, "SkiisHolder/Skiis/SkiLeft");
-    SkiR = Beside(skin, "SkiisHolder/Skiis/SkiRight");
-    Skoczek = Beside(skin, JumperObjectNames::Body);
-    followPoint = Beside(skin, "FollowPoint");
+    SyncPoint = BoneRamp::Beside(skin, "OrientationSync/Point");
+    SkiL = BoneRamp::Beside(skin, "SkiisHolder/Skiis/SkiLeft");
+    SkiR = BoneRamp::Beside(skin, "SkiisHolder/Skiis/SkiRight");
+    Skoczek = BoneRamp::Beside(skin, JumperObjectNames::Body);
+    followPoint = BoneRamp::Beside(skin, "FollowPoint");
 }
 
 ValuesMeter* FollowScriptSkin::VM() const { return Skoczek ? Skoczek->GetComponent<ValuesMeter>() : nullptr; }

@@ -27,9 +27,9 @@ void AddFollower(GameObject& object, GameObject& body, bool onlyRotation) {
 
 // The snow a fall sprays: white flakes left behind in the world, fed by the fall's speed.
 void AddSnowFall(GameObject& root, GameObject& body) {
-    GameObject* particles = GameObject::Create("Particles", &root);
+    GameObject* particles = GameObject::Create(JumperObjectNames::Particles, &root);
     AddFollower(*particles, body, false);
-    GameObject* snowObject = GameObject::Create("SnowFall", particles);
+    GameObject* snowObject = GameObject::Create(JumperObjectNames::SnowFall, particles);
     auto* snow = snowObject->AddComponent<ParticleSystem>();
     snow->playOnAwake = false;
     snow->looping = true;
@@ -100,14 +100,14 @@ GameObject* JumperModel::Add(GameObject& root, const std::vector<ColorS>& defaul
     // The sync point the skin's feet are placed on, below the body along the ski line's normal:
     // a little above the ski's centre, so that the skin lowered on the in-run keeps its skis on
     // the track.
-    GameObject* sync = GameObject::Create("OrientationSync", &root);
+    GameObject* sync = GameObject::Create(JumperObjectNames::OrientationSync, &root);
     GameObject::Create("Point", sync)->transform.SetLocalPosition({0, JumpConstants::SkiCenterOffsetY + SkinLift, 0});
     AddFollower(*sync, *body, false);
     GameObject::Create("FollowPoint", &root);
 
     ModelFile::Instantiate(*model, &root);
-    GameObject* skin = root.FindChild("Skin");
-    GameObject* holder = root.FindChild("SkiisHolder");
+    GameObject* skin = root.FindChild(JumperObjectNames::Skin);
+    GameObject* holder = root.FindChild(JumperObjectNames::SkiisHolder);
     if (!skin || !holder) return nullptr;
     AddFollower(*holder, *body, true);
     AddSnowFall(root, *body);

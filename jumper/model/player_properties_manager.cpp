@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "foundation/player/profile_loaded.h"
 #include "jumper/model/bone_ramp.h"
+#include "jumper/physics/jumper_object_names.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ std::vector<ColorS>* ProfileColors() {
 void PlayerPropertiesManager::FindMeshes() {
     SkinObjectsMeshes.clear();
     GameObject& skin = GetGameObject();
-    GameObject* parent = skin.transform.Parent() ? &skin.transform.Parent()->Owner() : nullptr;
-    GameObject* holder = parent ? parent->FindChild("SkiisHolder") : nullptr;
+    GameObject* holder = BoneRamp::Beside(skin, JumperObjectNames::SkiisHolder);
     GameObject* bones = skin.FindChild("Bones");
     auto ski = [holder](std::string_view name) {
         return MeshOf(holder ? BoneRamp::FindBelow(*holder, name) : nullptr, "SkiHinge/Shadow2");
