@@ -50,19 +50,8 @@ void AnimationControl::ResetFall() {
 
 float AnimationControl::SideDriftRange() const {
     const HillData* hill = HillOpened::current_hill();
-    if (!hill) return 0.1f;
-    const SlopeProperties& slope = hill->slope;
-    // Without a fence the slope's own half-width is the limit.
-    float fenceDepth = 0;
-    float fenceZ = 0;
-    if (!slope.fences.empty()) {
-        fenceDepth = slope.fences.front().GetMinOrMaxOf(LookProperty::DEPTH, Extremum::MIN);
-        fenceZ = slope.fences.front().GetMinOrMaxOf(LookProperty::POSITION_Z, Extremum::MIN);
-    }
-    float h = (slope.GetMaxDepth() - 2 * (fenceDepth + fenceZ * slope.GetMinDepth() * 0.5f)) * 0.5f * 0.8f;
-    if (h < 0.1f) return 0.1f;
-    if (const ValuesMeter* vm = VM()) h = std::min(h, 0.005f * vm->GetDistanceFromGateToEnd());
-    return std::clamp(h, 0.1f, 5.0f);
+    const ValuesMeter* vm = VM();
+    return hill ? ::SideDriftRange(hill->slope, vm ? vm->GetDistanceFromGateToEnd() : 0) : 0.1f;
 }
 
 void AnimationControl::SetMoveSkinToSideValue(float value) {

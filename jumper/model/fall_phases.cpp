@@ -1,5 +1,7 @@
 #include "jumper/model/fall_phases.h"
 
+#include "hill/records/slope_properties.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +25,19 @@ FallPhases::Step FallPhases::Advance(float velocityKmH) {
     }
     if (dragIncerased && velocityKmH < 20) hasStopped = true;
     return step;
+}
+
+float SideDriftRange(const SlopeProperties& slope, float distanceGateToEnd) {
+    float fenceDepth = 0;
+    float fenceZ = 0;
+    if (!slope.fences.empty()) {
+        fenceDepth = slope.fences.front().GetMinOrMaxOf(LookProperty::DEPTH, Extremum::MIN);
+        fenceZ = slope.fences.front().GetMinOrMaxOf(LookProperty::POSITION_Z, Extremum::MIN);
+    }
+    float h = (slope.GetMaxDepth() - 2 * (fenceDepth + fenceZ * slope.GetMinDepth() * 0.5f)) * 0.5f * 0.8f;
+    if (h < 0.1f) return 0.1f;
+    h = std::min(h, 0.005f * distanceGateToEnd);
+    return std::clamp(h, 0.1f, 5.0f);
 }
 
 namespace FallSpine {

@@ -26,6 +26,13 @@ struct FallPhases {
     Step Advance(float velocityKmH);
 };
 
+struct SlopeProperties;
+
+// The range of this attempt's sideways drift of the skin, m: inside the landing slope's first
+// fence (the slope's own half-width when it has none), at most 0.5 % of the way from the gate
+// to the hill's end and 5 m, at least 0.1 m.
+float SideDriftRange(const SlopeProperties& slope, float distanceGateToEnd);
+
 namespace FallSpine {
 
 // Degrees the spine turns this frame at `speed` m/s; `timeScaler` is frame time / 0.016 s.

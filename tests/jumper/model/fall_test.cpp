@@ -4,6 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
+#include "hill/records/slope_properties.h"
 #include "jumper/model/bone_ramp.h"
 #include "jumper/model/fall_phases.h"
 #include "jumper/physics/values_meter.h"
@@ -66,6 +67,29 @@ TEST(FallSpine, TheTurnGrowsWithTheSquareOfTheSpeedAndSettlesFlat) {
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(FallSpine::Turn(c.z, c.step, c.settle, c.reversed), c.expected) << c.z << " " << c.step;
+}
+
+TEST(SideDrift, TheRangeStaysInsideTheFencesAndTheHillsLength) {
+    struct Case {
+        float minDepth, maxDepth;
+        bool fence;
+        float gateToEnd, expected;
+    };
+    // h = (max depth - 2 x (fence depth + fence z x min depth / 2)) / 2 x 0.8, then the limits.
+    const Case cases[] = {
+        {10, 12, false, 400, 2.0f},  // no fence: 12 / 2 x 0.8 = 4.8, capped by 0.5 % of 400 m
+        {10, 12, false, 2000, 4.8f},    {40, 40, false, 4000, 5.0f},  // 16, capped at 5
+        {10, 12, true, 2000, 4.64f},                                  // fence depth 0.2: (12 - 0.4) / 2 x 0.8
+        {0.1f, 0.1f, true, 2000, 0.1f},                               // no usable half-width left
+    };
+    for (const Case& c : cases) {
+        SlopeProperties slope;
+        slope.set_depth_min(c.minDepth);
+        slope.set_depth_max(c.maxDepth);
+        slope.fences.clear();
+        if (c.fence) slope.fences.emplace_back();
+        EXPECT_NEAR(SideDriftRange(slope, c.gateToEnd), c.expected, 1e-4f) << c.maxDepth << " " << c.gateToEnd;
+    }
 }
 
 TEST(JumperFall, AMissedLandingTumblesSpraysSnowAndStopsTheBody) {

@@ -51,15 +51,12 @@ void AddGround(const std::vector<glm::vec2>& line, glm::vec4 colour, const char*
 }
 
 struct Renders {
-    explicit Renders(int landingTaps)
-        : window(nullptr),
-          jump(true,
-               [this](Engine& engine) {
-                   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-                   window = engine.AddModule<Window>(WindowOptions{"jumper", Width, Height, false, true});
-                   renderer = engine.AddModule<GlRenderer>(*window);
-               }),
-          landingTaps(landingTaps) {
+    Renders()
+        : window(nullptr), jump(true, [this](Engine& engine) {
+              setenv("SDL_VIDEODRIVER", "offscreen", 0);
+              window = engine.AddModule<Window>(WindowOptions{"jumper", Width, Height, false, true});
+              renderer = engine.AddModule<GlRenderer>(*window);
+          }) {
         AddGround(jump.hill.inrun, {0.72f, 0.74f, 0.78f, 1}, "Inrun");
         AddGround(jump.hill.slope, {0.95f, 0.97f, 1.0f, 1}, "Slope");
         GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -99,7 +96,6 @@ struct Renders {
     GlRenderer* renderer = nullptr;
     Camera* camera = nullptr;
     ModelJump jump;
-    int landingTaps;
     std::vector<std::string> shots;
 };
 
@@ -108,7 +104,7 @@ const glm::vec3 Side{0.6f, 0.5f, -4.5f};
 
 TEST(JumperModelRender, TheJumperFromTheInRunToTheTelemark) {
     std::filesystem::create_directories(OutputFolder());
-    Renders r(1);
+    Renders r;
     ASSERT_TRUE(r.renderer && r.renderer->Ready());
     int bounceFrames = -1;
     r.jump.Play(r.jump.Script(), [&] {
@@ -129,7 +125,7 @@ TEST(JumperModelRender, TheJumperFromTheInRunToTheTelemark) {
 
 TEST(JumperModelRender, AFallTumblesIntoTheSnow) {
     std::filesystem::create_directories(OutputFolder());
-    Renders r(0);
+    Renders r;
     ASSERT_TRUE(r.renderer && r.renderer->Ready());
     r.jump.Play(r.jump.Script(0), [&] {
         const float t = r.jump.player->states->state_time;
