@@ -36,7 +36,7 @@ void AddSnowFall(GameObject& root, GameObject& body) {
     snow->simulationSpace = ParticleSystemSimulationSpace::WORLD;
     snow->emissionRateOverTime = 0;
     snow->startLifetime = 1;
-    snow->startSize = 0.12f;
+    snow->startSize = 0.07f;
     snow->startSpeed = 2.5f;
     snow->velocityOverLifetime = {0, -3, 0};
     snow->shapeScale = {0.8f, 0.3f, 0.6f};
