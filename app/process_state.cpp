@@ -7,6 +7,8 @@
 #include "hill/hill_state.h"
 #include "jumper/jumper_state.h"
 #include "presentation/presentation_state.h"
+#include "terrain/terrain_state.h"
+#include "ui/ui_state.h"
 
 void ResetGameState() {
     ResetFoundationState();
@@ -14,6 +16,8 @@ void ResetGameState() {
     ResetJumperState();
     ResetCompetitionState();
     ResetPresentationState();
+    ResetUiState();
+    ResetTerrainState();
     ResetEngineState();
 }
 
