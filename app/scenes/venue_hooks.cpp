@@ -1,10 +1,12 @@
 #include "app/scenes/scene_builders.h"
 
+#include "competition/control/opponents_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "foundation/scenes/object_resource.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/control/player_jumper.h"
+#include "jumper/model/jumper_model.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/sound/jump_sound.h"
 #include "terrain/maps/height_map_generator.h"
@@ -34,7 +36,10 @@ void InstallVenueHooks() {
     hooks.skyChosen = [](glm::vec4 sky) { CompleteCameraController::CamBackgroundPass(sky, false); };
     hooks.createPlayer = [](const JumpHill& hill) {
         GameObject* jumper = PlayerJumper::Create(hill);
-        if (jumper) JumpSound::Add(*jumper, hill);
+        if (jumper) {
+            JumperModel::Add(*jumper, OpponentsData::GetColorSet());
+            JumpSound::Add(*jumper, hill);
+        }
         return jumper;
     };
 }
