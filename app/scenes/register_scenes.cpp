@@ -3,6 +3,7 @@
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "presentation/weather/weather_control_v4.h"
 
 #include <array>
 
@@ -46,6 +47,7 @@ void RegisterScenes() {
     }
     RegisterPersistentTemplates();
     HillComplexManager::RegisterTemplates();
+    WeatherControlv4::RegisterTemplates();
     RegisterSceneHooks();
     InstallVenueHooks();
     InstallCompetitionHooks();

@@ -1,5 +1,7 @@
 #include "app/scenes/scene_builders.h"
 
+#include "app/scenes/play_atmosphere.h"
+
 #include "engine/core/game_object.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/control/player_jumper.h"
@@ -13,7 +15,10 @@ void InstallVenueHooks() {
     hooks.skyChosen = [](glm::vec4 sky) { CompleteCameraController::CamBackgroundPass(sky, false); };
     hooks.createPlayer = [](const JumpHill& hill) {
         GameObject* jumper = PlayerJumper::Create(hill);
-        if (jumper) JumpSound::Add(*jumper, hill);
+        if (jumper) {
+            JumpSound::Add(*jumper, hill);
+            PlayAtmosphere::Add(*jumper);
+        }
         return jumper;
     };
 }
