@@ -15,7 +15,7 @@ public:
     void Awake() override { RefreshFollow(); }
     void LateUpdate() override;
 
-    void RefreshFollow();
+    virtual void RefreshFollow();
     void SetAdditionalOffset(float x, float y, float z) { AddOffset = {x, y, z}; }
     void SetOriginalPosition(float x, float y, float z) { OrgPos = {x, y, z}; }
 

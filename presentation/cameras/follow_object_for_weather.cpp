@@ -5,15 +5,11 @@
 
 void FollowObjectForWeather::RefreshFollow() {
     OrgPos = GetGameObject().transform.LocalPosition();
+    followRotation = false;
     if (GetGameObject().Name().find("Weather") != std::string::npos) {
         OrgPos = glm::vec3(0);
         followThisObject = GameObject::Find(CompleteCameraController::ObjectName);
     }
-}
-
-void FollowObjectForWeather::LateUpdate() {
-    if (GameObject* followed = followThisObject.Get())
-        GetGameObject().transform.SetPosition(followed->transform.Position() + OrgPos + AddOffset);
 }
 
 void FollowObjectForWeather::SetRotationOnCameraChange(float x, float y, float z) {
