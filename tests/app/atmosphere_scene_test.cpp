@@ -2,11 +2,17 @@
 // quality setting, the weather's camera compensation when time stops, and the flag and trails
 // that every jump drives.
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/store/store.h"
 #include "foundation/games/game_mode_manager.h"
 #include "hill/file/hills_data.h"
+#include "jumper/physics/jumper_object_names.h"
+#include "jumper/states/state_manager.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "presentation/graphics/fps_controller.h"
 #include "presentation/parallax/parallax_system.h"
 #include "presentation/weather/flag_controller.h"
 #include "presentation/weather/trails_manager_v2.h"
@@ -97,6 +103,84 @@ TEST_F(AtmosphereScene, EveryHillHasItsFlagAndTheTrailsWaitParked) {
     manager->SwitchTrails(State::STATE_LANDED, LandingType::FALL);
     EXPECT_TRUE(manager->TrailFall->emitting);
     EXPECT_FALSE(manager->TrailSkiL->emitting);
+}
+
+TEST_F(AtmosphereScene, TheBackgroundScalesWithTheCameraAndShowsTheSidesAsked) {
+    Build(1);
+    ParallaxSystem* parallax = Parallax();
+    Transform& normal = parallax->Normal()->GetGameObject().transform;
+    Transform& mirrored = parallax->Mirrored()->GetGameObject().transform;
+    struct Case {
+        int width, height;
+        bool orthographic;
+        float value, expected;
+    };
+    // Portrait 3:4 takes 1.5, other shapes 1.25; the field of view maps 1..999 to 2..3 in
+    // portrait and 1..2.5 in landscape, an orthographic size is divided by 3 first.
+    for (const Case& c : {Case{1080, 1440, false, 1, 1.25f * 1.5f * 2}, Case{1080, 2160, false, 999, 1.25f * 1.25f * 3},
+                          Case{1920, 1080, false, 1, 1.25f * 1.25f * 1}, Case{1080, 1440, true, 3, 1.25f * 1.5f * 2}}) {
+        Screen::SetSize(c.width, c.height);
+        parallax->SetParallaxScale(c.orthographic, c.value);
+        EXPECT_NEAR(normal.LocalScale().x, c.expected, 1e-4f) << c.width << "x" << c.height;
+        EXPECT_EQ(normal.LocalScale().z, 5);
+    }
+    parallax->EnableParallaxOnSide(ParallaxSide::RIGHT);
+    EXPECT_EQ(normal.LocalScale(), glm::vec3(0));
+    EXPECT_EQ(mirrored.LocalScale(), glm::vec3(1));
+    // The hidden normal background hands over to the mirrored one's sky.
+    EXPECT_EQ(parallax->GetBackgroundColor(), parallax->Mirrored()->GetBackgroundColor());
+    parallax->EnableParallaxOnSide(ParallaxSide::BOTH);
+    EXPECT_EQ(normal.LocalScale(), glm::vec3(1));
+    parallax->EnableParallaxOnSide(static_cast<ParallaxSide>(3));
+    EXPECT_EQ(normal.LocalScale(), glm::vec3(1));
+    EXPECT_EQ(mirrored.LocalScale(), glm::vec3(1));
+}
+
+// SHADOWS_TYPE 1 leaves every shadow as the venue set it.
+void ShadowsFollowTheJump(int shadowsType) {
+    GlobalVariables::SetSettings(SettingsType::SHADOWS_TYPE, shadowsType);
+    GameObject* body = GameObject::Find(JumperObjectNames::PlayerBodyPath);
+    auto* states = body->GetComponent<StateManager>();
+    MeshRenderer* model = GameObject::Find(JumperObjectNames::Root)->GetComponentInChildren<MeshRenderer>();
+    ASSERT_NE(model, nullptr);
+    model->shadowCastingMode = ShadowCastingMode::ON;
+    states->SetState(State::STATE_GATE, true);
+    EXPECT_EQ(model->shadowCastingMode, shadowsType == 0 ? ShadowCastingMode::OFF : ShadowCastingMode::ON);
+    states->SetState(State::STATE_BOUNCE, true);
+    EXPECT_EQ(model->shadowCastingMode, shadowsType == 0 ? ShadowCastingMode::TWO_SIDED : ShadowCastingMode::ON);
+}
+
+TEST_F(AtmosphereScene, TheJumperCastsNoShadowAtTheGateAndTwoSidedFromTheJumpOn) {
+    Build(1);
+    ShadowsFollowTheJump(0);
+}
+
+TEST_F(AtmosphereScene, WithTheSecondShadowTypeNoStateTouchesTheShadows) {
+    Build(1);
+    ShadowsFollowTheJump(1);
+}
+
+class SlowAtmosphereScene : public AtmosphereScene {
+protected:
+    SlowAtmosphereScene() { engineOptions.frameTime = 1.0f / 30; }
+};
+
+TEST_F(SlowAtmosphereScene, ASlowGameLowersTheShadowsOnceAndSaysSo) {
+    GlobalVariables::SetSettings(SettingsType::GRAPHICS_AUTO_ADJUST, 1);
+    GlobalVariables::SetSettings(SettingsType::SHADOWS_QUALITY, 3);
+    GlobalVariables::SetSettings(SettingsType::FPS_LOCK, 1);  // 60
+    std::vector<std::string> shown;
+    FPSController::ShowHint = [&](const std::string& text, float, int) { shown.push_back(text); };
+    Build(2);
+    FPSController* meter = GameObject::FindObjectsOfType<FPSController>().front();
+    // At 30 frames a second the average of 75 measurements starting at 60 falls below 48 after
+    // 30 of them (7.5 s); the check starts 3 s in.
+    engine->RunFrames(30 * 12);
+    EXPECT_EQ(GlobalVariables::GetSettings(SettingsType::SHADOWS_QUALITY), 2);
+    EXPECT_EQ(shown, std::vector<std::string>{"AUTO-ADJUSTED GRAPHICS\n(SHADOWS: MED)"});
+    EXPECT_LT(meter->Meter().avgFrameRate, 48);
+    meter->SaveFramerate();
+    EXPECT_NEAR(Store::Current().GetFloat("AVG_FRAMERATE"), meter->Meter().avgFrameRate, 1e-4f);
 }
 
 }  // namespace
