@@ -3,13 +3,20 @@
 #include "app/scenes/play_atmosphere.h"
 
 #include "engine/core/game_object.h"
+#include "hill/records/background.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/control/player_jumper.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "presentation/parallax/parallax_controller.h"
+#include "presentation/parallax/parallax_presets.h"
 #include "presentation/sound/jump_sound.h"
 #include "terrain/maps/venue_terrain.h"
 
 void InstallVenueHooks() {
+    // A venue asking for a random look takes a preset drawn among all of them.
+    Background::RandomPresetColors = [] {
+        return ParallaxController::ConvertArray(ParallaxPresets::Get(ParallaxPresets::GetCount()).Colors());
+    };
     VenueHooks& hooks = VenueHooks::Current();
     hooks.buildTerrain = VenueTerrain::Build;
     hooks.skyChosen = [](glm::vec4 sky) { CompleteCameraController::CamBackgroundPass(sky, false); };

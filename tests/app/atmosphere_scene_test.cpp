@@ -13,6 +13,7 @@
 #include "jumper/states/state_manager.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/graphics/fps_controller.h"
+#include "presentation/parallax/parallax_presets.h"
 #include "presentation/parallax/parallax_system.h"
 #include "presentation/weather/flag_controller.h"
 #include "presentation/weather/trails_manager_v2.h"
@@ -158,6 +159,16 @@ TEST_F(AtmosphereScene, TheJumperCastsNoShadowAtTheGateAndTwoSidedFromTheJumpOn)
 TEST_F(AtmosphereScene, WithTheSecondShadowTypeNoStateTouchesTheShadows) {
     Build(1);
     ShadowsFollowTheJump(1);
+}
+
+TEST_F(AtmosphereScene, AVenueAskingForARandomLookTakesTheColoursOfAPreset) {
+    Background background;
+    background.color_preset = 0;
+    background.CheckIfNeedToRandomize();
+    bool found = false;
+    for (int p = 0; p < ParallaxPresets::GetCount(); ++p)
+        found = found || ParallaxController::ConvertArray(background.colors) == ParallaxPresets::Get(p).Colors();
+    EXPECT_TRUE(found);
 }
 
 class SlowAtmosphereScene : public AtmosphereScene {
