@@ -1,8 +1,8 @@
 // The play scene of a normal and a ski-flying hill, in winter and in autumn, with the parallax
-// background, the weather and the wind flag, filmed by the gameplay camera at the gate and in
-// mid-flight and drawn by the real renderer to <build folder>/atmosphere_pictures/ for a person to
-// look at. The test checks that the background, the weather and the flag are there and that the
-// background shows in the picture.
+// background, the weather, the wind flag and the ski trails, filmed by the gameplay camera at the
+// gate, in mid-flight and after the landing and drawn by the real renderer to
+// <build folder>/atmosphere_pictures/ for a person to look at. The test checks that the background, the weather, the flag and the trail are there and
+// that the background shows in the picture.
 #include "app/scripted/jump_driver.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/settings/season_type.h"
 #include "hill/file/hills_data.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -122,10 +124,12 @@ TEST_P(AtmosphereRender, ThePlaySceneShowsTheBackgroundWeatherAndFlag) {
     // Only the frames shot are drawn; the software renderer is slow.
     Camera* camera = rig->GetCamera();
     camera->SetEnabled(false);
-    int flightFrames = 0;
+    int flightFrames = 0, landedFrames = 0;
     bool gateShot = false;
-    for (int frame = 0; frame < 60 * 40 && flightFrames < 75; ++frame) {
-        const bool due = frame == 90 || (states->GetCurrentState() == State::STATE_FLYING && flightFrames == 74);
+    for (int frame = 0; frame < 60 * 40 && landedFrames < 90; ++frame) {
+        const State now = states->GetCurrentState();
+        const bool due = frame == 90 || (now == State::STATE_FLYING && flightFrames == 74) ||
+                         (now == State::STATE_LANDED && landedFrames == 89);
         camera->SetEnabled(due);
         driver.Step(*body);
         engine->RunFrame();
@@ -136,9 +140,24 @@ TEST_P(AtmosphereRender, ThePlaySceneShowsTheBackgroundWeatherAndFlag) {
             gateShot = true;
         }
         if (states->GetCurrentState() == State::STATE_FLYING && ++flightFrames == 75) shoot("flight");
+        // The ski trails behind the jumper on the out-run.
+        if (states->GetCurrentState() == State::STATE_LANDED && ++landedFrames == 90) {
+            shoot("landed");
+            // The ski trail runs under the jumper, on the slope.
+            GameObject* left = GameObject::Find("HillTrails/Left");
+            ASSERT_NE(left, nullptr);
+            EXPECT_LT(glm::distance(glm::vec2(left->transform.Position()), glm::vec2(body->transform.Position())),
+                      1.0f);
+            // Both ski trails after a landing on the skis, the centre one after a fall.
+            int drawn = 0;
+            for (TrailRenderer* trail : GameObject::Find("HillTrails")->GetComponentsInChildren<TrailRenderer>())
+                drawn = std::max(drawn, trail->PositionCount());
+            EXPECT_GT(drawn, 10);
+        }
     }
     EXPECT_TRUE(gateShot);
-    EXPECT_EQ(flightFrames, 75);
+    EXPECT_GE(flightFrames, 75);
+    EXPECT_EQ(landedFrames, 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AtmosphereRender,
