@@ -19,3 +19,4 @@ ToolCommand MakeBackgroundsCommand();
 ToolCommand MakeSoundsCommand();
 ToolCommand MakeVenuesCommand();
 ToolCommand SimJumpCommand();
+ToolCommand SimulateCommand();
