@@ -6,6 +6,7 @@
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_model.h"
 #include "foundation/scenes/finder.h"
+#include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
 
 namespace {
@@ -37,6 +38,11 @@ void InstallCompetitionHooks() {
         ResultManager::RateJump(report.distance, report.landing, report.properties, report.disqualified);
     };
     hooks.setSimulationWarning = [](bool on) { ResultManager::simulationWarning = on; };
+    hooks.playedHillHasSimulationData = [](const GameModel& game) {
+        const HillData* hill = HillOpened::current_hill();
+        if (!hill) hill = game.GetCurrentHill();
+        return hill && hill->HasValidSimulationData();
+    };
     hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
     hooks.finishCompetition = [](GameModel&) { ResultManager::FinishCompetiton(); };
 }

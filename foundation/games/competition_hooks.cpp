@@ -23,6 +23,10 @@ CompetitionHooks LeastBehaviour() {
         game.match->AddPlayer(std::move(player));
     };
     hooks.rateJump = [](const JumpReport&) {};
+    hooks.playedHillHasSimulationData = [](const GameModel& game) {
+        const HillData* hill = game.GetCurrentHill();
+        return hill && hill->HasValidSimulationData();
+    };
     hooks.setSimulationWarning = [](bool) {};
     hooks.generateAthlete = [](CompetitorMember& athlete, bool) { athlete.UpdateState(PlayerState::State::ENDED); };
     hooks.newSeries = [](MatchModel& match) {

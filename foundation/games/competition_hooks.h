@@ -25,6 +25,10 @@ struct CompetitionHooks {
     std::function<void(GameModel& game)> generateOpponents;
     // Rates the player's jump that has just landed (or was disqualified): notes, points, places.
     std::function<void(const JumpReport& report)> rateJump;
+    // Whether the played hill carries valid stored test jumps, so that the computers need not
+    // wait for the player's landing. The game's hill list holds light records without them; the
+    // least behaviour reads that record, the venue's owner reads the built hill.
+    std::function<bool(const GameModel& game)> playedHillHasSimulationData;
     // The results say that the played hill has no valid stored test jumps, so that its computer
     // jumps come from the fallback range.
     std::function<void(bool on)> setSimulationWarning;

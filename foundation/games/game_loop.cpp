@@ -30,8 +30,7 @@ bool IsSingle() { return Game() && Game()->IsSingleGameMode(); }
 State Next(State s) { return static_cast<State>(static_cast<int>(s) + 1); }
 
 bool CurrentHillHasSimulationData() {
-    const HillData* hill = Game() ? Game()->GetCurrentHill() : nullptr;
-    return hill && hill->HasValidSimulationData();
+    return Game() && CompetitionHooks::Current().playedHillHasSimulationData(*Game());
 }
 
 // A series of a network match opens with a short buzz, for a player who looked away.

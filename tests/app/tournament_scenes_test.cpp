@@ -46,6 +46,8 @@ struct HillPlayed {
     bool testJumpersLanded = false;
     bool controllerFound = false;
     bool warned = true;
+    // Computers set aside at the series' start to jump only after the player's landing.
+    int computersWaiting = -1;
 };
 
 TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
@@ -75,7 +77,15 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
                  const MState now = match->GetMatchState();
                  // The previous hill's RESULTS holds until the loop opens the new hill.
                  if (played.states.empty() && now == MState::RESULTS) return true;
-                 if (played.states.empty() || played.states.back() != now) played.states.push_back(now);
+                 if (played.states.empty() || played.states.back() != now) {
+                     played.states.push_back(now);
+                     if (now == MState::SERIES1) {
+                         played.computersWaiting = 0;
+                         for (const CompetitorMember* c : match->GetPlayers())
+                             if (c->Is(Participant::CPU) && c->matchState == MState::AFTERSERIES1)
+                                 ++played.computersWaiting;
+                     }
+                 }
                  if (GameObject* run = GameObject::Find("SIMULATION")) {
                      const Simulation* simulation = run->GetComponent<Simulation>();
                      played.testJumpers = std::max(played.testJumpers, simulation->Count());
@@ -121,6 +131,8 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
         EXPECT_TRUE(p.testJumpersLanded) << "hill " << h;
         EXPECT_TRUE(p.controllerFound) << "hill " << h;
         EXPECT_FALSE(p.warned) << "hill " << h;
+        // With stored results the computers jump in their turn instead of waiting for the player.
+        EXPECT_EQ(p.computersWaiting, 0) << "hill " << h;
     }
 }
 
