@@ -1,5 +1,11 @@
 #include "ui/ui_state.h"
 
 #include "ui/layout/orientation.h"
+#include "ui/widgets/notifications_manager.h"
+#include "ui/widgets/utc_clock.h"
 
-void ResetUiState() { Orientation::Reset(); }
+void ResetUiState() {
+    Orientation::Reset();
+    NotificationsManager::Reset();
+    UTCClock::Reset();
+}
