@@ -18,6 +18,7 @@
 #include "presentation/sound/sound_player.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/layout/orientation.h"
+#include "ui/loading/loading_screen_template.h"
 #include "ui/windows/custom_window_template.h"
 
 namespace {
@@ -98,10 +99,5 @@ void RegisterPersistentTemplates() {
         object->AddComponent<ScoresGenerator>();
         return object;
     });
-    Templates::Register("Prefabs/Screen/CanvasLoadingScreen", [](GameObject* parent) {
-        UiNode canvas = UiNode::Canvas("CanvasLoadingScreen(Clone)", 20000, parent);
-        canvas.Image("Background", glm::vec4(0.08f, 0.09f, 0.12f, 1)).Stretch();
-        canvas.Label("Text", "LOADING...", 64).Anchor({0.5f, 0.5f}).Size(900, 120);
-        return canvas.Object();
-    });
+    Templates::Register("Prefabs/Screen/CanvasLoadingScreen", BuildLoadingScreen);
 }
