@@ -28,7 +28,7 @@ void RecordRow(UiNode rows, const char* name, float y) {
 GameObject* BuildLoadingScreen(GameObject* parent) {
     UiNode canvas = UiNode::Canvas("CanvasLoadingScreen(Clone)", 20000, parent);
     canvas.Image("Background").Stretch();
-    UiNode view = canvas.Node("View").Size(CardWidth, 1200).Position(0, 60);
+    UiNode view = canvas.Node("View").Size(CardWidth, 1100).Position(0, 0);
     Bold(view.Label("Title", "", 56)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, 0).Size(0, 90);
 
     UiNode card = view.Node("HillData").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -110).Size(0, CardHeight);
@@ -39,8 +39,8 @@ GameObject* BuildLoadingScreen(GameObject* parent) {
     UiNode content = pick.Node("Content").Stretch(48, 48, 48, 48);
     Bold(content.Label("HillName", "", 64)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -10).Size(0, 170);
     content.Label("ComplexName", "", 38).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -190).Size(0, 60);
-    Bold(content.Label("HS", "", 64)).Anchor({0.25f, 0.35f}).Size(380, 110);
-    Bold(content.Label("KP", "", 64)).Anchor({0.75f, 0.35f}).Size(380, 110);
+    Bold(content.Label("HS", "", 64)).Anchor({0.25f, 0.45f}).Size(380, 110);
+    Bold(content.Label("KP", "", 64)).Anchor({0.75f, 0.45f}).Size(380, 110);
     UiNode nation = content.Node("NationView").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, 10).Size(400, 130);
     UiNode flag = nation.Image("NationValue").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(120, 80);
     flag.Label("NationValueDesc", "", 38).Anchor({0.5f, 0}).Pivot({0.5f, 1}).Position(0, -4).Size(300, 50);

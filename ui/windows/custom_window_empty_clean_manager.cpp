@@ -95,6 +95,9 @@ void CustomWindowEmptyCleanManager::SetWindowSize(glm::vec2 size) {
 void CustomWindowEmptyCleanManager::SetContentSize(glm::vec2 size) {
     GameObject* content = GetGameObject().FindChild(ContentPath);
     if (auto* rect = content ? content->GetComponent<RectTransform>() : nullptr) rect->SetSizeDelta(size);
+    // The scrolled holder is as tall as the content, so that the list scrolls over all of it.
+    GameObject* below = content ? content->Parent() : nullptr;
+    if (auto* rect = below ? below->GetComponent<RectTransform>() : nullptr) rect->SetSizeDelta({0, size.y});
 }
 
 void CustomWindowEmptyCleanManager::OpenWindow() {

@@ -75,6 +75,7 @@ void ScrollArea(UiNode all) {
     scroll.Get<ScrollRect>()->horizontal = false;
     UiNode below = scroll.Find("Viewport/Content");
     below.Object()->SetName("ContentBelow");
+    below.Size(0, 0);
     below.Node("Content").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Position(0, 0);
 }
 
