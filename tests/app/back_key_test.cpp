@@ -1,14 +1,11 @@
 // The back key (Escape on a desktop) in the real game started headless: it closes what is open in
 // the scene first, leaves the play scene for the home scene, and on the home scene quits only
 // when pressed twice within 2 s.
-#include "app/command_line.h"
-#include "app/game_app.h"
-#include "app/process_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
-#include "engine/store/store.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "tests/support/game_run_fixture.h"
 #include "tests/support/log_capture.h"
 #include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -17,38 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 
 namespace {
 
-class BackKeyTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("skijump-back-" + std::to_string(std::random_device{}()));
-        options.dataDir = folder.string();
-        options.headless = true;
-        options.frames = 1500;
-    }
-    void TearDown() override {
-        ResetProcessState();
-        std::filesystem::remove_all(folder);
-    }
-    // A first start plays the tutorial jump; later starts open the home scene.
-    void SkipTutorial() {
-        options.frames = 600;
-        ASSERT_EQ(RunGame(options), 0);
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt("TUTORIAL_ON", 0);
-        store->Save();
-        options.frames = 1500;
-        ResetProcessState();
-    }
-
-    CommandLine options;
-    std::filesystem::path folder;
-};
+using BackKeyTest = GameRunTest;
 
 int Scene() { return SceneManager::GetActiveScene().BuildIndex(); }
 

@@ -1,43 +1,23 @@
 // The loading screens of the real game started headless: the start-up canvas counts the built-in
 // venues as they are checked, and a training jump started from the home scene is covered by the
 // card of the hill being loaded.
-#include "app/command_line.h"
-#include "app/game_app.h"
-#include "app/process_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/startup/canvas_init_manager.h"
+#include "tests/support/game_run_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <set>
 #include <string>
 
 namespace {
 
-class LoadingScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("skijump-loading-" + std::to_string(std::random_device{}()));
-        options.dataDir = folder.string();
-        options.headless = true;
-        options.frames = 1500;
-    }
-    void TearDown() override {
-        ResetProcessState();
-        std::filesystem::remove_all(folder);
-    }
-
-    CommandLine options;
-    std::filesystem::path folder;
-};
+using LoadingScreenTest = GameRunTest;
 
 std::string LabelOf(GameObject* root, std::string_view path) {
     GameObject* part = root ? root->FindChild(path) : nullptr;
@@ -66,18 +46,10 @@ TEST_F(LoadingScreenTest, StartUpCountsTheVenuesAndAJumpShowsItsHillCard) {
         }
         return SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene || hillName.empty();
     };
-    // The first start plays the tutorial; the second reaches the home scene.
-    options.frames = 600;
-    ASSERT_EQ(RunGame(options, countProgress), 0);
+    // The first start plays the tutorial and checks the venues; the second reaches the home scene.
+    SkipTutorial(countProgress);
     EXPECT_GE(counts.size(), 2u) << "the start-up canvas did not count the venues";
-    EXPECT_TRUE(counts.count("[0/29]") || counts.count("[1/29]")) << *counts.begin();
-    ResetProcessState();
-    {
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt("TUTORIAL_ON", 0);
-        store->Save();
-    }
-    options.frames = 1500;
+    EXPECT_TRUE(counts.count("[0/29]") || counts.count("[1/29]")) << (counts.empty() ? std::string() : *counts.begin());
     ASSERT_EQ(RunGame(options, script), 0);
     EXPECT_EQ(hillName, "SANKT WENDEL");
     EXPECT_EQ(size, "HS98");

@@ -18,6 +18,7 @@
 #include "hill/records/hill_data.h"
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/store_fixture.h"
+#include "tests/ui/render_looks.h"
 #include "ui/banners/banner_template.h"
 #include "ui/loading/loading_screen_template.h"
 #include "ui/windows/custom_window_empty_clean_manager.h"
@@ -30,11 +31,6 @@
 #include <string>
 
 namespace {
-
-struct Look {
-    glm::ivec2 size;
-    bool dark;
-};
 
 glm::vec4 Theme(uint32_t packed) { return ColorsLibrary::FromPacked(packed); }
 
@@ -96,10 +92,7 @@ protected:
         folder = std::filesystem::current_path() / "ui-screens";
         std::filesystem::create_directories(folder);
     }
-    std::filesystem::path File(const std::string& kind) const {
-        return folder / (kind + (look.size.y > look.size.x ? "_portrait" : "_landscape") +
-                         (look.dark ? "_dark" : "_light") + ".png");
-    }
+    std::filesystem::path File(const std::string& kind) const { return folder / (kind + look.Suffix() + ".png"); }
     // Every part of `root` that draws lies inside the screen's safe margin.
     void ExpectInside(GameObject* part, const char* what) {
         const auto corners = part->GetComponent<RectTransform>()->GetWorldCorners();
@@ -150,12 +143,6 @@ TEST_P(ScreensRender, TheLoadingScreen) {
     ExpectInside(screen->FindChild("View/MoreInfo"), "records");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, ScreensRender,
-                         ::testing::Values(Look{{1080, 1920}, false}, Look{{1080, 1920}, true},
-                                           Look{{1920, 1080}, false}, Look{{1920, 1080}, true}),
-                         [](const ::testing::TestParamInfo<Look>& look) {
-                             return std::string(look.param.size.x < look.param.size.y ? "Portrait" : "Landscape") +
-                                    (look.param.dark ? "Dark" : "Light");
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, ScreensRender, AllLooks(), LookName);
 
 }  // namespace
