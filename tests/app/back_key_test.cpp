@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/log_capture.h"
@@ -35,6 +36,11 @@ int OpenWindows() {
     return open;
 }
 
+std::string BannerText() {
+    GameObject* label = GameObject::Find("CanvasHome/Banner/InformationDialog/Objects/Text");
+    return label ? label->GetComponent<Text>()->GetText() : "";
+}
+
 TEST_F(BackKeyTest, InThePlaySceneItCancelsTheDialogFirstThenGoesHome) {
     int playFrames = 0, homeFrames = 0;
     bool cancelled = false;
@@ -61,6 +67,7 @@ TEST_F(BackKeyTest, OnTheHomeSceneItClosesAWindowThenQuitsOnlyOnASecondPressWith
     LogCapture log;
     options.log = true;
     int homeFrames = 0, windowsAfterPress = -1, hintsBeforeQuit = 0;
+    std::string banner;
     auto script = [&] {
         if (Scene() != ScenesNumeration::HomeScene) return true;
         ++homeFrames;
@@ -68,6 +75,8 @@ TEST_F(BackKeyTest, OnTheHomeSceneItClosesAWindowThenQuitsOnlyOnASecondPressWith
             CustomWindowEmptyCleanManager::InstantiateWindowWith(nullptr, {}, "HELP", "", {}, {}, false, {}, {});
         Press(homeFrames, 40);
         if (homeFrames == 60) windowsAfterPress = OpenWindows();
+        // The game runs offline, so the home scene's banner tells what offline play cannot do.
+        if (homeFrames == 100) banner = BannerText();
         // The first press on a bare home scene only warns; 2.5 s later the window has closed again.
         Press(homeFrames, 80);
         Press(homeFrames, 80 + 150);
@@ -77,6 +86,7 @@ TEST_F(BackKeyTest, OnTheHomeSceneItClosesAWindowThenQuitsOnlyOnASecondPressWith
     };
     ASSERT_EQ(RunGame(options, script), 0);
     EXPECT_EQ(windowsAfterPress, 0);
+    EXPECT_EQ(banner.substr(0, 12), "OFFLINE MODE");
     EXPECT_EQ(hintsBeforeQuit, 2);
     EXPECT_LT(homeFrames, 80 + 150 + 60 + 5) << "the second press within 2 s did not quit";
 }

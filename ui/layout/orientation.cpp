@@ -7,7 +7,9 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "jumper/control/movement_control.h"
 #include "ui/layout/layout_splitted.h"
 #include "ui/layout/rect_size_change.h"
 
@@ -65,11 +67,15 @@ void Orientation::SetOrientationPublicPass() {
     if (Orientation* service = Instance()) service->SetOrientation();
 }
 
-// Every scene carries the persistent camera holder, so the aspect-ratio part runs in every pass.
+// Every scene carries the persistent camera holder, so the aspect-ratio part runs in every pass. The
+// jumper measures its gestures against the screen, so it is told of the new shape.
 void Orientation::SetOrientation() {
     if (!GetComponent<RectTransform>()) return;
     ++passes;
     CalculateAspectRatio();
+    if (GlobalVariables::GetActiveSceneBuildIndex() == ScenesNumeration::PlayScene)
+        for (MovementControl* jumper : GameObject::FindObjectsOfType<MovementControl>())
+            jumper->RefreshGesturesDistances({Screen::Width(), Screen::Height()});
     const bool portrait = GlobalVariables::IsOrientationPortrait();
     for (LayoutSplitted* split : GameObject::FindObjectsOfType<LayoutSplitted>()) split->SetLayout(portrait);
 }

@@ -1,7 +1,10 @@
 // The banner list: which stored messages apply, their order, and the rotation on screen (timed
 // hides, a tap, a list that a refresh emptied or shortened, the offline message).
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/store/store.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_animator.h"
 #include "engine/ui/ui_module.h"
@@ -84,7 +87,9 @@ class BannerTest : public EngineStoreTest {
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
+        engine->AddModule<InputModule>();
         UiModule::Get();
+        Screen::SetSize(1080, 1920);
     }
     void Store(const std::vector<std::string>& records) {
         store->SetInt(MessagesManager::QuantityKey, static_cast<int>(records.size()));
@@ -117,13 +122,18 @@ TEST_F(BannerTest, MessagesShowInTurnEachForItsTimeAndRepeat) {
     EXPECT_EQ(Shown(), "FIRST");
 }
 
-TEST_F(BannerTest, AMessageWithoutShowtimeStaysUntilTappedAndTheNextFollowsSoon) {
+TEST_F(BannerTest, AMessageWithoutShowtimeStaysUntilATapOnItAndTheNextFollowsSoon) {
     Store({Record("1", "STAYS", "3", "", "0", "999", "0"), Record("1", "NEXT", "3", "", "0", "999", "0")});
-    MessagesManager* manager = Make();
+    Make();
     Seconds(20);
     EXPECT_EQ(Shown(), "STAYS");
     EXPECT_TRUE(Showing());
-    manager->NextMessage();
+    const auto corners = banner.Find("InformationDialog/Background").Rect().GetWorldCorners();
+    const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    Input::InjectTouch(0, TouchPhase::BEGAN, centre);
+    engine->RunFrame();
+    Input::InjectTouch(0, TouchPhase::ENDED, centre);
+    engine->RunFrame();
     Seconds(0.5f);
     EXPECT_FALSE(Showing());
     Seconds(0.2f);
