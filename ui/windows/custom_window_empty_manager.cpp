@@ -1,8 +1,12 @@
 #include "ui/windows/custom_window_empty_manager.h"
 
+#include "competition/lists/competitor_lists.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/buttons/input_field_manager.h"
 
 #include <exception>
 
@@ -12,11 +16,43 @@ void CustomWindowEmptyManager::OpenObject(GameObject* obj, ActionList _runOnClos
     window_type = CustomWindowEmptyType::UKNOWN;
     SetLayer(*Root(GetGameObject()), ObjectLayer);
     if (RectTransform* rect = WindowRect()) rect->SetSizeDelta(WindowSize);
+    HideTitles();
+    runOnClose = std::move(_runOnClose);
+    AddGOToContent(obj);
+}
+
+void CustomWindowEmptyManager::HideTitles() {
     for (const char* label : {"Title", "Subtitle"})
         if (GameObject* part = allItemsHolder ? allItemsHolder->FindChild(label) : nullptr)
             part->transform.SetLocalScale(glm::vec3(0));
+}
+
+void CustomWindowEmptyManager::ChangeListName(int listID, ActionList _runOnClose,
+                                              std::function<void(const std::string&)> _runOnEndEdit) {
+    OpenNameField(CompetitorsListManager::GetCLISTName(listID), std::move(_runOnClose), std::move(_runOnEndEdit));
+}
+
+void CustomWindowEmptyManager::OpenAddNewList(int, ActionList _runOnClose,
+                                              std::function<void(const std::string&)> _runOnEndEdit) {
+    OpenNameField("", std::move(_runOnClose), std::move(_runOnEndEdit));
+}
+
+void CustomWindowEmptyManager::OpenNameField(const std::string& name, ActionList _runOnClose,
+                                             std::function<void(const std::string&)> _runOnEndEdit) {
+    HideTitles();
+    SetLayer(*Root(GetGameObject()), ListLayer);
+    if (RectTransform* rect = WindowRect()) rect->SetSizeDelta({1040, 300});
     runOnClose = std::move(_runOnClose);
-    AddGOToContent(obj);
+    GameObject* field = Templates::Instantiate(NameFieldTemplate);
+    if (!field) return;
+    AddGOToContent(field);
+    if (auto* rect = field->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, -210});
+    field->transform.SetLocalScale(glm::vec3(1.35f));
+    if (InputField* input = field->GetComponentInChildren<InputField>()) input->SetText(name);
+    if (auto* manager = field->GetComponent<InputFieldManager>())
+        manager->SetProperties(NameHint, std::move(_runOnEndEdit));
+    if (GameObject* content = GetGameObject().FindChild("All/Content"))
+        if (auto* rect = content->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 120});
 }
 
 void CustomWindowEmptyManager::AddGOToContent(GameObject* obj) {

@@ -3,6 +3,7 @@
 #include "engine/core/templates.h"
 #include "engine/text/font.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_animator.h"
@@ -10,6 +11,7 @@
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/theme_controller.h"
+#include "ui/buttons/input_field_manager.h"
 #include "ui/windows/custom_window_empty_clean_manager.h"
 #include "ui/windows/custom_window_empty_manager.h"
 #include "ui/windows/custom_window_manager.h"
@@ -101,8 +103,21 @@ GameObject* BuildEmptyWindowTemplate(GameObject* parent) {
     UiNode all = window.Find("All");
     all.Label("TitleAbove", "", TitleSize).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 0}).Position(0, 24).Size(0, 96);
     all.Label("ReadOnlySubTitle", "READ ONLY", SubtitleSize).Anchor({0.5f, 1}).Position(0, -180).Size(900, 60).Scale(0);
-    all.Node("Content").Stretch(Inset, Inset, Inset, HeaderHeight);
+    all.Node("Content").Stretch();
     return Finish<CustomWindowEmptyManager>(window);
+}
+
+// Placed by its bottom edge, so that at the window's 1.35 scale it sits below the close button.
+GameObject* BuildNameFieldTemplate(GameObject* parent) {
+    UiNode holder(GameObject::Create("InputField", parent));
+    holder.Object()->AddComponent<RectTransform>();
+    holder.Pivot({0.5f, 0}).Size(640, 70);
+    UiNode field = holder.InputField("Field", CustomWindowEmptyManager::NameHint, 40).Stretch();
+    // A white field in both themes: its own dark ink stays.
+    for (const char* label : {"Text Area/Text", "Text Area/Placeholder"})
+        field.Find(label).Object()->AddComponent<IgnoreTheming>();
+    holder.Object()->AddComponent<InputFieldManager>();
+    return holder;
 }
 
 GameObject* BuildFixedWindowTemplate(GameObject* parent) {
@@ -121,4 +136,5 @@ void RegisterWindowTemplates() {
     Templates::Register(CustomWindowEmptyCleanManager::TemplatePath, BuildCleanWindowTemplate);
     Templates::Register(CustomWindowEmptyManager::TemplatePath, BuildEmptyWindowTemplate);
     Templates::Register(CustomWindowManager::TemplatePath, BuildFixedWindowTemplate);
+    Templates::Register(CustomWindowEmptyManager::NameFieldTemplate, BuildNameFieldTemplate);
 }

@@ -9,4 +9,6 @@ class GameObject;
 GameObject* BuildCleanWindowTemplate(GameObject* parent);
 GameObject* BuildEmptyWindowTemplate(GameObject* parent);
 GameObject* BuildFixedWindowTemplate(GameObject* parent);
+// The name field of a competitor list ("SKJProfile/InputField").
+GameObject* BuildNameFieldTemplate(GameObject* parent);
 void RegisterWindowTemplates();

@@ -1,6 +1,8 @@
 // Pop-up windows: size and stacking rules, closing by a tap, the back key and replacement, and the
 // colour picker's answer.
+#include "competition/lists/competitor_lists.h"
 #include "engine/ui/color_picker.h"
+#include "engine/ui/input_field.h"
 #include "tests/support/log_capture.h"
 #include "tests/ui/windows/window_fixture.h"
 #include "ui/windows/color_picker_helper.h"
@@ -139,6 +141,27 @@ TEST_F(WindowTest, TheBackKeyRemovesADialogThatWasAnsweredButStayed) {
     EXPECT_EQ(DialogsOnScreen(), 0);
     PressBack();
     EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, TheListNameWindowHoldsTheNameAndHandsBackTheEditedOne) {
+    CompetitorsListManager::SetCLISTName(3, "NORDIC FRIENDS");
+    GameObject* root = Templates::Instantiate(CustomWindowEmptyManager::TemplatePath);
+    std::string ended;
+    root->GetComponentInChildren<CustomWindowEmptyManager>(true)->ChangeListName(
+        3, {}, [&](const std::string& name) { ended = name; });
+    Frame();
+    auto* field = root->GetComponentInChildren<InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText(), "NORDIC FRIENDS");
+    EXPECT_EQ(CustomWindow::Layer(*root), CustomWindowEmptyManager::ListLayer);
+    EXPECT_EQ(root->FindChild("Canvas/Window")->GetComponent<RectTransform>()->SizeDelta(), glm::vec2(1040, 300));
+    field->SetText("ALPINE FRIENDS");
+    field->onEndEdit.Invoke(field->GetText());
+    EXPECT_EQ(ended, "ALPINE FRIENDS");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A pop-up window over a screen and the loading screen's hill card, drawn by the real renderer on
 // SDL's offscreen driver in portrait and landscape and in both themes; each picture is written as a
 // PNG under "ui-screens/" in the working directory (the build's tests/ folder under ctest).
+#include "competition/lists/competitor_lists.h"
 #include "engine/core/templates.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -22,6 +23,7 @@
 #include "ui/banners/banner_template.h"
 #include "ui/loading/loading_screen_template.h"
 #include "ui/windows/custom_window_empty_clean_manager.h"
+#include "ui/windows/custom_window_empty_manager.h"
 #include "ui/windows/custom_window_template.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,16 @@ TEST_P(ScreensRender, AWindowOverAScreen) {
     engine->RunFrames(3);
     ASSERT_TRUE(renderer->Screenshot(File("window")));
     ExpectInside(root->Owner().FindChild("Canvas/Window/All/Frame"), "frame");
+}
+
+TEST_P(ScreensRender, TheListNameWindowOverAScreen) {
+    Screen();
+    CompetitorsListManager::SetCLISTName(2, "NORDIC FRIENDS");
+    GameObject* root = Templates::Instantiate(CustomWindowEmptyManager::TemplatePath);
+    root->GetComponentInChildren<CustomWindowEmptyManager>(true)->ChangeListName(2, {}, {});
+    engine->RunFrames(3);
+    ASSERT_TRUE(renderer->Screenshot(File("list_name")));
+    ExpectInside(root->FindChild("Canvas/Window/All/Frame"), "frame");
 }
 
 TEST_P(ScreensRender, TheLoadingScreen) {
