@@ -6,6 +6,7 @@
 #include "tests/support/store_fixture.h"
 #include "ui/widgets/login_manager.h"
 #include "ui/widgets/set_rich_text.h"
+#include "ui/widgets/set_title_text.h"
 #include "ui/widgets/switch_text.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,21 @@ TEST_F(SmallWidgetsTest, TheLoginWindowWordsItsResponses) {
     EXPECT_EQ(holder.Find("Response").Get<Text>()->GetText(), "PASSWORDS DOES NOT MATCH");
     login->TurnWindow(false);
     EXPECT_FALSE(holder.Object()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallWidgetsTest, TheTitleBlockShowsTheGamesTitleAndVersion) {
+    UiNode block(GameObject::Create("TitleBlock"));
+    block.Label("Title", "");
+    block.Label("SubTitle", "");
+    block.Label("Version", "");
+    block.Object()->AddComponent<SetTitleText>();
+    engine->RunFrame();
+    EXPECT_EQ(block.Find("Title").Get<Text>()->GetText(), SetTitleText::GameTitle);
+    EXPECT_EQ(block.Find("Version").Get<Text>()->GetText(), "beta-v" + GlobalVariables::GetGameVersion());
 }
 
 }  // namespace
