@@ -55,6 +55,9 @@ GesturesControl* GesturesControl::Find() {
 
 void GesturesControl::Update() {
     if (!back_enabled || !Input::GetKeyDown(KeyCode::ESCAPE)) return;
+    // The start-up chain must run to its end: stepping back from it would skip the first-run
+    // defaults, the migrations and the player's profile.
+    if (GlobalVariables::GetActiveSceneBuildIndex() <= S::Intro2) return;
     try {
         BackKey();
     } catch (const std::exception& e) {

@@ -57,6 +57,9 @@ TEST_F(BackKeyChainTest, EachSceneStepsBackByItsRule) {
     };
     const Case cases[] = {
         {S::HomeScene, {3}, -1, false},
+        {S::Intro0Splash, {}, -1, false},
+        {S::Intro1, {0, 1}, -1, false},
+        {S::Intro2, {0, 1, 2}, -1, false},
         {S::ResultsScene, {3, 4, 5}, -1, false},  // the first press only warns there
         {S::CreatorScene, {3, 6, 7}, S::CreatorAllView, true},
         {S::CreatorAllView, {3, 6}, S::HomeScene, true},
