@@ -12,6 +12,8 @@ constexpr float Height = 220;
 constexpr glm::vec2 Away{0, Height + Margin + 40};
 constexpr float Slide = 0.35f;
 
+glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
 UiAnimationState Move(const char* name, float length, glm::vec2 from, glm::vec2 to, float alphaFrom, float alphaTo) {
     UiAnimationState state{name, length, false, {}};
     state.tracks.push_back(
@@ -39,6 +41,12 @@ UiNode BuildBanner(UiNode parent) {
     animator->stateEnded.Add([animator](const std::string& state) {
         if (state == MessagesManager::HideState) animator->Play(MessagesManager::HiddenState);
     });
-    banner.Object()->AddComponent<MessagesManager>();
+    // The text colours of this strip are deeper (light theme) and paler (dark theme) shades of the
+    // priorities' own hues, so that every message reads against its background at 4.5 : 1 or more.
+    auto* manager = banner.Object()->AddComponent<MessagesManager>();
+    manager->font_default = Rgb(80, 80, 80), manager->font_default_dark = Rgb(200, 200, 200);
+    manager->font_important = Rgb(20, 110, 100), manager->font_important_dark = Rgb(160, 235, 225);
+    manager->font_very_important = Rgb(140, 70, 20), manager->font_very_important_dark = Rgb(255, 215, 180);
+    manager->font_priority = Rgb(160, 30, 30), manager->font_priority_dark = Rgb(255, 210, 210);
     return banner;
 }

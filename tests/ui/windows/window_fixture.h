@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/navigation/gestures_control.h"
 #include "ui/widgets/timer.h"
@@ -13,11 +15,20 @@
 
 class WindowTest : public DialogTest {
 protected:
+    // In the home scene, where the back key works (the start-up scenes ignore it).
     void SetUp() override {
         DialogTest::SetUp();
         RegisterWindowTemplates();
-        manager->GetGameObject().AddComponent<Timer>();
-        back = manager->GetGameObject().AddComponent<GesturesControl>();
+        SceneManager::Register(ScenesNumeration::HomeScene, "Home", [](Scene&) {
+            GameObject* object = GameObject::Create(ManageLevel::ObjectName);
+            object->AddComponent<DialogManager>();
+            object->AddComponent<Timer>();
+            object->AddComponent<GesturesControl>();
+        });
+        SceneManager::LoadScene(ScenesNumeration::HomeScene);
+        Frame();
+        manager = DialogManager::Find();
+        back = GesturesControl::Find();
     }
 
     GameObject* OpenClean(std::string title, CustomWindow::Action onClose = {}, glm::vec2 size = {0, 0}) {

@@ -98,7 +98,8 @@ protected:
     // Every part of `root` that draws lies inside the screen's safe margin.
     void ExpectInside(GameObject* part, const char* what) {
         const auto corners = part->GetComponent<RectTransform>()->GetWorldCorners();
-        const float margin = 40.0f * static_cast<float>(std::min(look.size.x, look.size.y)) / 1080.0f;
+        // 40 of the 48 reference units, at the canvas's scale for the screen.
+        const float margin = 40.0f * std::min(look.size.x / 1080.0f, look.size.y / 1920.0f);
         EXPECT_GE(corners[0].x, margin) << what;
         EXPECT_GE(corners[0].y, margin) << what;
         EXPECT_LE(corners[2].x, look.size.x - margin) << what;
@@ -119,6 +120,16 @@ TEST_P(ScreensRender, AWindowOverAScreen) {
     engine->RunFrames(3);
     ASSERT_TRUE(renderer->Screenshot(File("window")));
     ExpectInside(root->Owner().FindChild("Canvas/Window/All/Frame"), "frame");
+}
+
+TEST_P(ScreensRender, TheOfflineBannerOverAScreen) {
+    GlobalVariables::SetOffline(true);
+    Screen();
+    UiNode banner = BuildBanner(UiNode(GameObject::Find("CanvasScreen")));
+    // Shown a second after the start, then sliding in.
+    engine->RunFrames(90);
+    ASSERT_TRUE(renderer->Screenshot(File("banner")));
+    ExpectInside(banner.Find("InformationDialog/Background"), "banner");
 }
 
 TEST_P(ScreensRender, TheListNameWindowOverAScreen) {
