@@ -10,7 +10,7 @@
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/settings/global_variables.h"
-#include "tests/support/store_fixture.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/banners/banner_messages.h"
 #include "ui/banners/banner_template.h"
 #include "ui/banners/messages_manager.h"
@@ -83,14 +83,9 @@ TEST(BannerMessages, RemoveExtraTextKeepsDigitsPointsAndCommas) {
     EXPECT_EQ(BannerMessages::RemoveExtraText("v1.2,3 build-77x"), "1.2,377");
 }
 
-class BannerTest : public EngineStoreTest {
+class BannerTest : public UiTest {
 protected:
-    void SetUp() override {
-        EngineStoreTest::SetUp();
-        engine->AddModule<InputModule>();
-        UiModule::Get();
-        Screen::SetSize(1080, 1920);
-    }
+    void SetUp() override { UiTest::SetUp(); }
     void Store(const std::vector<std::string>& records) {
         store->SetInt(MessagesManager::QuantityKey, static_cast<int>(records.size()));
         for (size_t i = 0; i < records.size(); ++i)

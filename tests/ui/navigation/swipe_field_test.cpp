@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_node.h"
-#include "tests/support/store_fixture.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/buttons/pass_es.h"
 #include "ui/navigation/gestures_detector.h"
 
@@ -42,13 +42,10 @@ TEST(SwipeRecognition, NeedsSpeedDistanceAHorizontalDirectionAndTime) {
             << c.move.x << "," << c.move.y << " in " << c.seconds;
 }
 
-class SwipeFieldTest : public EngineStoreTest {
+class SwipeFieldTest : public UiTest {
 protected:
     void SetUp() override {
-        EngineStoreTest::SetUp();
-        engine->AddModule<InputModule>();
-        UiModule::Get();
-        Screen::SetSize(1080, 1920);
+        UiTest::SetUp();
         canvas = UiNode::Canvas("Canvas");
         under = canvas.Button("Under", "UNDER").Size(400, 200);
         under.Get<Button>()->onClick.AddListener([this] { ++underTaps; });
