@@ -36,10 +36,12 @@ int OpenWindows() {
     return open;
 }
 
-std::string BannerText() {
-    GameObject* label = GameObject::Find("CanvasHome/Banner/InformationDialog/Objects/Text");
+std::string LabelText(std::string_view path) {
+    GameObject* label = GameObject::Find(path);
     return label ? label->GetComponent<Text>()->GetText() : "";
 }
+
+std::string BannerText() { return LabelText("CanvasHome/Banner/InformationDialog/Objects/Text"); }
 
 TEST_F(BackKeyTest, InThePlaySceneItCancelsTheDialogFirstThenGoesHome) {
     int playFrames = 0, homeFrames = 0;
@@ -67,7 +69,7 @@ TEST_F(BackKeyTest, OnTheHomeSceneItClosesAWindowThenQuitsOnlyOnASecondPressWith
     LogCapture log;
     options.log = true;
     int homeFrames = 0, windowsAfterPress = -1, hintsBeforeQuit = 0;
-    std::string banner;
+    std::string banner, version;
     auto script = [&] {
         if (Scene() != ScenesNumeration::HomeScene) return true;
         ++homeFrames;
@@ -76,7 +78,10 @@ TEST_F(BackKeyTest, OnTheHomeSceneItClosesAWindowThenQuitsOnlyOnASecondPressWith
         Press(homeFrames, 40);
         if (homeFrames == 60) windowsAfterPress = OpenWindows();
         // The game runs offline, so the home scene's banner tells what offline play cannot do.
-        if (homeFrames == 100) banner = BannerText();
+        if (homeFrames == 100) {
+            banner = BannerText();
+            version = LabelText("CanvasHome/TitleBlock/Version");
+        }
         // The first press on a bare home scene only warns; 2.5 s later the window has closed again.
         Press(homeFrames, 80);
         Press(homeFrames, 80 + 150);
@@ -87,6 +92,7 @@ TEST_F(BackKeyTest, OnTheHomeSceneItClosesAWindowThenQuitsOnlyOnASecondPressWith
     ASSERT_EQ(RunGame(options, script), 0);
     EXPECT_EQ(windowsAfterPress, 0);
     EXPECT_EQ(banner.substr(0, 12), "OFFLINE MODE");
+    EXPECT_EQ(version.substr(0, 6), "beta-v");
     EXPECT_EQ(hintsBeforeQuit, 2);
     EXPECT_LT(homeFrames, 80 + 150 + 60 + 5) << "the second press within 2 s did not quit";
 }
