@@ -1,9 +1,17 @@
 #include "ui/ui_state.h"
 
+#include "ui/layout/orientation.h"
 #include "ui/navigation/navigation.h"
 #include "ui/pickers/swipe_fields.h"
+#include "ui/widgets/notifications_manager.h"
+#include "ui/widgets/utc_clock.h"
+#include "ui/windows/custom_tags.h"
 
 void ResetUiState() {
     Navigation::Reset();
     SwipeFields::Reset();
+    Orientation::Reset();
+    NotificationsManager::Reset();
+    UTCClock::Reset();
+    CustomTagsNotifiers::Reset();
 }

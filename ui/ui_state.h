@@ -1,4 +1,5 @@
-// The user interface's statics back to their values at program start (see app/process_state.h).
+// ResetUiState: every static of ui/ back to its value at program start. The app's process-state
+// reset calls it; a class that gains a static adds its Reset here.
 #pragma once
 
 void ResetUiState();

@@ -17,6 +17,9 @@
 #include "presentation/sound/sfx_sounds.h"
 #include "presentation/sound/sound_player.h"
 #include "ui/dialogs/dialog_template.h"
+#include "ui/layout/orientation.h"
+#include "ui/loading/loading_screen_template.h"
+#include "ui/windows/custom_window_template.h"
 
 namespace {
 
@@ -60,7 +63,11 @@ void RegisterPersistentTemplates() {
         o.AddComponent<BGSoundScript>();
     });
     Register("Required/AdManager", "AdManager", Kind::AD_MANAGER, Keep<KeepAlive3>);
-    Register("Required/CanvasOrientationCheck", "CanvasOrientationCheck", Kind::CV_OR_CH, Keep<KeepAlive4>);
+    // A full-screen rectangle whose size the layout service watches.
+    Register("Required/CanvasOrientationCheck", Orientation::ObjectName, Kind::CV_OR_CH, [](GameObject& o) {
+        Keep<KeepAlive4>(o);
+        UiNode::Canvas("Rect", -1, &o).Object()->AddComponent<Orientation>();
+    });
     Register("Required/ServerCOM", "ServerCOM", Kind::SERVER_COM, Keep<KeepAlive5>);
     Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep<DoNotDestroyValidation>);
     Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep<KeepAlive6>);
@@ -82,6 +89,7 @@ void RegisterPersistentTemplates() {
     Register("Required/Hints", "Hints", Kind::HINTS, Keep<KeepAlive8>);
 
     Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
+    RegisterWindowTemplates();
     // Shared scene templates: the scores manager holds the competition's results parts, the
     // loading screen covers a change to the play scene.
     Templates::Register("Prefabs/ScoresManager", [](GameObject* parent) {
@@ -91,10 +99,5 @@ void RegisterPersistentTemplates() {
         object->AddComponent<ScoresGenerator>();
         return object;
     });
-    Templates::Register("Prefabs/Screen/CanvasLoadingScreen", [](GameObject* parent) {
-        UiNode canvas = UiNode::Canvas("CanvasLoadingScreen(Clone)", 20000, parent);
-        canvas.Image("Background", glm::vec4(0.08f, 0.09f, 0.12f, 1)).Stretch();
-        canvas.Label("Text", "LOADING...", 64).Anchor({0.5f, 0.5f}).Size(900, 120);
-        return canvas.Object();
-    });
+    Templates::Register("Prefabs/Screen/CanvasLoadingScreen", BuildLoadingScreen);
 }

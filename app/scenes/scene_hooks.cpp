@@ -8,6 +8,9 @@
 #include "hill/venue/hill_opened.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/themes/theme_controller.h"
+#include "ui/layout/orientation.h"
+#include "ui/widgets/notifications_manager.h"
+#include "ui/widgets/utc_clock.h"
 
 void RegisterSceneHooks() {
     SceneQueue::SetHook(SceneHook::CALL_ON_INTRO2_AND_HOME, [](int) { GameModeManager::CallOnIntro2AndHome(); });
@@ -26,5 +29,9 @@ void RegisterSceneHooks() {
     SceneQueue::SetHook(SceneHook::MUSIC_STOP, [](int) { Settings::MuteAndStopMusic(); });
     SceneQueue::SetHook(SceneHook::CLEAR_BUILT_HILL, [](int) { HillOpened::ClearNullHill(); });
     SceneQueue::SetHook(SceneHook::THEME, [](int) { ThemeController::OnChangedScene(); });
+    SceneQueue::SetHook(SceneHook::ORIENTATION_LAYOUT, [](int) { Orientation::SetOrientationPublicPass(); });
+    SceneQueue::SetHook(SceneHook::CLOCK, [](int) { UTCClock::SceneChanged(); });
+    SceneQueue::SetHook(SceneHook::NOTIFICATION_DOTS,
+                        [](int scene) { NotificationsManager::RefreshPermanentNotifications(scene); });
     SceneQueue::SetHook(SceneHook::SCENE_QUIT, [](int scene) { GameDataManager::Instance().CallOnSceneQuit(scene); });
 }

@@ -5,6 +5,8 @@
 #include "foundation/scenes/manage_level.h"
 #include "foundation/startup/initial_loader.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/navigation/gestures_control.h"
+#include "ui/widgets/timer.h"
 
 GameObject* BuildManagers(Scene&) {
     GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
@@ -12,6 +14,9 @@ GameObject* BuildManagers(Scene&) {
     manager->AddComponent<InitialLoader>();
     manager->AddComponent<DialogManager>();
     manager->AddComponent<ManageLevel>();
+    // The back key's exit window.
+    manager->AddComponent<Timer>();
+    manager->AddComponent<GesturesControl>();
     GameObject::Create(GameLoop::ObjectName)->AddComponent<GameLoop>();
     return manager;
 }

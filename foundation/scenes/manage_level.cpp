@@ -371,6 +371,11 @@ void ManageLevel::CopyToClipboard(std::string_view text) { Application::SetClipb
 void ManageLevel::LoadDiscord() {
     std::string link = Store::Current().GetString(DiscordLinkKey);
     if (link.size() <= 5) return;
+    // The link arrives from the server: anything but a secure web address is neither copied nor opened.
+    if (!IsSecureLink(link)) {
+        Log::Error("LINK REFUSED: " + link);
+        return;
+    }
     CopyToClipboard(link);
     Dialogs::ShowSimpleDialog("DISCORD LINK COPIED TO CLIPBOARD!", true);
     if (GameObject* holder = GameObject::Find(Extensions::ObjectName))
@@ -378,16 +383,25 @@ void ManageLevel::LoadDiscord() {
             ext->ActionDelayed([link] { Application::OpenURL(link); }, 1.5f);
 }
 
+// The account id is left out of the report: it identifies the player to the server, and the text
+// goes to the clipboard and into a mail that others may read.
 void ManageLevel::EmailUs() {
     std::string subjectText = "KVR CONTACT - " + ProfileLoaded::SJP_default.MSP.name;
     std::string bodyText = std::string(6, '\n') + "________________________ DO NOT DELETE __________________\n" +
                            "Model: " + GlobalVariables::GetDeviceModel() + "\n\nOS: " + GlobalVariables::GetOSType() +
-                           "\n\nOS: " + GlobalVariables::GetOSType() + "\n\nUIDR: " + GlobalVariables::GetUIDR() +
-                           "\n\nver: " + GlobalVariables::GetGameVersion() +
+                           "\n\nOS: " + GlobalVariables::GetOSType() + "\n\nver: " + GlobalVariables::GetGameVersion() +
                            "\n\nhash: " + GlobalVariables::GetDataHash() + "\n________________________";
     CopyToClipboard(subjectText + bodyText);
     Application::OpenURL("mailto:" + ContactAddress + "?subject=" + MyEscapeURL(subjectText) +
                          "&body=" + MyEscapeURL(bodyText));
+}
+
+bool ManageLevel::IsSecureLink(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size()) return false;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
 }
 
 std::string ManageLevel::MyEscapeURL(std::string_view url) {

@@ -85,6 +85,8 @@ public:
     // Copies the community chat link delivered as game data and opens it 1.5 s later.
     void LoadDiscord();
     void EmailUs();
+    // Whether a link from outside the game (the server's game data) may be opened: https only.
+    static bool IsSecureLink(std::string_view url);
     // Percent-escaped, with blanks as "%20".
     static std::string MyEscapeURL(std::string_view url);
 

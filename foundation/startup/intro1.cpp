@@ -156,7 +156,7 @@ void Intro1::SetInitialProperties() {
 
 void Intro1::Step2() {
     // The refresh runs on the persistent extension object, so it outlives this scene.
-    if (Extensions* ext = Ext()) HillsData::VerifyDataIntegration(*ext);
+    if (Extensions* ext = Ext()) HillsData::VerifyDataIntegration(*ext, progress);
     S().SetInt("PLAY_SESSION_COUNT", S().GetInt("PLAY_SESSION_COUNT") + 1);
     GlobalVariables::SetSettings(SettingsType::SKIP_UPDATE_DURING_RUNTIME, 0);
     S().SetInt("SKIP_UPDATES_THIS_RUN", 0);

@@ -32,6 +32,9 @@ public:
     static void LoadNextScene();
     static void PlayOffline();
 
+    // The progress of the built-in venues' check, shown by the start-up canvas when set.
+    std::function<void(int done, int all)> progress;
+
     void Awake() override;
     void Start() override;
 

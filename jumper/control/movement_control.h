@@ -52,6 +52,8 @@ public:
 
     float GetFALocal() const { return FlyingAngleLocal + FABase; }
     bool BounceGoodEnough() const { return gestures.BounceGoodEnough(); }
+    // The gesture thresholds follow the screen when its shape changes mid-jump.
+    void RefreshGesturesDistances(glm::vec2 screenSize) { gestures.RefreshGesturesDistances(screenSize); }
     int GetCountdownShown() const { return countdownShown; }
 
     // The finished jump goes to the match's rating; the tap after it hands the turn back.

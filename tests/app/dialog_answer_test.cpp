@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/scenes/scenes_numeration.h"
-#include "tests/support/installed_game.h"
+#include "tests/support/game_run_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>

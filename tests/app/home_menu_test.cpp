@@ -14,7 +14,7 @@
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "hill/store/hill_mini_data.h"
-#include "tests/support/installed_game.h"
+#include "tests/support/game_run_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/navigation.h"
 #include "ui/pickers/scroll_rect_adjust.h"

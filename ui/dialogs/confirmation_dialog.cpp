@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/settings/global_variables.h"
+#include "presentation/sound/jukebox.h"
 #include "ui/dialogs/dialog_manager.h"
 
 #include <array>
@@ -60,7 +61,10 @@ void ConfirmationDialog::Initialize(int ID, DialogType type, std::string_view ti
     if (title.size() >= 2) SetLabel(panel.Find("WaitDialog/Objects/Desc"), title);
     isOneButton = type == DialogType::CONFIRMATION_SINGLE_BUTTON;
     _typeDialog = isOneButton ? DialogType::CONFIRMATION : type;
-    if (type != DialogType::WAIT) SetLabel(panel.Find(std::string(SubPanelOf(type)) + "/Objects/Desc"), title);
+    if (type != DialogType::WAIT) {
+        Jukebox::PlaySound(SoundsLibrary::NOTIFICATION);
+        SetLabel(panel.Find(std::string(SubPanelOf(type)) + "/Objects/Desc"), title);
+    }
     WireLayout(type, autoClose, closeOverlay);
 }
 
@@ -158,22 +162,28 @@ void ConfirmationDialog::OnYesBtnPressed() {
         if (UiNode busy = button.Find("Animation"); busy.Valid()) busy.Scale(1);
         if (button.Valid()) SetLabel(button.Find("Text"), "");
     }
+    Jukebox::PlaySound(SoundsLibrary::CONFIRM);
     Answer(YES);
 }
 
 void ConfirmationDialog::OnSel1BtnPressed() {
-    if (result == NONE && !RefusedOffline()) Answer(SEL1);
+    if (result != NONE || RefusedOffline()) return;
+    Jukebox::PlaySound(SoundsLibrary::CONFIRM);
+    Answer(SEL1);
 }
 
 void ConfirmationDialog::OnSel2BtnPressed() {
-    if (result == NONE && !RefusedOffline()) Answer(SEL2);
+    if (result != NONE || RefusedOffline()) return;
+    Jukebox::PlaySound(SoundsLibrary::CONFIRM);
+    Answer(SEL2);
 }
 
-void ConfirmationDialog::OnCancelBtnPressed(bool) {
+void ConfirmationDialog::OnCancelBtnPressed(bool playSound) {
     if (result != NONE) return;
     UiAnimator* player = animator.Get();
     if (player && !animate) player->SetEnabled(true);
     if (player && player->IsInState("ShowDialog")) player->Play("HideDialog");
+    if (playSound) Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
     Answer(CANCEL);
 }
 

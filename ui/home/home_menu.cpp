@@ -12,11 +12,13 @@
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/theme_controller.h"
+#include "ui/banners/banner_template.h"
 #include "ui/home/home_actions.h"
 #include "ui/home/home_menu_fit.h"
 #include "ui/navigation/button_listener.h"
 #include "ui/pickers/scroll_rect_adjust.h"
 #include "ui/pickers/section_picker_manager.h"
+#include "ui/widgets/set_title_text.h"
 
 #include <string>
 
@@ -216,6 +218,17 @@ GameObject* Build(GameObject* parent) {
     OnlineSection(sections.Node("Online").Stretch(), colors, cardHeight);
     MoreSection(sections.Node("More").Stretch(), colors, landscape);
     TabBar(menu, colors, landscape ? 1920 : 1080);
+    // The game's version under the header, and under it the banner strip. The strip slides in
+    // from above; its own area clips it, so that while hidden it neither shows over the header
+    // nor takes the header's taps.
+    UiNode title = canvas.Node("TitleBlock").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
+    title.Position(0, -(Margin + HeaderHeight)).Size(0, 48);
+    title.Label("Version", "", 28).Stretch().Color(colors.text * glm::vec4(1, 1, 1, 0.6f));
+    title.Object()->AddComponent<SetTitleText>();
+    UiNode bannerArea = canvas.Node("BannerArea").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
+    bannerArea.Position(0, -(Margin + HeaderHeight + 48)).Size(0, 300);
+    bannerArea.Object()->AddComponent<RectMask>();
+    BuildBanner(bannerArea);
     return canvas.Object();
 }
 

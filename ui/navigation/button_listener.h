@@ -1,4 +1,4 @@
-// Area ui/navigation: buttons wired by the names of their scene objects, and where they lead.
+// Area ui/navigation: buttons wired by the names of their scene objects and where they lead, the back-key chain and the swipe fields of paged screens.
 // ButtonListener: wires the button of its own scene object by the object's name when it starts: a
 // click sound, then the actions of that name's row, in order. Buttons of every scene (back, home,
 // the menu entries, links, account and season-list tools) carry no wiring of their own; a name

@@ -5,6 +5,7 @@
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/navigation/gestures_control.h"
 
 void Navigation::Reset() {
     sceneBuilt = nullptr;
@@ -13,6 +14,11 @@ void Navigation::Reset() {
 
 void Navigation::EscapePressed() {
     if (escapePressed) return escapePressed();
+    // The scene's back-key chain, when its manager carries one.
+    if (GesturesControl* chain = GesturesControl::Find()) {
+        chain->EscapePressed();
+        return;
+    }
     DialogManager* dialogs = DialogManager::Find();
     if (dialogs && dialogs->pendingDialog.Get()) return dialogs->CloseAllDialogs();
     if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene) return;

@@ -1,6 +1,7 @@
 #include "foundation/scenes/manage_level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/application.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "foundation/games/competition_hooks.h"
@@ -213,6 +214,40 @@ TEST_F(ManageLevelTest, ACreatorTestJumpSavesTheVenueAndLocksThePanelsWind) {
 TEST(ManageLevelUrl, EscapingKeepsBlanksAsPercentTwenty) {
     EXPECT_EQ(ManageLevel::MyEscapeURL("KVR CONTACT - A+B"), "KVR%20CONTACT%20-%20A%2BB");
     EXPECT_EQ(ManageLevel::MyEscapeURL("a.b_c"), "a.b_c");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutsideLinks, OnlySecureWebAddressesCount) {
+    struct Case {
+        const char* url;
+        bool secure;
+    };
+    for (const Case c : {Case{"https://discord.gg/abc", true}, Case{"HTTPS://discord.gg/abc", true},
+                         Case{"http://discord.gg/abc", false}, Case{"javascript:alert(1)", false},
+                         Case{"file:///etc/passwd", false}, Case{"https://", false}, Case{" https://x.y", false}})
+        EXPECT_EQ(ManageLevel::IsSecureLink(c.url), c.secure) << c.url;
+}
+
+TEST_F(ManageLevelTest, AServerLinkThatIsNotSecureIsNeitherCopiedNorOpened) {
+    Enter(3);
+    Application::SetClipboard("before");
+    store->SetString("DISCORD_LINK", "http://chat.example.com/invite");
+    ML().LoadDiscord();
+    EXPECT_EQ(Application::Clipboard(), "before");
+    store->SetString("DISCORD_LINK", "https://chat.example.com/invite");
+    ML().LoadDiscord();
+    EXPECT_EQ(Application::Clipboard(), "https://chat.example.com/invite");
+}
+
+TEST_F(ManageLevelTest, TheContactMailCarriesNoAccountId) {
+    Enter(3);
+    GlobalVariables::SetUIDR("UIDR-SECRET-4711");
+    ML().EmailUs();
+    EXPECT_EQ(Application::Clipboard().find("UIDR-SECRET-4711"), std::string::npos);
+    EXPECT_NE(Application::Clipboard().find("KVR CONTACT"), std::string::npos);
 }
 
 }  // namespace

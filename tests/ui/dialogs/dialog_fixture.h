@@ -10,18 +10,15 @@
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/scenes/manage_level.h"
-#include "tests/support/store_fixture.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_template.h"
 
-class DialogTest : public EngineStoreTest {
+class DialogTest : public UiTest {
 protected:
     void SetUp() override {
-        EngineStoreTest::SetUp();
-        engine->AddModule<InputModule>();
-        UiModule::Get();
-        Screen::SetSize(1080, 1920);
+        UiTest::SetUp();
         Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
         manager = GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
         Frame();

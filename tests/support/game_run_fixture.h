@@ -1,0 +1,55 @@
+// A headless run of the real game in a fresh data folder, removed after the test. SkipTutorial
+// plays the first start (which opens the tutorial jump) and marks the tutorial done, so that the
+// test's own run opens the home scene.
+#pragma once
+
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "app/process_state.h"
+#include "engine/store/store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("skijump-run-" + std::to_string(std::random_device{}()));
+        options.dataDir = folder.string();
+        options.headless = true;
+        options.frames = 1500;
+    }
+    void TearDown() override {
+        ResetProcessState();
+        std::filesystem::remove_all(folder);
+    }
+    void SkipTutorial(const std::function<bool()>& afterEachFrame = {}) {
+        const int frames = options.frames;
+        options.frames = 600;
+        ASSERT_EQ(RunGame(options, afterEachFrame), 0);
+        ResetProcessState();
+        std::unique_ptr<Store> store = Store::Open(folder);
+        store->SetInt("TUTORIAL_ON", 0);
+        store->Save();
+        options.frames = frames;
+    }
+
+    CommandLine options;
+    std::filesystem::path folder;
+};
+
+// A game installed once with its tutorial behind it: the test's run goes through the start-up
+// scenes to the home scene.
+class InstalledGameTest : public GameRunTest {
+protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        options.frames = 600;
+        SkipTutorial();
+    }
+};
