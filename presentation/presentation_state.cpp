@@ -1,5 +1,7 @@
 #include "presentation/presentation_state.h"
 
+#include "presentation/cameras/keyboard_mouse_input_flags.h"
+#include "presentation/cameras/universal_camera_controller.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/sound/sound_player.h"
@@ -10,4 +12,6 @@ void ResetPresentationState() {
     Jukebox::Reset();
     SoundPlayer::Reset();
     BGSoundScript::Reset();
+    KeyboardMouseInputFlags::Reset();
+    UniversalCameraController::Reset();
 }

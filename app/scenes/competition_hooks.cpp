@@ -7,6 +7,7 @@
 #include "foundation/games/game_model.h"
 #include "foundation/scenes/finder.h"
 #include "jumper/control/jump_report.h"
+#include "presentation/cameras/complete_camera_controller.h"
 
 namespace {
 
@@ -14,6 +15,14 @@ namespace {
 // with the competition loop, and kept across scenes.
 void EnsureScoresManager() {
     if (!ScoresGenerator::instance.Get()) Finder::GetGameObject(Finder::Object::SCORES_MANAGER);
+}
+
+// The results overlay is filmed from a fixed view over the take-off; an attempt brings back the
+// player's camera.
+void SetCameraHinge(CameraHinge hinge) {
+    GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
+    if (CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr)
+        rig->SetCameraHinge(hinge);
 }
 
 }  // namespace
@@ -39,4 +48,12 @@ void InstallCompetitionHooks() {
     hooks.setSimulationWarning = [](bool on) { ResultManager::simulationWarning = on; };
     hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
     hooks.finishCompetition = [](GameModel&) { ResultManager::FinishCompetiton(); };
+    hooks.showResults = [show = std::move(hooks.showResults)](bool withAnimation) {
+        show(withAnimation);
+        SetCameraHinge(CameraHinge::THRESHOLD);
+    };
+    hooks.hideResults = [hide = std::move(hooks.hideResults)](bool withAnimation) {
+        hide(withAnimation);
+        SetCameraHinge(CameraHinge::NORMAL);
+    };
 }

@@ -4,6 +4,7 @@
 #include "foundation/games/game_loop.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/startup/initial_loader.h"
+#include "presentation/cameras/keyboard_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
 GameObject* BuildManagers(Scene&) {
@@ -12,6 +13,8 @@ GameObject* BuildManagers(Scene&) {
     manager->AddComponent<InitialLoader>();
     manager->AddComponent<DialogManager>();
     manager->AddComponent<ManageLevel>();
-    GameObject::Create(GameLoop::ObjectName)->AddComponent<GameLoop>();
+    GameObject* helper = GameObject::Create(GameLoop::ObjectName);
+    helper->AddComponent<GameLoop>();
+    helper->AddComponent<KeyboardManager>();
     return manager;
 }

@@ -1,0 +1,122 @@
+#include "presentation/cameras/camera_panel.h"
+
+#include "engine/ui/ui_image.h"
+#include "foundation/helpers/colors_library.h"
+#include "presentation/themes/theme_controller.h"
+
+namespace {
+
+// The preset grid's slots are 115 wide and 140 apart; the panel spans the safe width of a
+// portrait screen (1080 less two 48 margins) and sits at the bottom, within thumb reach.
+constexpr float PanelWidth = 984;
+constexpr float PanelHeight = 1010;
+constexpr float PresetButtonSize = 130;
+constexpr float GridScale = 0.93f;
+constexpr float ControlSize = 120;
+constexpr float Gap = 24;
+constexpr float RowHeight = 150;
+constexpr float TitleWidth = 420;
+constexpr float FontSize = 38;
+
+glm::vec4 Card() {
+    return ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
+                                                                     : ThemeController::white);
+}
+glm::vec4 Neutral() { return ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()); }
+glm::vec4 Accent() { return ColorsLibrary::FromPacked(ThemeController::greenShade); }
+glm::vec4 TextColor() { return ColorsLibrary::FromPacked(ThemeController::GetTextColor()); }
+
+UiNode Control(UiNode group, const char* name, const char* label, float width = ControlSize) {
+    UiNode button = group.Button(name, label, Neutral(), FontSize).Size(width, ControlSize);
+    button.Find("Text").Color(ColorsLibrary::FromPacked(ThemeController::black));
+    return button;
+}
+
+UiNode Title(UiNode group, const char* text, float width = TitleWidth) {
+    return group.Label("Title", text, FontSize).Size(width, ControlSize).Color(TextColor());
+}
+
+// A row of the panel under the preset grid, centred.
+UiNode Row(UiNode all, const char* name, int row) {
+    UiNode group = all.HorizontalList(name, Gap).Anchor({0.5f, 0}).Pivot({0.5f, 0});
+    group.Size(PanelWidth - 2 * Gap, ControlSize).Position(0, Gap + row * RowHeight);
+    group.Get<HorizontalOrVerticalLayoutGroup>()->childAlignment = TextAnchor::MIDDLE_CENTER;
+    group.Get<HorizontalOrVerticalLayoutGroup>()->childControlCrossSize = false;
+    return group;
+}
+
+// A "-" title "+" stepper.
+void Stepper(UiNode all, const char* name, const char* title, int row) {
+    UiNode group = Row(all, name, row);
+    Control(group, "-", "-");
+    Title(group, title);
+    Control(group, "+", "+");
+}
+
+}  // namespace
+
+namespace CameraPanel {
+
+UiNode Build() {
+    UiNode canvas = UiNode::Canvas("CameraController", 100);
+    UiNode all = canvas.Image("All", Card()).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, 48);
+    all.Size(PanelWidth, PanelHeight).Active(false);
+    UiNode presets = all.Node("PRESETS").Anchor({0.5f, 1}).Position(0, -110).Size(0, 0).Scale(GridScale);
+    presets.Rect();
+
+    Stepper(all, "ZOOM", "ZOOM 1.00", 4);
+    Stepper(all, "FLEXIBILITY", "FLEXIBILITY 0", 3);
+    Stepper(all, "PIXELATION", "PIXELATION 0", 2);
+
+    // One row of three: the reverse box on the left, the tilt in the middle, the reset on the right.
+    const float flagsY = Gap + RowHeight;
+    UiNode reversed = all.Node("REVERSED").Anchor({0, 0}).Pivot({0, 0}).Position(Gap, flagsY);
+    reversed.Size(380, ControlSize);
+    reversed.Label("Title", "REVERSED", FontSize, TextAnchor::MIDDLE_LEFT)
+        .Anchors({0, 0}, {1, 1})
+        .Stretch(0, 0, ControlSize + Gap, 0)
+        .Color(TextColor());
+    Control(reversed, "+", "").Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    UiNode tlit = all.HorizontalList("TLIT", Gap).Anchor({0.5f, 0}).Pivot({0, 0}).Position(-20, flagsY);
+    tlit.Size(2 * ControlSize + Gap, ControlSize);
+    Control(tlit, "LEFT", "\u21BA");
+    Control(tlit, "RIGHT", "\u21BB");
+    UiNode reset = all.Node("RESET").Anchor({1, 0}).Pivot({1, 0}).Position(-Gap, flagsY).Size(250, ControlSize);
+    Control(reset, "+", "RESET", 250);
+
+    UiNode arrows = Row(all, "ARROWS", 0);
+    Control(arrows, "UP", "\u25B2");
+    Control(arrows, "RIGHT", "\u25B6");
+    Control(arrows, "DOWN", "\u25BC");
+    Control(arrows, "LEFT", "\u25C0");
+    return canvas;
+}
+
+UiNode BuildHud() {
+    UiNode canvas = UiNode::Canvas(HudCanvasName, 90);
+    // Top right, clear of the jump's own touches in the middle of the screen.
+    canvas.Button("CameraButton", "CAM", Neutral(), FontSize)
+        .Anchor({1, 1})
+        .Pivot({1, 1})
+        .Position(-48, -48)
+        .Size(160, 120)
+        .Find("Text")
+        .Color(ColorsLibrary::FromPacked(ThemeController::black));
+    return canvas;
+}
+
+UiNode PresetButton(UiNode presets, int index, const std::string& title) {
+    UiNode button = presets.Button("PRESET " + std::to_string(index), "", Neutral(), FontSize);
+    button.Size(PresetButtonSize, PresetButtonSize);
+    button.Label("Title", title, FontSize)
+        .Anchors({0, 0}, {1, 1})
+        .Stretch()
+        .Color(ColorsLibrary::FromPacked(ThemeController::black));
+    return button;
+}
+
+void SetLit(UiNode button, bool lit) {
+    if (auto* image = button.Get<UiImage>()) image->SetColor(lit ? Accent() : Neutral());
+}
+
+}  // namespace CameraPanel

@@ -1,0 +1,71 @@
+#include "presentation/cameras/camera_switch.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "jumper/control/movement_control.h"
+#include "jumper/physics/jumper_object_names.h"
+#include "presentation/cameras/complete_camera_controller.h"
+#include "presentation/cameras/hill_camera_controller_gameplay.h"
+#include "presentation/sound/jukebox.h"
+
+#include <string>
+
+namespace {
+constexpr glm::vec4 OpenTint{114 / 255.0f, 255 / 255.0f, 203 / 255.0f, 1.0f};
+constexpr float GiveBackDelay = 0.25f;
+
+void SetScale(GameObject* object, float scale) {
+    if (object) object->transform.SetLocalScale({scale, scale, scale});
+}
+}  // namespace
+
+void CameraSwitch::Awake() {
+    Ref<CameraSwitch> self(this);
+    if (Button* button = GetComponent<Button>())
+        button->onClick.AddListener([self] {
+            if (CameraSwitch* s = self.Get()) s->CameraPanelSwitch();
+        });
+}
+
+void CameraSwitch::Start() {
+    CC = GameObject::Find(HillCameraControllerGameplay::ObjectName);
+    CCPanel = CC ? CC->FindChild("All") : nullptr;
+}
+
+MovementControl* CameraSwitch::MVC() const {
+    GameObject* control = GameObject::Find(std::string(JumperObjectNames::Root) + "/" + JumperObjectNames::Control);
+    return control ? control->GetComponent<MovementControl>() : nullptr;
+}
+
+void CameraSwitch::CameraPanelSwitch() {
+    Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
+    GameObject* panel = CCPanel.Get();
+    if (!panel) return;
+    UiImage* image = GetComponent<UiImage>();
+    if (!camPanel) {
+        panel->SetActive(true);
+        SetScale(panel, 1);
+        camPanel = true;
+        CancelInvoke("Later");
+        if (MovementControl* mvc = MVC()) mvc->SetAllowInput(false);
+        if (image) {
+            copy = image->Color();
+            image->SetColor(OpenTint);
+        }
+    } else {
+        panel->SetActive(false);
+        SetScale(panel, 0);
+        camPanel = false;
+        Invoke("Later", GiveBackDelay, [this] { Later(); });
+        if (image) image->SetColor(copy);
+    }
+    GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
+    CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
+    HillCameraControllerGameplay* presets = CC ? CC->GetComponent<HillCameraControllerGameplay>() : nullptr;
+    if (rig && presets) presets->Light(rig->currentPreset.preset_type);
+}
+
+void CameraSwitch::Later() {
+    if (MovementControl* mvc = MVC()) mvc->SetAllowInput(true);
+}
