@@ -189,10 +189,11 @@ void CompleteCameraController::FollowPlayerPosition() {
         lookAtObject = {fp.x + 5 * std::cos(theta), fp.y + 5 * std::sin(theta), fp.z};
     }
     if (p.SetOnGivenObject) {
-        // Without the object (nor "Spine") there is nowhere to put the camera: it stays put.
+        // Without the object (nor "Spine") a following camera keeps to the jumper's body, and a
+        // fixed one has nowhere to go: it stays put.
         if (GameObject* object = setOnObject.Get())
             target = object->transform.Position() + p.pos.Vector3();
-        else
+        else if (!p.follow)
             target = cur;
     }
     if (p.OverrideLookAtWithOffsetPosition && !p.follow) p.lookAtOffset = p.pos;

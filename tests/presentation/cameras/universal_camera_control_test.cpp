@@ -125,6 +125,7 @@ TEST_F(ControlTest, ZoomMovesThePresetsZoomWithinItsLimits) {
 
 TEST_F(ControlTest, WithoutARigZoomChangesTheFieldOfView) {
     UniversalCameraControl& ucc = Lone();
+    engine->RunFrame();
     ucc.fov = 109.9f;
     UniversalCameraController::Zoom(Direction::DOWN, 3);
     EXPECT_EQ(ucc.fov, 110);
