@@ -20,9 +20,7 @@ void EnsureScoresManager() {
 // The results overlay is filmed from a fixed view over the take-off; an attempt brings back the
 // player's camera.
 void SetCameraHinge(CameraHinge hinge) {
-    GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
-    if (CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr)
-        rig->SetCameraHinge(hinge);
+    if (CompleteCameraController* rig = CompleteCameraController::Find()) rig->SetCameraHinge(hinge);
 }
 
 }  // namespace

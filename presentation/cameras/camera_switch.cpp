@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/jumper_object_names.h"
@@ -33,9 +34,10 @@ void CameraSwitch::Start() {
     CCPanel = CC ? CC->FindChild("All") : nullptr;
 }
 
-MovementControl* CameraSwitch::MVC() const {
+void CameraSwitch::AllowJumperInput(bool allowed) {
     GameObject* control = GameObject::Find(std::string(JumperObjectNames::Root) + "/" + JumperObjectNames::Control);
-    return control ? control->GetComponent<MovementControl>() : nullptr;
+    if (MovementControl* mvc = control ? control->GetComponent<MovementControl>() : nullptr)
+        mvc->SetAllowInput(allowed);
 }
 
 void CameraSwitch::CameraPanelSwitch() {
@@ -48,24 +50,32 @@ void CameraSwitch::CameraPanelSwitch() {
         SetScale(panel, 1);
         camPanel = true;
         CancelInvoke("Later");
-        if (MovementControl* mvc = MVC()) mvc->SetAllowInput(false);
+        AllowJumperInput(false);
         if (image) {
             copy = image->Color();
             image->SetColor(OpenTint);
         }
+        SetLabelColor(glm::vec4(0, 0, 0, 1));
     } else {
         panel->SetActive(false);
         SetScale(panel, 0);
         camPanel = false;
         Invoke("Later", GiveBackDelay, [this] { Later(); });
         if (image) image->SetColor(copy);
+        SetLabelColor(copyLabel);
     }
-    GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
-    CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
+    CompleteCameraController* rig = CompleteCameraController::Find();
     HillCameraControllerGameplay* presets = CC ? CC->GetComponent<HillCameraControllerGameplay>() : nullptr;
     if (rig && presets) presets->Light(rig->currentPreset.preset_type);
 }
 
-void CameraSwitch::Later() {
-    if (MovementControl* mvc = MVC()) mvc->SetAllowInput(true);
+void CameraSwitch::Later() { AllowJumperInput(true); }
+
+// Black reads on the open tint; the theme's text colour on the button's own.
+void CameraSwitch::SetLabelColor(glm::vec4 color) {
+    GameObject* label = GetGameObject().FindChild("Text");
+    Text* text = label ? label->GetComponent<Text>() : nullptr;
+    if (!text) return;
+    if (camPanel) copyLabel = text->Color();
+    text->SetColor(color);
 }

@@ -9,7 +9,6 @@
 #include <glm/vec4.hpp>
 
 class GameObject;
-class MovementControl;
 
 class CameraSwitch : public Component {
 public:
@@ -19,12 +18,16 @@ public:
     void CameraPanelSwitch();
     void Later();
     bool IsOpen() const { return camPanel; }
+    // Whether the player's touches reach the jumper (not while the panel is open or the free
+    // camera flies).
+    static void AllowJumperInput(bool allowed);
 
 private:
-    MovementControl* MVC() const;
+    void SetLabelColor(glm::vec4 color);
 
     Ref<GameObject> CC;
     Ref<GameObject> CCPanel;
     bool camPanel = false;
     glm::vec4 copy{1.0f};
+    glm::vec4 copyLabel{1.0f};
 };

@@ -60,6 +60,11 @@ CompleteCameraController* CompleteCameraController::Create() {
     return rig;
 }
 
+CompleteCameraController* CompleteCameraController::Find() {
+    GameObject* holder = GameObject::Find(ObjectName);
+    return holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
+}
+
 void CompleteCameraController::CamBackgroundPass(std::optional<glm::vec4> sky, bool atCreation) {
     if (atCreation) return;
     GameObject* object = GameObject::Find("Main Camera", true);

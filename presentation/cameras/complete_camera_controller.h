@@ -34,6 +34,8 @@ public:
 
     // Creates the rig with its child "Main Camera" (camera and shake).
     static CompleteCameraController* Create();
+    // The rig of the current scene, if it has one.
+    static CompleteCameraController* Find();
     // The sky colour of the play scene's camera; a fixed light blue when none is given.
     static void CamBackgroundPass(std::optional<glm::vec4> sky, bool atCreation);
 

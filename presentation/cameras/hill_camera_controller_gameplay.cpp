@@ -39,10 +39,7 @@ void SetScale(GameObject* object, float scale) {
 }  // namespace
 
 CompleteCameraController* HillCameraControllerGameplay::Rig() {
-    if (!rig) {
-        GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
-        rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
-    }
+    if (!rig) rig = CompleteCameraController::Find();
     return rig.Get();
 }
 

@@ -3,8 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "foundation/settings/global_variables.h"
-#include "jumper/control/movement_control.h"
-#include "jumper/physics/jumper_object_names.h"
+#include "presentation/cameras/camera_switch.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
 #include "presentation/cameras/hud_switch.h"
@@ -15,7 +14,6 @@
 #include <glm/geometric.hpp>
 
 #include <array>
-#include <string>
 
 namespace {
 using K = KeyCode;
@@ -29,16 +27,6 @@ constexpr std::array<KeyCode, 25> PresetKeys{
 
 bool Held(KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); }
 
-CompleteCameraController* FindRig() {
-    GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
-    return holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
-}
-
-void SetJumperInput(bool allowed) {
-    GameObject* control = GameObject::Find(std::string(JumperObjectNames::Root) + "/" + JumperObjectNames::Control);
-    if (MovementControl* mvc = control ? control->GetComponent<MovementControl>() : nullptr)
-        mvc->SetAllowInput(allowed);
-}
 }  // namespace
 
 void KeyboardManager::Start() {
@@ -66,8 +54,8 @@ void KeyboardManager::Update() {
 void KeyboardManager::SwitchCameraFree() {
     const bool free = KeyboardMouseInputFlags::CameraFree = !KeyboardMouseInputFlags::CameraFree;
     HudSwitch::SwitchUI(!free);
-    SetJumperInput(!free);
-    CompleteCameraController* rig = FindRig();
+    CameraSwitch::AllowJumperInput(!free);
+    CompleteCameraController* rig = CompleteCameraController::Find();
     UniversalCameraControl* ucc = UniversalCameraController::Control();
     if (ucc && rig && glm::dot(ucc->position_to_set, ucc->position_to_set) < 1e-10f)
         ucc->position_to_set = rig->GetTransform().Position();

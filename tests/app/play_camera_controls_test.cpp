@@ -29,10 +29,7 @@
 
 namespace {
 
-CompleteCameraController* Rig() {
-    GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
-    return holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
-}
+CompleteCameraController* Rig() { return CompleteCameraController::Find(); }
 
 glm::vec3 CameraPosition() { return GameObject::Find("CameraHolder/Main Camera")->transform.Position(); }
 
