@@ -5,6 +5,7 @@
 #include "foundation/scenes/manage_level.h"
 #include "foundation/startup/initial_loader.h"
 #include "presentation/cameras/keyboard_manager.h"
+#include "presentation/cameras/mouse_input_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
 GameObject* BuildManagers(Scene&) {
@@ -16,5 +17,6 @@ GameObject* BuildManagers(Scene&) {
     GameObject* helper = GameObject::Create(GameLoop::ObjectName);
     helper->AddComponent<GameLoop>();
     helper->AddComponent<KeyboardManager>();
+    helper->AddComponent<MouseInputManager>();
     return manager;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/cameras/camera_switch.h"
 #include "presentation/cameras/complete_camera_controller.h"
@@ -37,7 +38,7 @@ void KeyboardManager::Start() {
 }
 
 void KeyboardManager::Update() {
-    if (GlobalVariables::CompareScene(CreatorScene)) {
+    if (GlobalVariables::CompareScene(ScenesNumeration::CreatorScene)) {
         CameraControlPosition();
         return;
     }

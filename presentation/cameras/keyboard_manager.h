@@ -12,8 +12,6 @@ class HillCameraControllerGameplay;
 
 class KeyboardManager : public Component {
 public:
-    static constexpr int CreatorScene = 7;
-
     // The scene's own hook: the scene's camera, and the free camera off.
     void Start() override;
     void Update() override;

@@ -1,5 +1,6 @@
 // The player's own camera controls in the real play scene of the first start: the free camera
-// by keyboard (left Control, W held, Escape), a preset by key, and the camera panel by touch
+// by keyboard (left Control, W held, Escape) and mouse (a right-button drag), a preset by key,
+// the wheel's zoom, and the camera panel by touch
 // (the camera button, a preset button, the shake level and the reverse box). The open panel is
 // drawn to "camera-shots/panel_portrait.png" and the scene after it closes to "panel_closed.png".
 #include "app/game_app.h"
@@ -18,6 +19,8 @@
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/default_gameplay_cam.h"
 #include "presentation/cameras/keyboard_mouse_input_flags.h"
+#include "presentation/cameras/universal_camera_control.h"
+#include "presentation/cameras/universal_camera_controller.h"
 #include "tests/support/played_game.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +78,7 @@ TEST(PlayCameraControls, LeftControlFliesTheCameraByKeysAndEscapeGivesItBack) {
     bool hudHiddenWhileFree = false, hudBack = false, freeAfterEscape = true;
     State stateWhileFree = State::STATE_ENDED;
     CameraPreset picked = CameraPreset::CAM_3D;
+    float turnedFrom = 0, turned = 0, zoom = 0;
     // After the fader has uncovered the scene, which takes the touches until then.
     constexpr int Start = 200;
     PlayFrames({
@@ -90,11 +94,31 @@ TEST(PlayCameraControls, LeftControlFliesTheCameraByKeysAndEscapeGivesItBack) {
         // A tap that would release the jumper from the gate is not the jumper's while the camera flies.
         {Start + 10,
          [] {
-             Input::InjectTouch(0, TouchPhase::BEGAN, {Start + 270, 900});
+             Input::InjectTouch(0, TouchPhase::BEGAN, {300, 900});
          }},
         {Start + 11,
          [] {
-             Input::InjectTouch(0, TouchPhase::ENDED, {Start + 270, 900});
+             Input::InjectTouch(0, TouchPhase::ENDED, {300, 900});
+         }},
+        // A drag with the right button turns the flying camera a tenth of a degree per pixel; the
+        // pointer's first position moves nothing.
+        {Start + 20,
+         [] {
+             Input::InjectMouseMove({500, 900});
+         }},
+        {Start + 21,
+         [] {
+             Input::InjectMouseButton(1, true, {500, 900});
+         }},
+        {Start + 22, [&] { turnedFrom = UniversalCameraController::Control()->rotation_to_set.y; }},
+        {Start + 23,
+         [] {
+             Input::InjectMouseMove({600, 900});
+         }},
+        {Start + 25,
+         [&] {
+             turned = UniversalCameraController::Control()->rotation_to_set.y - turnedFrom;
+             Input::InjectMouseButton(1, false, {600, 900});
          }},
         {Start + 34,
          [&] {
@@ -111,7 +135,12 @@ TEST(PlayCameraControls, LeftControlFliesTheCameraByKeysAndEscapeGivesItBack) {
              Key(KeyCode::ALPHA3);
          }},
         {Start + 39, [] { KeyUp(KeyCode::ALPHA3); }},
-        {Start + 41, [&] { picked = Rig()->currentPreset.preset_type; }},
+        {Start + 41,
+         [&] {
+             picked = Rig()->currentPreset.preset_type;
+             Input::InjectMouseScroll({0, 1});
+         }},
+        {Start + 43, [&] { zoom = Rig()->currentPreset.zoom; }},
     });
     // The camera starts where the rig had it and flies forward: 50 m/s for half a second.
     EXPECT_LT(glm::length(detached - before), 1.5f);
@@ -122,6 +151,9 @@ TEST(PlayCameraControls, LeftControlFliesTheCameraByKeysAndEscapeGivesItBack) {
     EXPECT_FALSE(freeAfterEscape);
     EXPECT_TRUE(hudBack);
     EXPECT_EQ(picked, CameraPreset::CAM_2D);
+    EXPECT_NEAR(turned, 10, 1e-3f);
+    // The wheel zooms the player's camera in by one step, and the choice is kept.
+    EXPECT_FLOAT_EQ(zoom, 1.01f);
 }
 
 TEST(PlayCameraControls, TheCameraPanelChoosesAndAdjustsThePresetByTouch) {

@@ -1,6 +1,6 @@
 // The directly placed camera: its reset and lock states, the one-shot look-at, the field-of-view
 // limits under the rig's preset (and without a rig, as in the hill creator), the zoom paths and
-// the creator camera's store per venue.
+// the creator camera's store per venue; the mouse's first movement.
 #include "presentation/cameras/universal_camera_control.h"
 
 #include "engine/core/game_object.h"
@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "presentation/cameras/camera_presets.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "presentation/cameras/mouse_input_manager.h"
 #include "presentation/cameras/universal_camera_controller.h"
 #include "tests/support/store_fixture.h"
 
@@ -158,6 +159,11 @@ TEST_F(ControlTest, TurningTheHillSwingsTheCameraAroundTheVerticalAxis) {
     EXPECT_NEAR(ucc.position_to_set.y, 3, 1e-4f);
     EXPECT_NEAR(ucc.position_to_set.z, 10, 1e-4f);
     EXPECT_NEAR(ucc.rotation_to_set.y, -90, 1e-3f);
+}
+
+TEST(MouseDelta, ThePointersFirstPositionMovesNothing) {
+    EXPECT_EQ(MouseInputManager::Delta(std::nullopt, {500, 900}), glm::vec2(0));
+    EXPECT_EQ(MouseInputManager::Delta(glm::vec2(500, 900), {530, 880}), glm::vec2(30, -20));
 }
 
 }  // namespace
