@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "presentation/cameras/cam_preset.h"
+#include "presentation/cameras/camera_presets.h"
 
 #include <glm/vec2.hpp>
 
@@ -62,7 +63,7 @@ public:
     // Far and near clip planes; a non-zero `overrideTemporarily` replaces the preset's far plane.
     static void RefreshClipPlane(Camera& camera, const CAMPreset& preset, float overrideTemporarily);
 
-    static constexpr CameraPreset defaultPreset = CameraPreset::CAM_3D_PLUS;
+    static constexpr CameraPreset defaultPreset = CameraPresets::defaultPreset;
 
 private:
     CompleteCameraController* Rig();

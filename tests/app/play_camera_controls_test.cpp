@@ -7,7 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
@@ -25,10 +28,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,11 +54,16 @@ glm::vec2 CentreOf(std::string_view path) {
 // Runs the play scene and calls the step of each listed play-scene frame (counted from the first
 // frame with the player's jumper and the rig), a key or touch at a time as the player gives them.
 // With `screenshot` the frames are drawn by the real renderer and the last one written there.
-void PlayFrames(const std::map<int, std::function<void()>>& steps, const std::filesystem::path& screenshot = {}) {
+void PlayFrames(const std::map<int, std::function<void()>>& steps, const std::filesystem::path& screenshot = {},
+                bool landscape = false) {
     PlayedGame game(60);
     game.options.screenshot = screenshot.string();
     int frame = 0;
     RunGame(game.options, [&] {
+        if (landscape) {
+            Store::Current().SetInt("SCREEN_ORIENTATION", 1);
+            Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
+        }
         if (SceneManager::GetActiveScene().Name() != "PlayScene" || !Rig() ||
             !GameObject::Find(JumperObjectNames::PlayerBodyPath))
             return true;
@@ -201,6 +211,40 @@ TEST(PlayCameraControls, TheCameraPanelChoosesAndAdjustsThePresetByTouch) {
     // FOL has no use for the arrows.
     EXPECT_EQ(arrowsScale, 0);
     EXPECT_TRUE(closed);
+}
+
+// Every control of the open panel lies inside the screen's safe margin, in both orientations.
+TEST(PlayCameraControls, TheOpenPanelFitsTheScreenInBothOrientations) {
+    const std::filesystem::path folder = std::filesystem::current_path() / "camera-shots";
+    std::filesystem::create_directories(folder);
+    for (bool landscape : {false, true}) {
+        std::vector<std::string> outside;
+        int controls = 0;
+        bool wide = false;
+        std::map<int, std::function<void()>> steps;
+        steps[200] = [] { Press("CanvasHill/CameraButton"); };
+        steps[201] = [] { Release("CanvasHill/CameraButton"); };
+        steps[204] = [&] {
+            wide = !Screen::IsPortrait();
+            // The safe margin is 48 of the 1080 reference pixels across the screen's short side.
+            const float margin = 48.0f * std::min(Screen::Width(), Screen::Height()) / 1080.0f - 1;
+            for (Button* button : GameObject::Find("CameraController/All")->GetComponentsInChildren<Button>()) {
+                ++controls;
+                const auto corners = UiNode(&button->GetGameObject()).Rect().GetWorldCorners();
+                if (corners[0].x < margin || corners[0].y < margin || corners[2].x > Screen::Width() - margin ||
+                    corners[2].y > Screen::Height() - margin)
+                    outside.push_back(button->GetGameObject().Name());
+            }
+            EXPECT_TRUE(
+                Renderer::Current()->Screenshot(folder / (landscape ? "panel_landscape.png" : "panel_open.png")));
+        };
+        PlayFrames(steps, folder / "panel_last_frame.png", landscape);
+        EXPECT_EQ(wide, landscape);
+        // 25 presets, the zoom, shake and pixelation steppers, reverse, two tilts, reset, four arrows.
+        EXPECT_EQ(controls, 25 + 6 + 1 + 2 + 1 + 4) << landscape;
+        EXPECT_TRUE(outside.empty()) << (landscape ? "landscape: " : "portrait: ")
+                                     << (outside.empty() ? "" : outside.front());
+    }
 }
 
 }  // namespace
