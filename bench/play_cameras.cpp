@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/ui_module.h"
+#include "foundation/settings/global_variables.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
@@ -107,12 +108,23 @@ void BM_PlaySceneFrame1080x1920(benchmark::State& state) {
         state.SkipWithError("no GLES context or the play scene was not reached");
         return;
     }
+    // The first start's portrait picture is pixelated at level 3; 0 shows what the pass costs.
+    if (state.range(0) == 0) {
+        GlobalVariables::SetSettings(SettingsType::CAMERA_PIXELATION, 0);
+        CompleteCameraController::Find()->RefreshPixelation();
+    }
     for (auto _ : state) {
         scene.engine->RunFrame();
         benchmark::DoNotOptimize(Renderer::Current()->ReadPixels(0, 0, 1, 1));
     }
     state.counters["shadowDistance"] = RenderSettings::shadowDistance;
 }
-BENCHMARK(BM_PlaySceneFrame1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+BENCHMARK(BM_PlaySceneFrame1080x1920)
+    ->ArgName("pixelation")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(60);
 
 }  // namespace
