@@ -9,7 +9,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
-#include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -60,10 +59,7 @@ void PlayFrames(const std::map<int, std::function<void()>>& steps, const std::fi
     game.options.screenshot = screenshot.string();
     int frame = 0;
     RunGame(game.options, [&] {
-        if (landscape) {
-            Store::Current().SetInt("SCREEN_ORIENTATION", 1);
-            Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
-        }
+        if (landscape) PlayedGame::HoldLandscape();
         if (SceneManager::GetActiveScene().Name() != "PlayScene" || !Rig() ||
             !GameObject::Find(JumperObjectNames::PlayerBodyPath))
             return true;

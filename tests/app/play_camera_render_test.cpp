@@ -92,10 +92,7 @@ TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
     bool stored = false;
     bool headed = false;
     RunGame(game.options, [&] {
-        if (!filming.portrait) {
-            Store::Current().SetInt("SCREEN_ORIENTATION", 1);
-            Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
-        }
+        if (!filming.portrait) PlayedGame::HoldLandscape();
         if (!stored) {
             Store::Current().SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
             DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(filming.preset), true);
