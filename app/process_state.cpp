@@ -6,12 +6,16 @@
 #include "foundation/foundation_state.h"
 #include "hill/hill_state.h"
 #include "presentation/presentation_state.h"
+#include "terrain/terrain_state.h"
+#include "ui/ui_state.h"
 
 void ResetGameState() {
     ResetFoundationState();
     ResetHillState();
     ResetCompetitionState();
     ResetPresentationState();
+    ResetUiState();
+    ResetTerrainState();
     ResetEngineState();
 }
 

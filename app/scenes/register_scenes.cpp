@@ -3,6 +3,7 @@
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "ui/navigation/navigation.h"
 
 #include <array>
 
@@ -44,6 +45,8 @@ void RegisterScenes() {
             i < built.size() ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
         SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
     }
+    // The other scenes are empty until their screens are built: the menus say so instead.
+    Navigation::sceneBuilt = [count = built.size()](int scene) { return scene >= 0 && scene < int(count); };
     RegisterPersistentTemplates();
     HillComplexManager::RegisterTemplates();
     RegisterSceneHooks();

@@ -1,15 +1,36 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/templates.h"
+#include "foundation/scenes/object_resource.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/control/player_jumper.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/sound/jump_sound.h"
+#include "terrain/maps/height_map_generator.h"
+#include "terrain/maps/terrain_look.h"
+#include "terrain/maps/terrain_map_generator.h"
 #include "terrain/maps/venue_terrain.h"
+
+namespace {
+
+// The terrain generator the venue builder makes when a venue shows terrain.
+GameObject* BuildTerrainGenerator(GameObject* parent) {
+    GameObject* object = GameObject::Create(ObjectResource::GetPrefabName(ObjectToLoad::TERRAIN_GENERATOR), parent);
+    auto* generator = object->AddComponent<TerrainMapGenerator>();
+    generator->terrainColourGradient = Gradient(TerrainLook::reliefLow, TerrainLook::reliefHigh);
+    generator->waterColour = TerrainLook::water;
+    generator->objectViewRange = TerrainLook::objectViewRange;
+    object->AddComponent<HeightMapGenerator>();
+    return object;
+}
+
+}  // namespace
 
 void InstallVenueHooks() {
     VenueHooks& hooks = VenueHooks::Current();
     hooks.buildTerrain = VenueTerrain::Build;
+    Templates::Register(ObjectResource::GetPrefabPath(ObjectToLoad::TERRAIN_GENERATOR), BuildTerrainGenerator);
     hooks.skyChosen = [](glm::vec4 sky) { CompleteCameraController::CamBackgroundPass(sky, false); };
     hooks.createPlayer = [](const JumpHill& hill) {
         GameObject* jumper = PlayerJumper::Create(hill);

@@ -18,3 +18,4 @@ ToolCommand HillCheckCommand();
 ToolCommand MakeSoundsCommand();
 ToolCommand MakeVenuesCommand();
 ToolCommand SimJumpCommand();
+ToolCommand SimulateCommand();

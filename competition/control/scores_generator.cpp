@@ -90,7 +90,9 @@ void ScoresGenerator::Generator(const MatchIterator& at, CompetitorMember& athle
     const int HS = hill->construction.hill_size;
     bool stored = false;
     const std::array<float, 2> range = HillRange(*hill, &stored);
-    if (!stored) ResultManager::simulationWarning = true;
+    // What the computer jumps of this hill were scaled into decides the warning: the game's own
+    // hill list holds the light records, which carry no stored results.
+    ResultManager::simulationWarning = !stored;
     const float distance =
         athlete.GenerateJumpMeters(static_cast<float>(HS), range, [](float a, float b) { return Draw(a, b); });
     const LandingType landing = RandomizeLandingType();

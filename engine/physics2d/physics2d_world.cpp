@@ -214,7 +214,30 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
     callback.length = std::min(distance, LongestRay);
     glm::vec2 end = origin + direction / len * callback.length;
     if (!Finite(end) || end == origin) return {};
-    world->RayCast(&callback, ToB2(origin), ToB2(end));
+    // The broad phase is walked here rather than by b2World::RayCast so that a collider off the
+    // mask costs no shape test: dozens of test jumpers in one place would each be tested per ray.
+    struct MaskedWrapper {
+        const b2BroadPhase* broadPhase;
+        Callback* callback;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* fixture = proxy->fixture;
+            const Collider2D* collider = ColliderOf(fixture);
+            if (!collider || !LayerMask::Contains(callback->mask, collider->GetGameObject().Layer())) return -1.0f;
+            b2RayCastOutput output;
+            if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = output.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            return callback->ReportFixture(fixture, point, output.normal, fraction);
+        }
+    };
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+    MaskedWrapper wrapper{&broadPhase, &callback};
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(end);
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&wrapper, input);
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
     if (!all && callback.hits.size() > 1) callback.hits.resize(1);

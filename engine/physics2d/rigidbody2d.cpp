@@ -1,6 +1,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d_world.h"
 
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -22,6 +25,14 @@ b2BodyType ToB2(RigidbodyType2D type) {
     case RigidbodyType2D::STATIC: return b2_staticBody;
     default: return b2_dynamicBody;
     }
+}
+
+// A velocity, force or place that is not finite would poison the body's whole island in one step
+// (and Box2D asserts on it); such values come from broken game data, so the body ignores them.
+bool Refused(const Rigidbody2D& rb, const char* what, std::initializer_list<float> values) {
+    if (std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); })) return false;
+    Log::Error(std::string("PHYSICS: ") + rb.GetGameObject().Name() + " REFUSED A " + what + " THAT IS NOT FINITE");
+    return true;
 }
 
 }  // namespace
@@ -91,6 +102,7 @@ void Rigidbody2D::SetSharedMaterial(std::optional<PhysicsMaterial2D> material) {
 glm::vec2 Rigidbody2D::Velocity() const { return body ? ToGlm(body->GetLinearVelocity()) : velocity; }
 
 void Rigidbody2D::SetVelocity(glm::vec2 value) {
+    if (Refused(*this, "VELOCITY", {value.x, value.y})) return;
     if (HasConstraint(constraints, RigidbodyConstraints2D::FREEZE_POSITION_X)) value.x = 0;
     if (HasConstraint(constraints, RigidbodyConstraints2D::FREEZE_POSITION_Y)) value.y = 0;
     velocity = value;
@@ -100,12 +112,13 @@ void Rigidbody2D::SetVelocity(glm::vec2 value) {
 float Rigidbody2D::AngularVelocity() const { return (body ? body->GetAngularVelocity() : angularVelocity) * Degrees; }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (Refused(*this, "ANGULAR VELOCITY", {degreesPerSecond})) return;
     angularVelocity = FreezeRotation() ? 0.0f : degreesPerSecond / Degrees;
     if (body) body->SetAngularVelocity(angularVelocity);
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
-    if (!body) return;
+    if (!body || Refused(*this, "FORCE", {force.x, force.y})) return;
     if (mode == ForceMode2D::IMPULSE)
         body->ApplyLinearImpulseToCenter(ToB2(force), true);
     else
@@ -113,7 +126,7 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 worldPosition, ForceMode2D mode) {
-    if (!body) return;
+    if (!body || Refused(*this, "FORCE", {force.x, force.y, worldPosition.x, worldPosition.y})) return;
     if (mode == ForceMode2D::IMPULSE)
         body->ApplyLinearImpulse(ToB2(force), ToB2(worldPosition), true);
     else
@@ -121,7 +134,7 @@ void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 worldPosition, F
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!body) return;
+    if (!body || Refused(*this, "TORQUE", {torque})) return;
     if (mode == ForceMode2D::IMPULSE)
         body->ApplyAngularImpulse(torque, true);
     else
@@ -146,6 +159,7 @@ float Rigidbody2D::Rotation() const {
 void Rigidbody2D::SetRotation(float degrees) { Teleport(Position(), degrees / Degrees); }
 
 void Rigidbody2D::Teleport(glm::vec2 position, float radians) {
+    if (Refused(*this, "POSITION", {position.x, position.y, radians})) return;
     Transform& t = GetTransform();
     glm::vec3 p = t.Position();
     t.SetPosition({position.x, position.y, p.z});

@@ -369,7 +369,7 @@ void ManageLevel::LoadDownloadPage() { Log::Info("OPEN WEBSITE1: CALLED SKIP " +
 void ManageLevel::CopyToClipboard(std::string_view text) { Application::SetClipboard(text); }
 
 void ManageLevel::LoadDiscord() {
-    std::string link = Store::Current().GetString("DISCORD_LINK");
+    std::string link = Store::Current().GetString(DiscordLinkKey);
     if (link.size() <= 5) return;
     CopyToClipboard(link);
     Dialogs::ShowSimpleDialog("DISCORD LINK COPIED TO CLIPBOARD!", true);

@@ -15,6 +15,8 @@ class ManageLevel : public Component {
 public:
     // The scene controller object; the dialog manager and the persistent-object loader share it.
     static constexpr const char* ObjectName = "_Manager";
+    // The stored community chat link, delivered with the game data.
+    static constexpr const char* DiscordLinkKey = "DISCORD_LINK";
     // The enabled flag of the store-integration entry of the persistent objects; nothing sets it.
     static inline bool turnSteamOn = false;
     // Set by a run started with logging asked for on its command line: the scenes keep it on.

@@ -5,6 +5,7 @@
 #include "hill/records/vector2_s.h"
 #include "hill/records/vector3_s.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -258,13 +259,14 @@ float ParseFloatText(const XmlNode& node) {
     return value;
 }
 
-float HillFloat(const XmlNode& node) {
-    const float value = ParseFloatText(node);
+float RequireUsableHillFloat(const XmlNode& node, float value) {
     if (!std::isfinite(value) || std::abs(value) > MaxHillFloat)
         throw HillFileError("There is an error in XML document: '" + std::string(Trimmed(node.text().get())) +
                             "' of element " + node.name() + " is no usable number (not finite, or beyond 1E+09).");
     return value;
 }
+
+float HillFloat(const XmlNode& node) { return RequireUsableHillFloat(node, ParseFloatText(node)); }
 
 bool ParseBoolText(const XmlNode& node) {
     const std::string_view text = Trimmed(node.text().get());
@@ -335,6 +337,15 @@ namespace {
                         " bytes long, more than the " + std::to_string(limit) + " a hill file may have.");
 }
 
+void RequireFewEnoughMarks(std::string_view text) {
+    const size_t marks =
+        static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c == '<' || c == '='; }));
+    if (marks > MaxDocumentMarks)
+        throw HillFileError("There is an error in XML document: the text has " + std::to_string(marks) +
+                            " elements and attributes, more than the " + std::to_string(MaxDocumentMarks) +
+                            " a hill file may have.");
+}
+
 }  // namespace
 
 void RequireDocumentSize(std::string_view text) {
@@ -361,6 +372,7 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
         text = converted;
     }
     if (text.size() > MaxDocumentBytes) TooLong(text.size(), MaxDocumentBytes);
+    RequireFewEnoughMarks(text);
     auto doc = ParseXml(text);
     if (!doc || !doc->document_element())
         throw HillFileError("There is an error in XML document: the text is not well-formed XML.");

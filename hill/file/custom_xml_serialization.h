@@ -91,6 +91,8 @@ inline constexpr float MaxHillFloat = 1e9f;
 // A float of a hill member: ParseFloatText, and HillFileError for a value that is not finite or is
 // beyond MaxHillFloat, so that such a venue is refused whole rather than built wrong.
 float HillFloat(const XmlNode& node);
+// `value`, read from `node`, when it is finite and within MaxHillFloat; HillFileError otherwise.
+float RequireUsableHillFloat(const XmlNode& node, float value);
 bool ParseBoolText(const XmlNode& node);
 std::string ElementText(const XmlNode& node);
 bool IsNil(const XmlNode& node);
@@ -364,6 +366,11 @@ void ReadMember(const XmlNode& node, T& value, size_t maxItems) {
 // the parsed document of a text this long still fits in a phone's memory. A text as it arrives may
 // be twice as long, since UTF-16 takes two bytes for each character of a hill file.
 inline constexpr size_t MaxDocumentBytes = 12u << 20;
+// The most elements and attributes a parsed text may hold, counted as its '<' and '=' marks. Each
+// costs the parsed document a node whatever its text length, so a text of tiny elements within
+// MaxDocumentBytes would take some twenty times its size. Real venues have one mark per 19 bytes
+// of text, so even one of the full MaxDocumentBytes stays inside this bound.
+inline constexpr size_t MaxDocumentMarks = 700'000;
 // Throws HillFileError when a text as it arrives is longer than twice MaxDocumentBytes.
 void RequireDocumentSize(std::string_view text);
 

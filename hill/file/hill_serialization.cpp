@@ -28,11 +28,15 @@ void FixTerrainSwitches(XmlNode root) {
 }
 
 // Numbers of the legacy single-value elements; text that does not parse counts as 0.
-float LegacyNumber(XmlNode node) { return ParseFloat(node.text().get()).value_or(0.0f); }
+float LegacyValue(XmlNode node) { return ParseFloat(node.text().get()).value_or(0.0f); }
 
-// Truncated toward zero; values outside the int range end at its limits.
+// A number that is not finite or is absurdly large refuses the venue, as it does in every other
+// member: nothing could build or fly a part that size.
+float LegacyNumber(XmlNode node) { return xml_io::RequireUsableHillFloat(node, LegacyValue(node)); }
+
+// Kinds and sides: truncated toward zero; values outside the int range end at its limits.
 int LegacyInt(XmlNode node) {
-    const float value = LegacyNumber(node);
+    const float value = LegacyValue(node);
     if (std::isnan(value)) return 0;
     if (value >= 2147483520.0f) return INT32_MAX;
     if (value <= -2147483648.0f) return INT32_MIN;

@@ -23,6 +23,7 @@ struct JumpConstants {
     static constexpr float EasyModeAngleLimit = 2.0f;
 
     static constexpr float DefaultGravityY = -9.81f;
+    // Every jumper weighs the same, whatever the skills; only lift, take-off and skis differ.
     static constexpr float Mass = 72.0f;
 
     // The take-off impulse per unit of force factor, along x and y of the turned velocity.
@@ -47,6 +48,12 @@ struct JumpConstants {
     static constexpr float DragEnded = 0.3f;
 
     // Chosen for this game
+
+    // How much of the wind enters the air speed of the flight's drag and lift. The body's lift and
+    // drag tables are fitted to whole calm jumps and answer a change of air speed about twice as
+    // strongly as a real jumper does; at this share a head wind adds the sport's wind compensation
+    // figure, (HS - 36) / 20 m per m/s, on hills from HS 85 to HS 240.
+    static constexpr float WindShareOfAirSpeed = 0.455f;
 
     // Circle collider of the body "SJRB", centred on the body; the skis run along its bottom.
     static constexpr float BodyColliderRadius = 0.25f;

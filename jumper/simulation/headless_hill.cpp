@@ -7,19 +7,9 @@
 #include "engine/physics2d/physics2d.h"
 #include "hill/build/hill_model_builder.h"
 #include "hill/build/wind_drift.h"
+#include "jumper/simulation/simulation_layers.h"
 
-void HeadlessHill::NameLayers() {
-    const char* names[] = {"Ground", "Track&Flight", "PlayerObjects"};
-    for (int i = 0; i < 3; ++i) {
-        if (LayerMask::NameToLayer(names[i]) >= 0) continue;
-        for (int layer = 8; layer < LayerMask::LayerCount; ++layer) {
-            if (LayerMask::LayerToName(layer).empty()) {
-                LayerMask::SetLayerName(layer, names[i]);
-                break;
-            }
-        }
-    }
-}
+void HeadlessHill::NameLayers() { SimulationLayers::Apply(); }
 
 std::optional<HeadlessHill> HeadlessHill::Build(const HillComplexData& venue, int hillIndex) {
     if (hillIndex < 0 || hillIndex >= static_cast<int>(venue.hills.size())) return std::nullopt;

@@ -20,7 +20,7 @@ struct HeadlessHill {
 
     // Nothing when the hill's profiles give no in-run or no measurement line.
     static std::optional<HeadlessHill> Build(const HillComplexData& venue, int hillIndex);
-    // Names the jump's physics layers when nobody has yet.
+    // Names the jump's physics layers when nobody has yet; jumpers pass through each other.
     static void NameLayers();
     // Creates the colliders under `parent`.
     void Spawn(GameObject* parent = nullptr) const;

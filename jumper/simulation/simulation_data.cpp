@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "hill/file/custom_xml_serialization.h"
+#include "jumper/wind/wind_data_properties.h"
 
 #include <algorithm>
 #include <array>
@@ -95,6 +96,11 @@ bool SimulationData::operator==(const SimulationData& o) const {
 
 bool TemporarySD::Compare(float angle, float strength, std::string_view hillHash) const {
     return std::fabs(angle - wind_angle) < 1 && std::fabs(strength - wind_strength) < 0.05f && hillHash == hash;
+}
+
+SimulationResult SimulationResult::OfPreset(WindIndex wind, SimIndex sim, float distance) {
+    const WindData preset = WindDataProperties::Get(wind);
+    return {wind, sim, preset.wind_angle, preset.wind_strength, distance};
 }
 
 void SimulationData::AddResult(SimulationResult r) {

@@ -78,6 +78,9 @@ struct SimulationResult {
     float result_influence = 0;
     bool finished = false;
 
+    // A preset wind's result: its angle and strength are the preset's.
+    static SimulationResult OfPreset(WindIndex wind, SimIndex sim, float distance);
+
     template <class V>
     void Members(V& v) {
         v.Field("wind_index", wind_index);

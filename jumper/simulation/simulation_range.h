@@ -1,7 +1,7 @@
 // SimulationRange: a hill's weak and strong distance for a wind, which the computer jumps are
 // scaled into: interpolated from the hill's stored test jumps while they were made for the hill as
-// it is, else the fallback range 0.75 K .. 1.1 HS that the test-jumper runner gives without test
-// jumpers, with the warning that the hill has no valid simulation data.
+// it is; else the live range of the test jumpers flying beside the player's jumper; else, with
+// neither, the fallback range 0.75 K .. 1.1 HS, logged as the hill having no valid simulation data.
 #pragma once
 
 #include "hill/records/hill_data.h"

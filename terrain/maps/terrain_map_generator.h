@@ -1,19 +1,61 @@
-// Area terrain/maps: the venue's generated terrain.
 // TerrainMapGenerator: the terrain generator's component on the object made from the
-// TERRAIN_GENERATOR template. The venue builder runs it from its build phase once the hills are
-// built. Until the terrain generation itself exists it only remembers what it was asked for,
-// so a venue builds without terrain.
+// TERRAIN_GENERATOR template. The venue builder runs it once the hills are built: the height map
+// from noise, the landing slopes and the player's height edits, and under "TerrainChunk" the
+// ground "Terrain ", the box "TerrainCube" under it and the water "Water", coloured by season.
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/render/gradient.h"
+#include "hill/mesh/mesh_data.h"
 #include "hill/venue/initialization_phase.h"
+#include "terrain/grid/float_map.h"
+
+#include <glm/vec2.hpp>
 
 #include <optional>
+#include <string>
+
+class GameObject;
+struct TerrainProperties;
 
 class TerrainMapGenerator : public Component {
 public:
-    void Generate(InitializationPhase startingPhase, bool loadAllObjects);
+    // Clears what the template left under it; a build made before the first frame stays.
+    void Start() override {
+        if (!lastStartingPhase) Clear();
+    }
+
+    void Generate(InitializationPhase starting_phase = InitializationPhase::CLEAN, bool loadAllObjects = false);
+    // Every active object under the generator goes; the generator's own object stays.
+    void Clear();
+    GameObject* CreateTerrainChunkIE(InitializationPhase starting_phase, glm::vec2 chunkPosition, bool loadAllObjects);
+    static FloatMap AddMapToMap(const FloatMap& map1, const std::vector<std::vector<float>>& map2);
+    GameObject* CreateTerrain(const FloatMap& map, const std::string& title = "");
+    GameObject* CreateWater();
+    const FloatMap& GetHeightMap() const { return heightMapUpscaled; }
+
+    int seed = 0;
+    int mapWidth = 64;
+    glm::vec2 position{0.0f};
+    Ref<GameObject> viewer;
+    float objectViewRange = 0.0f;
+    Gradient terrainColourGradient;
+    bool createWater = false;
+    glm::vec4 waterColour{0.2f, 0.4f, 0.6f, 0.8f};
+    float waterLevel = 0.0f;
+    int forestSeed = 0;
+    Ref<GameObject> freeObjects;
+    FloatMap heightMap;
+    // The meshes are built from the height map itself; the terrain is not upscaled.
+    FloatMap heightMapUpscaled;
 
     std::optional<InitializationPhase> lastStartingPhase;
     bool lastLoadAllObjects = false;
+
+private:
+    void ColourTerrain(const TerrainProperties& terrain);
+
+    Ref<GameObject> terrainObject;
+    Ref<GameObject> chunkObject;
 };

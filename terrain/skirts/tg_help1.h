@@ -4,9 +4,14 @@
 // it run unchanged.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 class GameObject;
 
 class TGHelp1 {
 public:
     static GameObject* CreateTerrainAroundEachHill();
+    // (x, y, z) with y the height at (x, z) of the plane through a, b and c; a vertical plane
+    // has no finite height.
+    static glm::vec3 GetPointOnPlaneCalculation(float x, float z, glm::vec3 a, glm::vec3 b, glm::vec3 c);
 };

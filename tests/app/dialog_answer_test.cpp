@@ -1,45 +1,21 @@
 // The real game started headless to its home scene, where a confirmation dialog is answered by
 // pointer events alone, as a player's finger would.
-#include "app/command_line.h"
 #include "app/game_app.h"
-#include "app/process_state.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
-#include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "tests/support/installed_game.h"
 #include "ui/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 
 namespace {
 
-class DialogAnswerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("skijump-dialog-" + std::to_string(std::random_device{}()));
-        options.dataDir = folder.string();
-        options.headless = true;
-        options.frames = 600;
-        // A first start plays the tutorial; the second one reaches the home scene.
-        ASSERT_EQ(RunGame(options), 0);
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt("TUTORIAL_ON", 0);
-        store->Save();
-    }
-    void TearDown() override {
-        ResetProcessState();
-        std::filesystem::remove_all(folder);
-    }
-
-    CommandLine options;
-    std::filesystem::path folder;
-};
+using DialogAnswerTest = InstalledGameTest;
 
 glm::vec2 CentreOf(GameObject* dialog, std::string_view path) {
     const auto corners = UiNode(dialog).Find(path).Rect().GetWorldCorners();

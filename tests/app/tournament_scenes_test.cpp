@@ -1,7 +1,7 @@
 // A tournament played through the real scenes against the computer field of the built-in list:
 // the play scene builds each hill, the competition loop is pressed on as the go-on button would,
 // the player's jumps are played by scripted touches and rated by the competition, and the results
-// scene hands over to the next hill.
+// scene hands over to the next hill. Beside the player fly the two test jumpers of the game's wind.
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/scripted/scripted_competition.h"
@@ -12,16 +12,19 @@
 #include "engine/core/scene_manager.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/scenes/finder.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "jumper/physics/jumper_object_names.h"
+#include "jumper/simulation/simulation_controller.h"
 #include "jumper/states/state_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -39,6 +42,10 @@ struct HillPlayed {
     float playerLength1 = -1;
     float playerLength2 = -1;
     int playerPlace = 0;
+    int testJumpers = 0;
+    bool testJumpersLanded = false;
+    bool controllerFound = false;
+    bool warned = true;
 };
 
 TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
@@ -69,7 +76,16 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
                  // The previous hill's RESULTS holds until the loop opens the new hill.
                  if (played.states.empty() && now == MState::RESULTS) return true;
                  if (played.states.empty() || played.states.back() != now) played.states.push_back(now);
+                 if (GameObject* run = GameObject::Find("SIMULATION")) {
+                     const Simulation* simulation = run->GetComponent<Simulation>();
+                     played.testJumpers = std::max(played.testJumpers, simulation->Count());
+                     played.testJumpersLanded = played.testJumpersLanded || simulation->IsFinished();
+                 }
+                 played.controllerFound =
+                     played.controllerFound ||
+                     Finder::Get<SimulationController>(Finder::Object::SIMULATION_CONTROLLER) != nullptr;
                  if (now != MState::RESULTS) return false;
+                 played.warned = ResultManager::simulationWarning;
                  played.competitors = match->GetPlayersCount();
                  played.withBothJumps = 0;
                  for (const CompetitorMember* c : match->GetPlayers()) {
@@ -99,6 +115,12 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
         EXPECT_GT(p.playerLength1, 10) << "hill " << h;
         EXPECT_GT(p.playerLength2, 10) << "hill " << h;
         EXPECT_GE(p.playerPlace, 1) << "hill " << h;
+        // The play scene's pair of test jumpers flies beside the player, while the computer jumps
+        // come from the hill's stored results, so the field carries no warning.
+        EXPECT_EQ(p.testJumpers, 2) << "hill " << h;
+        EXPECT_TRUE(p.testJumpersLanded) << "hill " << h;
+        EXPECT_TRUE(p.controllerFound) << "hill " << h;
+        EXPECT_FALSE(p.warned) << "hill " << h;
     }
 }
 

@@ -35,9 +35,9 @@ namespace {
 // The tutorial's hill, which every first start has.
 constexpr int Venue = 6;
 constexpr int Hill = 2;
-// The panel's direction 14 blows at 180 degrees: straight against the jumper.
-constexpr int HeadWind = 14;
-constexpr float HeadWindAngle = 180;
+// The panel's direction 0 blows at 135 degrees: up against the jumper, the wind that carries most.
+constexpr int HeadWind = 0;
+constexpr float HeadWindAngle = 135;
 constexpr int Seed = 11;
 
 struct Training {

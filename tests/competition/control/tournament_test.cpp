@@ -19,10 +19,12 @@
 #include "foundation/timing/extensions.h"
 #include "hill/file/hills_data.h"
 #include "hill/store/built_in_hills_refresh.h"
+#include "hill/store/game_meta_data.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
 #include "tests/support/loop_scenes.h"
 #include "tests/support/store_fixture.h"
+#include "tests/support/venue_test_game.h"
 #include "ui/dialogs/dialog_manager.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +216,46 @@ TEST_F(TournamentTest, FiveHillsWithTheComputerFieldRunToTheEnd) {
     // Ending the game asks again: the coins are paid once.
     GameModeManager::EndGame();
     EXPECT_EQ(PlayerProperties::GetCoinsQuantity(), before + earned);
+}
+
+// In calm air the built-in list's computers fly each built-in hill as a real field would on it,
+// scaled into the hill's stored test jumps: the winner between K and a little past HS, most of
+// the field between 15 % short of K and HS, and every hill its own table.
+TEST_F(TournamentTest, InCalmAirTheFieldFliesEachBuiltInHillBetweenKAndHS) {
+    GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0);
+    GameModeManager::GamePrefs->initialWindAngle = 0;
+    GameModeManager::GamePrefs->initialWindStrength = 0;
+    std::set<std::vector<float>> tables;
+    int hills = 0;
+    for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
+        std::optional<HillComplexData> venue = ReadBuiltInVenue(entry.CID);
+        ASSERT_TRUE(venue);
+        for (int hid : entry.HIDs) {
+            venue->HID_to_play = hid;
+            HillOpened::current_complex = *venue;
+            const HillConstruction& c = venue->hills[static_cast<size_t>(hid)].construction;
+            const float K = static_cast<float>(c.k_point), HS = static_cast<float>(c.hill_size);
+            std::vector<float> lengths;
+            for (CompetitorMember* cm : Match().GetPlayers()) {
+                if (!cm->Is(Participant::CPU)) continue;
+                ScoresGenerator::Generator(Match().Iterator, *cm);
+                lengths.push_back(cm->GetResult(Match().Iterator.HillIterator).Length1);
+            }
+            std::sort(lengths.rbegin(), lengths.rend());
+            const auto within =
+                std::count_if(lengths.begin(), lengths.end(), [&](float l) { return l >= 0.85f * K && l <= HS; });
+            SCOPED_TRACE(c.hill_name + " K" + std::to_string(c.k_point) + " HS" + std::to_string(c.hill_size) +
+                         ": winner " + std::to_string(lengths.front()) + ", 10th " + std::to_string(lengths[9]) +
+                         ", last " + std::to_string(lengths.back()));
+            EXPECT_FALSE(ResultManager::simulationWarning);
+            EXPECT_GE(lengths.front(), K);
+            EXPECT_LE(lengths.front(), 1.05f * HS);
+            EXPECT_GT(within, static_cast<long>(lengths.size() / 2));
+            EXPECT_TRUE(tables.insert(lengths).second) << "the same table as another hill";
+            ++hills;
+        }
+    }
+    EXPECT_EQ(hills, 36);
 }
 
 TEST_F(TournamentTest, ASeasonRunsOnTheChosenListWithLeaguePointsAndNoFinalCoins) {

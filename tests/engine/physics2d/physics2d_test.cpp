@@ -372,6 +372,28 @@ TEST(Physics2DBody, ParkingFreezingSleepAndImpulses) {
     EXPECT_NEAR(body->GetTransform().Position().x, x + 2 * 0.02f, 1e-4);
 }
 
+TEST(Physics2DBody, RefusesVelocitiesForcesAndPlacesThatAreNotFinite) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Rigidbody2D* body = Ball("Body", {0, 10}, 0.25f, 2);
+    body->SetVelocity({3, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    body->SetVelocity({nan, 1});
+    body->SetAngularVelocity(inf);
+    body->AddForce({0, -inf});
+    body->AddForce({nan, 0}, ForceMode2D::IMPULSE);
+    body->AddForceAtPosition({1, 0}, {nan, 0});
+    body->AddTorque(nan);
+    body->SetPosition({inf, 0});
+    body->SetRotation(nan);
+    EXPECT_EQ(body->Velocity(), glm::vec2(3, 0));
+    EXPECT_EQ(body->Position(), glm::vec2(0, 10));
+    engine.RunFrames(10);
+    EXPECT_TRUE(std::isfinite(body->Position().x) && std::isfinite(body->Position().y));
+    EXPECT_NEAR(body->Position().x, 3 * 0.2f, 1e-3);
+    EXPECT_TRUE(std::isfinite(body->AngularVelocity()));
+}
+
 TEST(Physics2DBody, MovesKinematicallyAndTurnsUnderTorque) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     Physics2D::SetGravity({0, 0});

@@ -107,14 +107,25 @@ TEST(HillFileBounds, ATextOverTheFixedSizeIsRefusedBeforeItIsParsed) {
         text.insert(text.find("</HillComplexData>"), blanks, ' ');
         return text;
     };
+    const auto repeated = [&](std::string_view piece, size_t count) {
+        std::string text = venue;
+        std::string pieces;
+        pieces.reserve(piece.size() * count);
+        for (size_t i = 0; i < count; ++i) pieces += piece;
+        text.insert(text.find("</HillComplexData>"), pieces);
+        return text;
+    };
     struct Case {
         std::string text;
         bool escaped;
     };
-    // Too long as it arrives (escaped or not), and a UTF-8 text too long to be a decoded one.
+    // Too long as it arrives (escaped or not), a UTF-8 text too long to be a decoded one, and texts
+    // short enough whose tiny elements or attributes would each cost the parsed document a node.
     const Case cases[] = {{padded(2 * xml_io::MaxDocumentBytes), false},
                           {padded(2 * xml_io::MaxDocumentBytes), true},
-                          {padded(xml_io::MaxDocumentBytes), false}};
+                          {padded(xml_io::MaxDocumentBytes), false},
+                          {repeated("<a/>", xml_io::MaxDocumentMarks), false},
+                          {repeated("<a b='' c=''/>", xml_io::MaxDocumentMarks / 3), false}};
     for (const Case& c : cases) {
         HillSerialization::DeserializeResult result;
         const size_t peak = PeakDuring([&] { result = HillSerialization::Deserialize(c.text, c.escaped); });

@@ -116,6 +116,19 @@ TEST(HillUpgrades, LegacyNumbersBeyondAnIntSaturateAndTheHillStillBuilds) {
     EXPECT_FALSE(model.INRUN_3D.empty());
 }
 
+TEST(HillUpgrades, LegacyPartNumbersThatAreNotUsableRefuseTheVenue) {
+    for (const char* value : {"NaN", "INF", "-INF", "3E+38", "-2e9"}) {
+        for (const std::string element : {"side_shape_height", "height", "start_offset", "r"}) {
+            std::string text = LegacyHill(LegacyInRun);
+            const size_t open = text.find("<" + element + ">") + element.size() + 2;
+            text.replace(open, text.find("</" + element + ">", open) - open, value);
+            LogCapture log;
+            EXPECT_EQ(HillSerialization::Deserialize(text, false).code, Code::NULL_) << element << " = " << value;
+            EXPECT_TRUE(log.Contains("of element " + element + " is no usable number")) << element << " = " << value;
+        }
+    }
+}
+
 TEST(HillUpgrades, LegacyHillThatCannotBeRepairedGivesNoVenue) {
     std::string noInRun = LegacyHill(LegacyInRun);
     noInRun.replace(noInRun.find("<inrun>"), 7, "<notinrun>");

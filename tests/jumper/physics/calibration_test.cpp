@@ -173,11 +173,12 @@ TEST(Calibration, APlayersGoodJumpLandsBetweenKAndHSAndAMissedOneFarShorter) {
 }
 
 // The wind's size on real hills: the sport's wind compensation takes (HS - 36) / 20 metres per m/s
-// of head wind, flight studies find a tail wind costing more per m/s than a head wind gives, the
-// weak jumper flies 10 to 20 % shorter than the strong one and never further. Disabled until the
-// hills' lift, drag and in-run wind values are fitted to it: today the wind acts about three times
-// too strongly, and a tail wind acts through its angle more than through its strength.
-TEST(Calibration, DISABLED_TheWindActsAsOnRealHills) {
+// of head wind, flight studies find a tail wind costing more per m/s than a head wind gives, and a
+// wind of no strength is calm air whatever its angle. The compensation formula reaches zero at
+// HS 36 and is used on hills from HS 85 up; below that a head wind need only carry. On the
+// smallest hill the whole wind moves a jump by less than the landing resolves (a fraction of a
+// metre), so the tail wind's size and order are checked from HS 30 up.
+TEST(Calibration, TheWindActsAsOnRealHills) {
     for (const BuiltInHill& h : AllHills()) {
         std::map<WindIndex, float> max;
         for (int w = 0; w <= static_cast<int>(Calm); ++w) {
@@ -189,16 +190,25 @@ TEST(Calibration, DISABLED_TheWindActsAsOnRealHills) {
             EXPECT_LE(strong.maxHeight, h.flying() ? 11 : 8) << h.name() << " preset " << w;
             if (wind == Calm) {
                 EXPECT_LE(strong.maxHeight, h.flying() ? 8 : 6) << h.name();
-                float gap = (strong.distance - weak.distance) / strong.distance;
-                EXPECT_GE(gap, 0.1f) << h.name();
-                EXPECT_LE(gap, 0.2f) << h.name();
             }
         }
         const float calm = max[Calm];
-        const float perMs = (h.hs() - 36) / 20.0f;
         const float head = (max[Full(0)] - calm) / 2.5f;
-        EXPECT_NEAR(head, perMs, 0.25f * perMs) << h.name();
-        EXPECT_NEAR((max[Half(0)] - calm) / 1.25f, perMs, 0.25f * perMs) << h.name();
+        const float halfHead = (max[Half(0)] - calm) / 1.25f;
+        if (h.hs() >= 85) {
+            const float perMs = (h.hs() - 36) / 20.0f;
+            EXPECT_NEAR(head, perMs, 0.25f * perMs) << h.name();
+            EXPECT_NEAR(halfHead, perMs, 0.25f * perMs) << h.name();
+        } else {
+            EXPECT_GT(head, 0) << h.name();
+            EXPECT_GT(halfHead, 0) << h.name();
+        }
+        for (float angle : {0.0f, 45.0f, 90.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
+            EXPECT_EQ(Fly(h, Calm, SimIndex::MAX, {.wind = SimJumpWind{angle, 0}}).distance, calm)
+                << h.name() << " still air from " << angle;
+        }
+        if (h.hs() < 30) continue;
+
         const float tail = (calm - max[Full(8)]) / 2.5f;
         EXPECT_GE(tail, head) << h.name();
         EXPECT_LE(tail, 1.7f * head) << h.name();
@@ -218,6 +228,18 @@ TEST(Calibration, DISABLED_TheWindActsAsOnRealHills) {
                 EXPECT_LE(f.takeOffSpeedKmh - still, 1.5f) << h.name();
             }
         }
+    }
+}
+
+// A real field's weakest jumpers land 10 to 20 % short of the strongest. Disabled until the skill
+// levels spread that far: the suit and stability tables take 4 % off the lift and the skis 0.4 km/h
+// off the take-off, which gives 3 to 10 % below K130 and 16 to 17 % on the flying hills.
+TEST(Calibration, DISABLED_TheWeakJumperLandsTenToTwentyPercentShort) {
+    for (const BuiltInHill& h : AllHills()) {
+        float strong = Fly(h, Calm).distance;
+        float gap = (strong - Fly(h, Calm, SimIndex::MIN).distance) / strong;
+        EXPECT_GE(gap, 0.1f) << h.name();
+        EXPECT_LE(gap, 0.2f) << h.name();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/scenes/manage_level.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_template.h"
@@ -42,15 +43,10 @@ const Shown Kinds[] = {
     {"selection", [](DialogManager& m) { m.ShowSelectionDialog("WHICH HILL DO YOU WANT TO JUMP?", {}, {}, true, 0); }},
 };
 
-struct Look {
-    glm::ivec2 size;
-    bool dark;
-};
-
-class DialogRender : public EngineStoreTest, public ::testing::WithParamInterface<Look> {};
+class DialogRender : public EngineStoreTest, public ::testing::WithParamInterface<ScreenLook> {};
 
 TEST_P(DialogRender, DrawsEveryKindInsideTheScreenAndWritesItAsPng) {
-    const Look look = GetParam();
+    const ScreenLook look = GetParam();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
     Window* window = engine->AddModule<Window>(WindowOptions{"dialogs", look.size.x, look.size.y, false, true});
@@ -66,8 +62,7 @@ TEST_P(DialogRender, DrawsEveryKindInsideTheScreenAndWritesItAsPng) {
 
     const std::filesystem::path folder = std::filesystem::current_path() / "ui-dialogs";
     std::filesystem::create_directories(folder);
-    const std::string suffix =
-        std::string(look.size.y > look.size.x ? "_portrait" : "_landscape") + (look.dark ? "_dark" : "_light") + ".png";
+    const std::string suffix = look.FileSuffix();
     for (const Shown& kind : Kinds) {
         kind.show(*manager);
         // Past the opening animation and the busy indicator's cover.
@@ -89,12 +84,6 @@ TEST_P(DialogRender, DrawsEveryKindInsideTheScreenAndWritesItAsPng) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, DialogRender,
-                         ::testing::Values(Look{{1080, 1920}, false}, Look{{1080, 1920}, true},
-                                           Look{{1920, 1080}, false}, Look{{1920, 1080}, true}),
-                         [](const ::testing::TestParamInfo<Look>& look) {
-                             return std::string(look.param.size.x < look.param.size.y ? "Portrait" : "Landscape") +
-                                    (look.param.dark ? "Dark" : "Light");
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, DialogRender, AllScreenLooks(), ScreenLookName);
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The home menu's cost: building its screens from nothing (objects, widgets, the first frame's
+// start-up and layout), target under 20 ms; and one headless frame of the built menu (input,
+// layout, draw lists), target under 1 ms.
+#include "ui/home/home_menu.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/store/store.h"
+#include "engine/ui/ui_module.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+// The menu reads and writes its open tab and page in the settings store.
+class BenchStore {
+public:
+    BenchStore()
+        : folder(std::filesystem::temp_directory_path() / ("home-bench-" + std::to_string(std::random_device{}()))),
+          store(Store::Open(folder)) {
+        Store::SetCurrent(store.get());
+    }
+    ~BenchStore() {
+        Store::SetCurrent(nullptr);
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+private:
+    std::filesystem::path folder;
+    std::unique_ptr<Store> store;
+};
+
+struct HeadlessMenu {
+    BenchStore store;
+    Engine engine;
+    HeadlessMenu() {
+        engine.AddModule<InputModule>();
+        UiModule::Get();
+        Screen::SetSize(1080, 1920);
+    }
+};
+
+void BM_HomeMenuBuild(benchmark::State& state) {
+    HeadlessMenu world;
+    for (auto _ : state) {
+        GameObject* menu = HomeMenu::Build();
+        world.engine.RunFrame();
+        state.PauseTiming();
+        Destroy(menu);
+        world.engine.RunFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HomeMenuBuild)->Unit(benchmark::kMillisecond);
+
+void BM_HomeMenuFrame(benchmark::State& state) {
+    HeadlessMenu world;
+    HomeMenu::Build();
+    world.engine.RunFrames(3);
+    for (auto _ : state) world.engine.RunFrame();
+}
+BENCHMARK(BM_HomeMenuFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "terrain/maps/height_map_generator_extender.h"
+
+#include "terrain/grid/tmg.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Extender = HeightMapGeneratorExtender;
+
+FloatMap Extender::FillMapWith(int map_width, float value) { return FloatMap::Square(map_width, value); }
+
+FloatMap Extender::CombineMaps(const std::vector<FloatMap>& maps, CombinationType type, int size) {
+    if (maps.empty()) return FloatMap::Square(size);
+    const FloatMap& first = maps.front();
+    FloatMap result(first.XLength(), first.ZLength());
+    const auto valueAt = [](const FloatMap& m, int x, int z) { return m.Contains(x, z) ? m(x, z) : 0.0f; };
+    for (int x = 0; x < first.XLength(); ++x) {
+        for (int z = 0; z < first.ZLength(); ++z) {
+            float value = 0.0f;
+            switch (type) {
+            case CombinationType::OR: {
+                bool found = false;
+                for (const FloatMap& m : maps) {
+                    const float v = valueAt(m, x, z);
+                    if (v == 0.0f) continue;
+                    value = found ? std::max(value, v) : v;
+                    found = true;
+                }
+                break;
+            }
+            case CombinationType::AND:
+                value =
+                    std::all_of(maps.begin(), maps.end(), [&](const FloatMap& m) { return valueAt(m, x, z) != 0.0f; })
+                        ? 1.0f
+                        : 0.0f;
+                break;
+            case CombinationType::MULTIPLY:
+                value = 1.0f;
+                for (const FloatMap& m : maps) value *= valueAt(m, x, z);
+                break;
+            case CombinationType::FIRST_NON_ZERO_OVERRIDES_SECOND:
+                value = first(x, z) != 0.0f || maps.size() < 2 ? first(x, z) : valueAt(maps[1], x, z);
+                break;
+            }
+            result(x, z) = value;
+        }
+    }
+    return result;
+}
+
+FloatMap Extender::SubtractSpecialClearWhereNonZero(const FloatMap& map1, const FloatMap& map2) {
+    FloatMap result = map1;
+    for (int x = 0; x < result.XLength(); ++x)
+        for (int z = 0; z < result.ZLength(); ++z)
+            if (map2.Contains(x, z) && map2(x, z) != 0.0f) result(x, z) = 0.0f;
+    return result;
+}
+
+FloatMap Extender::ReplaceMapValuesWithLowest(const FloatMap& map, const std::vector<FloatMap>& maps) {
+    FloatMap result = map;
+    for (int x = 0; x < result.XLength(); ++x)
+        for (int z = 0; z < result.ZLength(); ++z)
+            for (const FloatMap& m : maps)
+                if (m.Contains(x, z) && m(x, z) != 0.0f && m(x, z) < result(x, z)) result(x, z) = m(x, z);
+    return result;
+}
+
+FloatMap& Extender::OffsetMapY(FloatMap& map, float offset_y, bool skip_zeros) {
+    for (int x = 0; x < map.XLength(); ++x)
+        for (int z = 0; z < map.ZLength(); ++z)
+            if (!skip_zeros || map(x, z) != 0.0f) map(x, z) += offset_y;
+    return map;
+}
+
+FloatMap Extender::ReverseMap01(const FloatMap& map) {
+    FloatMap result = map;
+    for (int x = 0; x < result.XLength(); ++x)
+        for (int z = 0; z < result.ZLength(); ++z) result(x, z) = 1.0f - map(x, z);
+    return result;
+}
+
+FloatMap Extender::MirrorMap(const FloatMap& map) {
+    FloatMap result(map.XLength(), map.ZLength());
+    const int m = map.ZLength();
+    for (int x = 0; x < map.XLength(); ++x)
+        for (int z = 0; z < m; ++z) result(x, z) = map(x, m - 1 - z);
+    return result;
+}
+
+FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, bool ignore_zeros, const FloatMap* mask) {
+    FloatMap result = mask ? CombineMaps({*mask, map}, CombinationType::FIRST_NON_ZERO_OVERRIDES_SECOND) : map;
+    for (int i = 0; i < map.XLength(); ++i) {
+        for (int j = 0; j < map.ZLength(); ++j) {
+            if (ignore_zeros && map(i, j) == 0.0f) continue;
+            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) continue;
+            // The centre counts twice: once as the start and once in the window.
+            float sum = map(i, j);
+            int count = 1;
+            for (int k = i - r; k <= i + r; ++k) {
+                for (int l = j - r; l <= j + r; ++l) {
+                    if (!map.Contains(k, l) || (ignore_zeros && map(k, l) == 0.0f)) continue;
+                    sum += map(k, l);
+                    ++count;
+                }
+            }
+            result(i, j) = sum / static_cast<float>(count);
+        }
+    }
+    return result;
+}
+
+std::vector<MapCell> Extender::ConvertMapToListOfValues(const FloatMap& map, bool skip_zeros) {
+    std::vector<MapCell> cells;
+    for (int z = 0; z < map.ZLength(); ++z)
+        for (int x = 0; x < map.XLength(); ++x)
+            if (!skip_zeros || map(x, z) != 0.0f)
+                cells.push_back({static_cast<float>(x), static_cast<float>(z), map(x, z)});
+    return cells;
+}
+
+KdTree2D Extender::ConvertMapToTree(const FloatMap& map, bool skip_zeros) {
+    std::vector<KdTree2D::Entry> entries;
+    for (const MapCell& cell : ConvertMapToListOfValues(map, skip_zeros))
+        entries.push_back({{cell.x, cell.z}, *cell.value});
+    return KdTree2D(std::move(entries));
+}
+
+std::vector<glm::vec3> Extender::GetMapAsVectorList(const FloatMap& map) {
+    std::vector<glm::vec3> points;
+    for (int x = 0; x < map.XLength(); ++x)
+        for (int z = 0; z < map.ZLength(); ++z)
+            if (map(x, z) != 0.0f) points.emplace_back(static_cast<float>(x), map(x, z), static_cast<float>(z));
+    return points;
+}
+
+std::vector<glm::vec3> Extender::ConvertMapPointsToWorldPoints(const std::vector<glm::vec3>& points) {
+    std::vector<glm::vec3> world;
+    world.reserve(points.size());
+    for (const glm::vec3& p : points) world.push_back(TMG::ConvertMapPointToWorldPoint(p));
+    return world;
+}
+
+bool Extender::IsPointInPolygon(glm::vec2 p, const std::vector<glm::vec2>& polygon, double minX, double maxX,
+                                double minY, double maxY) {
+    if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) return false;
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const glm::vec2 vi = polygon[i], vj = polygon[j];
+        if ((p.y < vi.y) != (p.y < vj.y) && p.x < vi.x + (p.y - vi.y) * (vj.x - vi.x) / (vj.y - vi.y)) inside = !inside;
+    }
+    return inside;
+}
+
+bool Extender::IsPointInPolygonModified(glm::vec2 p, const std::vector<glm::vec2>& polygon, double minX, double maxX,
+                                        double minY, double maxY) {
+    if (p.x <= minX + 0.01 || p.x >= maxX - 0.01 || p.y <= minY + 0.01 || p.y >= maxY - 0.01) return false;
+    return IsPointInPolygon(p, polygon, minX, maxX, minY, maxY);
+}
+
+std::array<double, 4> Extender::IsPointInPolygonGetMinMaxes(const std::vector<glm::vec2>& polygon) {
+    std::array<double, 4> box{INFINITY, -INFINITY, INFINITY, -INFINITY};
+    for (const glm::vec2& v : polygon) {
+        box[0] = std::min(box[0], static_cast<double>(v.x));
+        box[1] = std::max(box[1], static_cast<double>(v.x));
+        box[2] = std::min(box[2], static_cast<double>(v.y));
+        box[3] = std::max(box[3], static_cast<double>(v.y));
+    }
+    return box;
+}
+
+namespace {
+
+// Every whole-number point of the polygon's box range that lies inside it, x outer and z inner;
+// `clampTo` > 0 keeps the range inside [0, clampTo - 1].
+std::vector<std::array<int, 2>> IntegerPointsInside(const std::vector<glm::vec2>& polygon, int clampTo) {
+    if (polygon.size() < 3) return {};
+    const std::array<double, 4> box = Extender::IsPointInPolygonGetMinMaxes(polygon);
+    if (!std::isfinite(box[0]) || !std::isfinite(box[1]) || !std::isfinite(box[2]) || !std::isfinite(box[3])) return {};
+    const auto clamp = [&](int v) { return clampTo > 0 ? std::clamp(v, 0, clampTo - 1) : v; };
+    const int x0 = clamp(TMG::TruncateToInt(static_cast<float>(box[0]))),
+              x1 = clamp(TMG::TruncateToInt(static_cast<float>(box[1])) + 1);
+    const int z0 = clamp(TMG::TruncateToInt(static_cast<float>(box[2]))),
+              z1 = clamp(TMG::TruncateToInt(static_cast<float>(box[3])) + 1);
+    std::vector<std::array<int, 2>> points;
+    for (int x = x0; x <= x1; ++x)
+        for (int z = z0; z <= z1; ++z)
+            if (Extender::IsPointInPolygon({static_cast<float>(x), static_cast<float>(z)}, polygon, box[0], box[1],
+                                           box[2], box[3]))
+                points.push_back({x, z});
+    return points;
+}
+
+}  // namespace
+
+std::vector<std::array<int, 2>> Extender::FindAllIntegerPointsInsideAPolygon(const std::vector<glm::vec2>& polygon,
+                                                                             int mapSize) {
+    return IntegerPointsInside(polygon, std::max(mapSize, 1));
+}
+
+std::vector<std::array<int, 2>> Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(
+    const std::vector<glm::vec2>& polygon) {
+    return IntegerPointsInside(polygon, 0);
+}

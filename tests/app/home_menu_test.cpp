@@ -1,0 +1,237 @@
+// The real game started headless to its home scene, where a player's finger alone reaches every
+// section of the home menu: the tabs, the pagers turned by swipes, the cards' play buttons, the
+// header and the other screens' buttons. Modes that exist start in the play scene; the others
+// answer with the not-available dialog, which a tap closes again.
+#include "ui/home/home_menu.h"
+#include "app/game_app.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/games/game_data_manager.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/scenes/scenes_numeration.h"
+#include "hill/store/hill_mini_data.h"
+#include "tests/support/installed_game.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/navigation/navigation.h"
+#include "ui/pickers/scroll_rect_adjust.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+glm::vec2 CentreOf(UiNode node) {
+    const auto corners = node.Rect().GetWorldCorners();
+    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+}
+
+UiNode Menu() { return UiNode(GameObject::Find(HomeMenu::CanvasName)); }
+
+// One step of the player's hand: a few frames of touches, then a check of what the game shows.
+using Step = std::function<bool(int frame)>;
+
+Step Tap(std::function<glm::vec2()> where) {
+    auto at = std::make_shared<glm::vec2>();
+    return [where, at](int frame) {
+        if (frame == 0) {
+            *at = where();
+            Input::InjectTouch(0, TouchPhase::BEGAN, *at);
+        } else if (frame == 1) {
+            Input::InjectTouch(0, TouchPhase::ENDED, *at);
+        }
+        return frame >= 20;
+    };
+}
+
+Step TapPath(std::string path) {
+    return Tap([path] { return CentreOf(Menu().Find(path)); });
+}
+
+// A finger drawn steadily right to left across most of a page turns the pager one page on (a quick
+// flick would carry it on by its speed).
+Step SwipeOn(std::string pagerPath) {
+    auto from = std::make_shared<glm::vec2>();
+    auto to = std::make_shared<glm::vec2>();
+    return [pagerPath, from, to](int frame) {
+        constexpr int Moves = 40;
+        if (frame == 0) {
+            UiNode pager = Menu().Find(pagerPath);
+            const auto corners = pager.Find("Viewport/Content")
+                                     .Object()
+                                     ->transform.Children()[0]
+                                     ->Owner()
+                                     .GetComponent<RectTransform>()
+                                     ->GetWorldCorners();
+            const float cardPixels = corners[2].x - corners[0].x;
+            const float page = ScrollRectAdjust::PageWidth * cardPixels / 560.0f;
+            *from = CentreOf(pager) + glm::vec2(0.4f * page, 0);
+            *to = *from - glm::vec2(0.8f * page, 0);
+            Input::InjectTouch(0, TouchPhase::BEGAN, *from);
+        } else if (frame <= Moves) {
+            Input::InjectTouch(0, TouchPhase::MOVED, glm::mix(*from, *to, float(frame) / Moves));
+        } else if (frame == Moves + 1) {
+            Input::InjectTouch(0, TouchPhase::ENDED, *to);
+        }
+        return frame >= Moves + 90;
+    };
+}
+
+std::string DialogText() {
+    DialogManager* manager = DialogManager::Find();
+    GameObject* dialog = manager ? manager->pendingDialog.Get() : nullptr;
+    if (!dialog) return "";
+    UiNode desc = UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc");
+    return desc.Valid() ? desc.Get<Text>()->GetText() : "";
+}
+
+class HomeMenuTest : public InstalledGameTest {
+protected:
+    void SetUp() override {
+        InstalledGameTest::SetUp();
+        options.frames = 60 * 120;
+    }
+
+    // Plays the steps from the home scene on, one after another, then stops at the first frame
+    // `done` says yes (or when the frames run out).
+    void Play(std::deque<Step> steps, const std::function<bool()>& done, const std::function<void()>& prepare = {}) {
+        int homeFrames = 0, stepFrame = 0;
+        RunGame(options, [&] {
+            if (done()) return false;
+            if (steps.empty()) return true;
+            if (homeFrames < 30) {
+                if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene && Menu().Valid())
+                    ++homeFrames;
+                if (homeFrames == 30 && prepare) prepare();
+                return true;
+            }
+            if (steps.front()(stepFrame++)) {
+                steps.pop_front();
+                stepFrame = 0;
+            }
+            return true;
+        });
+    }
+};
+
+std::string PlayCard(int index) {
+    return std::string(HomeMenu::PlayPagerPath) + "/Viewport/Content/" + HomeMenu::PlayCards[index] + "/StartGame";
+}
+
+// Notes the dialog the step before opened and closes it with a tap on its card.
+Step ExpectNotAvailable(std::vector<std::string>& shown, std::string what) {
+    Step close = Tap([] {
+        GameObject* dialog = DialogManager::Find()->pendingDialog.Get();
+        return CentreOf(UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc"));
+    });
+    auto closedAt = std::make_shared<int>(-1);
+    return [&shown, what, close, closedAt](int frame) {
+        if (frame == 0) {
+            shown.push_back(what + ": " + DialogText());
+            if (DialogText().empty()) return true;
+        }
+        if (*closedAt < 0) {
+            if (close(frame)) *closedAt = frame;
+            return false;
+        }
+        // The next touch must not land on the closing dialog.
+        return GameObject::FindGameObjectsWithTag(DialogManager::DialogTag, true).empty() || frame > *closedAt + 120;
+    };
+}
+
+TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
+    std::vector<std::string> shown;
+    std::deque<Step> steps;
+    const auto check = [&](Step step, std::string what) {
+        steps.push_back(std::move(step));
+        steps.push_back(ExpectNotAvailable(shown, std::move(what)));
+    };
+    check(TapPath("Menu/Header/Profile"), "Profile");
+    check(TapPath("Menu/Header/Settings"), "Settings");
+    // The start-up opens the play pager on its second page, the tournament.
+    steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
+    steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
+    check(TapPath(PlayCard(3)), "Challenge");
+    steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
+    check(TapPath(PlayCard(4)), "Creator");
+    steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/ONLINE"));
+    for (int i = 0; i < 3; ++i) {
+        check(TapPath(std::string(HomeMenu::OnlinePagerPath) + "/Viewport/Content/" + HomeMenu::OnlineCards[i] +
+                      "/StartGame"),
+              HomeMenu::OnlineCards[i]);
+        if (i < 2) steps.push_back(SwipeOn(HomeMenu::OnlinePagerPath));
+    }
+    steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/MORE"));
+    for (const char* name : HomeMenu::MoreButtons)
+        if (std::string(name) != "ReplayTutorial") check(TapPath(std::string(HomeMenu::MorePath) + "/" + name), name);
+    Play(steps, [] { return false; });
+
+    std::vector<std::string> expected;
+    for (const char* what : {"Profile", "Settings", "Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Stats",
+                             "Shop", "Inventory", "Instructions", "Chat", "SeasonConfig", "SeasonConfigPlayers"})
+        expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
+    EXPECT_EQ(shown, expected);
+}
+
+struct Started {
+    const char* name;
+    std::function<std::deque<Step>()> steps;
+    GameMode mode;
+    // What the player set up before, on another screen.
+    std::function<void()> prepare = {};
+};
+
+class HomeMenuStarts : public HomeMenuTest, public ::testing::WithParamInterface<Started> {};
+
+TEST_P(HomeMenuStarts, ACardsPlayButtonStartsItsModeInThePlayScene) {
+    GameMode played = GameMode::NONE;
+    Play(
+        GetParam().steps(),
+        [&] {
+            if (SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene) return false;
+            if (GameModeManager::GameModel) played = GameModeManager::GameModel->GetCurrentGameMode();
+            return true;
+        },
+        GetParam().prepare);
+    EXPECT_EQ(played, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HomeMenuStarts,
+    ::testing::Values(Started{"Training",
+                              [] {
+                                  // The first card peeks in at the left of the tournament.
+                                  return std::deque<Step>{Tap([] {
+                                      const auto corners = Menu().Find(PlayCard(0)).Rect().GetWorldCorners();
+                                      return glm::vec2(std::max(corners[0].x, 0.0f) + 20,
+                                                       (corners[0].y + corners[2].y) / 2);
+                                  })};
+                              },
+                              GameMode::TRAINING},
+                      Started{"Tournament", [] { return std::deque<Step>{TapPath(PlayCard(1))}; },
+                              GameMode::TOURNAMENT},
+                      Started{"Season",
+                              [] {
+                                  return std::deque<Step>{SwipeOn(HomeMenu::PlayPagerPath), TapPath(PlayCard(2))};
+                              },
+                              GameMode::SEASON,
+                              // A fresh install has no season yet; the player chose two venues for it.
+                              [] {
+                                  GameDataManager::Instance().SaveList(false, {HillMiniData(6), HillMiniData(11)});
+                              }},
+                      Started{"Tutorial",
+                              [] {
+                                  return std::deque<Step>{TapPath(std::string(HomeMenu::TabBarPath) + "/MORE"),
+                                                          TapPath(std::string(HomeMenu::MorePath) + "/ReplayTutorial")};
+                              },
+                              GameMode::TRAINING}),
+    [](const ::testing::TestParamInfo<Started>& started) { return std::string(started.param.name); });
+
+}  // namespace

@@ -1,0 +1,104 @@
+// skijump-tool's commands run as their own processes. compete: a whole tournament through the
+// real scenes prints the same tables for the same seed. simulate: a built-in hill simulated again
+// gives its shipped file byte for byte. Bad arguments end either with one line and a failure.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Ran {
+    std::string out;
+    int status = -1;
+};
+
+// `redirect` goes after the arguments, to choose which stream is read.
+Ran RunTool(const std::string& toolCommand, const std::string& args, const std::string& redirect) {
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") + SKIJUMP_TOOL + "' " +
+                                toolCommand + " " + args + " " + redirect;
+    Ran ran;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return ran;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, n);
+    const int status = pclose(pipe);
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+}
+
+Ran Tool(const std::string& args, const std::string& redirect = "2>/dev/null") {
+    return RunTool("compete", args, redirect);
+}
+
+int Count(const std::string& text, const std::string& line) {
+    std::istringstream in(text);
+    int count = 0;
+    for (std::string l; std::getline(in, l);) count += l.rfind(line, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+TEST(CompeteTool, ATournamentPrintsTheSameTablesForTheSameSeed) {
+    const Ran first = Tool("--mode tournament --seed 11");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(Count(first.out, "hill "), 5);
+    EXPECT_EQ(Count(first.out, "final standings"), 1);
+    // Every hill's table and the standings list the player and the fifty computers: a title, a
+    // header and 51 rows each, a blank line after each hill.
+    EXPECT_EQ(Count(first.out, "rank  name"), 6);
+    EXPECT_EQ(Count(first.out, ""), 5 * (2 + 51 + 1) + 2 + 51);
+
+    const Ran again = Tool("--seed 11 --mode tournament");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_NE(Tool("--mode tournament --seed 12").out, first.out);
+}
+
+TEST(CompeteTool, BadArgumentsGiveOneLineAndAFailure) {
+    for (const char* args :
+         {"", "--mode tournament", "--seed 3", "--mode duel --seed 3", "--mode season --seed x",
+          "--mode season --seed -1", "--mode training --seed", "--mode training --seed 3 --wind calm"}) {
+        const Ran ran = Tool(args, "2>&1 >/dev/null");
+        EXPECT_NE(ran.status, 0) << args;
+        EXPECT_EQ(Count(ran.out, "compete: "), 1) << args << ": " << ran.out;
+        EXPECT_EQ(ran.out.find('\n'), ran.out.size() - 1) << args << ": " << ran.out;
+    }
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SimulateTool, ABuiltInHillSimulatedAgainGivesItsShippedFile) {
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("skijump-simulate-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(out);
+    const Ran ran = RunTool("simulate", "--venue 48 --out " + out.string(), "2>&1");  // FJELLBAKKEN K20
+    EXPECT_EQ(ran.status, 0) << ran.out;
+    EXPECT_EQ(Count(ran.out, "cid 48 hill 0 FJELLBAKKEN K20 HS24: 2 runs, 29 results"), 1) << ran.out;
+    const std::string made = FileText(out / "hcd_48.xml");
+    std::filesystem::remove_all(out);
+    EXPECT_EQ(made, FileText(std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / "hcd_48.xml"))
+        << "remake the stored results with tools/venues/generate";
+}
+
+TEST(SimulateTool, BadArgumentsGiveOneLineAndAFailure) {
+    for (const char* args : {"--hill 0", "--venue 999", "--venue 48 --hill 3", "--venue x", "--jobs 0", "--venue",
+                             "--wind calm", "--venue 48 --out /nonexistent-folder"}) {
+        const Ran ran = RunTool("simulate", args, "2>&1 >/dev/null");
+        EXPECT_NE(ran.status, 0) << args;
+        EXPECT_EQ(Count(ran.out, "simulate: "), 1) << args << ": " << ran.out;
+        EXPECT_EQ(ran.out.find('\n'), ran.out.size() - 1) << args << ": " << ran.out;
+    }
+}
+
+}  // namespace

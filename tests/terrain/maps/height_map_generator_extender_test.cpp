@@ -1,0 +1,173 @@
+#include "terrain/maps/height_map_generator_extender.h"
+
+#include "app/process_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Extender = HeightMapGeneratorExtender;
+
+namespace {
+
+constexpr int N = 32;  // cells at world -496 + 32 i on both axes
+
+float CellWorld(int i) { return -496.0f + 32.0f * static_cast<float>(i); }
+
+// A landing slope along x between xFrom and xTo, 200 m wide (z from -100 to 100), its surface at
+// height(x); sections every 32 m, half-way between the grid lines, so each holds one cell column.
+template <typename Height>
+SlopeSides StraightSlope(float xFrom, float xTo, Height height, float adjust = 0.0f) {
+    SlopeSides sides;
+    for (float x = xFrom; x <= xTo + 0.01f; x += 32.0f) {
+        sides.left.emplace_back(x, height(x), 100.0f);
+        sides.right.emplace_back(x, height(x), -100.0f);
+    }
+    sides.terrain_adjust = adjust;
+    return sides;
+}
+
+const auto Falling = [](float x) { return 300.0f - 0.5f * x; };
+
+// Cells under x in [-224, 224] and z in [-100, 100]: i 9..22, j 13..18.
+bool UnderSlope(int i, int j) { return i >= 9 && i <= 22 && j >= 13 && j <= 18; }
+
+class SlopeMaps : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+};
+
+}  // namespace
+
+TEST_F(SlopeMaps, OneStraightSlopeMarksTheCellsUnderIt) {
+    Extender::CreateBaseMaps(N, {StraightSlope(-224, 224, Falling)});
+    for (int i = 0; i < N; ++i) {
+        for (int j = 0; j < N; ++j) {
+            const float expected = UnderSlope(i, j) ? Falling(CellWorld(i)) : 0.0f;
+            EXPECT_NEAR(Extender::slopesMap(i, j), expected, 1e-3f) << i << ", " << j;
+            const bool inner = i > 9 && i < 22 && j > 13 && j < 18;
+            EXPECT_EQ(Extender::slopesWoEdgesMap(i, j) != 0.0f, inner) << i << ", " << j;
+            EXPECT_EQ(Extender::slopesMap_values(i, j), UnderSlope(i, j) ? 1.0f : 0.0f);
+        }
+    }
+    EXPECT_EQ(Extender::mapBordersValues.size(), 4u * N - 4u);
+
+    // The surface spreads the slope's heights everywhere and keeps them exact on the slope.
+    const FloatMap surface = Extender::CreateSurfaceMap(N);
+    for (int i = 0; i < N; ++i) {
+        for (int j = 0; j < N; ++j) {
+            EXPECT_NE(surface(i, j), 0.0f) << i << ", " << j;
+            if (UnderSlope(i, j)) {
+                EXPECT_EQ(surface(i, j), Extender::slopesMap(i, j));
+            }
+        }
+    }
+    EXPECT_GT(surface(2, 16), surface(29, 16));  // higher beside the top of the slope
+
+    // The value map is 1 on the slope and falls away from it, never below 0 nor above 1.
+    const FloatMap values = Extender::CreateValuesMap(8);
+    for (int i = 0; i < N; ++i) {
+        for (int j = 0; j < N; ++j) {
+            if (UnderSlope(i, j)) {
+                EXPECT_EQ(values(i, j), 1.0f);
+            }
+            EXPECT_GE(values(i, j), 0.0f);
+            EXPECT_LE(values(i, j), 1.0f);
+        }
+    }
+    EXPECT_GT(values(15, 19), values(15, 25));
+}
+
+TEST_F(SlopeMaps, TheTerrainAdjustmentMovesEverySlopeCell) {
+    const FloatMap plain = Extender::SlopesBoundsToMap(N, StraightSlope(-224, 224, Falling));
+    const FloatMap lowered = Extender::SlopesBoundsToMap(N, StraightSlope(-224, 224, Falling, -3.0f));
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) EXPECT_FLOAT_EQ(lowered(i, j), plain(i, j) == 0.0f ? 0.0f : plain(i, j) - 3.0f);
+}
+
+TEST_F(SlopeMaps, OverlappingSlopesTakeTheLowerInsideAndTheHigherOnSharedEdges) {
+    Extender::CreateBaseMaps(N, {StraightSlope(-224, 224, [](float) { return 100.0f; }),
+                                 StraightSlope(-96, 352, [](float) { return 50.0f; })});
+    EXPECT_EQ(Extender::slopesMap(15, 15), 50.0f);   // inside both
+    EXPECT_EQ(Extender::slopesMap(15, 13), 100.0f);  // the outer row of both
+    EXPECT_EQ(Extender::slopesMap(11, 15), 100.0f);  // only under the first
+    EXPECT_EQ(Extender::slopesMap(23, 15), 50.0f);   // only under the second
+}
+
+TEST_F(SlopeMaps, WithoutAHillTheMapsAreZeroAndNothingFails) {
+    Extender::CreateBaseMaps(N, std::vector<SlopeSides>{});
+    EXPECT_EQ(Extender::slopesMap, FloatMap::Square(N));
+    EXPECT_TRUE(Extender::slopesMap_values_tree.Empty());
+    EXPECT_EQ(Extender::CreateSurfaceMap(N), FloatMap::Square(N));
+    EXPECT_EQ(Extender::CreateValuesMap(25), FloatMap::Square(N));
+    // A slope wholly off the map marks nothing either.
+    Extender::CreateBaseMaps(N, {StraightSlope(5000, 5400, Falling)});
+    EXPECT_EQ(Extender::slopesMap, FloatMap::Square(N));
+}
+
+TEST_F(SlopeMaps, TheObjectsMapMarksTheBandsEndsAlongZ) {
+    Extender::CreateBaseMaps(N, {StraightSlope(-224, 224, Falling)});
+    const FloatMap objects = Extender::ConvertSlopeAllToMap(N, Extender::MapType::VALUE_FOR_OBJECTS, 0, 10);
+    const float column[] = {0.01f, 1, 1, 1, 1, 0.01f};
+    for (int j = 0; j < N; ++j) EXPECT_FLOAT_EQ(objects(15, j), j >= 13 && j <= 18 ? column[j - 13] : 0.0f) << j;
+    EXPECT_EQ(objects(5, 15), 0.0f);
+    const FloatMap reversed = Extender::ReverseMap01(objects);
+    EXPECT_FLOAT_EQ(reversed(15, 13), 0.99f);
+    EXPECT_FLOAT_EQ(reversed(15, 14), 0.0f);
+    EXPECT_FLOAT_EQ(reversed(15, 2), 1.0f);
+}
+
+TEST_F(SlopeMaps, GapsAlongZAreBridgedOncePerRun) {
+    Extender::slopesMap = FloatMap::Square(5);
+    const float column[] = {5, 0, 7, 0, 9};
+    for (int z = 0; z < 5; ++z) Extender::slopesMap(2, z) = column[z];
+    const FloatMap bridged = Extender::ConvertSlopeAllToMap(5, Extender::MapType::SURFACE, 2, 0);
+    const float expected[] = {5, 6, 7, 0, 9};
+    for (int z = 0; z < 5; ++z) EXPECT_FLOAT_EQ(bridged(2, z), expected[z]) << z;
+}
+
+TEST(SlopeMapOperations, CombineFilterAndApproximate) {
+    FloatMap a(1, 2), b(1, 2);
+    a(0, 1) = -2;
+    const FloatMap combined = Extender::CombineMaps({a, b}, Extender::CombinationType::OR);
+    EXPECT_EQ(combined(0, 0), 0.0f);
+    EXPECT_EQ(combined(0, 1), -2.0f);
+    EXPECT_EQ(Extender::CombineMaps({b, b}, Extender::CombinationType::OR), b);
+    EXPECT_EQ(Extender::CombineMaps({a, b}, Extender::CombinationType::AND)(0, 1), 0.0f);
+
+    FloatMap ring = FloatMap::Square(3, 1.0f);
+    ring(1, 1) = 0;
+    EXPECT_FLOAT_EQ(Extender::ApplySmoothAverageFilterToMap(ring, 1, false)(1, 1), 0.8f);
+    EXPECT_FLOAT_EQ(Extender::ApplySmoothAverageFilterToMap(ring, 1, true)(1, 1), 0.0f);
+
+    FloatMap row = FloatMap::Square(5);
+    row(1, 2) = 4;
+    row(4, 2) = 8;
+    Extender::Approximation(row, 5, 0, 2);
+    EXPECT_FLOAT_EQ(row(0, 2), 4.0f);
+    Extender::Approximation(row, 5, 2, 2);
+    EXPECT_FLOAT_EQ(row(2, 2), 4.8f);
+}
+
+TEST(SlopeMapOperations, ZeroFillingVisitsLinesFromTheCentreOutward) {
+    EXPECT_EQ(Extender::ReverseFromCentreByTurnsSort({0, 1, 2, 3, 4, 5}), (std::vector<int>{3, 2, 4, 1, 5, 0}));
+    EXPECT_EQ(Extender::ReverseFromCentreByTurnsSort({0, 1, 2, 3, 4}), (std::vector<int>{2, 1, 3, 0, 4}));
+    for (const auto& [size, passes] : {std::pair{64, 30}, std::pair{32, 14}, std::pair{96, 30}, std::pair{128, 62}})
+        EXPECT_EQ(Extender::GetAllIterations(size / 4), passes) << size;
+    const auto first = Extender::GetLoopValues(0, 64);
+    EXPECT_EQ(first.x, std::vector<int>{32});
+    EXPECT_EQ(first.z.size(), 64u);
+    EXPECT_EQ(first.z.front(), 32);
+    EXPECT_EQ(Extender::GetLoopValues(1, 64).z, std::vector<int>{32});
+    EXPECT_EQ(Extender::GetLoopValues(3, 64).x, std::vector<int>{48});
+    EXPECT_EQ(Extender::GetLoopValues(4, 64).z, std::vector<int>{16});
+}
+
+TEST(SlopeMapOperations, PolygonPointsAreTheWholePointsInside) {
+    const std::vector<glm::vec2> square{{-1.5f, -1.5f}, {1.5f, -1.5f}, {1.5f, 1.5f}, {-1.5f, 1.5f}};
+    EXPECT_EQ(Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(square).size(), 9u);
+    EXPECT_EQ(Extender::FindAllIntegerPointsInsideAPolygon(square, 8).size(), 4u);  // clamped to [0, 7]
+    EXPECT_FALSE(Extender::IsPointInPolygonModified({1.49f, 0}, square, -1.5, 1.5, -1.5, 1.5));
+    EXPECT_TRUE(Extender::IsPointInPolygon({1.49f, 0}, square, -1.5, 1.5, -1.5, 1.5));
+}

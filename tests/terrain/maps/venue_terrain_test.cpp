@@ -1,0 +1,159 @@
+// The terrain of built-in venues as the play scene builds it: the ground meets each landing slope,
+// the mesh has one vertex per map point, and pictures of a small, a normal and a flying hill in
+// their land, from high above and from the in-run, in winter and summer, go to
+// <build folder>/terrain_pictures/ for a person to look at.
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "hill/build/create_collider.h"
+#include "hill/build/create_collider_inrun.h"
+#include "hill/file/hills_data.h"
+#include "terrain/grid/tmg.h"
+#include "terrain/maps/height_map_generator_extender.h"
+#include "tests/hill/venue_picture.h"
+#include "tests/support/venue_scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+using Extender = HeightMapGeneratorExtender;
+
+namespace {
+
+std::filesystem::path OutputFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "terrain_pictures";
+}
+
+class VenueTerrainTest : public VenueSceneTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        VenueSceneTest::SetUp();
+        GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
+        OpenPlayScene();
+    }
+
+    HillComplexManager* Build(int cid) {
+        const HillComplexData venue = *ReadBuiltInVenue(cid);
+        StoreVenue(venue);
+        StartTestGame(GameMode::TRAINING,
+                      HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, cid, venue.HID_to_play, false));
+        return BuildVenue();
+    }
+
+    void Clear(HillComplexManager* builder) {
+        EndTestGame();
+        HillComplexManager::ClearComplex();
+        Destroy(&builder->GetGameObject());
+        engine->RunFrame();
+    }
+
+    // Turns the camera at `from` toward `to` (pitch down positive, yaw about +y from +z).
+    static void Aim(Camera* camera, glm::vec3 from, glm::vec3 to) {
+        const glm::vec3 d = to - from;
+        const float yaw = glm::degrees(std::atan2(d.x, d.z));
+        const float pitch = -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+        camera->GetTransform().SetPosition(from);
+        camera->GetTransform().SetEulerAngles({pitch, yaw, 0});
+    }
+
+    static GameObject* Ground() {
+        GameObject* generator = HillComplexManager::terrainObject.Get();
+        return generator ? generator->FindChild("TerrainChunk/Terrain ") : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(VenueTerrainTest, TheGroundMeetsTheLandingSlopeAndHasAPointPerMapCell) {
+    HillComplexManager* builder = Build(0);
+    GameObject* ground = Ground();
+    ASSERT_NE(ground, nullptr);
+    const auto& mesh = ground->GetComponent<MeshRenderer>()->GetMesh();
+    EXPECT_EQ(mesh->VertexCount(), 64 * 64);
+    EXPECT_EQ(mesh->AllTriangles().size(), 23814u);
+    EXPECT_NE(HillComplexManager::terrainObject->FindChild("TerrainChunk/TerrainCube"), nullptr);
+    EXPECT_NE(HillComplexManager::terrainObject->FindChild("TerrainChunk/Water"), nullptr);
+    EXPECT_EQ(ground->Tag(), "HC_ARRANGE_TERRAIN");
+
+    const FloatMap& heights = Extender::heightMapCopy;
+    ASSERT_EQ(heights.XLength(), 64);
+    int edges = 0, inside = 0;
+    for (int x = 0; x < 64; ++x) {
+        for (int z = 0; z < 64; ++z) {
+            ASSERT_TRUE(std::isfinite(heights(x, z))) << x << ", " << z;
+            if (Extender::slopesEdgesMap(x, z) != 0.0f) {
+                ++edges;
+                EXPECT_NEAR(heights(x, z), Extender::slopesMap(x, z), 1e-3f) << x << ", " << z;
+            } else if (Extender::slopesWoEdgesMap(x, z) != 0.0f) {
+                ++inside;
+                EXPECT_NEAR(heights(x, z), Extender::slopesMap(x, z) - 20.0f, 1e-3f) << x << ", " << z;
+            }
+        }
+    }
+    EXPECT_GT(edges, 0);
+    // The land away from the slope stands above it.
+    EXPECT_GT(heights(0, 0), Extender::slopesMap(32, 32));
+    Clear(builder);
+}
+
+TEST_F(VenueTerrainTest, AVenueWithoutTerrainBuildsNone) {
+    HillComplexData venue = *ReadBuiltInVenue(48);
+    venue.terrain.enabled = 0;
+    StoreVenue(venue);
+    StartTestGame(GameMode::TRAINING, HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, 48, 0, false));
+    HillComplexManager* builder = BuildVenue();
+    EXPECT_EQ(Ground(), nullptr);
+    Clear(builder);
+}
+
+TEST_F(VenueTerrainTest, PicturesOfHillsInTheirLand) {
+    std::filesystem::create_directories(OutputFolder());
+    constexpr int Width = 960, Height = 540;
+    Window* window = engine->AddModule<Window>(WindowOptions{"terrain", Width, Height, false, true});
+    ASSERT_TRUE(window->IsOpen());
+    GlRenderer* renderer = engine->AddModule<GlRenderer>(*window);
+    ASSERT_TRUE(renderer->Ready());
+    const glm::vec4 sky{0.55f, 0.75f, 0.95f, 1};
+    for (const int cid : {48, 0, 26}) {
+        for (const auto& [season, name] :
+             {std::pair{SeasonType::WINTER, "winter"}, std::pair{SeasonType::SUMMER, "summer"}}) {
+            SCOPED_TRACE("venue " + std::to_string(cid) + " " + name);
+            GlobalVariables::SetSettings(SettingsType::SEASON_TYPE, static_cast<int>(season));
+            HillComplexManager* builder = Build(cid);
+            HillProperties* hp = HillComplexManager::PlayedHill();
+            ASSERT_NE(hp, nullptr);
+            ASSERT_NE(Ground(), nullptr);
+            const CreateColliderInrun* inRun = hp->CC->InRun();
+            const glm::vec3 top = inRun->GetInRunPoint(0.0f);
+            const glm::vec2 k = hp->DSTM->GetPoint(static_cast<float>(hp->HD.construction.k_point));
+            // The land itself, without the distance fog the venue draws for the weather.
+            RenderSettings::fog = false;
+            Camera* camera = MakeSideCamera({k.x, k.y}, {400, 300}, Width, Height, sky);
+            camera->orthographic = false;
+            camera->fieldOfView = 55;
+            camera->farClipPlane = 6000;
+            const std::string stem = "hcd_" + std::to_string(cid) + "_" + name;
+
+            // High and oblique, from in front of the landing, looking back up the hill.
+            Aim(camera, {k.x + 700, k.y + 450, -700}, {k.x - 60, k.y, 0});
+            engine->RunFrame();
+            ASSERT_TRUE(renderer->Screenshot(OutputFolder() / (stem + "_oblique.png")));
+            const Image picture = renderer->ReadPixels();
+            EXPECT_GT(CoveredSamples(picture, Width, Height, sky), (Width / 5) * (Height / 5) / 3);
+
+            // From the top of the in-run, down the hill.
+            Aim(camera, top + glm::vec3(-20, 10, -6), {k.x, k.y, 0});
+            engine->RunFrame();
+            ASSERT_TRUE(renderer->Screenshot(OutputFolder() / (stem + "_inrun.png")));
+
+            Destroy(&camera->GetGameObject());
+            if (GameObject* sun = GameObject::Find("SunLight", true)) Destroy(sun);
+            Clear(builder);
+        }
+    }
+}

@@ -1,0 +1,76 @@
+// The home menu drawn by the real renderer on SDL's offscreen driver, in portrait and landscape
+// and in both themes, on each of its three sections; each picture is written as a PNG under
+// "ui-home/" in the working directory (the build's tests/ folder under ctest).
+#include "engine/core/game_object.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/helpers/colors_library.h"
+#include "foundation/settings/global_variables.h"
+#include "presentation/themes/theme_controller.h"
+#include "tests/support/screen_looks.h"
+#include "tests/support/store_fixture.h"
+#include "ui/home/home_menu.h"
+#include "ui/pickers/section_picker_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class HomeMenuRender : public EngineStoreTest, public ::testing::WithParamInterface<ScreenLook> {};
+
+// Everything a player reads or touches lies inside the 48-unit safe margin.
+void ExpectInsideSafeMargin(UiNode node, glm::ivec2 size, const std::string& what) {
+    const auto corners = node.Rect().GetWorldCorners();
+    const float margin = 47.0f * static_cast<float>(std::min(size.x, size.y)) / 1080.0f;
+    EXPECT_GE(corners[0].x, margin) << what;
+    EXPECT_GE(corners[0].y, margin) << what;
+    EXPECT_LE(corners[2].x, size.x - margin) << what;
+    EXPECT_LE(corners[2].y, size.y - margin) << what;
+}
+
+TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
+    const ScreenLook look = GetParam();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
+    GlobalVariables::SetOffline(true);
+    Window* window = engine->AddModule<Window>(WindowOptions{"home", look.size.x, look.size.y, false, true});
+    ASSERT_TRUE(window->IsOpen());
+    GlRenderer* renderer = engine->AddModule<GlRenderer>(*window);
+    ASSERT_TRUE(renderer->Ready());
+    UiModule::Get();
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
+        ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
+    UiNode menu(HomeMenu::Build());
+    engine->RunFrames(3);
+
+    const std::filesystem::path folder = std::filesystem::current_path() / "ui-home";
+    std::filesystem::create_directories(folder);
+    const std::string suffix = look.FileSuffix();
+    auto* bar = menu.Find(HomeMenu::TabBarPath).Get<SectionPickerManager>();
+    const char* sections[] = {"play", "online", "more"};
+    for (int tab = 0; tab < 3; ++tab) {
+        bar->OpenSection(tab, true);
+        // Past the tabs' colour fade.
+        engine->RunFrames(10);
+        ASSERT_TRUE(renderer->Screenshot(folder / (std::string("home_") + sections[tab] + suffix))) << sections[tab];
+    }
+    ExpectInsideSafeMargin(menu.Find("Menu/Header"), look.size, "header");
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::TabBarPath), look.size, "tab bar");
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::MorePath).Find(HomeMenu::MoreButtons[7]), look.size, "last button");
+    bar->OpenSection(0, true);
+    engine->RunFrames(2);
+    // The centred card of the pager is whole on the screen.
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::PlayPagerPath).Find("Viewport/Content/Training"), look.size, "card");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, HomeMenuRender, AllScreenLooks(), ScreenLookName);
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include "ui/home/home_menu_fit.h"
+
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "ui/home/home_menu.h"
+
+void HomeMenuFit::Update() {
+    const bool landscape = Screen::Width() > Screen::Height();
+    if (landscape == builtLandscape) return;
+    builtLandscape = landscape;
+    GameObject* parent = GetGameObject().Parent();
+    Destroy(&GetGameObject());
+    HomeMenu::Build(parent);
+}

@@ -1,0 +1,148 @@
+#include "ui/navigation/button_listener.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/application.h"
+#include "engine/store/store.h"
+#include "engine/ui/button.h"
+#include "foundation/games/game_data_manager.h"
+#include "foundation/helpers/i_list_extensions.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/scenes_numeration.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/navigation/navigation.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = std::function<void(GameObject&)>;
+
+struct Row {
+    std::optional<SoundsLibrary> sound;
+    std::vector<Action> actions;
+    // Work done when the button starts instead of, or beside, its click actions.
+    Action atStart;
+};
+
+Action Level(void (ManageLevel::*handler)()) {
+    return [handler](GameObject&) {
+        if (ManageLevel* level = ManageLevel::Find()) (level->*handler)();
+    };
+}
+
+// A screen of its own: opened when it is built, otherwise the not-available dialog.
+Action Screen(int scene, void (ManageLevel::*handler)()) {
+    return [scene, handler](GameObject&) { Navigation::Open(scene, [handler](ManageLevel& l) { (l.*handler)(); }); };
+}
+
+void DeleteAccount() {
+    DialogManager* dialogs = DialogManager::Find();
+    if (!dialogs) return;
+    // Everything it erases lives on this device, so it is answered offline too.
+    dialogs->ShowSimpleInputDialog(ButtonListener::DeleteAccountText, true,
+                                   {[] { Store::Current().DeleteAll(); }, [] { Log::Info("DELETE ACCOUNT CONFIRMED"); },
+                                    [] { Application::Quit(); }},
+                                   ButtonListener::DeleteAccountWord);
+}
+
+// The community link comes from the server; only a secure web address is copied and opened.
+void LoadDiscord() {
+    ManageLevel* level = ManageLevel::Find();
+    if (!level) return;
+    if (!Store::Current().GetString(ManageLevel::DiscordLinkKey).starts_with("https://")) {
+        Log::Warning("COMMUNITY LINK REFUSED: NOT HTTPS");
+        return;
+    }
+    level->LoadDiscord();
+}
+
+Action SeasonList(std::function<void(GameDataManager&)> change) {
+    return [change](GameObject&) { change(GameDataManager::Instance()); };
+}
+
+const std::map<std::string, Row, std::less<>>& Table() {
+    using S = SoundsLibrary;
+    using N = ScenesNumeration;
+    static const std::map<std::string, Row, std::less<>> rows = [] {
+        const Row back{S::BTN_BACK, {[](GameObject&) { Navigation::EscapePressed(); }}, {}};
+        const Row notBuilt{S::BTN_DEF, {[](GameObject&) { Navigation::ShowNotAvailable(); }}, {}};
+        const Row inventory{S::BTN_DEF, {Screen(N::InventoryScene, &ManageLevel::LoadInventory)}, {}};
+        const Row shop{S::BTN_DEF, {Screen(N::ShopScene, &ManageLevel::LoadShop)}, {}};
+        const Row soundOnly{S::BTN_DEF, {}, {}};
+        std::map<std::string, Row, std::less<>> t = {
+            {"HomeButton", back},
+            {"BackButton", back},
+            // The profile window shows the profile screens, which are not built yet.
+            {"Profile", notBuilt},
+            {"Stats", {S::BTN_DEF, {Screen(N::StatsScene, &ManageLevel::LoadStats)}, {}}},
+            {"Chat", {S::BTN_DEF, {Screen(N::ChatScene, &ManageLevel::LoadChat)}, {}}},
+            {"Inventory", inventory},
+            {"INVENTORYLINK", inventory},
+            {"Settings", {S::BTN_DEF, {Screen(N::SettingsScene, &ManageLevel::LoadSettings)}, {}}},
+            {"Instructions", {S::BTN_DEF, {Screen(N::InstructionsScene, &ManageLevel::LoadInstructions)}, {}}},
+            {"Shop", shop},
+            {"GoToShop", shop},
+            {"SeasonConfig", {S::BTN_DEF, {Screen(N::SeasonConfigurationScene, &ManageLevel::LoadSeasonConfig)}, {}}},
+            {"SeasonConfigPlayers", {S::BTN_DEF, {Screen(N::CompetitorsScene, &ManageLevel::LoadCompetitorsList)}, {}}},
+            {"ReplayTutorial", {S::BTN_DEF, {Level(&ManageLevel::ReplayTutorial)}, {}}},
+            {"PlayChallenge", {S::BTN_DEF, {Level(&ManageLevel::StartNewChallenge)}, {}}},
+            {"StartGame", {S::BTN_NEXT, {}, {}}},
+            {"Icon", soundOnly},
+            {"OpenAssetStore", soundOnly},
+            {"MoreSoon", soundOnly},
+            {"Experiment", soundOnly},
+            {"RateUs", {std::nullopt, {Level(&ManageLevel::LoadPlayStoreLink)}, {}}},
+            {"MailUs", {S::BTN_DEF, {Level(&ManageLevel::EmailUs)}, {}}},
+            {"DiscordButton", {S::BTN_DEF, {[](GameObject&) { LoadDiscord(); }}, {}}},
+            {"ClearProfile", {S::BTN_DEF, {Level(&ManageLevel::DeleteProfile)}, {}}},
+            {"DeleteAccount", {S::BTN_DEF, {[](GameObject&) { DeleteAccount(); }}, {}}},
+            {"QuitButton", {std::nullopt, {}, [](GameObject& self) { self.transform.SetLocalScale(glm::vec3(0)); }}},
+            {"TCDelAll", {S::BTN_DEF, {SeasonList([](GameDataManager& g) { g.tcHillList.clear(); })}, {}}},
+            {"TCShuffle",
+             {S::BTN_DEF, {SeasonList([](GameDataManager& g) { IListExtensions::Shuffle(g.tcHillList); })}, {}}},
+            {"TCAddAll",
+             {S::BTN_DEF,
+              {SeasonList([](GameDataManager& g) {
+                  const auto all = g.tcHillListAll;
+                  g.tcHillList.insert(g.tcHillList.end(), all.begin(), all.end());
+              })},
+              {}}},
+        };
+        return t;
+    }();
+    return rows;
+}
+
+}  // namespace
+
+bool ButtonListener::IsNamed(std::string_view name) { return Table().contains(name); }
+
+void ButtonListener::AddSound(SoundsLibrary sound) { AddSound(sound, &GetGameObject()); }
+
+void ButtonListener::AddSound(SoundsLibrary sound, GameObject* toObj) {
+    Button* button = toObj ? toObj->GetComponentInChildren<Button>(true) : nullptr;
+    if (button) button->onClick.AddListener([sound] { Jukebox::PlaySound(sound); });
+}
+
+void ButtonListener::Start() {
+    GameObject* self = &GetGameObject();
+    Button* button = self->GetComponent<Button>();
+    if (button) button->onClick.RemoveAllListeners();
+    const auto row = Table().find(self->Name());
+    if (row == Table().end()) return;
+    const bool silentBack = (self->Name() == "HomeButton" || self->Name() == "BackButton") &&
+                            SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::PlayScene;
+    if (row->second.sound && !silentBack) AddSound(*row->second.sound);
+    if (row->second.atStart) row->second.atStart(*self);
+    if (!button) return;
+    for (const Action& action : row->second.actions)
+        button->onClick.AddListener([action, object = Ref<GameObject>(self)] {
+            if (GameObject* o = object.Get()) action(*o);
+        });
+}

@@ -1,0 +1,27 @@
+// Navigation: where the named buttons and the home menu go. Screens that are not built yet answer
+// with the game's "NOT AVAILABLE NOW" dialog instead of opening an empty scene; the back-key chain
+// is a hook that the swipe and back-key service installs (until then a back press closes the open
+// dialogs, or else goes home).
+#pragma once
+
+#include <functional>
+
+class ManageLevel;
+
+class Navigation {
+public:
+    static constexpr const char* NotAvailable = "NOT AVAILABLE NOW";
+
+    // Whether a scene number has a screen of its own; installed by the scene registry.
+    static inline std::function<bool(int)> sceneBuilt;
+    // The back-key chain.
+    static inline std::function<void()> escapePressed;
+
+    static void Reset();
+
+    static bool IsSceneBuilt(int scene) { return !sceneBuilt || sceneBuilt(scene); }
+    static void EscapePressed();
+    static void ShowNotAvailable();
+    // Runs the handler of the scene controller when `scene` is built, else says it is not there.
+    static void Open(int scene, const std::function<void(ManageLevel&)>& handler);
+};
