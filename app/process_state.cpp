@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "foundation/foundation_state.h"
 #include "hill/hill_state.h"
+#include "jumper/jumper_state.h"
 #include "presentation/presentation_state.h"
 #include "terrain/terrain_state.h"
 #include "ui/ui_state.h"
@@ -12,6 +13,7 @@
 void ResetGameState() {
     ResetFoundationState();
     ResetHillState();
+    ResetJumperState();
     ResetCompetitionState();
     ResetPresentationState();
     ResetUiState();

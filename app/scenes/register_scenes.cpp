@@ -3,6 +3,7 @@
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "presentation/weather/weather_control_v4.h"
 #include "ui/navigation/navigation.h"
 
 #include <array>
@@ -49,6 +50,7 @@ void RegisterScenes() {
     Navigation::sceneBuilt = [count = built.size()](int scene) { return scene >= 0 && scene < int(count); };
     RegisterPersistentTemplates();
     HillComplexManager::RegisterTemplates();
+    WeatherControlv4::RegisterTemplates();
     RegisterSceneHooks();
     InstallVenueHooks();
     InstallCompetitionHooks();

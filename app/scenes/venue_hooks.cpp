@@ -1,11 +1,18 @@
 #include "app/scenes/scene_builders.h"
 
+#include "app/scenes/play_atmosphere.h"
+
+#include "competition/control/opponents_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "foundation/scenes/object_resource.h"
+#include "hill/records/background.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/control/player_jumper.h"
+#include "jumper/model/jumper_model.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "presentation/parallax/parallax_controller.h"
+#include "presentation/parallax/parallax_presets.h"
 #include "presentation/sound/jump_sound.h"
 #include "terrain/maps/height_map_generator.h"
 #include "terrain/maps/terrain_look.h"
@@ -28,13 +35,21 @@ GameObject* BuildTerrainGenerator(GameObject* parent) {
 }  // namespace
 
 void InstallVenueHooks() {
+    // A venue asking for a random look takes a preset drawn among all of them.
+    Background::RandomPresetColors = [] {
+        return ParallaxController::ConvertArray(ParallaxPresets::Get(ParallaxPresets::GetCount()).Colors());
+    };
     VenueHooks& hooks = VenueHooks::Current();
     hooks.buildTerrain = VenueTerrain::Build;
     Templates::Register(ObjectResource::GetPrefabPath(ObjectToLoad::TERRAIN_GENERATOR), BuildTerrainGenerator);
     hooks.skyChosen = [](glm::vec4 sky) { CompleteCameraController::CamBackgroundPass(sky, false); };
     hooks.createPlayer = [](const JumpHill& hill) {
         GameObject* jumper = PlayerJumper::Create(hill);
-        if (jumper) JumpSound::Add(*jumper, hill);
+        if (jumper) {
+            JumperModel::Add(*jumper, OpponentsData::GetColorSet());
+            JumpSound::Add(*jumper, hill);
+            PlayAtmosphere::Add(*jumper);
+        }
         return jumper;
     };
 }

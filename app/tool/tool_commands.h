@@ -15,6 +15,7 @@ struct ToolCommand {
 
 ToolCommand CompeteCommand();
 ToolCommand HillCheckCommand();
+ToolCommand MakeBackgroundsCommand();
 ToolCommand MakeSoundsCommand();
 ToolCommand MakeVenuesCommand();
 ToolCommand SimJumpCommand();

@@ -9,12 +9,13 @@
 
 namespace {
 
-// Winter skies from clear blue through haze and overcast to the pale tints of dawn and dusk; the
-// venue builder blends the pick a random part of the way towards light grey.
-constexpr std::array<std::string_view, 24> SkyFogColors = {
-    "#87CEEB", "#9CC9E8", "#A7C7E7", "#8FB8DE", "#B0C4DE", "#C6D8EA", "#7FA7CF", "#96B4D6",
-    "#ADD8E6", "#BFD9F2", "#A3BCD4", "#C9D6E3", "#D3DCE6", "#B8C6D1", "#9FB6CD", "#E3E8EE",
-    "#C2CFDB", "#AFC9E0", "#DCE3EA", "#F0E6DC", "#E8D8CF", "#D9E4EC", "#A9C0D9", "#8DB3D9"};
+// The sky and fog tints a venue may draw: near-whites with a touch of blue, cyan, green, cream,
+// peach or rose, and two muted greys; the venue builder blends the pick a random part of the way
+// towards light grey.
+constexpr std::array<std::string_view, 24> SkyFogColors = {"FFFCFC", "EFEFFF", "D3F4FF", "CEFFF9", "B2FCFF", "89FFFD",
+                                                           "A3FFEF", "ECFFDD", "FFF7EA", "FBFFD8", "FFFFBF", "FFE8B7",
+                                                           "FFF999", "F5FFD1", "FFFFFF", "FFE2B2", "FF9B7C", "FFBAAF",
+                                                           "FFC9D0", "FFD6DA", "FFF0E2", "96A59F", "BBB8D7", "F4EAE0"};
 
 float HexByte(const std::string& text, size_t offset) {
     int value = 0;

@@ -30,6 +30,7 @@ void MovementControl::Awake() {
         if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_PREBOUNCE);
         StartBaseAngle(JumpConstants::TakeOffStartAngle, JumpConstants::TakeOffEndAngle,
                        JumpConstants::TakeOffDuration);
+        if (model.preBounce) model.preBounce();
     };
     a.bounce = [this](bool good) { BounceNew(good); };
     a.steer = [this](float v) {
@@ -173,6 +174,7 @@ void MovementControl::ResetFunction(bool withWind) {
     landed_skip_press_count = 0;
     allowInputFromServer = true;
     gestures.SetAllowInputFromServer(true);
+    if (model.reset) model.reset();
     RefreshSJP();
 }
 
@@ -206,6 +208,7 @@ void MovementControl::PushOff() {
     countdown.Stop();
     if (auto* bc = body ? body->GetComponent<BodyController>() : nullptr) bc->PushOff();
     if (auto* meter = body ? body->GetComponent<ValuesMeter>() : nullptr) meter->SetDefaulutGateRotationNew();
+    if (model.pushOff) model.pushOff();
 }
 
 void MovementControl::InAir() {
@@ -213,7 +216,13 @@ void MovementControl::InAir() {
 }
 
 void MovementControl::BounceNew(bool goodEnough) {
-    if (auto* bc = body ? body->GetComponent<BodyController>() : nullptr) bc->Bounce(goodEnough, 0);
+    auto* bc = body ? body->GetComponent<BodyController>() : nullptr;
+    if (!bc) return;
+    const bool first = !bc->HasBounced();
+    const float force = bc->Bounce(goodEnough, 0).force;
+    auto* props = body->GetComponent<SkiJumperProperties>();
+    const bool player = props && props->type == PlayerType::PLAYER;
+    if (first && model.bounced) model.bounced(player && force > 0.95f, force);
 }
 
 void MovementControl::DoOnBounce() {
@@ -224,20 +233,29 @@ void MovementControl::Land() {
     auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
     if (!sm || !sm->SetState(State::STATE_LANDING)) return;
     sm->SetLanding(LandingType::TELEMARK);
+    if (model.land) model.land();
     StartBaseAngle(GetFALocal(), 90, JumpConstants::LandingDuration);
     // The landing posture is ready a moment after the tap, and held too long it can no longer land.
     Invoke("NotTooEarlyToLand", JumpConstants::NotTooEarlyToLandAfter, [this] { isTooEarlyToLand = false; });
-    Invoke("CannotLand", JumpConstants::CannotLandAfter, [this] { isTooLateToLand = true; });
+    Invoke("CannotLand", JumpConstants::CannotLandAfter, [this] {
+        isTooLateToLand = true;
+        if (model.cannotLand) model.cannotLand();
+    });
 }
 
 void MovementControl::LandSafe() {
     if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetLanding(LandingType::STANDARD);
+    if (model.landSafe) model.landSafe();
 }
 
 void MovementControl::HittedTheGround(bool valid_ground) {
     CancelInvoke("NotTooEarlyToLand");
     CancelInvoke("CannotLand");
-    if (!valid_ground || isTooEarlyToLand || isTooLateToLand) Fall();
+    if (!valid_ground || isTooEarlyToLand || isTooLateToLand) {
+        Fall();
+    } else if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr; sm && model.touchdown) {
+        model.touchdown(sm->Landing);
+    }
     Invoke("CallEndJump", JumpConstants::EndJumpDelay, [this] { CallEndJump(); });
 }
 
@@ -246,6 +264,7 @@ void MovementControl::Fall() {
     if (!sm) return;
     sm->SetLanding(LandingType::FALL);
     sm->SetState(State::STATE_LANDED);
+    if (model.fall) model.fall();
 }
 
 void MovementControl::Skip() {

@@ -61,6 +61,21 @@ public:
     std::function<void()> endTap;
     // Advice on a weak take-off swipe ("TOO SLOW SWIPE", ...) for the hints service.
     std::function<void(std::string_view)> showHint;
+    // What the jumper's model plays along with the jump: its clips, the take-off's strength, the
+    // fall and the reset of its pose. Empty without a model; nothing here reaches the physics.
+    struct ModelHooks {
+        std::function<void()> pushOff;
+        std::function<void()> preBounce;
+        std::function<void(bool wasGood, float force)> bounced;
+        std::function<void()> land;
+        std::function<void()> landSafe;
+        std::function<void(LandingType landing)> touchdown;
+        std::function<void()> fall;
+        // The landing posture held too long: a fall from it turns the other way.
+        std::function<void()> cannotLand;
+        std::function<void()> reset;
+    };
+    ModelHooks model;
     // Half the profile's lift-up range: how unevenly the air lifts the posture; 0 without a profile.
     float liftUpModifierRange = 0;
 

@@ -1,7 +1,7 @@
 // PlayerJumper: the player's jumper of the play scene, made once the venue's played hill is built:
-// the body with the profile's skills, its stand-in model, the control joined to the competition
-// loop, and the simulation controller, which starts the test jumpers of the game's wind beside it.
-// The play scene's venue hooks create it.
+// the body with the profile's skills, the control joined to the competition loop, and the
+// simulation controller, which starts the test jumpers of the game's wind beside it. The play
+// scene's venue hooks create it and dress it in its model (JumperModel).
 #pragma once
 
 class GameObject;

@@ -15,6 +15,8 @@ struct JumpConstants {
     // Length of the take-off movement; also the longest hold of the two-finger gesture.
     static constexpr float TakeOffDuration = 0.25f;
     static constexpr float LandingDuration = 0.5f;
+    // The touchdown's impact, after which the landed pose settles.
+    static constexpr float HitTheGroundDuration = 0.25f;
     // Right after the edge a jumper can still be caught by a late take-off and still counts as sliding.
     static constexpr float InAirStillSlidingTime = TakeOffDuration + 0.1f;
 

@@ -7,6 +7,13 @@ namespace JumperObjectNames {
 inline constexpr const char* Root = "Jumper";
 inline constexpr const char* Body = "SJRB";
 inline constexpr const char* Control = "Skoczek";
+// The player's model beside the body: the skin, the skis' holder, the point the skin's feet are
+// placed on, and the fall's snow.
+inline constexpr const char* Skin = "Skin";
+inline constexpr const char* SkiisHolder = "SkiisHolder";
+inline constexpr const char* OrientationSync = "OrientationSync";
+inline constexpr const char* Particles = "Particles";
+inline constexpr const char* SnowFall = "SnowFall";
 // The body under the player's root, as a path from the scene.
 inline constexpr const char* PlayerBodyPath = "Jumper/SJRB";
 }  // namespace JumperObjectNames

@@ -142,19 +142,28 @@ void CrowdSound::Update() {
     if (s < 0.05f && CommonFunctions::RandomRange(0, 1) > 0.8f) FadeOut(AnyVuvuzela());
 }
 
+void CrowdSound::SetJumper(ValuesMeter* jumper) { VM = jumper; }
+
 void CrowdSound::FadeIn(size_t index) {
     if (audioSourcesStatus[index]) return;
     audioSourcesStatus[index] = true;
     audioSources[index]->Play();
-    ramps.push_back({index, audioSources[index]->Volume(), volumes[index], CommonFunctions::RandomRange(1.5f, 2.5f)});
+    StartRamp(index, volumes[index]);
 }
 
 void CrowdSound::FadeOut(size_t index) {
     if (!audioSourcesStatus[index]) return;
-    ramps.push_back({index, audioSources[index]->Volume(), 0, CommonFunctions::RandomRange(1.5f, 2.5f)});
+    StartRamp(index, 0);
 }
 
-// Ramps on one vuvuzela are not cancelled by later ones; in a frame the later ramp's write wins.
+// A new ramp replaces the one still running on that vuvuzela: left to run on, a fade-in that
+// outlasts a later fade-out would bring the horn back to full volume once it counts as silent,
+// and no fade-out would reach it again.
+void CrowdSound::StartRamp(size_t index, float to) {
+    std::erase_if(ramps, [index](const Ramp& ramp) { return ramp.vuvuzela == index; });
+    ramps.push_back({index, audioSources[index]->Volume(), to, CommonFunctions::RandomRange(1.5f, 2.5f)});
+}
+
 void CrowdSound::RunRamps() {
     const float dt = Time::DeltaTime();
     for (Ramp& ramp : ramps) {

@@ -33,6 +33,14 @@ public:
 
     void PlayClap();
     void PlayYeeHaw();
+    // The swell follows this jumper; without one the crowd keeps its level and its fades.
+    void SetJumper(ValuesMeter* jumper);
+    // A vuvuzela ramps to its own volume, or to silence while it plays on, over 1.5..2.5 s.
+    void FadeIn(size_t index);
+    void FadeOut(size_t index);
+    bool FadedIn(size_t index) const { return audioSourcesStatus[index]; }
+    AudioSource* Vuvuzela(size_t index) const { return audioSources[index]; }
+    float VuvuzelaVolume(size_t index) const { return volumes[index]; }
 
     bool SoundsTurnedOff() const { return soundsTurnedOff; }
     AudioSource* Loop(size_t index) const { return loops[index]; }
@@ -49,8 +57,7 @@ private:
     bool Heard() const { return CROWD_ONb && !soundsTurnedOff; }
     AudioSource* SourceOf(const char* child) const;
     void Initialise();
-    void FadeIn(size_t index);
-    void FadeOut(size_t index);
+    void StartRamp(size_t index, float to);
     void RunRamps();
 
     std::array<AudioSource*, 2> loops{};

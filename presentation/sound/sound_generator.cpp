@@ -10,25 +10,27 @@
 #include "jumper/wind/wind_generator.h"
 
 void SoundGenerator::Awake() {
-    for (AudioSource*& source : audioSources) source = GetGameObject().AddComponent<AudioSource>();
     muted = GlobalVariables::CompareScene(ScenesNumeration::CreatorScene);
-    SoundClips = {AudioClip::Load(InRunClip), AudioClip::Load(FlyingClip), AudioClip::Load(LandingClip)};
-    BounceClip = AudioClip::Load(TakeOffClip);
     // A changed setting is heard from the next play scene on.
     SFX_ON = GlobalVariables::GetSettings(SettingsType::SFX_ON);
-    // Silenced loops are not started at all, so that nothing plays with the sound effects off.
+    // With the sound effects off the jumper gets no audio sources at all, so nothing of the
+    // device is taken for it.
+    if (!Audible()) return;
+    for (AudioSource*& source : audioSources) source = GetGameObject().AddComponent<AudioSource>();
+    SoundClips = {AudioClip::Load(InRunClip), AudioClip::Load(FlyingClip), AudioClip::Load(LandingClip)};
+    BounceClip = AudioClip::Load(TakeOffClip);
     for (size_t i = 0; i < 2; ++i) {
         audioSources[i]->SetClip(SoundClips[i]);
         audioSources[i]->SetLoop(true);
-        if (Audible()) audioSources[i]->Play();
+        audioSources[i]->Play();
     }
-    if (!Audible()) Silence();
 }
 
 void SoundGenerator::SetJumper(ValuesMeter* meter) { VM = meter; }
 
 void SoundGenerator::Silence() {
-    for (AudioSource* source : audioSources) source->SetVolume(0);
+    for (AudioSource* source : audioSources)
+        if (source) source->SetVolume(0);
 }
 
 void SoundGenerator::RestartGround(size_t clip, float volume, float pitchModifier) {

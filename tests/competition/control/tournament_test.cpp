@@ -12,6 +12,7 @@
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/helpers/common_functions.h"
 #include "foundation/player/list_loaded.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
@@ -259,6 +260,8 @@ TEST_F(TournamentTest, InCalmAirTheFieldFliesEachBuiltInHillBetweenKAndHS) {
 }
 
 TEST_F(TournamentTest, ASeasonRunsOnTheChosenListWithLeaguePointsAndNoFinalCoins) {
+    // A fixed draw: with entropy two competitors sometimes tie for a place and share its points.
+    CommonFunctions::SeedRandom(11);
     // A list of the player and three computers, chosen for the season.
     SkiJumpersList list;
     list.name = "SEASON";

@@ -16,8 +16,10 @@ TEST(ColorsLibrary, HexTextsBecomeColours) {
         const char* hex;
         glm::vec4 color;
     };
+    const glm::vec4 peach(1, 155 / 255.0f, 124 / 255.0f, 1);
     for (const Case& c : {Case{"#FF8000", {1, 128 / 255.0f, 0, 1}}, Case{"0x00FF0080", {0, 1, 0, 128 / 255.0f}},
-                          Case{"336699", {0.2f, 0.4f, 0.6f, 1}}}) {
+                          Case{"336699", {0.2f, 0.4f, 0.6f, 1}}, Case{"FF9B7C", peach}, Case{"#FF9B7C", peach},
+                          Case{"0xFF9B7C", peach}, Case{"FF9B7C80", {peach.r, peach.g, peach.b, 128 / 255.0f}}}) {
         EXPECT_LT(glm::distance(ColorsLibrary::hexToColor(c.hex), c.color), 1e-6f) << c.hex;
     }
 }
@@ -30,7 +32,7 @@ TEST(ColorsLibrary, TheSkyColourTakesOneDrawFromTheTable) {
         reference.Range(0.0f, 1.0f);
         EXPECT_EQ(picked.Range(0.0f, 1.0f), reference.Range(0.0f, 1.0f)) << seed;
         EXPECT_EQ(sky.a, 1);
-        EXPECT_GT(sky.b, 0.5f) << seed;
+        EXPECT_GT(sky.r, 0.5f) << seed;
         seen.insert({sky.r, sky.g, sky.b});
     }
     EXPECT_GT(seen.size(), 15u);

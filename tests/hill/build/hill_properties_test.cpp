@@ -9,6 +9,8 @@
 #include "tests/hill/sample_hills.h"
 #include "tests/support/venue_scene_fixture.h"
 
+#include "presentation/parallax/parallax_system.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -197,10 +199,13 @@ TEST_F(BuiltHillTest, AVenueWithoutTerrainHasThePlainSkyAndNoFog) {
     GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
     ASSERT_NE(Build(GameMode::TRAINING, 2), nullptr);
     EXPECT_FALSE(HillComplexManager::terrainShown);
-    EXPECT_EQ(camera->backgroundColor, glm::vec4(0.7f, 0.92f, 0.9f, 1));
     EXPECT_FALSE(RenderSettings::fog);
-    // The venue has no terrain of its own: the parallax background stands in.
+    // The venue has no terrain of its own: the parallax background stands in, and the camera
+    // clears to its sky.
     EXPECT_TRUE(HillComplexManager::parallaxEnabled);
+    GameObject* parallax = GameObject::Find(ParallaxSystem::ObjectName);
+    ASSERT_NE(parallax, nullptr);
+    EXPECT_EQ(camera->backgroundColor, parallax->GetComponent<ParallaxSystem>()->GetBackgroundColor());
     GameObject* sun = GameObject::Find("SunLight");
     ASSERT_NE(sun, nullptr);
     const Light* light = sun->GetComponent<Light>();

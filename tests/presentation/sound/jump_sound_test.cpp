@@ -136,6 +136,46 @@ TEST_F(JumpSoundTest, AJumpIsHeardOnTheInRunInFlightAndOnLanding) {
     EXPECT_EQ(early > late, earlySpeed > lateSpeed);
 }
 
+TEST_F(JumpSoundTest, AVuvuzelaFadesOutWhilePlayingOnAndFadesBackToItsOwnVolume) {
+    Prepare(GameMode::TOURNAMENT);
+    // Without a jumper to follow the crowd draws no fades of its own.
+    crowd->SetJumper(nullptr);
+    constexpr size_t V = 2;
+    AudioSource* vuvuzela = crowd->Vuvuzela(V);
+    const float own = crowd->VuvuzelaVolume(V);
+    crowd->FadeOut(V);  // not faded in: nothing happens
+    Frame();
+    EXPECT_FLOAT_EQ(vuvuzela->Volume(), own);
+    crowd->FadeIn(V);
+    EXPECT_TRUE(crowd->FadedIn(V));
+    EXPECT_TRUE(vuvuzela->IsPlaying());
+    crowd->FadeOut(V);
+    // Down over 1.5..2.5 s: never rising, not yet silent at 1.4 s, silent by 2.6 s.
+    float last = vuvuzela->Volume();
+    for (int frame = 1; frame <= 156; ++frame) {
+        Frame();
+        EXPECT_LE(vuvuzela->Volume(), last + 1e-6f) << frame;
+        last = vuvuzela->Volume();
+        if (frame == 84) {
+            EXPECT_GT(last, 0) << "silent before 1.5 s";
+        }
+    }
+    EXPECT_EQ(vuvuzela->Volume(), 0);
+    EXPECT_FALSE(crowd->FadedIn(V));
+    EXPECT_TRUE(vuvuzela->IsPlaying());
+    crowd->FadeIn(V);
+    for (int frame = 1; frame <= 156; ++frame) {
+        Frame();
+        EXPECT_GE(vuvuzela->Volume(), last - 1e-6f) << frame;
+        last = vuvuzela->Volume();
+        if (frame == 84) {
+            EXPECT_LT(last, own) << "back before 1.5 s";
+        }
+    }
+    EXPECT_FLOAT_EQ(vuvuzela->Volume(), own);
+    EXPECT_TRUE(crowd->FadedIn(V));
+}
+
 TEST_F(JumpSoundTest, AnOfficialCrowdSwellsFromTheGateAndApplaudsTheLanding) {
     Prepare(GameMode::TOURNAMENT);
     Frame();

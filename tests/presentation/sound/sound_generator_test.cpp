@@ -74,14 +74,14 @@ TEST_F(SoundGeneratorTest, PitchAndVolumeFollowTheSpeedAndTheWind) {
     }
 }
 
-TEST_F(SoundGeneratorTest, WithSoundEffectsOffNothingIsHeard) {
+TEST_F(SoundGeneratorTest, WithSoundEffectsOffNoSourceIsMade) {
     SoundGenerator* sound = Make(0);
+    sound->SwitchSound(State::STATE_SLIDE);
     sound->SwitchSound(State::STATE_BOUNCE);
     engine->RunFrames(2);
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(sound->Source(i).Volume(), 0) << i;
-        EXPECT_FALSE(sound->Source(i).IsPlaying()) << i;
-    }
+    EXPECT_TRUE(sound->GetGameObject().GetComponents<AudioSource>().empty());
+    // The sounds come back in the next play scene that starts with the effects on.
+    EXPECT_EQ(Make(1)->GetGameObject().GetComponents<AudioSource>().size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "jumper/jumper_state.h"
+
+#include "jumper/model/animation_control.h"
+
+void ResetJumperState() { AnimationControl::Reset(); }

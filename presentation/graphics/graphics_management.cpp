@@ -1,0 +1,48 @@
+#include "presentation/graphics/graphics_management.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "foundation/settings/global_variables.h"
+
+namespace {
+
+template <class Renderer>
+void SetCasting(const std::vector<Ref<Renderer>>& renderers, ShadowCastingMode mode) {
+    for (const Ref<Renderer>& renderer : renderers)
+        if (Renderer* r = renderer.Get()) r->shadowCastingMode = mode;
+}
+
+bool RootMarked(const GameObject& object) {
+    const GameObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    return root->GetComponent<IgnoreShadowDisabling>() != nullptr;
+}
+
+}  // namespace
+
+void GraphicsManagement::FindAll() {
+    MRs.clear();
+    SMRs.clear();
+    for (MeshRenderer* renderer : GameObject::FindObjectsOfType<MeshRenderer>(true))
+        if (RootMarked(renderer->GetGameObject())) MRs.emplace_back(renderer);
+    for (SkinnedMeshRenderer* renderer : GameObject::FindObjectsOfType<SkinnedMeshRenderer>(true))
+        if (RootMarked(renderer->GetGameObject())) SMRs.emplace_back(renderer);
+}
+
+void GraphicsManagement::TurnShadows(State state) {
+    if (GlobalVariables::GetSettings(SettingsType::SHADOWS_TYPE) == 1) return;
+    if (state == State::STATE_GATE) {
+        FindAll();
+        SetCasting(MRs, ShadowCastingMode::OFF);
+        SetCasting(SMRs, ShadowCastingMode::OFF);
+    } else if (state == State::STATE_INAIR || state == State::STATE_BOUNCE) {
+        SetCasting(MRs, ShadowCastingMode::TWO_SIDED);
+        SetCasting(SMRs, ShadowCastingMode::TWO_SIDED);
+    }
+}
+
+void GraphicsManagement::Reset() {
+    MRs.clear();
+    SMRs.clear();
+}
