@@ -1,5 +1,7 @@
 #include "presentation/presentation_state.h"
 
+#include "presentation/cameras/keyboard_mouse_input_flags.h"
+#include "presentation/cameras/universal_camera_controller.h"
 #include "presentation/graphics/fps_controller.h"
 #include "presentation/graphics/graphics_management.h"
 #include "presentation/sound/background_music.h"
@@ -12,6 +14,8 @@ void ResetPresentationState() {
     Jukebox::Reset();
     SoundPlayer::Reset();
     BGSoundScript::Reset();
+    KeyboardMouseInputFlags::Reset();
+    UniversalCameraController::Reset();
     FPSController::Reset();
     GraphicsManagement::Reset();
 }

@@ -8,6 +8,7 @@
 #include "foundation/scenes/finder.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
+#include "presentation/cameras/complete_camera_controller.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ namespace {
 // with the competition loop, and kept across scenes.
 void EnsureScoresManager() {
     if (!ScoresGenerator::instance.Get()) Finder::GetGameObject(Finder::Object::SCORES_MANAGER);
+}
+
+// The results overlay is filmed from a fixed view over the take-off; an attempt brings back the
+// player's camera.
+void SetCameraHinge(CameraHinge hinge) {
+    if (CompleteCameraController* rig = CompleteCameraController::Find()) rig->SetCameraHinge(hinge);
 }
 
 }  // namespace
@@ -45,4 +52,12 @@ void InstallCompetitionHooks() {
     };
     hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
     hooks.finishCompetition = [](GameModel&) { ResultManager::FinishCompetiton(); };
+    hooks.showResults = [show = std::move(hooks.showResults)](bool withAnimation) {
+        show(withAnimation);
+        SetCameraHinge(CameraHinge::THRESHOLD);
+    };
+    hooks.hideResults = [hide = std::move(hooks.hideResults)](bool withAnimation) {
+        hide(withAnimation);
+        SetCameraHinge(CameraHinge::NORMAL);
+    };
 }

@@ -1,17 +1,19 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_node.h"
 #include "hill/venue/hill_complex_manager.h"
-#include "presentation/cameras/camera_preset_keys.h"
+#include "presentation/cameras/camera_panel.h"
+#include "presentation/cameras/camera_switch.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
 
-// The venue builder builds the current game's venue and then starts the competition on it.
+// The venue builder builds the current game's venue and then starts the competition on it. The
+// heads-up display comes before the camera panel, which looks up its button.
 void BuildPlayScene(Scene& scene) {
     BuildManagers(scene);
     CompleteCameraController::Create();
-    GameObject* cameraController = GameObject::Create(HillCameraControllerGameplay::ObjectName);
-    cameraController->AddComponent<HillCameraControllerGameplay>();
-    cameraController->AddComponent<CameraPresetKeys>();
+    CameraPanel::BuildHud().Find("CameraButton").Object()->AddComponent<CameraSwitch>();
+    CameraPanel::Build().Object()->AddComponent<HillCameraControllerGameplay>();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }

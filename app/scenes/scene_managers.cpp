@@ -4,6 +4,8 @@
 #include "foundation/games/game_loop.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/startup/initial_loader.h"
+#include "presentation/cameras/keyboard_manager.h"
+#include "presentation/cameras/mouse_input_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/gestures_control.h"
 #include "ui/widgets/timer.h"
@@ -17,6 +19,9 @@ GameObject* BuildManagers(Scene&) {
     // The back key's exit window.
     manager->AddComponent<Timer>();
     manager->AddComponent<GesturesControl>();
-    GameObject::Create(GameLoop::ObjectName)->AddComponent<GameLoop>();
+    GameObject* helper = GameObject::Create(GameLoop::ObjectName);
+    helper->AddComponent<GameLoop>();
+    helper->AddComponent<KeyboardManager>();
+    helper->AddComponent<MouseInputManager>();
     return manager;
 }

@@ -1,6 +1,7 @@
 #include "presentation/cameras/camera_rig_math.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -13,10 +14,12 @@ float ConvertAngleSafe(float degrees) {
     return std::clamp(a, -90.0f, 90.0f);
 }
 
-namespace {
-float ControlFov(const CAMPreset& preset, float fov) {
-    return std::clamp(fov, 1.0f, preset.fish_eye ? MaxFovFishEye : MaxFov);
+float MaxFovOf(const CAMPreset& preset) {
+    return (preset.fish_eye ? MaxFovFishEye : MaxFov) / (preset.isOrtographic ? 3.0f : 1.0f);
 }
+
+namespace {
+float ControlFov(const CAMPreset& preset, float fov) { return std::clamp(fov, 1.0f, MaxFovOf(preset)); }
 }  // namespace
 
 float PresetFov(const CAMPreset& preset, bool portrait, float distance) {
@@ -31,6 +34,11 @@ float ShakeModifier(float kmh, bool scaleByVelocity) {
     float m = std::clamp(kmh / 90.0f, 0.0f, 1.0f);
     float base = scaleByVelocity ? 0.0f : 0.5f;
     return base + m * (1 - base);
+}
+
+float PixelScale(int level) {
+    float l = std::clamp(static_cast<float>(level), 1.0f, 9.0f);
+    return l <= 3 ? 1 - (l - 1) * 0.25f : 0.5f - (l - 3) * 0.05f;
 }
 
 bool IsAirborne(State state) {
@@ -55,3 +63,9 @@ glm::vec3 SmoothTowards(const glm::vec3& current, const glm::vec3& target, const
 }
 
 }  // namespace CameraRigMath
+
+std::optional<glm::quat> CameraRigMath::LookRotation(const glm::vec3& from, const glm::vec3& target) {
+    glm::vec3 direction = target - from;
+    if (glm::length(direction) < 1e-4f) return std::nullopt;
+    return glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0, 1, 0));
+}

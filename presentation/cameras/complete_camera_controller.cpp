@@ -16,6 +16,8 @@
 #include "presentation/cameras/camera_rig_math.h"
 #include "presentation/cameras/camera_trigger_relay.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
+#include "presentation/cameras/keyboard_mouse_input_flags.h"
+#include "presentation/cameras/universal_camera_control.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -39,9 +41,7 @@ GameObject* FindByName(const Transform& root, const std::string& name) {
 GameObject* PlayedHill() { return HillOpened::tr ? HillOpened::tr->hill_tr.Get() : nullptr; }
 
 void LookAt(Transform& t, const glm::vec3& target) {
-    glm::vec3 direction = target - t.Position();
-    if (glm::length(direction) < 1e-4f) return;
-    t.SetRotation(glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0, 1, 0)));
+    if (auto rotation = CameraRigMath::LookRotation(t.Position(), target)) t.SetRotation(*rotation);
 }
 
 std::string Flags(const CAMPreset& p) { return std::to_string(p.FollowOnTakeOff) + " " + std::to_string(p.follow); }
@@ -56,7 +56,13 @@ CompleteCameraController* CompleteCameraController::Create() {
     main->SetTag("MainCamera");
     rig->camera = main->AddComponent<Camera>();
     rig->shaker = main->AddComponent<CameraShaker>();
+    rig->UCC = main->AddComponent<UniversalCameraControl>();
     return rig;
+}
+
+CompleteCameraController* CompleteCameraController::Find() {
+    GameObject* holder = GameObject::Find(ObjectName);
+    return holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
 }
 
 void CompleteCameraController::CamBackgroundPass(std::optional<glm::vec4> sky, bool atCreation) {
@@ -72,6 +78,7 @@ void CompleteCameraController::CamBackgroundPass(std::optional<glm::vec4> sky, b
 void CompleteCameraController::Start() {
     ShadowsEnabled = GlobalVariables::GetSettings(SettingsType::SHADOWS_QUALITY) != 0;
     RefreshOffsets();
+    RefreshPixelation();
 }
 
 void CompleteCameraController::FindJumper() {
@@ -96,11 +103,20 @@ void CompleteCameraController::OnDestroy() {
 }
 
 void CompleteCameraController::Update() {
+    if (KeyboardMouseInputFlags::CameraFree) {
+        PlaceFreeCamera();
+        return;
+    }
     FindJumper();
     if (followPoint && (!currentPreset.follow || currentPreset.smooth)) FollowPlayerPosition();
 }
 
 void CompleteCameraController::LateUpdate() {
+    if (KeyboardMouseInputFlags::CameraFree) return;
+    if (camHinge == CameraHinge::THRESHOLD) {
+        PlaceThreshold();
+        return;
+    }
     if (!followPoint) return;
     if (currentPreset.follow && !currentPreset.smooth) FollowPlayerPosition();
     FollowPlayerLookAt();
@@ -111,12 +127,32 @@ void CompleteCameraController::LateUpdate() {
 }
 
 void CompleteCameraController::ApplyFov() {
-    Camera* cam = camera.Get();
-    if (!cam) return;
-    if (cam->orthographic)
-        cam->orthographicSize = fov;
-    else
-        cam->fieldOfView = fov;
+    UniversalCameraControl* ucc = UCC.Get();
+    if (!ucc) return;
+    ucc->SetFov(fov);
+    ucc->ApplyFov();
+}
+
+// The free camera flies in world coordinates: the rig stands at the origin unturned.
+void CompleteCameraController::PlaceFreeCamera() {
+    Transform& t = GetTransform();
+    t.SetPosition(glm::vec3(0.0f));
+    t.SetLocalEulerAngles(glm::vec3(0.0f));
+    if (Camera* cam = camera.Get()) {
+        cam->orthographic = false;
+        cam->nearClipPlane = 0.1f;
+        cam->farClipPlane = 2000;
+    }
+}
+
+// Over the take-off, looking down the landing slope, while the results are shown.
+void CompleteCameraController::PlaceThreshold() {
+    Transform& t = GetTransform();
+    t.SetPosition({3, -1, -12});
+    t.SetLocalEulerAngles({25, 0, 0});
+    if (Camera* cam = camera.Get()) cam->orthographic = false;
+    fov = 50;
+    ApplyFov();
 }
 
 void CompleteCameraController::FollowPlayerPosition() {
@@ -158,10 +194,11 @@ void CompleteCameraController::FollowPlayerPosition() {
         lookAtObject = {fp.x + 5 * std::cos(theta), fp.y + 5 * std::sin(theta), fp.z};
     }
     if (p.SetOnGivenObject) {
-        // Without the object (nor "Spine") there is nowhere to put the camera: it stays put.
+        // Without the object (nor "Spine") a following camera keeps to the jumper's body, and a
+        // fixed one has nowhere to go: it stays put.
         if (GameObject* object = setOnObject.Get())
             target = object->transform.Position() + p.pos.Vector3();
-        else
+        else if (!p.follow)
             target = cur;
     }
     if (p.OverrideLookAtWithOffsetPosition && !p.follow) p.lookAtOffset = p.pos;
@@ -198,6 +235,7 @@ void CompleteCameraController::SetProps(const CAMPreset& preset) {
     presetOriginal = CameraPresets::Get(preset.preset_type);
     currentPreset = preset;
     RefreshCamPosition();
+    SwitchShaker(true);
     RenderSettings::shadowDistance = currentPreset.shadowDistance;
     resetInstantly = true;
 }
@@ -250,10 +288,17 @@ void CompleteCameraController::CamFollowing(State state, int overrideNumber) {
               Flags(currentPreset));
 }
 
+HillCameraControllerGameplay* CompleteCameraController::Presets() {
+    if (!HCCG) {
+        GameObject* object = GameObject::Find(HillCameraControllerGameplay::ObjectName);
+        HCCG = object ? object->GetComponent<HillCameraControllerGameplay>() : nullptr;
+    }
+    return HCCG.Get();
+}
+
 void CompleteCameraController::SwitchTransmissionCamera(int to) {
     if (currentPreset.preset_type != CameraPreset::TRS || to < 0 || to > 2) return;
-    GameObject* object = GameObject::Find(HillCameraControllerGameplay::ObjectName);
-    HillCameraControllerGameplay* presets = object ? object->GetComponent<HillCameraControllerGameplay>() : nullptr;
+    HillCameraControllerGameplay* presets = Presets();
     if (!presets) return;
     presets->SetCameraPreset(static_cast<int>(CameraPreset::SET1) + to, false, false);
     currentPreset.preset_type = CameraPreset::TRS;
@@ -298,3 +343,114 @@ void CompleteCameraController::RefreshFlexibility() {
     if (level > 0)
         Shaker = s->StartShake(CameraRigMath::flex_magnitudes[level], CameraRigMath::flex_roughnesses[level], 0.1f);
 }
+
+void CompleteCameraController::RefreshPixelation() {
+    Camera* cam = camera.Get();
+    if (!cam) return;
+    int level = std::clamp(GlobalVariables::GetSettings(SettingsType::CAMERA_PIXELATION), 0, 9);
+    cam->effects.pixelation = GlobalVariables::IsPlayScene() && level > 0;
+    if (!cam->effects.pixelation) return;
+    float scale = CameraRigMath::PixelScale(level);
+    // The picture is drawn at `scale` of the screen's resolution: blocks of 1 / scale pixels.
+    cam->effects.pixelSize = 1 / scale;
+    Log::Info("pixelation scale: " + std::to_string(scale));
+}
+
+void CompleteCameraController::OverrideShaker(int level) {
+    CameraShaker* s = shaker.Get();
+    if (!s || !GlobalVariables::IsPlayScene()) return;
+    level = std::clamp(level, 0, 12);
+    Shaker = s->StartShake(CameraRigMath::flex_magnitudes[level], CameraRigMath::flex_roughnesses[level], 0.1f);
+}
+
+void CompleteCameraController::SetCameraHinge(CameraHinge hinge) {
+    camHinge = hinge;
+    HillCameraControllerGameplay* presets = Presets();
+    if (!presets) return;
+    if (hinge == CameraHinge::THRESHOLD) {
+        presets->SetCameraPreset(static_cast<int>(CameraPreset::CAM_3D), false, false);
+        presets->TurnCameraButton(false);
+        OverrideShaker(4);
+    } else {
+        presets->LoadLastCameraSettings();
+        presets->TurnCameraButton(true);
+    }
+}
+
+void CompleteCameraController::SwitchShaker(bool on) {
+    if (CameraShaker* s = shaker.Get()) s->SetEnabled(on);
+}
+
+void CompleteCameraController::ReturnToLastPreset() {
+    if (HillCameraControllerGameplay* presets = Presets()) presets->SetCameraPreset(currentPreset, false, true);
+}
+
+void CompleteCameraController::CameraSteering(int direction) {
+    const CAMPreset& p = currentPreset;
+    float start = 0;
+    float step = stepDirection;
+    switch (direction) {
+    case 0: start = p.pos.y; break;
+    case 2:
+        start = p.pos.y;
+        step = -step;
+        break;
+    case 1:
+    case 3:
+        if (p.SwitchXwithZ) {
+            start = p.pos.z;
+            step = p.ReverseZ ? step : -step;
+        } else {
+            start = p.pos.x;
+            step = p.ReverseX ? -step : step;
+        }
+        if (direction == 3) step = -step;
+        break;
+    default: return;
+    }
+    if (steering) StopCoroutine(steering);
+    steering = StartCoroutine(SmoothPositionTransition(start, start + step, movementTime, direction));
+}
+
+Routine CompleteCameraController::SmoothPositionTransition(float start, float end, float duration, int direction) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::DeltaTime()) {
+        valueToChange = start + (end - start) * std::clamp(elapsed / duration, 0.0f, 1.0f);
+        CameraPositionChange(direction);
+        co_await NextFrame();
+    }
+    valueToChange = end;
+    CameraPositionChange(direction);
+    steering = 0;
+    if (HillCameraControllerGameplay* presets = Presets()) presets->SaveLastCameraSetings();
+}
+
+void CompleteCameraController::CameraPositionChange(int direction) {
+    glm::vec3 pos = currentPreset.pos.Vector3();
+    if (direction == 0 || direction == 2)
+        pos.y = valueToChange;
+    else if (currentPreset.SwitchXwithZ)
+        pos.z = valueToChange;
+    else
+        pos.x = valueToChange;
+    pos = glm::clamp(pos, glm::vec3(-25.0f), glm::vec3(25.0f));
+    SetOffsetDirectly(pos.x, pos.y, pos.z);
+}
+
+void CompleteCameraController::TlitChange(int direction) {
+    if (direction == -1) tlit.z -= stepTlit;
+    if (direction == 1) tlit.z += stepTlit;
+    tlit.z = std::clamp(tlit.z, -60.0f, 60.0f);
+    currentPreset.camTlit.z = tlit.z;
+}
+
+void CompleteCameraController::SetOffsetDirectly(float x, float y, float z) {
+    currentPreset.pos = Vector3S(glm::vec3(x, y, z));
+    resetInstantly = true;
+}
+
+void CompleteCameraController::SetOffsetRotationDirectly(float x, float y, float z) {
+    currentPreset.rot = Vector3S(glm::vec3(x, y, z));
+    RefreshOffsets();
+}
+
+UniversalCameraControl* CompleteCameraController::GetControl() const { return UCC.Get(); }

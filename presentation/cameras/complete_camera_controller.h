@@ -10,6 +10,7 @@
 #include "engine/anim/camera_shaker.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/render/camera.h"
 #include "jumper/states/state.h"
 #include "presentation/cameras/camera_presets.h"
@@ -19,8 +20,13 @@
 
 #include <optional>
 
+class HillCameraControllerGameplay;
 class StateManager;
+class UniversalCameraControl;
 class ValuesMeter;
+
+// NORMAL: the player's preset films the jump; THRESHOLD: a fixed view while the results show.
+enum class CameraHinge { NORMAL = 0, THRESHOLD = 1 };
 
 class CompleteCameraController : public Component {
 public:
@@ -28,6 +34,8 @@ public:
 
     // Creates the rig with its child "Main Camera" (camera and shake).
     static CompleteCameraController* Create();
+    // The rig of the current scene, if it has one.
+    static CompleteCameraController* Find();
     // The sky colour of the play scene's camera; a fixed light blue when none is given.
     static void CamBackgroundPass(std::optional<glm::vec4> sky, bool atCreation);
 
@@ -55,8 +63,29 @@ public:
     // Restarts the shake at the current orientation's shake level.
     void RefreshFlexibility();
     void RefreshOffsets();
+    // Restarts the picture's pixelation at the current orientation's level.
+    void RefreshPixelation();
+    // A further shake of `level` on top of the running one.
+    void OverrideShaker(int level);
+
+    // From the competition loop: NORMAL when an attempt opens, THRESHOLD with the results.
+    void SetCameraHinge(CameraHinge hinge);
+    void RefreshCamera() { SetCameraHinge(camHinge); }
+    CameraHinge Hinge() const { return camHinge; }
+
+    // The free camera: the shake stops while it flies, and the preset films again afterwards.
+    void SwitchShaker(bool on);
+    void ReturnToLastPreset();
+
+    // The camera panel's adjustments of the current preset. Steering 0 raises, 2 lowers, 1 and 3
+    // move sideways, over a short glide, and stores the preset at its end; tilt -1 and 1 roll.
+    void CameraSteering(int direction);
+    void TlitChange(int direction);
+    void SetOffsetDirectly(float x, float y, float z);
+    void SetOffsetRotationDirectly(float x, float y, float z);
 
     Camera* GetCamera() const { return camera.Get(); }
+    UniversalCameraControl* GetControl() const;
     float Fov() const { return fov; }
 
     CAMPreset presetOriginal = CameraPresets::Get(CameraPresets::defaultPreset);
@@ -71,8 +100,21 @@ private:
     void ApplyFov();
     void FollowPlayerPosition();
     void FollowPlayerLookAt();
+    void PlaceFreeCamera();
+    void PlaceThreshold();
+    HillCameraControllerGameplay* Presets();
+    Routine SmoothPositionTransition(float start, float end, float duration, int direction);
+    void CameraPositionChange(int direction);
 
     Ref<Camera> camera;
+    Ref<UniversalCameraControl> UCC;
+    Ref<HillCameraControllerGameplay> HCCG;
+    CameraHinge camHinge = CameraHinge::NORMAL;
+    RoutineHandle steering = 0;
+    float valueToChange = 0;
+    static constexpr float stepTlit = 2.5f;
+    static constexpr float stepDirection = 1;
+    static constexpr float movementTime = 0.15f;
     Ref<CameraShaker> shaker;
     CameraShakeHandle Shaker;
     Ref<GameObject> followPoint;

@@ -1,19 +1,29 @@
-// The first start's tutorial jump filmed by the default gameplay camera and drawn by the real
-// renderer at the in-run, the take-off, mid-flight and the landing, written as PNG files to
-// "camera-shots/" in the working directory (the build's tests/ folder under ctest). At each
-// moment the jumper is on screen in front of the camera.
+// The first start's tutorial jump filmed by three gameplay cameras (the default CAM_3D_PLUS, the
+// broadcast TV1 and the first-person FPP) in portrait and in landscape, drawn by the real renderer
+// at the in-run, the take-off, mid-flight and the landing and written as PNG files to
+// "camera-shots/<preset>_<orientation>_<moment>.png" in the working directory (the build's tests/
+// folder under ctest). The jumper is in front of the camera and on screen (but for the camera on
+// the jumper's own head), the landing slope is in view in the air and at the landing, and the
+// camera is never below the slope's surface.
 #include "app/game_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/store/store.h"
+#include "hill/build/hill_properties.h"
+#include "hill/venue/hill_complex_manager.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
+#include "presentation/cameras/camera_presets.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "presentation/cameras/default_gameplay_cam.h"
 #include "tests/support/played_game.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,31 +35,88 @@ struct Shot {
     std::string name;
     glm::vec3 jumperOnScreen;
     float nearPlane;
+    int slopePointsOnScreen;
+    float cameraAboveSlope;
+    bool portrait;
+    bool insideJumper;
 };
 
-TEST(PlayCameraRender, TheDefaultCameraFilmsTheJumpFromGateToLanding) {
+struct Filming {
+    CameraPreset preset;
+    bool portrait;
+};
+
+std::string Prefix(const Filming& f) {
+    static const char* names[] = {"cam_3d_plus", "tv1", "fpp"};
+    const int i = f.preset == CameraPreset::CAM_3D_PLUS ? 0 : f.preset == CameraPreset::TV1 ? 1 : 2;
+    return std::string(names[i]) + (f.portrait ? "_portrait" : "_landscape");
+}
+
+bool OnScreen(const glm::vec3& p, float nearPlane) {
+    return p.z > nearPlane && p.x > 0 && p.x < 1.0f * Screen::Width() && p.y > 0 && p.y < 1.0f * Screen::Height();
+}
+
+// How far the camera is above the landing slope where it stands; large when it is beyond it.
+float AboveSlope(const std::vector<glm::vec3>& slope, const glm::vec3& camera) {
+    for (size_t i = 1; i < slope.size(); ++i) {
+        const glm::vec3& a = slope[i - 1];
+        const glm::vec3& b = slope[i];
+        if (camera.x < a.x || camera.x > b.x || b.x == a.x) continue;
+        return camera.y - (a.y + (b.y - a.y) * (camera.x - a.x) / (b.x - a.x));
+    }
+    return 1000;
+}
+
+// Whether the camera stands inside one of the jumper's meshes.
+bool InsideJumper(const GameObject& jumper, const glm::vec3& camera) {
+    for (const MeshRenderer* mesh : jumper.GetComponentsInChildren<MeshRenderer>())
+        if (mesh->WorldBounds().Contains(camera)) return true;
+    return false;
+}
+
+class PlayCameraRender : public ::testing::TestWithParam<Filming> {};
+
+TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
+    const Filming filming = GetParam();
     const std::filesystem::path folder = std::filesystem::current_path() / "camera-shots";
     std::filesystem::create_directories(folder);
+    const std::string prefix = Prefix(filming);
     PlayedGame game(120);
-    game.options.screenshot = (folder / "cam_3d_plus_landing.png").string();
+    game.options.screenshot = (folder / (prefix + "_landing.png")).string();
 
     std::optional<JumpDriver> driver;
     std::vector<Shot> shots;
     int slideFrames = 0;
     int bounceFrame = -1;
     int frame = 0;
+    bool stored = false;
+    bool headed = false;
     RunGame(game.options, [&] {
+        if (!filming.portrait) PlayedGame::HoldLandscape();
+        if (!stored) {
+            Store::Current().SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
+            DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(filming.preset), true);
+            DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(filming.preset), false);
+            stored = true;
+        }
         GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
         StateManager* sm = sjrb ? sjrb->GetComponent<StateManager>() : nullptr;
         GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
         CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
         if (!sm || !rig || !rig->GetCamera() || SceneManager::GetActiveScene().Name() != "PlayScene") return true;
         ++frame;
+        headed = sjrb->Parent()->FindChild("Head") || GameObject::Find("Head");
         const State state = sm->GetCurrentState();
         auto shoot = [&](const std::string& name) {
-            EXPECT_TRUE(Renderer::Current()->Screenshot(folder / ("cam_3d_plus_" + name + ".png"))) << name;
-            shots.push_back({name, rig->GetCamera()->WorldToScreenPoint(sjrb->transform.Position()),
-                             rig->GetCamera()->nearClipPlane});
+            EXPECT_TRUE(Renderer::Current()->Screenshot(folder / (prefix + "_" + name + ".png"))) << name;
+            const Camera& cam = *rig->GetCamera();
+            const std::vector<glm::vec3>& slope = HillComplexManager::PlayedHill()->jumpHill.measurementLine;
+            const int visible = static_cast<int>(std::count_if(slope.begin(), slope.end(), [&](const glm::vec3& p) {
+                return OnScreen(cam.WorldToScreenPoint(p), cam.nearClipPlane);
+            }));
+            shots.push_back({name, cam.WorldToScreenPoint(sjrb->transform.Position()), cam.nearClipPlane, visible,
+                             AboveSlope(slope, cam.GetTransform().Position()), Screen::IsPortrait(),
+                             InsideJumper(*sjrb->Parent(), cam.GetTransform().Position())});
         };
         if (state == State::STATE_SLIDE && ++slideFrames == 120) shoot("inrun");
         if (state == State::STATE_BOUNCE && bounceFrame < 0) {
@@ -71,13 +138,28 @@ TEST(PlayCameraRender, TheDefaultCameraFilmsTheJumpFromGateToLanding) {
 
     ASSERT_EQ(shots.size(), 4u);
     for (const Shot& shot : shots) {
-        EXPECT_GT(std::filesystem::file_size(folder / ("cam_3d_plus_" + shot.name + ".png")), 1000u) << shot.name;
-        EXPECT_GT(shot.jumperOnScreen.z, shot.nearPlane) << shot.name;
-        EXPECT_GT(shot.jumperOnScreen.x, 0.0f) << shot.name;
-        EXPECT_LT(shot.jumperOnScreen.x, 1.0f * Screen::Width()) << shot.name;
-        EXPECT_GT(shot.jumperOnScreen.y, 0.0f) << shot.name;
-        EXPECT_LT(shot.jumperOnScreen.y, 1.0f * Screen::Height()) << shot.name;
+        EXPECT_GT(std::filesystem::file_size(folder / (prefix + "_" + shot.name + ".png")), 1000u) << shot.name;
+        if (filming.preset != CameraPreset::FPP) {
+            EXPECT_TRUE(OnScreen(shot.jumperOnScreen, shot.nearPlane)) << shot.name;
+        }
+        // The first-person camera sits on the jumper's "Head"; the box that stands in for a
+        // jumper without a model has none, so the camera rides in the box's middle.
+        if (filming.preset != CameraPreset::FPP || headed) {
+            EXPECT_FALSE(shot.insideJumper) << shot.name;
+        }
+        EXPECT_EQ(shot.portrait, filming.portrait) << shot.name;
+        EXPECT_GT(shot.cameraAboveSlope, 0.5f) << shot.name;
+        if (shot.name == "midflight" || shot.name == "landing") {
+            EXPECT_GT(shot.slopePointsOnScreen, 0) << shot.name;
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeCamerasTwoOrientations, PlayCameraRender,
+                         ::testing::Values(Filming{CameraPreset::CAM_3D_PLUS, true},
+                                           Filming{CameraPreset::CAM_3D_PLUS, false}, Filming{CameraPreset::TV1, true},
+                                           Filming{CameraPreset::TV1, false}, Filming{CameraPreset::FPP, true},
+                                           Filming{CameraPreset::FPP, false}),
+                         [](const ::testing::TestParamInfo<Filming>& param) { return Prefix(param.param); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/played_game.h"
 
+#include "engine/platform/screen.h"
+#include "engine/store/store.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
 
@@ -26,4 +28,9 @@ JumpScript PlayedGame::GateToLanding(std::function<bool(const Flight&)> landingD
         .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
         .landingDue = std::move(landingDue),
     };
+}
+
+void PlayedGame::HoldLandscape() {
+    Store::Current().SetInt("SCREEN_ORIENTATION", 1);
+    Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
 }

@@ -21,6 +21,9 @@ public:
     // Leaves the gate after two seconds, takes off just before the end of the take-off table and
     // lands once `landingDue` says so (by default when the slope is less than 3 m below).
     static JumpScript GateToLanding(std::function<bool(const Flight&)> landingDue = nullptr);
+    // Turns the screen to landscape and keeps it so against the start-up's own orientation
+    // setting; called after each frame.
+    static void HoldLandscape();
 
 private:
     std::filesystem::path folder;

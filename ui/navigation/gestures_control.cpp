@@ -1,5 +1,8 @@
 #include "ui/navigation/gestures_control.h"
 
+#include "presentation/cameras/keyboard_manager.h"
+#include "presentation/cameras/keyboard_mouse_input_flags.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -119,6 +122,11 @@ bool GesturesControl::EscapePressed() {
     if (cur == S::HomeScene) return true;
     Jukebox::PlaySound(SoundsLibrary::BTN_BACK);
     Log::Info("SCENE MAN: " + std::to_string(cur) + " : " + std::to_string(prev));
+    // In the play scene the back key first brings a flying camera back to the rig.
+    if (cur == S::PlayScene && KeyboardMouseInputFlags::CameraFree) {
+        KeyboardManager::SwitchCameraFree();
+        return false;
+    }
     StepBack(cur, prev);
     Application::SetPointerVisible(true);
     return true;
