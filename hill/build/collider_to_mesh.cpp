@@ -9,8 +9,8 @@
 
 void ColliderToMesh::RenderAgain() {
     // Headless, nothing is drawn: the triangulation would be thrown away.
-    Renderer* drawing = Renderer::Current();
-    if (!drawing || dynamic_cast<NullRenderer*>(drawing)) return;
+    const Renderer* drawing = Renderer::Current();
+    if (!drawing || !drawing->DrawsFrames()) return;
     if (!pc2) pc2 = GetComponent<PolygonCollider2D>();
     MeshRenderer* renderer = GetComponent<MeshRenderer>();
     if (!pc2 || !renderer) return;

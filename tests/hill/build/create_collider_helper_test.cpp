@@ -57,14 +57,9 @@ TEST(BezierCollider2D, EdgeColliderIsAddedOnceAndGetsTheLine) {
 }
 
 // Stands for a renderer that draws frames, as the windowed game's does.
-class DrawingRenderer : public Renderer {
+class DrawingRenderer : public NullRenderer {
 public:
-    Image ReadPixels(int, int, int, int) override { return {}; }
-    Image ReadPixels(const RenderTexture&) override { return {}; }
-    using Renderer::ReadPixels;
-
-protected:
-    void Render(const std::vector<Overlay>&) override {}
+    bool DrawsFrames() const override { return true; }
 };
 
 MeshRenderer* FlatPart() {
