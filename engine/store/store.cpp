@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -401,6 +402,15 @@ std::optional<std::variant<int, float, std::string, bool>> DecodeValue(int type,
     }
 }
 
+// Floats by their bits, so that -0 replaces 0 and a NaN replaces a NaN.
+bool SameValue(const std::variant<int, float, std::string, bool>& a,
+               const std::variant<int, float, std::string, bool>& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
 bool Deciphers(const Bytes& cipherKey, int type, const Bytes& sealed) {
     std::optional<std::string> text = Crypto::AesGcmOpen(cipherKey, sealed);
     return text && DecodeValue(type, std::move(*text));
@@ -576,6 +586,8 @@ bool Store::GetBool(std::string_view key, bool fallback) const {
 void Store::Set(std::string_view key, Value value) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
+    // The same value again needs no write: start-up stores its defaults on every run.
+    if (found != values_.end() && SameValue(found->second, value)) return;
     if (found != values_.end())
         found->second = value;
     else

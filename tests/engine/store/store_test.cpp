@@ -94,6 +94,17 @@ TEST_F(StoreTest, EveryTypeRoundTripsAcrossCloseAndReopen) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(StoreTest, ANegativeZeroReplacesAStoredZero) {
+    {
+        auto store = Store::Open(folder);
+        store->SetFloat("wind", 0.0f);
+        ASSERT_TRUE(store->Save());
+        store->SetFloat("wind", -0.0f);
+        EXPECT_TRUE(std::signbit(store->GetFloat("wind")));
+    }
+    EXPECT_TRUE(std::signbit(Store::Open(folder)->GetFloat("wind")));
+}
+
 TEST_F(StoreTest, MissingKeysGiveTheFallback) {
     auto store = Store::Open(folder);
     EXPECT_EQ(store->GetInt("none"), 0);
