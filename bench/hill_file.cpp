@@ -1,15 +1,24 @@
 // Reading and writing a full venue file, beside a bare XML parse of the same text: reading a
-// venue should cost at most three times the parse.
+// venue should cost at most twice the parse.
 #include "hill/file/hill_serialization.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <malloc.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
+
+// Freed documents would go back to the system and be faulted in again on the next iteration, a
+// cost the game does not pay once its heap has grown; both benchmarks keep the heap warm alike.
+[[maybe_unused]] const bool WarmHeap = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    return true;
+}();
 
 // The largest built-in venue: four hills with all their parts.
 const std::string& VenueText() {

@@ -3,6 +3,7 @@
 #include "app/process_state.h"
 #include "engine/store/store.h"
 #include "hill/store/built_in_hills_refresh.h"
+#include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
 
 #include <benchmark/benchmark.h>
@@ -52,5 +53,27 @@ void BM_LightLoadOfEveryBuiltInVenue(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LightLoadOfEveryBuiltInVenue)->Unit(benchmark::kMillisecond);
+
+// Opening the store of an installation with the built-in venues stored and `range(0)` venues the
+// player made (copies of a built-in one). Opening should cost the same however many there are.
+void BM_StoreOpen(benchmark::State& state) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("skijump-bench-store-open-" + std::to_string(state.range(0)));
+    std::filesystem::remove_all(folder);
+    {
+        auto store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+        BuiltInHillsRefresh refresh;
+        while (!refresh.Step()) {}
+        HillComplexData made =
+            HillLoaderXml::LoadComplex(GameMetaData::hill_cids().front().CID, DataModel::HillType::BUILT_IN, true);
+        for (int i = 0; i < state.range(0); ++i) HillLoaderXml::AddComplex(made, DataModel::HillType::CREATOR);
+        store->Save();
+        ResetProcessState();
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Store::Open(folder));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StoreOpen)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(100)->Arg(300);
 
 }  // namespace

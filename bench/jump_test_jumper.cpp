@@ -1,15 +1,24 @@
-// One whole test jump, gate to landing, headless: how much faster than real time the jump's
-// physics runs (target: at least 2,000 times). Reported as the counter "x_realtime".
+// Whole test jumps, gate to landing, headless: how much faster than real time the jump's physics
+// runs, reported as the counter "x_realtime". On a synthetic K70 hill (the flight alone), and as
+// the simjump tool flies built-in hills of K20, K120 and K200 (the hill's colliders built too):
+// every hill at least 3,000 times real time, K200 in at most 7 ms.
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "hill/file/hill_serialization.h"
+#include "hill/store/game_meta_data.h"
 #include "jumper/physics/jumper_body.h"
 #include "jumper/simulation/sim_control.h"
+#include "jumper/simulation/sim_jump.h"
 #include "jumper/simulation/sim_trigger.h"
 #include "jumper/states/state_manager.h"
 #include "tests/jumper/synthetic_hill.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -39,5 +48,50 @@ void BM_WholeTestJump(benchmark::State& state) {
     state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeTestJump)->Unit(benchmark::kMillisecond);
+
+struct BuiltInHill {
+    HillComplexData venue;
+    int hillIndex = -1;
+};
+
+// The built-in hill whose K point is nearest `k`.
+BuiltInHill NearestBuiltInHill(float k) {
+    BuiltInHill nearest;
+    float bestGap = 1e9f;
+    for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
+        std::ifstream file(std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) +
+                           ".xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::optional<HillComplexData> venue = HillSerialization::Deserialize(text.str(), false).venue;
+        if (!venue) continue;
+        for (int i = 0; i < static_cast<int>(venue->hills.size()); ++i) {
+            float gap = std::abs(venue->hills[i].construction.k_point - k);
+            if (gap < bestGap) {
+                bestGap = gap;
+                nearest = {*venue, i};
+            }
+        }
+    }
+    return nearest;
+}
+
+void BM_SimJumpOnBuiltInHill(benchmark::State& state) {
+    Engine engine({.headless = true, .frameTime = 1.0f / 60});
+    const BuiltInHill hill = NearestBuiltInHill(static_cast<float>(state.range(0)));
+    double simulated = 0;
+    for (auto _ : state) {
+        double start = Time::GameTime();
+        std::optional<SimJumpFigures> figures =
+            SimJump::Fly(hill.venue, hill.hillIndex, WindIndex::WIND_A0_D0, SimIndex::MAX);
+        simulated += Time::GameTime() - start;
+        if (!figures || figures->landing != "LANDED") state.SkipWithError("the test jumper did not land");
+        benchmark::DoNotOptimize(figures);
+    }
+    state.counters["K"] = hill.venue.hills[hill.hillIndex].construction.k_point;
+    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimJumpOnBuiltInHill)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(120)->Arg(200);
 
 }  // namespace

@@ -92,6 +92,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    ForgetLookups();
     World::Current().RegisterComponent(c);
 }
 

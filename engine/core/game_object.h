@@ -51,12 +51,16 @@ public:
         Attach(std::move(component));
         return result;
     }
+    // The answer per type is remembered until a component is added or leaves, so that per-step
+    // lookups in the jump's physics cost a short scan instead of a dynamic_cast per component.
     template <typename T>
     T* GetComponent() const {
-        for (auto& c : components)
-            if (!c->IsDestroyRequested())
-                if (auto* found = dynamic_cast<T*>(c.get())) return found;
-        return nullptr;
+        const void* type = &LookupKey<T>;
+        for (const RememberedLookup& lookup : lookups)
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
+        T* found = FindComponent<T>();
+        lookups.push_back({type, found});
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -118,6 +122,21 @@ private:
     friend class World;
     friend class Scene;
     explicit GameObject(std::string name);
+    template <typename T>
+    static constexpr char LookupKey = 0;
+    struct RememberedLookup {
+        const void* type;
+        void* found;
+    };
+    template <typename T>
+    T* FindComponent() const {
+        for (auto& c : components)
+            if (!c->IsDestroyRequested())
+                if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        return nullptr;
+    }
+    // Called whenever the list of components or one's destroy request changes.
+    void ForgetLookups() const { lookups.clear(); }
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasRoot);
     int RootIndex() const;
@@ -137,6 +156,7 @@ private:
     bool activeInHierarchy = true;
     Scene* scene = nullptr;  // for root objects; children follow their root
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<RememberedLookup> lookups;
 };
 
 template <typename T>

@@ -110,6 +110,7 @@ void World::RequestDestroy(Object& object, float delaySeconds) {
         return;
     }
     object.destroyRequested = true;
+    if (auto* c = dynamic_cast<Component*>(&object)) c->owner->ForgetLookups();
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
@@ -117,6 +118,7 @@ void World::RequestDestroy(Object& object, float delaySeconds) {
             stack.pop_back();
             o->destroyRequested = true;
             for (auto& c : o->components) c->destroyRequested = true;
+            o->ForgetLookups();
             for (Transform* child : o->transform.children) stack.push_back(&child->Owner());
         }
     }
@@ -329,6 +331,7 @@ void World::DestroyComponentNow(Component& c) {
     auto& list = c.owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    c.owner->ForgetLookups();
 }
 
 void World::DestroyNow(GameObject& object) {

@@ -34,6 +34,8 @@ public:
     virtual Image ReadPixels(const RenderTexture& texture) = 0;
     // Writes the last drawn frame as a PNG; false (logged) when there is none or writing failed.
     bool Screenshot(const std::filesystem::path& path);
+    // False for a renderer that never draws, so that work only drawing needs can be skipped.
+    virtual bool DrawsFrames() const { return true; }
 
     void EndFrame() override;
 
@@ -55,6 +57,7 @@ public:
     Image ReadPixels(int, int, int, int) override { return {}; }
     Image ReadPixels(const RenderTexture&) override { return {}; }
     using Renderer::ReadPixels;
+    bool DrawsFrames() const override { return false; }
 
 protected:
     void Render(const std::vector<Overlay>&) override {}

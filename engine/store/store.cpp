@@ -5,8 +5,10 @@
 #include "engine/crypto/crypto.h"
 
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,10 +26,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t CipherKeySize = 32;
+// Texts longer than this are stored compressed, and sealed values longer than this are read when
+// asked for, not at opening: a venue is hundreds of kilobytes, every setting a few bytes.
+constexpr int LongestLoadedValue = 4096;
 
-// The type column: how the deciphered text of a value reads back. The numbers are the positions of
-// the types in Store's value variant, so a value's index is its stored type.
-enum StoredType { STORED_INT = 0, STORED_FLOAT = 1, STORED_STRING = 2, STORED_BOOL = 3 };
+// The type column: how the deciphered text of a value reads back. The first four are the
+// positions of the types in Store's value variant, so a value's index is its stored type. A long
+// text is stored compressed (a venue shrinks about 80 times), which keeps the database, and the
+// integrity check at every opening, small however many venues the player makes.
+enum StoredType { STORED_INT = 0, STORED_FLOAT = 1, STORED_STRING = 2, STORED_BOOL = 3, STORED_COMPRESSED_STRING = 4 };
 
 Store* current = nullptr;
 
@@ -324,11 +331,46 @@ bool MoveDamagedAside(const fs::path& path, const std::string& reason) {
     return true;
 }
 
+// The text's length (4 bytes, little-endian) and its zlib stream.
+std::string Compress(const std::string& text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string packed(4 + size, '\0');
+    const auto length = static_cast<uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i) packed[i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+    compress2(reinterpret_cast<Bytef*>(packed.data() + 4), &size, reinterpret_cast<const Bytef*>(text.data()),
+              static_cast<uLong>(text.size()), Z_BEST_SPEED);
+    packed.resize(4 + size);
+    return packed;
+}
+
+std::optional<std::string> Decompress(const std::string& packed) {
+    if (packed.size() < 4) return std::nullopt;
+    uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) length |= static_cast<uint32_t>(static_cast<uint8_t>(packed[i])) << (8 * i);
+    std::string text(length, '\0');
+    uLongf size = length;
+    if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(packed.data() + 4),
+                   static_cast<uLong>(packed.size() - 4)) != Z_OK ||
+        size != length)
+        return std::nullopt;
+    return text;
+}
+
+bool IsLongText(const std::variant<int, float, std::string, bool>& value) {
+    auto* text = std::get_if<std::string>(&value);
+    return text && text->size() > static_cast<size_t>(LongestLoadedValue);
+}
+
+int StoredTypeOf(const std::variant<int, float, std::string, bool>& value) {
+    return IsLongText(value) ? STORED_COMPRESSED_STRING : static_cast<int>(value.index());
+}
+
 std::string EncodeValue(const std::variant<int, float, std::string, bool>& value) {
     switch (value.index()) {
     case STORED_INT: return FormatInt(std::get<int>(value));
     case STORED_FLOAT: return FormatFloat(std::get<float>(value));
-    case STORED_STRING: return std::get<std::string>(value);
+    case STORED_STRING:
+        return IsLongText(value) ? Compress(std::get<std::string>(value)) : std::get<std::string>(value);
     default: return std::get<bool>(value) ? "1" : "0";
     }
 }
@@ -347,12 +389,26 @@ std::optional<std::variant<int, float, std::string, bool>> DecodeValue(int type,
         return *value;
     }
     case STORED_STRING: return text;
+    case STORED_COMPRESSED_STRING: {
+        std::optional<std::string> unpacked = Decompress(text);
+        if (!unpacked) return std::nullopt;
+        return std::move(*unpacked);
+    }
     case STORED_BOOL:
         if (text == "1") return true;
         if (text == "0") return false;
         return std::nullopt;
     default: return std::nullopt;
     }
+}
+
+// Floats by their bits, so that -0 replaces 0 and a NaN replaces a NaN.
+bool SameValue(const std::variant<int, float, std::string, bool>& a,
+               const std::variant<int, float, std::string, bool>& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
 }
 
 bool Deciphers(const Bytes& cipherKey, int type, const Bytes& sealed) {
@@ -434,18 +490,26 @@ Store::~Store() {
 
 void Store::Load() {
     if (!database_) return;
-    Statement select = Prepare(database_, "SELECT key, type, value FROM prefs");
+    // length() of a blob is known from the row's header, so a long value's pages are not read.
+    Statement select = Prepare(database_,
+                               "SELECT key, type, length(value) > ?1, "
+                               "CASE WHEN length(value) > ?1 THEN NULL ELSE value END FROM prefs");
     if (!select) {
         Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
         return;
     }
+    sqlite3_bind_int(select.get(), 1, LongestLoadedValue);
     int step;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         std::string key = keyText ? keyText : "";
         int type = sqlite3_column_int(select.get(), 1);
-        auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(select.get(), 2));
-        Bytes sealed(blob, blob + sqlite3_column_bytes(select.get(), 2));
+        if ((type == STORED_STRING || type == STORED_COMPRESSED_STRING) && sqlite3_column_int(select.get(), 2) != 0) {
+            unread_.insert(std::move(key));
+            continue;
+        }
+        auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(select.get(), 3));
+        Bytes sealed(blob, blob + sqlite3_column_bytes(select.get(), 3));
         std::optional<std::string> text = Crypto::AesGcmOpen(cipherKey_, sealed);
         std::optional<Value> value = text ? DecodeValue(type, std::move(*text)) : std::nullopt;
         if (!value) {
@@ -461,6 +525,30 @@ void Store::Load() {
 const Store::Value* Store::Find(std::string_view key) const {
     auto found = values_.find(key);
     return found == values_.end() ? nullptr : &found->second;
+}
+
+bool Store::IsUnread(std::string_view key) const { return unread_.find(key) != unread_.end(); }
+
+std::optional<std::string> Store::ReadUnread(std::string_view key) const {
+    Statement lookup = Prepare(database_, "SELECT type, value FROM prefs WHERE key = ?1");
+    if (!lookup) {
+        Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
+        return std::nullopt;
+    }
+    sqlite3_bind_text(lookup.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sqlite3_step(lookup.get()) != SQLITE_ROW) {
+        Log::Error("Store: the stored value of \"" + std::string(key) +
+                   "\" cannot be read: " + sqlite3_errmsg(database_));
+        return std::nullopt;
+    }
+    auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(lookup.get(), 1));
+    Bytes sealed(blob, blob + sqlite3_column_bytes(lookup.get(), 1));
+    std::optional<std::string> text = Crypto::AesGcmOpen(cipherKey_, sealed);
+    std::optional<Value> value =
+        text ? DecodeValue(sqlite3_column_int(lookup.get(), 0), std::move(*text)) : std::nullopt;
+    if (auto* read = value ? std::get_if<std::string>(&*value) : nullptr) return std::move(*read);
+    Log::Warning("Store: the stored value of \"" + std::string(key) + "\" cannot be deciphered; it reads as absent");
+    return std::nullopt;
 }
 
 int Store::GetInt(std::string_view key, int fallback) const {
@@ -482,6 +570,8 @@ float Store::GetFloat(std::string_view key, float fallback) const {
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {
     const Value* value = Find(key);
     if (auto* s = value ? std::get_if<std::string>(value) : nullptr) return *s;
+    if (IsUnread(key))
+        if (std::optional<std::string> text = ReadUnread(key)) return std::move(*text);
     return std::string(fallback);
 }
 
@@ -494,7 +584,10 @@ bool Store::GetBool(std::string_view key, bool fallback) const {
 }
 
 void Store::Set(std::string_view key, Value value) {
+    if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
+    // The same value again needs no write: start-up stores its defaults on every run.
+    if (found != values_.end() && SameValue(found->second, value)) return;
     if (found != values_.end())
         found->second = value;
     else
@@ -511,9 +604,10 @@ void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Store::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 void Store::SetBool(std::string_view key, bool value) { Set(key, value); }
 
-bool Store::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool Store::HasKey(std::string_view key) const { return Find(key) != nullptr || (IsUnread(key) && ReadUnread(key)); }
 
 void Store::DeleteKey(std::string_view key) {
+    if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
     if (found != values_.end()) values_.erase(found);
     auto waiting = pending_.find(key);
@@ -525,6 +619,7 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() {
     values_.clear();
+    unread_.clear();
     pending_.clear();
     pendingDeleteAll_ = true;
 }
@@ -549,7 +644,7 @@ bool Store::Save() {
         Bytes sealed;
         if (value) {
             sealed = Crypto::AesGcmSeal(cipherKey_, EncodeValue(*value));
-            sqlite3_bind_int(statement, 2, static_cast<int>(value->index()));
+            sqlite3_bind_int(statement, 2, StoredTypeOf(*value));
             sqlite3_bind_blob(statement, 3, sealed.data(), static_cast<int>(sealed.size()), SQLITE_STATIC);
         }
         if (sqlite3_step(statement) != SQLITE_DONE) return failed("write");
@@ -564,8 +659,10 @@ bool Store::Save() {
 
 std::vector<std::string> Store::Keys() const {
     std::vector<std::string> keys;
-    keys.reserve(values_.size());
+    keys.reserve(values_.size() + unread_.size());
     for (const auto& entry : values_) keys.push_back(entry.first);
+    for (const std::string& key : unread_)
+        if (ReadUnread(key)) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
     return keys;
 }

@@ -3,6 +3,9 @@
 // the values, each enciphered with AES-256-GCM under a per-install key file beside the database.
 //
 // Reads come from an in-memory map of deciphered values, so they are cheap enough for every frame.
+// Long texts (the stored venues) are the exception: they are stored compressed, stay in the
+// database until asked for and are deciphered on each read, so that opening the store costs little
+// however many venues the player has made, and their text is not held all session.
 // Writes reach that map at once and the database on Save() (or on destruction), all in one
 // transaction: a crash loses at most the writes not yet saved, never earlier ones.
 //
@@ -19,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -78,11 +82,15 @@ private:
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
     void Load();
     const Value* Find(std::string_view key) const;
+    bool IsUnread(std::string_view key) const;
+    std::optional<std::string> ReadUnread(std::string_view key) const;
     void Set(std::string_view key, Value value);
 
     sqlite3* database_;
     std::vector<uint8_t> cipherKey_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    // Stored long texts not in `values_`: read from the database when asked for.
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
     // Writes since the last Save(): a value to store, or nothing for a deleted key.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingDeleteAll_ = false;

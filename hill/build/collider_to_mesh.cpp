@@ -4,9 +4,13 @@
 #include "engine/geometry/triangulation.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "hill/mesh/mesh_upload.h"
 
 void ColliderToMesh::RenderAgain() {
+    // Headless, nothing is drawn: the triangulation would be thrown away.
+    const Renderer* drawing = Renderer::Current();
+    if (!drawing || !drawing->DrawsFrames()) return;
     if (!pc2) pc2 = GetComponent<PolygonCollider2D>();
     MeshRenderer* renderer = GetComponent<MeshRenderer>();
     if (!pc2 || !renderer) return;

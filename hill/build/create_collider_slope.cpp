@@ -110,7 +110,13 @@ void CreateColliderSlope::CreateSlopeBorders() {
     GameObject* border = GameObject::Create("SlopeBorder", &GetGameObject());
     border->SetLayer(GetGameObject().Layer());
     border->SetTag(GetGameObject().Tag());
-    border->AddComponent<EdgeCollider2D>()->SetPoints(geometry.SlopeBorder);
+    auto* edge = border->AddComponent<EdgeCollider2D>();
+    // Switched with the slope's own line, so that a hill built with its colliders off does not
+    // put this one into the physics world only to take it out again.
+    GameObject* stok = GetGameObject().FindChild("Stok");
+    const EdgeCollider2D* line = stok ? stok->GetComponent<EdgeCollider2D>() : nullptr;
+    if (line && !line->Enabled()) edge->SetEnabled(false);
+    edge->SetPoints(geometry.SlopeBorder);
     SlopeBorder = border;
 }
 

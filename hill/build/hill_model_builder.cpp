@@ -47,8 +47,10 @@ BuiltHillModel HillModelBuilder::Build(const HillData& hill, const ComplexSpecia
         model.SLOPE_3D.push_back(
             ProfileGeometry::Create3DModelNew(model.slope.Slope, PolygonType::SLOPE, height, options.seasonColor));
     }
-    model.inRunFlat = ColliderToMesh::FlatMesh(model.inRun.polygon);
-    model.slopeFlat = ColliderToMesh::FlatMesh(model.slope.SD.line);
+    if (options.withFlatMeshes) {
+        model.inRunFlat = ColliderToMesh::FlatMesh(model.inRun.polygon);
+        model.slopeFlat = ColliderToMesh::FlatMesh(model.slope.SD.line);
+    }
 
     model.addition =
         AdditionGeometry::Build(hill, model.slope, options.is_hill_to_play, options.colliderPointsQuantity);
@@ -57,7 +59,7 @@ BuiltHillModel HillModelBuilder::Build(const HillData& hill, const ComplexSpecia
             model.ADDITION_3D.push_back(ProfileGeometry::Create3DModelNew(
                 model.addition.AdditionWhole, PolygonType::ADDITION, std::nanf(""), options.seasonColor));
         }
-        model.additionFlat = ColliderToMesh::FlatMesh(model.addition.outline);
+        if (options.withFlatMeshes) model.additionFlat = ColliderToMesh::FlatMesh(model.addition.outline);
     }
     return model;
 }

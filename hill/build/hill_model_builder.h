@@ -26,6 +26,8 @@ struct HillBuildOptions {
     int colliderPointsQuantity = 30;
     // A 3D render mode with the full 3D model; otherwise only the flat collider meshes.
     bool with3DModel = true;
+    // The 2D render's flat meshes; a headless jump needs only the lines.
+    bool withFlatMeshes = true;
     glm::vec4 seasonColor{1};
     std::optional<std::vector<glm::vec3>> measurementLine;
 };

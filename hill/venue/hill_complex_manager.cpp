@@ -16,6 +16,7 @@
 #include "foundation/scenes/object_resource.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
+#include "hill/build/create_collider.h"
 #include "hill/build/hill_properties.h"
 #include "hill/build/mesh_lightning_helper.h"
 #include "hill/file/hills_data.h"
@@ -206,6 +207,10 @@ void HillComplexManager::InitializeHills(bool first_start) {
         auto* hp = object->GetComponent<HillProperties>();
         if (!hp) continue;
         HillOpened::currentHPGenerated = hp;
+        // Off while the build gives them their lines and moves them, so that each collider reaches
+        // the physics world once, when the played hill's are switched on, not on every change.
+        if (auto* colliders = object->GetComponentInChildren<CreateCollider>(true))
+            colliders->SwitchAllColliders(false);
         hp->InitializeHill(venue.hills[i], isPlayed);
         HillOpened::hps.emplace_back(hp);
         const HillConstruction& c = venue.hills[i].construction;

@@ -16,6 +16,7 @@ std::optional<HeadlessHill> HeadlessHill::Build(const HillComplexData& venue, in
     const HillData& data = venue.hills[hillIndex];
     HillBuildOptions options;
     options.with3DModel = false;
+    options.withFlatMeshes = false;
     BuiltHillModel model = HillModelBuilder::Build(data, venue.special, options);
     if (model.inRun.BezierLine.size() < 2 || model.slope.BezierExtendedLine.size() < 2) return std::nullopt;
 

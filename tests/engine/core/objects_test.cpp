@@ -88,6 +88,29 @@ TEST(Hierarchy, FindsByNamePathTagAndType) {
     EXPECT_TRUE(flag->ActiveInHierarchy());
 }
 
+TEST(Hierarchy, TypeLookupsFollowComponentsAddedAndDestroyed) {
+    Engine engine;
+    GameObject* object = GameObject::Create("Thing");
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    Marker* first = object->AddComponent<Marker>();
+    Marker* second = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    EXPECT_EQ(object->GetComponent<Component>(), first);
+    // Asked for destruction, a component is no longer found, even before it goes.
+    Destroy(first);
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    engine.RunFrame();
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    Destroy(second);
+    engine.RunFrame();
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    Marker* third = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), third);
+    // A destroyed object's components are not found from the moment it is asked to go.
+    Destroy(object);
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+}
+
 TEST(Hierarchy, WorldPoseSurvivesReparenting) {
     Engine engine;
     GameObject* parent = GameObject::Create("Parent");

@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include "engine/core/number_text.h"
+#include "engine/crypto/crypto.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,17 @@ TEST_F(StoreTest, EveryTypeRoundTripsAcrossCloseAndReopen) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(StoreTest, ANegativeZeroReplacesAStoredZero) {
+    {
+        auto store = Store::Open(folder);
+        store->SetFloat("wind", 0.0f);
+        ASSERT_TRUE(store->Save());
+        store->SetFloat("wind", -0.0f);
+        EXPECT_TRUE(std::signbit(store->GetFloat("wind")));
+    }
+    EXPECT_TRUE(std::signbit(Store::Open(folder)->GetFloat("wind")));
+}
+
 TEST_F(StoreTest, MissingKeysGiveTheFallback) {
     auto store = Store::Open(folder);
     EXPECT_EQ(store->GetInt("none"), 0);
@@ -150,6 +162,71 @@ TEST_F(StoreTest, DeletedKeysStayDeletedAfterReopen) {
     }
     auto store = Store::Open(folder);
     EXPECT_EQ(store->Keys(), (std::vector<std::string>{"after"}));
+}
+
+TEST_F(StoreTest, LongTextsReadFromTheDatabaseFollowEveryLaterWrite) {
+    const std::string venue(300000, 'h');
+    {
+        auto store = Store::Open(folder);
+        for (const char* key : {"kept", "replaced", "shortened", "deleted"}) store->SetString(key, venue);
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        auto store = Store::Open(folder);
+        EXPECT_EQ(store->GetString("kept"), venue);
+        store->SetString("replaced", venue + "2");
+        store->SetString("shortened", "short");
+        store->DeleteKey("deleted");
+        // Unsaved writes are read back before the database has them.
+        EXPECT_EQ(store->GetString("replaced"), venue + "2");
+        EXPECT_EQ(store->GetString("shortened"), "short");
+        EXPECT_FALSE(store->HasKey("deleted"));
+        EXPECT_EQ(store->GetInt("kept", -1), -1);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->GetString("kept"), venue);
+    EXPECT_EQ(store->GetString("replaced"), venue + "2");
+    EXPECT_EQ(store->GetString("shortened"), "short");
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"kept", "replaced", "shortened"}));
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("kept"));
+    EXPECT_EQ(store->GetString("kept", "none"), "none");
+}
+
+TEST_F(StoreTest, LongTextsAreStoredCompressedAndThoseStoredWholeStillRead) {
+    std::string venue;
+    for (int i = 0; venue.size() < 500000; ++i) venue += "<Point x=\"" + FormatInt(i % 977) + "\" y=\"-3.5\" />\n";
+    {
+        auto store = Store::Open(folder);
+        store->SetString("new venue", venue);
+        ASSERT_TRUE(store->Save());
+    }
+    // A long text as stores wrote it before compression: sealed whole under the text type (2).
+    const std::string keyText = ReadFile(folder / "store.key");
+    const Bytes sealed = Crypto::AesGcmSeal(Bytes(keyText.begin(), keyText.end()), venue);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "store.db").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(database, "INSERT INTO prefs (key, type, value) VALUES ('old venue', 2, ?1)", -1,
+                                 &insert, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(insert, 1, sealed.data(), static_cast<int>(sealed.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_stmt* size = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(database, "SELECT length(value) FROM prefs WHERE key = 'new venue'", -1, &size, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(size), SQLITE_ROW);
+    EXPECT_LT(sqlite3_column_int(size, 0), static_cast<int>(venue.size() / 20));
+    sqlite3_finalize(size);
+    sqlite3_close(database);
+
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->GetString("new venue"), venue);
+    EXPECT_EQ(store->GetString("old venue"), venue);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(StoreTest, UnsavedWritesAreLostAtACrashButSavedOnesSurvive) {
@@ -401,6 +478,7 @@ TEST_F(StoreTest, ValueThatDoesNotDecipherReadsAsAbsent) {
         auto store = Store::Open(folder);
         store->SetInt("good", 1);
         store->SetInt("tampered", 2);
+        store->SetString("long tampered", std::string(100000, 'v'));
         ASSERT_TRUE(store->Save());
     }
     sqlite3* database = nullptr;
@@ -408,14 +486,21 @@ TEST_F(StoreTest, ValueThatDoesNotDecipherReadsAsAbsent) {
     ASSERT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = x'00112233' WHERE key = 'tampered'", nullptr, nullptr,
                            nullptr),
               SQLITE_OK);
+    // A long text is read only when asked for; the damage is found then.
+    ASSERT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = zeroblob(100000) WHERE key = 'long tampered'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(database);
 
     auto store = Store::Open(folder);
     EXPECT_EQ(store->GetInt("good"), 1);
     EXPECT_FALSE(store->HasKey("tampered"));
     EXPECT_EQ(store->GetInt("tampered", -1), -1);
+    EXPECT_FALSE(store->HasKey("long tampered"));
+    EXPECT_EQ(store->GetString("long tampered", "fallback"), "fallback");
     EXPECT_EQ(store->Keys(), (std::vector<std::string>{"good"}));
     EXPECT_TRUE(log.Contains(LogLevel::WARNING, "tampered"));
+    EXPECT_TRUE(log.Contains(LogLevel::WARNING, "long tampered"));
     store->SetInt("tampered", 5);
     ASSERT_TRUE(store->Save());
     store.reset();

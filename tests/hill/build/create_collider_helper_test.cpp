@@ -5,6 +5,7 @@
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "hill/build/bezier_collider_2d.h"
 #include "hill/build/collider_to_mesh.h"
 
@@ -55,15 +56,34 @@ TEST(BezierCollider2D, EdgeColliderIsAddedOnceAndGetsTheLine) {
     EXPECT_EQ(first.Points(), (V2{{-80, 40}, {-40, 12}, {0, 0}}));
 }
 
-TEST(ColliderToMesh, RenderAgainShowsThePolygonCollider) {
-    Engine engine({.headless = true, .frameTime = 0.02f});
+// Stands for a renderer that draws frames, as the windowed game's does.
+class DrawingRenderer : public NullRenderer {
+public:
+    bool DrawsFrames() const override { return true; }
+};
+
+MeshRenderer* FlatPart() {
     GameObject* part = GameObject::Create("Najazd");
     part->AddComponent<PolygonCollider2D>()->SetPoints(V2{{0, 0}, {4, -2}, {4, -6}, {0, -6}});
     auto* renderer = part->AddComponent<MeshRenderer>();
     part->AddComponent<ColliderToMesh>()->RenderAgain();
+    return renderer;
+}
+
+TEST(ColliderToMesh, RenderAgainShowsThePolygonCollider) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    engine.AddModule<DrawingRenderer>();
+    MeshRenderer* renderer = FlatPart();
     ASSERT_NE(renderer->GetMesh(), nullptr);
     EXPECT_EQ(renderer->GetMesh()->TriangleCount(), 2);
     EXPECT_EQ(renderer->GetMesh()->UVs().size(), 4u);
+}
+
+TEST(ColliderToMesh, NothingIsTriangulatedWhenNothingIsDrawn) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    EXPECT_EQ(FlatPart()->GetMesh(), nullptr);
+    engine.AddModule<NullRenderer>();
+    EXPECT_EQ(FlatPart()->GetMesh(), nullptr);
 }
 
 }  // namespace
