@@ -328,10 +328,12 @@ void World::DestroyComponentNow(Component& c) {
     }
     if (c.awoken) c.OnDestroy();
     ForgetComponent(c);
-    auto& list = c.owner->components;
+    // Erasing the component frees it: its owner is taken first.
+    GameObject* owner = c.owner;
+    auto& list = owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
-    c.owner->ForgetLookups();
+    owner->ForgetLookups();
 }
 
 void World::DestroyNow(GameObject& object) {
