@@ -78,6 +78,9 @@ public:
     float Drag_coefficient = 1;
     float SuitModifier = 1;
 
+    // The front area the body shows at an angle of attack, after the area steps so far.
+    float FrontAreaAt(float angle) const { return FrontAreaApproximator.CalculateParameter(angle); }
+
 private:
     LinearFunctionCalculator FrontAreaApproximator;
     LinearFunctionCalculator BottomAreaApproximator;

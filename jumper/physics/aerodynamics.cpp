@@ -47,7 +47,8 @@ void Aerodynamics::CallUpdate(State state) {
 void Aerodynamics::SetAreas(State state) {
     if (!GetGameObject().ActiveInHierarchy()) return;
     if (state != State::STATE_GATE && state != State::STATE_SLIDE && state != State::STATE_FLYING) return;
-    StartCoroutine(SmoothAreas(state));
+    if (areaSmoothing) StopCoroutine(areaSmoothing);
+    areaSmoothing = StartCoroutine(SmoothAreas(state));
 }
 
 Routine Aerodynamics::SmoothAreas(State state) {

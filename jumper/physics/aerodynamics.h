@@ -28,4 +28,8 @@ public:
 
 private:
     Routine SmoothAreas(State state);
+
+    // The opening of the last state change; a new one replaces it, so that one attempt's steps
+    // never reach into the next.
+    RoutineHandle areaSmoothing = 0;
 };
