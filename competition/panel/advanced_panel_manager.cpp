@@ -43,18 +43,26 @@ const std::vector<Countries> OtherJudgesNations = {
     Countries::SWITZERLAND,    Countries::ROMANIA, Countries::UNITED_STATES};
 constexpr float MainListShare = 0.82f;
 
-// A label filling the horizontal share x0 .. x1 of its row.
+// Fills the share x0 .. x1 of the parent's width and y0 .. y1 of its height, inset from the
+// bottom and the top.
+UiNode& Span(UiNode& node, glm::vec2 x, glm::vec2 y, float bottom = 0, float top = 0) {
+    return node.Anchors({x[0], y[0]}, {x[1], y[1]})
+        .Pivot({0.5f, 0.5f})
+        .Size(0, -(bottom + top))
+        .Position(0, (bottom - top) / 2);
+}
+
 UiNode Cell(UiNode row, const char* name, float x0, float x1, float fontSize, TextAnchor align,
             glm::vec4 colour = TextColour) {
     UiNode cell = row.Label(name, "", fontSize, align);
-    cell.Anchors({x0, 0}, {x1, 1}).Stretch();
+    Span(cell, {x0, x1}, {0, 1});
     cell.Color(colour);
     return cell;
 }
 
 UiNode Caption(UiNode row, const char* text, float x0, float x1) {
     UiNode caption = row.Label(std::string("Caption ") + text, text, 32, TextAnchor::UPPER_CENTER);
-    caption.Anchors({x0, 0}, {x1, 1}).Stretch(0, 0, 0, 4);
+    Span(caption, {x0, x1}, {0, 1}, 0, 8);
     caption.Color(CaptionColour);
     return caption;
 }
@@ -83,15 +91,16 @@ void BuildResultsInfo(UiNode data) {
     for (int i = 0; i < 4; ++i) {
         const float x0 = i * 0.25f, x1 = x0 + 0.25f;
         Caption(data, captions[i], x0, x1);
-        Cell(data, names[i], x0, x1, i == 3 ? NameFontSize : FontSize, TextAnchor::LOWER_CENTER).Stretch(0, 8, 0, 0);
+        UiNode value = Cell(data, names[i], x0, x1, i == 3 ? NameFontSize : FontSize, TextAnchor::LOWER_CENTER);
+        Span(value, {x0, x1}, {0, 1}, 8);
     }
 }
 
 void BuildNotesInfo(UiNode data) {
     UiNode nations = data.Node("Nations");
-    nations.Anchors({0, 0.55f}, {1, 1}).Stretch();
+    Span(nations, {0, 1}, {0.55f, 1});
     UiNode notes = data.Node("Notes");
-    notes.Anchors({0, 0}, {1, 0.55f}).Stretch();
+    Span(notes, {0, 1}, {0, 0.55f});
     for (int i = 0; i < NotesDimmer::NotesCount; ++i) {
         const float x0 = i * 0.2f, x1 = x0 + 0.2f;
         nations.Image("Nation " + std::to_string(i))
