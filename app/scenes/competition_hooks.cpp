@@ -3,7 +3,10 @@
 #include "competition/control/opponents_data.h"
 #include "competition/control/result_manager.h"
 #include "competition/control/scores_generator.h"
+#include "competition/panel/advanced_panel_manager.h"
+#include "competition/printing/results_printer.h"
 #include "foundation/games/competition_hooks.h"
+#include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_model.h"
 #include "foundation/scenes/finder.h"
 #include "hill/venue/hill_opened.h"
@@ -22,6 +25,21 @@ void EnsureScoresManager() {
 // player's camera.
 void SetCameraHinge(CameraHinge hinge) {
     if (CompleteCameraController* rig = CompleteCameraController::Find()) rig->SetCameraHinge(hinge);
+}
+
+void HideScorePanel(bool withAnimation) {
+    if (AdvancedPanelManager* panel = AdvancedPanelManager::Find()) panel->HidePanel(PanelType::WHOLE, withAnimation);
+}
+
+// The attempt view names who jumps now, with that athlete's result on the current hill, and who
+// jumps next; outside single games the panel opens on it for the turn's start.
+void FeedScorePanel(const CompetitorMember* current, const CompetitorMember* next) {
+    AdvancedPanelManager* panel = AdvancedPanelManager::Find();
+    const GameModel* game = GameModeManager::GameModel.get();
+    if (!panel || !current || !game || !game->match) return;
+    panel->FeedData(*current, current->GetResult(game->match->Iterator.GetCurrentHillIterator()), nullptr);
+    panel->FeedDataNextAthlete(next);
+    panel->OpenPanel(game->match->Iterator.IsFirstSeries() ? PanelType::SERIES1 : PanelType::SERIES2);
 }
 
 }  // namespace
@@ -52,7 +70,14 @@ void InstallCompetitionHooks() {
     };
     hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
     hooks.finishCompetition = [](GameModel&) { ResultManager::FinishCompetiton(); };
+    hooks.refreshResults = [refresh = std::move(hooks.refreshResults)] {
+        ResultsPrinter::RefreshResults();
+        refresh();
+    };
+    hooks.feedScorePanel = FeedScorePanel;
+    hooks.hideScorePanel = HideScorePanel;
     hooks.showResults = [show = std::move(hooks.showResults)](bool withAnimation) {
+        HideScorePanel(false);
         show(withAnimation);
         SetCameraHinge(CameraHinge::THRESHOLD);
     };

@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 
+#include "competition/panel/advanced_panel_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_node.h"
 #include "hill/venue/hill_complex_manager.h"
@@ -9,10 +10,11 @@
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it. The
-// heads-up display comes before the camera panel, which looks up its button.
+// heads-up display (the score panel among it) comes before the camera panel, which looks up its button.
 void BuildPlayScene(Scene& scene) {
     BuildManagers(scene);
     CompleteCameraController::Create();
+    AdvancedPanelManager::Build();
     CameraPanel::BuildHud().Find("CameraButton").Object()->AddComponent<CameraSwitch>();
     CameraPanel::Build().Object()->AddComponent<HillCameraControllerGameplay>();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();

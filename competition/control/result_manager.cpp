@@ -1,6 +1,7 @@
 #include "competition/control/result_manager.h"
 
 #include "competition/control/opponents_data.h"
+#include "competition/panel/advanced_panel_manager.h"
 #include "competition/scoring/judges.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -41,6 +42,17 @@ CompetitorMember* CurrentAthlete() {
     return OpponentsData::GetPlayer();
 }
 
+// The panel drops the turn's start view and shows the rated jump with its notes.
+void ShowOnScorePanel(const CompetitorMember& athlete, const CompetitorResult& result, const Notes& notes,
+                      bool disqualified) {
+    AdvancedPanelManager* panel = AdvancedPanelManager::Find();
+    if (!panel) return;
+    for (PanelType shown : {PanelType::DSQ, PanelType::SERIES1, PanelType::SERIES2, PanelType::RESULT})
+        panel->HidePanel(shown, true);
+    panel->FeedData(athlete, result, &notes);
+    panel->OpenPanel(disqualified ? PanelType::DSQ : PanelType::RESULT);
+}
+
 }  // namespace
 
 void ResultManager::StartNewGame() {
@@ -77,6 +89,7 @@ float ResultManager::RateJump(float distance, LandingType landing, std::optional
     if (GameObject* helper = GameObject::Find(GameLoop::ObjectName))
         if (GameLoop* loop = helper->GetComponent<GameLoop>()) loop->CallOnLandedToGenerate();
     const float points = OpponentsData::SetPlayerScore(*athlete, distance, notes, at, kPoint, disqualified);
+    ShowOnScorePanel(*athlete, athlete->GetResult(at.GetCurrentHillIterator()), notes, disqualified);
     Log::Info("RATE JUMP: " + athlete->name + " " + FormatFixed(distance, 2) + " m, " + FormatFixed(points, 1) +
               " points" + (disqualified ? " (DSQ)" : ""));
     return points;

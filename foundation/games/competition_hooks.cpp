@@ -37,6 +37,7 @@ CompetitionHooks LeastBehaviour() {
     hooks.startAttempt = [] {};
     hooks.refreshJumperProfile = [](const SkiJumperProfile&) {};
     hooks.feedScorePanel = [](const CompetitorMember*, const CompetitorMember*) {};
+    hooks.hideScorePanel = [](bool) {};
     hooks.showResults = [](bool) {};
     hooks.hideResults = [](bool) {};
     hooks.refreshResults = [] {};

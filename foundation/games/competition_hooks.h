@@ -44,6 +44,8 @@ struct CompetitionHooks {
     std::function<void(const SkiJumperProfile& profile)> refreshJumperProfile;
     // The score panel of the heads-up display: the athlete who jumps now and the next one.
     std::function<void(const CompetitorMember* current, const CompetitorMember* next)> feedScorePanel;
+    // The score panel leaves the screen: the single game's jump has ended.
+    std::function<void(bool withAnimation)> hideScorePanel;
     // The results table over the hill.
     std::function<void(bool withAnimation)> showResults;
     std::function<void(bool withAnimation)> hideResults;

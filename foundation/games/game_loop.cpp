@@ -317,6 +317,7 @@ void GameLoop::LoadResults() {
 void GameLoop::MVCEndCall() {
     GlobalVariables::SetTutorialSession(false);
     if (IsSingle()) {
+        CompetitionHooks::Current().hideScorePanel(true);
         AdvanceLoop(false);
         if (Game() && Game()->gameType == GameMode::ONLINE) {
             CompetitionHooks::Current().resetJumper(true);
