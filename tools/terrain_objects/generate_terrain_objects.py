@@ -170,7 +170,7 @@ class Mesh:
 
 def tree(variant):
     m = Mesh()
-    height = 9.0 + 3.0 * variant
+    height = 8.0 + 2.5 * variant
     m.box(0, -0.5, 0, 0.7, 2.5, 0.7, BARK)
     for level in range(3):
         m.cone(1.5 + level * height * 0.25, height * 0.45, 3.2 - level * 0.8, 7, GREEN if level % 2 == 0 else DARK_GREEN)
@@ -254,7 +254,7 @@ def empty(_):
 
 
 KINDS = {
-    "tree": (tree, ["Tree Type1 01", "Tree Type1 03"]),
+    "tree": (tree, ["Tree Type1 01", "Tree Type1 03", "Tree Type1 04", "Tree Type1 05"]),
     "deadtree": (dead_tree, ["Dead Tree 01"]),
     "rock": (rock, ["Rock Type2 01", "Rock Type2 02"]),
     "fence": (fence, ["Fence 01", "Fence 02"]),

@@ -70,7 +70,8 @@ protected:
         camera->GetTransform().SetEulerAngles({pitch, yaw, 0});
     }
 
-    // Every tree stands on the ground under it, none floats or sinks.
+    // The venue's own forest slots grow trees; every tree stands on the ground under it, none floats
+    // or sinks.
     static void ExpectTreesOnTheGround() {
         GameObject* forest = HillComplexManager::terrainObject->FindChild("TerrainChunk/Forest");
         ASSERT_NE(forest, nullptr);
@@ -144,7 +145,7 @@ TEST_F(VenueTerrainTest, PicturesOfHillsInTheirLand) {
              {std::pair{SeasonType::WINTER, "winter"}, std::pair{SeasonType::SUMMER, "summer"}}) {
             SCOPED_TRACE("venue " + std::to_string(cid) + " " + name);
             GlobalVariables::SetSettings(SettingsType::SEASON_TYPE, static_cast<int>(season));
-            HillComplexManager* builder = Build(cid, true);
+            HillComplexManager* builder = Build(cid);
             ExpectTreesOnTheGround();
             HillProperties* hp = HillComplexManager::PlayedHill();
             ASSERT_NE(hp, nullptr);
