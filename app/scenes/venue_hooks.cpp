@@ -14,6 +14,8 @@
 #include "presentation/parallax/parallax_controller.h"
 #include "presentation/parallax/parallax_presets.h"
 #include "presentation/sound/jump_sound.h"
+#include "terrain/forest/forest_generator.h"
+#include "terrain/forest/free_objects_generator.h"
 #include "terrain/maps/height_map_generator.h"
 #include "terrain/maps/terrain_look.h"
 #include "terrain/maps/terrain_map_generator.h"
@@ -29,6 +31,8 @@ GameObject* BuildTerrainGenerator(GameObject* parent) {
     generator->waterColour = TerrainLook::water;
     generator->objectViewRange = TerrainLook::objectViewRange;
     object->AddComponent<HeightMapGenerator>();
+    object->AddComponent<ForestGenerator>()->slopeThreshold = TerrainLook::forestSlopeThreshold;
+    object->AddComponent<FreeObjectsGenerator>();
     return object;
 }
 

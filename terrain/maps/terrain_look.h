@@ -26,5 +26,7 @@ inline constexpr glm::vec4 water{0.16f, 0.36f, 0.52f, 0.82f};
 
 // Trees and objects farther than this from the viewer are not shown, in metres.
 inline constexpr float objectViewRange = 1500.0f;
+// Trees keep to ground gentler than this, in degrees; steeper faces stay bare rock and snow.
+inline constexpr float forestSlopeThreshold = 32.0f;
 
 }  // namespace TerrainLook

@@ -5,9 +5,12 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/mesh/mesh_upload.h"
 #include "hill/venue/hill_opened.h"
+#include "terrain/forest/forest_generator.h"
+#include "terrain/forest/free_objects_generator.h"
 #include "terrain/grid/tmg.h"
 #include "terrain/maps/height_map_generator.h"
 #include "terrain/maps/height_map_generator_extender.h"
@@ -74,7 +77,7 @@ void TerrainMapGenerator::Clear() {
 }
 
 GameObject* TerrainMapGenerator::CreateTerrainChunkIE(InitializationPhase starting_phase, glm::vec2 chunkPosition,
-                                                      bool) {
+                                                      bool loadAllObjects) {
     const TerrainProperties& terrain = OpenTerrain();
     const int n = mapWidth;
     if (starting_phase <= InitializationPhase::INITIALIZE_TERRAIN || !chunkObject) {
@@ -93,6 +96,9 @@ GameObject* TerrainMapGenerator::CreateTerrainChunkIE(InitializationPhase starti
             ->SetParent(chunkObject.Get(), false);
         if (createWater) CreateWater()->SetParent(chunkObject.Get(), false);
     }
+    if (starting_phase <= InitializationPhase::INITIALZIE_TERRAIN_FOREST)
+        CreateForest(*chunkObject.Get(), loadAllObjects);
+    if (starting_phase <= InitializationPhase::INITIALIZE_TERRAIN_FREE_OBJECTS) CreateFreeObjects(*chunkObject.Get());
     GameObject* chunk = chunkObject.Get();
     chunk->transform.SetPosition(
         {chunkPosition.x * static_cast<float>(n - 1), 0.0f, -chunkPosition.y * static_cast<float>(n - 1)});
@@ -108,8 +114,46 @@ FloatMap TerrainMapGenerator::AddMapToMap(const FloatMap& map1, const std::vecto
     return sum;
 }
 
+namespace {
+
+void DestroyChild(GameObject& parent, const char* name) {
+    if (GameObject* old = parent.FindChild(name)) {
+        old->SetActive(false);
+        old->SetParent(nullptr, false);
+        Destroy(old);
+    }
+}
+
+}  // namespace
+
+void TerrainMapGenerator::CreateForest(GameObject& chunk, bool loadAllObjects) {
+    DestroyChild(chunk, "Forest");
+    auto* forest = GetComponent<ForestGenerator>();
+    if (forest && (forestInCreator || !GlobalVariables::CompareScene(ScenesNumeration::CreatorScene))) {
+        forest->Clear();
+        GameObject* view = viewer.Get();
+        if (view) forest->Init(view, objectViewRange);
+        GameObject* trees =
+            forest->Generate(heightMapUpscaled, terrainNormals, waterLevel, forestSeed, view ? loadAllObjects : true,
+                             1.0f, HeightMapGeneratorExtender::reversedValueMapForObjectsCopy);
+        trees->SetParent(&chunk, false);
+    }
+}
+
+void TerrainMapGenerator::CreateFreeObjects(GameObject& chunk) {
+    DestroyChild(chunk, "FreeObjects");
+    if (auto* free = GetComponent<FreeObjectsGenerator>()) {
+        free->Clear();
+        GameObject* objects = free->Generate(heightMapUpscaled);
+        objects->SetParent(&chunk, false);
+        freeObjects = Ref<GameObject>(objects);
+    }
+}
+
 GameObject* TerrainMapGenerator::CreateTerrain(const FloatMap& map, const std::string& title) {
-    const MeshData mesh = Quorvan::MeshGenerator::GenerateNew(map, &terrainColourGradient);
+    MeshData mesh = Quorvan::MeshGenerator::GenerateNew(map, &terrainColourGradient);
+    if (mesh.normals.size() != mesh.vertices.size()) mesh.RecalculateNormals();
+    terrainNormals = mesh.normals;
     GameObject* ground = SpawnMesh("Terrain " + title, mesh, MaterialFor(mesh), nullptr);
     std::vector<uint32_t> indices(mesh.triangles.begin(), mesh.triangles.end());
     ground->AddComponent<MeshCollider>()->SetMesh(mesh.vertices, std::move(indices));

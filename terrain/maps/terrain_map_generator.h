@@ -1,7 +1,8 @@
 // TerrainMapGenerator: the terrain generator's component on the object made from the
 // TERRAIN_GENERATOR template. The venue builder runs it once the hills are built: the height map
 // from noise, the landing slopes and the player's height edits, and under "TerrainChunk" the
-// ground "Terrain ", the box "TerrainCube" under it and the water "Water", coloured by season.
+// ground "Terrain ", the box "TerrainCube" under it and the water "Water", coloured by season;
+// then the venue's forest "Forest" (not in the creator unless its views ask) and "FreeObjects".
 #pragma once
 
 #include "engine/core/component.h"
@@ -46,6 +47,8 @@ public:
     float waterLevel = 0.0f;
     int forestSeed = 0;
     Ref<GameObject> freeObjects;
+    // The creator's views that show the forest set this; elsewhere in the creator it is left out.
+    bool forestInCreator = false;
     FloatMap heightMap;
     // The meshes are built from the height map itself; the terrain is not upscaled.
     FloatMap heightMapUpscaled;
@@ -54,8 +57,11 @@ public:
     bool lastLoadAllObjects = false;
 
 private:
+    void CreateForest(GameObject& chunk, bool loadAllObjects);
+    void CreateFreeObjects(GameObject& chunk);
     void ColourTerrain(const TerrainProperties& terrain);
 
     Ref<GameObject> terrainObject;
     Ref<GameObject> chunkObject;
+    std::vector<glm::vec3> terrainNormals;
 };

@@ -1,6 +1,6 @@
 // The terrain of built-in venues as the play scene builds it: the ground meets each landing slope,
 // the mesh has one vertex per map point, and pictures of a small, a normal and a flying hill in
-// their land, from high above and from the in-run, in winter and summer, go to
+// their land with their forest, from high above and from the in-run, in winter and summer, go to
 // <build folder>/terrain_pictures/ for a person to look at.
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -34,11 +34,20 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         VenueSceneTest::SetUp();
         GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
+        // The forest count a new player's start-up chooses.
+        GlobalVariables::SetSettings(SettingsType::FOREST_COUNT_MAX, 6);
         OpenPlayScene();
     }
 
-    HillComplexManager* Build(int cid) {
-        const HillComplexData venue = *ReadBuiltInVenue(cid);
+    HillComplexManager* Build(int cid, bool withForest = false) {
+        HillComplexData venue = *ReadBuiltInVenue(cid);
+        if (withForest) {
+            venue.terrain.forest_prefabs =
+                std::vector<TerrainObjectSlot>{{"BrokenVector/LowPolyTreePack/Prefabs/", "Tree Type1 01"},
+                                               {"BrokenVector/LowPolyTreePack/Prefabs/", "Tree Type1 03"},
+                                               {"BrokenVector/LowPolyRockPack/Prefabs/", "Rock Type2 01"}};
+            venue.terrain.forest_prefabs_params = std::vector<PrefabParameters>(3);
+        }
         StoreVenue(venue);
         StartTestGame(GameMode::TRAINING,
                       HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, cid, venue.HID_to_play, false));
@@ -59,6 +68,18 @@ protected:
         const float pitch = -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)));
         camera->GetTransform().SetPosition(from);
         camera->GetTransform().SetEulerAngles({pitch, yaw, 0});
+    }
+
+    // The venue's own forest slots grow trees; every tree stands on the ground under it, none floats
+    // or sinks.
+    static void ExpectTreesOnTheGround() {
+        GameObject* forest = HillComplexManager::terrainObject->FindChild("TerrainChunk/Forest");
+        ASSERT_NE(forest, nullptr);
+        EXPECT_GT(forest->transform.Children().size(), 100u);
+        for (Transform* tree : forest->transform.Children()) {
+            const glm::vec3 at = tree->LocalPosition();
+            EXPECT_NEAR(at.y, TMG::ConvertWorldPointToExactWorldMapPoint(at.x, at.z).y, 1e-2f);
+        }
     }
 
     static GameObject* Ground() {
@@ -125,6 +146,7 @@ TEST_F(VenueTerrainTest, PicturesOfHillsInTheirLand) {
             SCOPED_TRACE("venue " + std::to_string(cid) + " " + name);
             GlobalVariables::SetSettings(SettingsType::SEASON_TYPE, static_cast<int>(season));
             HillComplexManager* builder = Build(cid);
+            ExpectTreesOnTheGround();
             HillProperties* hp = HillComplexManager::PlayedHill();
             ASSERT_NE(hp, nullptr);
             ASSERT_NE(Ground(), nullptr);
