@@ -1,5 +1,5 @@
 // The training hill grid drawn by the real renderer on SDL's offscreen driver over every built-in
-// venue, in portrait and landscape and in both themes; each picture is written as a PNG under
+// venue, and the hint line over it, in portrait and landscape and in both themes; each picture is written as a PNG under
 // "ui-grid/" in the working directory (the build's tests/ folder under ctest).
 #include "engine/core/game_object.h"
 #include "engine/platform/window.h"
@@ -12,11 +12,13 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/store/game_meta_data.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/support/offscreen_screen.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/venue_test_game.h"
 #include "ui/grid/hill_grid_screen.h"
 #include "ui/grid/hill_picker_data.h"
+#include "ui/tutorial/hints_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -30,22 +32,21 @@ class HillGridRender : public EngineStoreTest, public ::testing::WithParamInterf
 
 TEST_P(HillGridRender, ShowsEveryBuiltInHillInColumnsInsideTheScreenAndWritesItAsPng) {
     const ScreenLook look = GetParam();
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
     for (const Hill_IDS& venue : GameMetaData::hill_cids()) StoreVenue(*ReadBuiltInVenue(venue.CID));
-    Window* window = engine->AddModule<Window>(WindowOptions{"grid", look.size.x, look.size.y, false, true});
-    ASSERT_TRUE(window->IsOpen());
-    GlRenderer* renderer = engine->AddModule<GlRenderer>(*window);
-    ASSERT_TRUE(renderer->Ready());
-    UiModule::Get();
-    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
-        ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
+    GlRenderer* renderer = OpenOffscreenScreen(*engine, look, "grid");
+    ASSERT_TRUE(renderer);
     UiNode screen(HillGridScreen::Open());
     engine->RunFrames(3);
 
     const std::filesystem::path folder = std::filesystem::current_path() / "ui-grid";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(renderer->Screenshot(folder / ("hill_grid" + look.FileSuffix())));
+    // The hint line over the grid, once it has grown in.
+    GlobalVariables::SetSettings(SettingsType::HINTS_ON, 1);
+    HintsManager::Install(*GameObject::Create("Hints")).ShowTxtMessageToUser("PRESS BACK AGAIN TO EXIT", 1, 64);
+    engine->RunFrames(20);
+    ASSERT_TRUE(renderer->Screenshot(folder / ("hint_line" + look.FileSuffix())));
 
     UiNode grid = screen.Find(HillGridScreen::GridPath);
     int hills = 0;
