@@ -19,6 +19,7 @@
 #include "ui/dialogs/dialog_template.h"
 #include "ui/layout/orientation.h"
 #include "ui/loading/loading_screen_template.h"
+#include "ui/tutorial/hints_manager.h"
 #include "ui/windows/custom_window_template.h"
 
 namespace {
@@ -86,7 +87,10 @@ void RegisterPersistentTemplates() {
     // itself.
     Register("Required/SteamInventoryManagerObject", "SteamInventoryManagerObject", Kind::STEAM,
              [](GameObject& o) { o.AddComponent<DestroySteam>(); });
-    Register("Required/Hints", "Hints", Kind::HINTS, Keep<KeepAlive8>);
+    Register("Required/Hints", "Hints", Kind::HINTS, [](GameObject& o) {
+        Keep<KeepAlive8>(o);
+        HintsManager::Install(o);
+    });
 
     Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
     RegisterWindowTemplates();

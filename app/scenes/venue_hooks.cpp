@@ -8,6 +8,7 @@
 #include "foundation/scenes/object_resource.h"
 #include "hill/records/background.h"
 #include "hill/venue/venue_hooks.h"
+#include "jumper/control/movement_control.h"
 #include "jumper/control/player_jumper.h"
 #include "jumper/model/jumper_model.h"
 #include "presentation/cameras/complete_camera_controller.h"
@@ -20,6 +21,7 @@
 #include "terrain/maps/terrain_look.h"
 #include "terrain/maps/terrain_map_generator.h"
 #include "terrain/maps/venue_terrain.h"
+#include "ui/tutorial/hints_manager.h"
 
 namespace {
 
@@ -53,6 +55,11 @@ void InstallVenueHooks() {
             JumperModel::Add(*jumper, OpponentsData::GetColorSet());
             JumpSound::Add(*jumper, hill);
             PlayAtmosphere::Add(*jumper);
+            // Advice on a weak take-off swipe goes to the hint line.
+            if (auto* control = jumper->GetComponentInChildren<MovementControl>())
+                control->showHint = [](std::string_view message) {
+                    if (HintsManager* hints = HintsManager::Find()) hints->ShowTxtMessageToUser(message, 1, 64);
+                };
         }
         return jumper;
     };

@@ -59,7 +59,8 @@ void InitialLoader::Awake() {
                          InitialLoaderObject::Name(kind));
             continue;
         }
-        if (!entry->second.enabled) break;
+        // A switched-off entry (the Steam build's) skips only itself, not the entries after it.
+        if (!entry->second.enabled) continue;
         if (entry->second.scene != 0 && entry->second.scene != scene) {
             Log::Warning(std::string("INIT SKIP - WRONG SCENE ") + InitialLoaderObject::Name(kind));
             continue;

@@ -7,9 +7,10 @@
 #include "engine/ui/text.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "tests/support/game_run_fixture.h"
-#include "tests/support/log_capture.h"
 #include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/navigation/gestures_control.h"
+#include "ui/tutorial/hints_manager.h"
 #include "ui/windows/custom_window.h"
 #include "ui/windows/custom_window_empty_clean_manager.h"
 
@@ -66,7 +67,6 @@ TEST_F(BackKeyTest, InThePlaySceneItCancelsTheDialogFirstThenGoesHome) {
 
 TEST_F(BackKeyTest, OnTheHomeSceneItClosesAWindowThenQuitsOnlyOnASecondPressWithinTwoSeconds) {
     SkipTutorial();
-    LogCapture log;
     options.log = true;
     int homeFrames = 0, windowsAfterPress = -1, hintsBeforeQuit = 0;
     std::string banner, version;
@@ -86,7 +86,13 @@ TEST_F(BackKeyTest, OnTheHomeSceneItClosesAWindowThenQuitsOnlyOnASecondPressWith
         Press(homeFrames, 80);
         Press(homeFrames, 80 + 150);
         Press(homeFrames, 80 + 150 + 60);
-        if (homeFrames == 80 + 150 + 59) hintsBeforeQuit = static_cast<int>(log.LinesAfter("HM NULL").size());
+        // Each warning shows the hint line over the menu.
+        if (homeFrames == 80 + 5 || homeFrames == 80 + 150 + 5) {
+            GameObject* rewind = GameObject::Find(HintsManager::RewindName);
+            if (rewind && rewind->transform.LocalScale().x > 0 &&
+                LabelText("Hints/CanvasHints/Rewind/HintEscape") == GesturesControl::ExitHint)
+                ++hintsBeforeQuit;
+        }
         return homeFrames < 600;
     };
     ASSERT_EQ(RunGame(options, script), 0);

@@ -13,9 +13,12 @@
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "hill/store/game_meta_data.h"
 #include "hill/store/hill_mini_data.h"
 #include "tests/support/game_run_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/grid/hill_grid_screen.h"
+#include "ui/grid/hill_picker_data.h"
 #include "ui/navigation/navigation.h"
 #include "ui/pickers/scroll_rect_adjust.h"
 
@@ -23,6 +26,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +129,19 @@ std::string PlayCard(int index) {
     return std::string(HomeMenu::PlayPagerPath) + "/Viewport/Content/" + HomeMenu::PlayCards[index] + "/StartGame";
 }
 
+UiNode GridHill(int index) {
+    UiNode grid = UiNode(GameObject::Find(HillGridScreen::CanvasName)).Find(HillGridScreen::GridPath);
+    return UiNode(&grid.Object()->transform.Children()[static_cast<std::size_t>(index)]->Owner());
+}
+
+// The first card peeks in at the left of the tournament; its play button opens the hill grid.
+std::deque<Step> OpenTrainingGrid() {
+    return {Tap([] {
+        const auto corners = Menu().Find(PlayCard(0)).Rect().GetWorldCorners();
+        return glm::vec2(std::max(corners[0].x, 0.0f) + 20, (corners[0].y + corners[2].y) / 2);
+    })};
+}
+
 // Notes the dialog the step before opened and closes it with a tap on its card.
 Step ExpectNotAvailable(std::vector<std::string>& shown, std::string what) {
     Step close = Tap([] {
@@ -180,6 +197,42 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
     EXPECT_EQ(shown, expected);
 }
 
+TEST_F(HomeMenuTest, TrainingJumpsTheHillThePlayerPicksInTheGrid) {
+    std::optional<HillPick> picked;
+    std::optional<HillPick> played;
+    std::deque<Step> steps = OpenTrainingGrid();
+    GameMode mode = GameMode::NONE;
+    int starts = 0;
+    bool armed = false;
+    const GameModel* seen = nullptr;
+    // The fourth built-in hill, in the grid's second row; a second tap on it must not start again.
+    for (int tap = 0; tap < 2; ++tap)
+        steps.push_back(Tap([&] {
+            if (!GameObject::Find(HillGridScreen::CanvasName)) return glm::vec2(0);
+            UiNode hill = GridHill(3);
+            picked = hill.Get<HillPickerData>()->data.pick;
+            if (!armed) seen = GameModeManager::GameModel.get();
+            armed = true;
+            return CentreOf(hill);
+        }));
+    Play(steps, [&] {
+        if (armed && GameModeManager::GameModel.get() != seen) {
+            seen = GameModeManager::GameModel.get();
+            ++starts;
+        }
+        if (SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene) return false;
+        const HillData* hill = GameModeManager::GameModel->GetCurrentHill();
+        played = HillPick(hill->hill_type, hill->CID, hill->HID);
+        mode = GameModeManager::GameModel->GetCurrentGameMode();
+        return true;
+    });
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(GameMetaData::GetHillPick(3), *picked);
+    EXPECT_EQ(played, picked);
+    EXPECT_EQ(mode, GameMode::TRAINING);
+    EXPECT_EQ(starts, 1);
+}
+
 struct Started {
     const char* name;
     std::function<std::deque<Step>()> steps;
@@ -207,12 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, HomeMenuStarts,
     ::testing::Values(Started{"Training",
                               [] {
-                                  // The first card peeks in at the left of the tournament.
-                                  return std::deque<Step>{Tap([] {
-                                      const auto corners = Menu().Find(PlayCard(0)).Rect().GetWorldCorners();
-                                      return glm::vec2(std::max(corners[0].x, 0.0f) + 20,
-                                                       (corners[0].y + corners[2].y) / 2);
-                                  })};
+                                  std::deque<Step> steps = OpenTrainingGrid();
+                                  steps.push_back(Tap([] { return CentreOf(GridHill(0)); }));
+                                  return steps;
                               },
                               GameMode::TRAINING},
                       Started{"Tournament", [] { return std::deque<Step>{TapPath(PlayCard(1))}; },

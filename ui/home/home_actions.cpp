@@ -1,10 +1,9 @@
 #include "ui/home/home_actions.h"
 
-#include "engine/core/log.h"
-#include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "ui/grid/hill_grid_screen.h"
 #include "ui/navigation/navigation.h"
 
 namespace HomeActions {
@@ -22,20 +21,12 @@ std::function<void()> Open(int scene, Handler handler) {
     return [scene, handler] { Navigation::Open(scene, [handler](ManageLevel& level) { (level.*handler)(); }); };
 }
 
-// Training picks its hill on the levels screen; until that screen is built it jumps the first
-// hill a player meets, the tutorial's.
+// Training picks its hill in the hill grid; a levels screen, once built, takes its place.
 void StartTraining() {
     ManageLevel* level = ManageLevel::Find();
     if (!level) return;
     if (Navigation::IsSceneBuilt(ScenesNumeration::LevelsScene)) return level->LoadLevelsLayout();
-    try {
-        GameModeManager::StartGame(GameMode::TRAINING, DataModel::HillType::BUILT_IN, level->tutorial_cid,
-                                   level->tutorial_hid);
-    } catch (const NoHillsPicked& e) {
-        Log::Error(e.what());
-        return;
-    }
-    level->LoadGameSceneProperties();
+    HillGridScreen::Open();
 }
 
 }  // namespace

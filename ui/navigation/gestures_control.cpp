@@ -17,6 +17,7 @@
 #include "presentation/sound/jukebox.h"
 #include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/tutorial/hints_manager.h"
 #include "ui/widgets/timer.h"
 #include "ui/windows/custom_window_empty_clean_manager.h"
 #include "ui/windows/custom_window_empty_manager.h"
@@ -86,8 +87,10 @@ void GesturesControl::OnHome() {
     if (!timer || timer->Go) {
         if (timer) timer->AcivateTimer(HomeExitWindow);
         Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
-        // The hint line belongs to the hints service, which this build does not have yet.
-        Log::Info("HM NULL");
+        if (HintsManager* hints = HintsManager::Find())
+            hints->ShowTxtMessageToUser(ExitHint, 1, 64);
+        else
+            Log::Info("HM NULL");
         return;
     }
     Jukebox::PlaySound(SoundsLibrary::BTN_BACK);

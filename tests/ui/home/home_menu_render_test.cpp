@@ -11,6 +11,7 @@
 #include "foundation/helpers/colors_library.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/support/offscreen_screen.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "ui/home/home_menu.h"
@@ -38,16 +39,10 @@ void ExpectInsideSafeMargin(UiNode node, glm::ivec2 size, const std::string& wha
 
 TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
     const ScreenLook look = GetParam();
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
     GlobalVariables::SetOffline(true);
-    Window* window = engine->AddModule<Window>(WindowOptions{"home", look.size.x, look.size.y, false, true});
-    ASSERT_TRUE(window->IsOpen());
-    GlRenderer* renderer = engine->AddModule<GlRenderer>(*window);
-    ASSERT_TRUE(renderer->Ready());
-    UiModule::Get();
-    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
-        ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
+    GlRenderer* renderer = OpenOffscreenScreen(*engine, look, "home");
+    ASSERT_TRUE(renderer);
     UiNode menu(HomeMenu::Build());
     engine->RunFrames(3);
 

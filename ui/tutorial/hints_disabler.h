@@ -1,0 +1,11 @@
+// Area ui/tutorial: the hint line and its switch.
+// HintsDisabler: the control that switches the hints off for good: the line on screen goes and
+// "HINTS_ON" is stored as 0, which every hint honours.
+#pragma once
+
+#include "engine/core/component.h"
+
+class HintsDisabler : public Component {
+public:
+    static void DisableHints();
+};
