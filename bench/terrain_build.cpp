@@ -4,6 +4,7 @@
 // Target: under 150 ms.
 #include "app/process_state.h"
 #include "app/scenes/scene_builders.h"
+#include "bench/largest_played_hill.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -11,8 +12,6 @@
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
-#include "hill/file/hill_serialization.h"
-#include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
@@ -22,31 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace {
-
-std::optional<HillComplexData> VenueWithTheLargestPlayedHill() {
-    std::optional<HillComplexData> largest;
-    float largestHs = 0;
-    for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
-        std::ifstream file(
-            std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) + ".xml",
-            std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        std::optional<HillComplexData> venue = HillSerialization::Deserialize(text.str(), false).venue;
-        if (!venue || venue->HID_to_play < 0 || venue->HID_to_play >= static_cast<int>(venue->hills.size())) continue;
-        const float hs = static_cast<float>(venue->hills[venue->HID_to_play].construction.hill_size);
-        if (hs > largestHs) {
-            largestHs = hs;
-            largest = std::move(venue);
-        }
-    }
-    return largest;
-}
 
 void BM_BuildTerrainOfTheLargestVenue(benchmark::State& state) {
     const std::filesystem::path folder =
@@ -60,13 +37,10 @@ void BM_BuildTerrainOfTheLargestVenue(benchmark::State& state) {
         SceneManager::LoadScene(ScenesNumeration::PlayScene);
         engine.RunFrame();
         GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
-        std::optional<HillComplexData> venue = VenueWithTheLargestPlayedHill();
-        if (!venue) {
-            state.SkipWithError("no built-in venue");
-            return;
-        }
-        HillLoaderXml::SaveComplex(*venue, venue->CID, DataModel::HillType::BUILT_IN);
-        GameModeManager::GameModel = GameModel::Create(GameMode::TRAINING, &venue->hills, std::nullopt);
+        LargestHill largest = FindLargestPlayedHill();
+        HillComplexData& venue = largest.venue;
+        HillLoaderXml::SaveComplex(venue, venue.CID, DataModel::HillType::BUILT_IN);
+        GameModeManager::GameModel = GameModel::Create(GameMode::TRAINING, &venue.hills, std::nullopt);
         GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
         engine.RunFrame();
         GameObject* terrain = HillComplexManager::terrainObject.Get();
