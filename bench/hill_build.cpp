@@ -3,14 +3,13 @@
 // 2D colliders, meshes and decorations, distance lines and markers, the alignment into the play
 // plane and the jumper). Target: under 50 ms at the highest models quality.
 #include "app/process_state.h"
+#include "bench/largest_played_hill.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/build/hill_model_builder.h"
-#include "hill/file/hill_serialization.h"
-#include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
@@ -18,33 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace {
-
-struct LargestHill {
-    HillComplexData venue;
-    HillData hill;
-};
-
-// The venue whose played hill is the largest by HS.
-LargestHill FindLargestPlayedHill() {
-    LargestHill largest;
-    for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
-        std::ifstream file(
-            std::string(SKIJUMP_SOURCE_DATA_DIR) + "/Complexes/hcd_" + std::to_string(entry.CID) + ".xml",
-            std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::optional<HillComplexData> venue = HillSerialization::Deserialize(text.str(), false).venue;
-        if (!venue || venue->HID_to_play < 0 || venue->HID_to_play >= static_cast<int>(venue->hills.size())) continue;
-        const HillData& played = venue->hills[venue->HID_to_play];
-        if (played.construction.hill_size > largest.hill.construction.hill_size) largest = {*venue, played};
-    }
-    return largest;
-}
 
 void BM_BuildLargestPlayedHill(benchmark::State& state) {
     const std::filesystem::path folder =

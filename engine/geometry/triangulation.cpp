@@ -5,6 +5,10 @@
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <limits>
 #include <list>
 #include <set>
 
@@ -124,4 +128,55 @@ Triangulation TriangulatePolygon(const std::vector<glm::vec2>& outline,
     for (const std::vector<glm::vec2>& hole : holes) addLoop(hole);
     if (b.cdt.dimension() == 2) MarkDomains(b.cdt);
     return Collect(b, std::move(points), true);
+}
+
+namespace {
+
+// The attribute at p, linear along the contour edge closest to it.
+float AttributeOnContour(glm::vec2 p, const std::vector<AttributedPoint>& contour) {
+    float best = std::numeric_limits<float>::infinity(), value = contour.empty() ? 0.0f : contour[0].attribute;
+    for (size_t i = 0; i < contour.size(); ++i) {
+        const AttributedPoint& a = contour[i];
+        const AttributedPoint& b = contour[(i + 1) % contour.size()];
+        const glm::vec2 ab = b.position - a.position;
+        const float length2 = glm::dot(ab, ab);
+        const float t = length2 > 0.0f ? std::clamp(glm::dot(p - a.position, ab) / length2, 0.0f, 1.0f) : 0.0f;
+        const float distance = glm::length(a.position + ab * t - p);
+        if (distance < best) {
+            best = distance;
+            value = a.attribute + (b.attribute - a.attribute) * t;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+AttributedTriangulation TriangulateInsideContour(const std::vector<AttributedPoint>& contour,
+                                                 const std::vector<AttributedPoint>& freePoints) {
+    AttributedTriangulation result;
+    if (contour.size() < 3) return result;
+    Builder b;
+    std::vector<glm::vec2> positions;
+    std::vector<Cdt::Vertex_handle> handles;
+    for (const AttributedPoint& p : contour) {
+        handles.push_back(b.Insert(p.position, static_cast<int>(positions.size())));
+        positions.push_back(p.position);
+        result.points.push_back(p);
+    }
+    for (size_t i = 0; i < handles.size(); ++i) {
+        const Cdt::Vertex_handle a = handles[i], c = handles[(i + 1) % handles.size()];
+        if (a != c) b.cdt.insert_constraint(a, c);
+    }
+    for (const AttributedPoint& p : freePoints) {
+        b.Insert(p.position, static_cast<int>(positions.size()));
+        positions.push_back(p.position);
+        result.points.push_back(p);
+    }
+    if (b.cdt.dimension() == 2) MarkDomains(b.cdt);
+    Triangulation plain = Collect(b, std::move(positions), true);
+    for (size_t i = result.points.size(); i < plain.points.size(); ++i)
+        result.points.push_back({plain.points[i], AttributeOnContour(plain.points[i], contour)});
+    result.triangles = std::move(plain.triangles);
+    return result;
 }

@@ -25,3 +25,24 @@ Triangulation TriangulateConstrained(const std::vector<glm::vec2>& points,
 // each hole's in order. Repeated points share the index of their first occurrence.
 Triangulation TriangulatePolygon(const std::vector<glm::vec2>& outline,
                                  const std::vector<std::vector<glm::vec2>>& holes = {});
+
+// A point of the plane carrying one value through the triangulation (a height, say).
+struct AttributedPoint {
+    glm::vec2 position{0.0f};
+    float attribute = 0.0f;
+};
+
+struct AttributedTriangulation {
+    // The contour's points, then the free points, in input order (a repeated position keeps its
+    // first occurrence's index); points where contour edges cross follow, with the attribute
+    // interpolated along the nearest contour edge.
+    std::vector<AttributedPoint> points;
+    // Indices into `points`, counter-clockwise.
+    std::vector<std::array<int, 3>> triangles;
+};
+
+// The triangles inside one closed contour (consecutive points joined, the last to the first),
+// with the free points as further vertices; nothing outside the contour remains, and free points
+// outside it touch no triangle.
+AttributedTriangulation TriangulateInsideContour(const std::vector<AttributedPoint>& contour,
+                                                 const std::vector<AttributedPoint>& freePoints);

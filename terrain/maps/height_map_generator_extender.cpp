@@ -54,7 +54,7 @@ void HeightMapGeneratorExtender::Reset() {
     heightMapCopy = {};
 }
 
-std::vector<SlopeSides> Extender::BuiltSlopeSides() {
+std::vector<SlopeSides> Extender::BuiltSlopeSides(bool withCustomOffsets) {
     std::vector<SlopeSides> sides;
     for (const Ref<HillProperties>& hp : HillOpened::hps) {
         SlopeSides& hill = sides.emplace_back();
@@ -70,8 +70,13 @@ std::vector<SlopeSides> Extender::BuiltSlopeSides() {
             const glm::vec3 world = frame.TransformPoint(p);
             return venueRoot ? venueRoot->transform.InverseTransformPoint(world) : world;
         };
-        for (const glm::vec3& p : slope->Geometry().Surface_Bound_Left_Wider) hill.left.push_back(toVenue(p));
-        for (const glm::vec3& p : slope->Geometry().Surface_Bound_Right_Wider) hill.right.push_back(toVenue(p));
+        const SlopeGeometry& g = slope->Geometry();
+        for (const glm::vec3& p :
+             withCustomOffsets ? g.Surface_Bound_Left_WithCustomOffsets : g.Surface_Bound_Left_Wider)
+            hill.left.push_back(toVenue(p));
+        for (const glm::vec3& p :
+             withCustomOffsets ? g.Surface_Bound_Right_WithCustomOffsets : g.Surface_Bound_Right_Wider)
+            hill.right.push_back(toVenue(p));
         hill.terrain_adjust = hp->HD.slope.terrain_adjust;
     }
     return sides;

@@ -48,8 +48,9 @@ public:
 
     static void Reset();
 
-    // The slope sides of the open venue's built hills, in hill order, in the terrain's frame.
-    static std::vector<SlopeSides> BuiltSlopeSides();
+    // The slope sides of the open venue's built hills, in hill order, in the terrain's frame: the
+    // widened sides, or the sides with the hill's custom offsets.
+    static std::vector<SlopeSides> BuiltSlopeSides(bool withCustomOffsets = false);
 
     // Every map and list above but the last three, from the built hills' slopes; with no built hill
     // (or none on the map) the slope maps are all zero.

@@ -1,8 +1,222 @@
 #include "terrain/skirts/tg_help1.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics3d/mesh_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "foundation/settings/global_variables.h"
+#include "hill/mesh/mesh_data.h"
+#include "hill/mesh/mesh_upload.h"
+#include "hill/venue/hill_opened.h"
+#include "terrain/maps/height_map_generator_extender.h"
 
-GameObject* TGHelp1::CreateTerrainAroundEachHill() { return GameObject::Create("AroundHillParent"); }
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+using Extender = HeightMapGeneratorExtender;
+
+namespace {
+
+std::string Text(glm::vec3 p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+}
+
+}  // namespace
+
+GameObject* TGHelp1::CreateTerrainAroundEachHill() {
+    Log::Info("BB CreateTerrainAroundEachHill");
+    GameObject* root = GameObject::Create("AroundHillParent");
+    for (int i = 0; i < static_cast<int>(HillOpened::hps.size()); ++i) CreateAround(i)->SetParent(root, false);
+    return root;
+}
+
+GameObject* TGHelp1::CreateAround(int index) {
+    std::vector<glm::vec3> candidates;
+    // The landing slopes' own surfaces stay uncovered: a skirt across a slope would only fight
+    // with it for depth, and where the slope's profile curves up between two sections it would
+    // poke through.
+    std::vector<std::vector<glm::vec2>> slopes;
+    for (const SlopeSides& hill : Extender::BuiltSlopeSides(true)) {
+        candidates.insert(candidates.end(), hill.left.begin(), hill.left.end());
+        candidates.insert(candidates.end(), hill.right.begin(), hill.right.end());
+        std::vector<glm::vec2>& slope = slopes.emplace_back(ConvertV3toV2YZ(hill.left));
+        for (auto p = hill.right.rbegin(); p != hill.right.rend(); ++p) slope.push_back(ConvertV3toV2YZ(*p));
+    }
+    const std::vector<glm::vec3> outline = OrderPointsClockwise(OutlinePoints(index));
+    std::vector<glm::vec3> inside = candidates;
+    DeletePointsOutsideOfPolygon(inside, outline);
+    return Triangulate(DeleteSameValuesXZ(inside), DeleteSameValuesXZ(outline), index, slopes);
+}
+
+std::vector<glm::vec3> TGHelp1::OutlinePoints(int index) {
+    if (index < 0 || index >= static_cast<int>(Extender::slopeEdgeMaps.size())) return {};
+    const FloatMap& edges = Extender::slopeEdgeMaps[static_cast<size_t>(index)];
+    const FloatMap& heights = Extender::heightMapCopy;
+    // The edge mask picks the cells, so a cell whose terrain lies exactly at height 0 stays in
+    // the outline instead of leaving a notch in it.
+    std::vector<glm::vec3> cells;
+    for (int x = 0; x < edges.XLength(); ++x)
+        for (int z = 0; z < edges.ZLength(); ++z)
+            if (edges(x, z) != 0.0f && heights.Contains(x, z))
+                cells.emplace_back(static_cast<float>(x), heights(x, z), static_cast<float>(z));
+    return Extender::ConvertMapPointsToWorldPoints(cells);
+}
+
+FloatMap TGHelp1::ReplaceMapValuesWhereNonZero(const FloatMap& NonZero, const FloatMap& ReplaceWith) {
+    FloatMap result(NonZero.XLength(), NonZero.ZLength());
+    for (int x = 0; x < NonZero.XLength(); ++x)
+        for (int z = 0; z < NonZero.ZLength(); ++z)
+            if (NonZero(x, z) != 0.0f && ReplaceWith.Contains(x, z)) result(x, z) = ReplaceWith(x, z);
+    return result;
+}
+
+std::vector<glm::vec3> TGHelp1::OrderPointsClockwise(const std::vector<glm::vec3>& input) {
+    std::vector<glm::vec3> current = input;
+    for (int pass = 1; pass <= 5; ++pass) {
+        std::vector<glm::vec3> next = OrderPointsClockwiseFunc(current);
+        Log::Info("SORTING TIME: " + std::to_string(pass));
+        const bool settled = next == current;
+        current = std::move(next);
+        if (settled) break;
+    }
+    return current;
+}
+
+std::vector<glm::vec3> TGHelp1::OrderPointsClockwiseFunc(const std::vector<glm::vec3>& input) {
+    const glm::vec2 centroid = GetCentroid(ConvertV3toV2YZ(input));
+    std::vector<etam> records;
+    records.reserve(input.size());
+    for (const glm::vec3& p : input) {
+        const glm::vec2 v2 = ConvertV3toV2YZ(p);
+        records.push_back({p, v2, std::atan2(v2.y - centroid.y, v2.x - centroid.x)});
+    }
+    std::stable_sort(records.begin(), records.end(), [](const etam& a, const etam& b) { return a.angle > b.angle; });
+    std::vector<glm::vec3> ordered;
+    ordered.reserve(records.size());
+    for (const etam& r : records) ordered.push_back(r.v3);
+    return ordered;
+}
+
+glm::vec2 TGHelp1::GetCentroid(const std::vector<glm::vec2>& poly) {
+    double area = 0, cx = 0, cz = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const glm::vec2 a = poly[i], b = poly[i == 0 ? poly.size() - 1 : i - 1];
+        const double cross = static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+        area += cross;
+        cx += cross * (a.x + b.x);
+        cz += cross * (a.y + b.y);
+    }
+    if (std::abs(area) < 1e-7) return {0.0f, 0.0f};
+    return {static_cast<float>(cx / (3.0 * area)), static_cast<float>(cz / (3.0 * area))};
+}
+
+std::vector<glm::vec3>& TGHelp1::DeletePointsOutsideOfPolygon(std::vector<glm::vec3>& points,
+                                                              const std::vector<glm::vec3>& polygon) {
+    if (polygon.empty()) {
+        points.clear();
+        return points;
+    }
+    const std::vector<glm::vec2> xz = ConvertV3toV2YZ(polygon);
+    const std::array<double, 4> box = Extender::IsPointInPolygonGetMinMaxes(xz);
+    std::erase_if(points, [&](glm::vec3 p) {
+        return !Extender::IsPointInPolygonModified(ConvertV3toV2YZ(p), xz, box[0], box[1], box[2], box[3]);
+    });
+    return points;
+}
+
+std::vector<glm::vec3> TGHelp1::DeleteSameValuesXZ(const std::vector<glm::vec3>& input) {
+    std::vector<glm::vec3> kept;
+    std::vector<size_t> keptIndices;
+    int dropped = 0;
+    for (size_t i = 0; i < input.size(); ++i) {
+        const auto same =
+            std::find_if(kept.begin(), kept.end(), [&](glm::vec3 k) { return CompareVectorValuesXZ(k, input[i]); });
+        if (same == kept.end()) {
+            kept.push_back(input[i]);
+            keptIndices.push_back(i);
+            continue;
+        }
+        ++dropped;
+        const size_t first = keptIndices[static_cast<size_t>(same - kept.begin())];
+        Log::Info("SAME VALUE: " + Text(*same) + " " + Text(input[i]) + " : " + std::to_string(first) + " : " +
+                  std::to_string(i) + " : " + std::to_string(dropped));
+    }
+    Log::Info("SAME VALUE DATA: " + std::to_string(input.size()) + " : " + std::to_string(kept.size()) + " : " +
+              std::to_string(dropped));
+    return kept;
+}
+
+MeshData TGHelp1::SkirtMesh(const std::vector<glm::vec3>& inside, const std::vector<glm::vec3>& outsideHull,
+                            const std::vector<std::vector<glm::vec2>>& uncovered) {
+    AttributedTriangulation t = TriangulateInsideContour(CV(outsideHull), CV(inside));
+    std::vector<std::array<double, 4>> boxes;
+    for (const std::vector<glm::vec2>& outline : uncovered)
+        boxes.push_back(Extender::IsPointInPolygonGetMinMaxes(outline));
+    std::erase_if(t.triangles, [&](const std::array<int, 3>& tri) {
+        const glm::vec2 centre =
+            (t.points[tri[0]].position + t.points[tri[1]].position + t.points[tri[2]].position) / 3.0f;
+        for (size_t i = 0; i < uncovered.size(); ++i) {
+            const std::array<double, 4>& b = boxes[i];
+            if (uncovered[i].size() >= 3 && Extender::IsPointInPolygon(centre, uncovered[i], b[0], b[1], b[2], b[3]))
+                return true;
+        }
+        return false;
+    });
+    MeshData mesh;
+    mesh.name = "AroundTerrain_";
+    mesh.vertices = VC(t.points);
+    mesh.triangles = VC(t.triangles);
+    mesh.SetColor(glm::vec4(1.0f));
+    mesh.RecalculateNormals();
+    return mesh;
+}
+
+GameObject* TGHelp1::Triangulate(const std::vector<glm::vec3>& inside, const std::vector<glm::vec3>& outsideHull,
+                                 int index, const std::vector<std::vector<glm::vec2>>& uncovered) {
+    const MeshData mesh = SkirtMesh(inside, outsideHull, uncovered);
+
+    GameObject* skirt = GameObject::Create("AroundTerrain_");
+    skirt->transform.SetLocalPosition({0.0f, -0.01f * static_cast<float>(index) - 0.01f, 0.0f});
+    const ColorS season = GlobalVariables::GetColorOfCurrentSeason();
+    const glm::vec4 colour{season.r, season.g, season.b, season.a};
+    auto material = Material::Create("Lit/VertexColor", colour);
+    material->mainTexture = Texture::Solid(colour);
+    auto* renderer = skirt->AddComponent<MeshRenderer>();
+    renderer->SetMesh(UploadMesh(mesh));
+    renderer->SetMaterial(std::move(material));
+    std::vector<uint32_t> indices(mesh.triangles.begin(), mesh.triangles.end());
+    skirt->AddComponent<MeshCollider>()->SetMesh(mesh.vertices, std::move(indices));
+    return skirt;
+}
+
+std::vector<AttributedPoint> TGHelp1::CV(const std::vector<glm::vec3>& points) {
+    std::vector<AttributedPoint> vertices;
+    vertices.reserve(points.size());
+    for (const glm::vec3& p : points) vertices.push_back(VtV(p));
+    return vertices;
+}
+
+AttributedPoint TGHelp1::VtV(glm::vec3 point) { return {{point.x, point.z}, point.y}; }
+
+std::vector<glm::vec3> TGHelp1::VC(const std::vector<AttributedPoint>& vertices) {
+    std::vector<glm::vec3> points;
+    points.reserve(vertices.size());
+    for (const AttributedPoint& v : vertices) points.emplace_back(v.position.x, v.attribute, v.position.y);
+    return points;
+}
+
+std::vector<int> TGHelp1::VC(const std::vector<std::array<int, 3>>& triangles) {
+    std::vector<int> indices;
+    indices.reserve(triangles.size() * 3);
+    for (const std::array<int, 3>& t : triangles) indices.insert(indices.end(), {t[2], t[1], t[0]});
+    return indices;
+}
 
 glm::vec3 TGHelp1::GetPointOnPlaneCalculation(float x, float z, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     const glm::vec3 ab = b - a, ac = c - a;
@@ -11,3 +225,32 @@ glm::vec3 TGHelp1::GetPointOnPlaneCalculation(float x, float z, glm::vec3 a, glm
     const float nz = ab.x * ac.y - ab.y * ac.x;
     return {x, c.y - (nx * (x - c.x) + nz * (z - c.z)) / ny, z};
 }
+
+std::vector<glm::vec2> TGHelp1::ConvertV3toV2YZ(const std::vector<glm::vec3>& points) {
+    std::vector<glm::vec2> xz;
+    xz.reserve(points.size());
+    for (const glm::vec3& p : points) xz.push_back(ConvertV3toV2YZ(p));
+    return xz;
+}
+
+glm::vec2 TGHelp1::ConvertV3toV2YZ(glm::vec3 point) { return {point.x, point.z}; }
+
+glm::vec3 TGHelp1::ConvertV2toV3YZ(glm::vec2 point) { return {point.x, 0.0f, point.y}; }
+
+bool TGHelp1::SegmentPlane(glm::vec3 p0, glm::vec3 p1, glm::vec3 planeCenter, glm::vec3 planeNormal, glm::vec3& I) {
+    I = glm::vec3(0.0f);
+    const glm::vec3 u = p1 - p0;
+    const float d = glm::dot(u, planeNormal);
+    const float n = glm::dot(planeNormal, p0 - planeCenter);
+    if (std::abs(d) < std::numeric_limits<float>::denorm_min()) {
+        if (n != 0.0f) return false;
+        I = p0;
+        return true;
+    }
+    const float t = -n / d;
+    if (t < 0.0f || t > 1.0f) return false;
+    I = p0 + u * t;
+    return true;
+}
+
+bool TGHelp1::CompareVectorValuesXZ(glm::vec3 a, glm::vec3 b) { return a.x == b.x && a.z == b.z; }

@@ -93,3 +93,41 @@ TEST(Triangulation, OutlinesWithoutAreaGiveNoTriangles) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Uses(const AttributedTriangulation& t, int index) {
+    return std::any_of(t.triangles.begin(), t.triangles.end(),
+                       [&](const std::array<int, 3>& tri) { return std::count(tri.begin(), tri.end(), index) > 0; });
+}
+
+}  // namespace
+
+TEST(Triangulation, InsideAContourFreePointsCarryTheirAttributeAndNothingIsLeftOutside) {
+    const std::vector<AttributedPoint> square = {{{0, 0}, 1}, {{4, 0}, 2}, {{4, 4}, 3}, {{0, 4}, 4}};
+    const AttributedTriangulation t = TriangulateInsideContour(square, {{{1, 2}, 10}, {{9, 9}, 20}});
+    ASSERT_EQ(t.points.size(), 6u);
+    EXPECT_EQ(t.points[4].attribute, 10);
+    EXPECT_EQ(t.points[5].attribute, 20);
+    EXPECT_TRUE(Uses(t, 4));
+    EXPECT_FALSE(Uses(t, 5)) << "a free point outside the contour makes no triangle";
+    float area = 0;
+    for (const auto& tri : t.triangles) {
+        const glm::vec2 a = t.points[tri[0]].position, b = t.points[tri[1]].position, c = t.points[tri[2]].position;
+        const float signedArea = 0.5f * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+        EXPECT_GT(signedArea, 0);
+        area += signedArea;
+    }
+    EXPECT_FLOAT_EQ(area, 16);
+}
+
+TEST(Triangulation, ACrossingOfTheContourTakesTheAttributeAlongItsEdge) {
+    // A bow tie: the edges (0,0)-(2,2) and (2,0)-(0,2) cross at (1,1).
+    const std::vector<AttributedPoint> bowTie = {{{0, 0}, 0}, {{2, 2}, 2}, {{2, 0}, 6}, {{0, 2}, 4}};
+    const AttributedTriangulation t = TriangulateInsideContour(bowTie, {});
+    ASSERT_EQ(t.points.size(), 5u);
+    EXPECT_EQ(t.points[4].position, glm::vec2(1, 1));
+    EXPECT_NEAR(t.points[4].attribute, 1.0f, 1e-5f);
+    EXPECT_EQ(t.triangles.size(), 2u);
+    EXPECT_TRUE(TriangulateInsideContour({{{0, 0}, 0}, {{1, 1}, 0}}, {}).triangles.empty());
+}

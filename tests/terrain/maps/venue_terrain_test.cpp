@@ -2,6 +2,7 @@
 // the mesh has one vertex per map point, and pictures of a small, a normal and a flying hill in
 // their land with their forest, from high above and from the in-run, in winter and summer, go to
 // <build folder>/terrain_pictures/ for a person to look at.
+#include "engine/physics3d/mesh_collider.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
@@ -11,6 +12,7 @@
 #include "hill/file/hills_data.h"
 #include "terrain/grid/tmg.h"
 #include "terrain/maps/height_map_generator_extender.h"
+#include "terrain/skirts/tg_help1.h"
 #include "tests/hill/venue_picture.h"
 #include "tests/support/venue_scene_fixture.h"
 
@@ -119,6 +121,30 @@ TEST_F(VenueTerrainTest, TheGroundMeetsTheLandingSlopeAndHasAPointPerMapCell) {
     EXPECT_GT(edges, 0);
     // The land away from the slope stands above it.
     EXPECT_GT(heights(0, 0), Extender::slopesMap(32, 32));
+    Clear(builder);
+}
+
+TEST_F(VenueTerrainTest, EachHillGetsASkirtFromItsTerrainEdgeToItsSlopeSides) {
+    SetHillsToLoadIndex(3);
+    HillComplexManager* builder = Build(6);
+    ASSERT_EQ(HillOpened::hps.size(), 3u);
+    GameObject* root = HillComplexManager::terrainObject->FindChild("AroundHillParent");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Tag(), "HC_ARRANGE_TERRAIN");
+    ASSERT_EQ(root->transform.ChildCount(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("hill " + std::to_string(i));
+        GameObject& skirt = root->transform.GetChild(static_cast<size_t>(i))->Owner();
+        EXPECT_EQ(skirt.Name(), "AroundTerrain_");
+        EXPECT_FLOAT_EQ(skirt.transform.LocalPosition().y, -0.01f * static_cast<float>(i + 1));
+        ASSERT_NE(skirt.GetComponent<MeshCollider>(), nullptr);
+        const auto& mesh = skirt.GetComponent<MeshRenderer>()->GetMesh();
+        ASSERT_NE(mesh, nullptr);
+        const std::vector<glm::vec3> outline = TGHelp1::OutlinePoints(i);
+        // The slope sides inside the outline are vertices too, and the whole ring is covered.
+        EXPECT_GT(static_cast<size_t>(mesh->VertexCount()), outline.size());
+        EXPECT_GE(mesh->AllTriangles().size() / 3, outline.size() - 2);
+    }
     Clear(builder);
 }
 
