@@ -9,6 +9,7 @@
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "ui/results/results_controller.h"
 
 namespace {
 
@@ -52,12 +53,15 @@ void InstallCompetitionHooks() {
     };
     hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
     hooks.finishCompetition = [](GameModel&) { ResultManager::FinishCompetiton(); };
-    hooks.showResults = [show = std::move(hooks.showResults)](bool withAnimation) {
-        show(withAnimation);
+    hooks.refreshResults = [] {
+        if (ResultsController* results = ResultsController::Find()) results->Refresh();
+    };
+    hooks.showResults = [](bool withAnimation) {
+        if (ResultsController* results = ResultsController::Find()) results->Show(withAnimation);
         SetCameraHinge(CameraHinge::THRESHOLD);
     };
-    hooks.hideResults = [hide = std::move(hooks.hideResults)](bool withAnimation) {
-        hide(withAnimation);
+    hooks.hideResults = [](bool withAnimation) {
+        if (ResultsController* results = ResultsController::Find()) results->Hide(withAnimation);
         SetCameraHinge(CameraHinge::NORMAL);
     };
 }

@@ -7,6 +7,7 @@
 #include "presentation/cameras/camera_switch.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
+#include "ui/results/results_controller.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it. The
 // heads-up display comes before the camera panel, which looks up its button.
@@ -15,5 +16,6 @@ void BuildPlayScene(Scene& scene) {
     CompleteCameraController::Create();
     CameraPanel::BuildHud().Find("CameraButton").Object()->AddComponent<CameraSwitch>();
     CameraPanel::Build().Object()->AddComponent<HillCameraControllerGameplay>();
+    ResultsController::Build();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }
