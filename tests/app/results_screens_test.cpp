@@ -3,7 +3,7 @@
 // overlay's "GONEXT" button, and the next hill by a tap on the results scene's "LOADNEXTHILL". The
 // overlay after the first series and the results scene are checked row by row and drawn to PNG
 // files under "results-screens/" in the working directory (the build's tests/ folder under ctest),
-// in portrait and landscape and both themes; the portrait light run goes on to the second hill.
+// in portrait light and landscape dark; the portrait light run goes on to the second hill.
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
 #include "competition/control/opponents_data.h"
@@ -79,6 +79,17 @@ bool IsNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
 }
 
+// Places rise down the table from 1; equal points share a place, so a row may repeat the one above.
+void ExpectPlaceInOrder(const std::vector<Row>& rows, size_t i) {
+    const int place = std::stoi(rows[i].place);
+    if (i == 0) {
+        EXPECT_EQ(place, 1);
+        return;
+    }
+    const int above = std::stoi(rows[i - 1].place);
+    EXPECT_TRUE(place == above || place == static_cast<int>(i) + 1) << "row " << i << ": " << place;
+}
+
 // A finger down on one frame and up on the next.
 class Finger {
 public:
@@ -124,6 +135,7 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     int frame = 0, sceneFrames = 0, lastScene = -1, shownFrames = 0, attempts = 0;
     std::optional<TableSeen> overlay, resultsScene;
     std::string playerName;
+    bool playerSeen = false;
     bool secondHill = false, nextHillTapped = false;
 
     RunGame(options, [&] {
@@ -192,7 +204,10 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         if (match->GetMatchState() == MState::AFTERSERIES1 && !overlay) {
             if (shownFrames < Settle) return true;
             overlay = ReadTable();
-            if (const CompetitorMember* player = OpponentsData::GetPlayer()) playerName = player->name;
+            if (const CompetitorMember* player = match->CompetitorsManager.GetPlayer()) {
+                playerName = player->name;
+                playerSeen = true;
+            }
             EXPECT_TRUE(Renderer::Current()->Screenshot(pictures / ("results_overlay" + look.FileSuffix())));
         }
         if (frame % TapEvery == 0) finger.TapAt(CentreOf(goNext));
@@ -206,11 +221,11 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     bool playerListed = false;
     for (size_t i = 0; i < overlay->rows.size(); ++i) {
         const Row& row = overlay->rows[i];
-        EXPECT_EQ(row.place, std::to_string(i + 1)) << "row " << i;
+        ExpectPlaceInOrder(overlay->rows, i);
         EXPECT_TRUE(IsNumber(row.distance1)) << row.name << ": " << row.distance1;
         EXPECT_EQ(row.distance2, " - ") << row.name;
         EXPECT_TRUE(IsNumber(row.points)) << row.name << ": " << row.points;
-        playerListed = playerListed || (!playerName.empty() && row.name == playerName);
+        playerListed = playerListed || (playerSeen && row.name == playerName);
     }
     EXPECT_TRUE(playerListed);
 
@@ -219,7 +234,7 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     ASSERT_EQ(resultsScene->rows.size(), 51u);
     for (size_t i = 0; i < resultsScene->rows.size(); ++i) {
         const Row& row = resultsScene->rows[i];
-        EXPECT_EQ(row.place, std::to_string(i + 1)) << "row " << i;
+        ExpectPlaceInOrder(resultsScene->rows, i);
         EXPECT_TRUE(IsNumber(row.distance1) && IsNumber(row.distance2)) << row.name;
     }
     if (wholeHill) {
@@ -228,6 +243,10 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, ResultsScreens, AllScreenLooks(), ScreenLookName);
+// A hill of a tournament takes minutes to play headless with the renderer on, so the pictures are
+// taken in the two looks that differ most: portrait light and landscape dark.
+INSTANTIATE_TEST_SUITE_P(Looks, ResultsScreens,
+                         ::testing::Values(ScreenLook{{1080, 1920}, false}, ScreenLook{{1920, 1080}, true}),
+                         ScreenLookName);
 
 }  // namespace
