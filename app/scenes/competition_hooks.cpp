@@ -12,6 +12,7 @@
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "ui/results/results_controller.h"
 
 namespace {
 
@@ -70,19 +71,19 @@ void InstallCompetitionHooks() {
     };
     hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
     hooks.finishCompetition = [](GameModel&) { ResultManager::FinishCompetiton(); };
-    hooks.refreshResults = [refresh = std::move(hooks.refreshResults)] {
+    hooks.refreshResults = [] {
         ResultsPrinter::RefreshResults();
-        refresh();
+        if (ResultsController* results = ResultsController::Find()) results->Refresh();
     };
     hooks.feedScorePanel = FeedScorePanel;
     hooks.hideScorePanel = HideScorePanel;
-    hooks.showResults = [show = std::move(hooks.showResults)](bool withAnimation) {
+    hooks.showResults = [](bool withAnimation) {
         HideScorePanel(false);
-        show(withAnimation);
+        if (ResultsController* results = ResultsController::Find()) results->Show(withAnimation);
         SetCameraHinge(CameraHinge::THRESHOLD);
     };
-    hooks.hideResults = [hide = std::move(hooks.hideResults)](bool withAnimation) {
-        hide(withAnimation);
+    hooks.hideResults = [](bool withAnimation) {
+        if (ResultsController* results = ResultsController::Find()) results->Hide(withAnimation);
         SetCameraHinge(CameraHinge::NORMAL);
     };
 }

@@ -8,6 +8,7 @@
 #include "presentation/cameras/camera_switch.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
+#include "ui/results/results_controller.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it. The
 // heads-up display (the score panel among it) comes before the camera panel, which looks up its button.
@@ -17,5 +18,6 @@ void BuildPlayScene(Scene& scene) {
     AdvancedPanelManager::Build();
     CameraPanel::BuildHud().Find("CameraButton").Object()->AddComponent<CameraSwitch>();
     CameraPanel::Build().Object()->AddComponent<HillCameraControllerGameplay>();
+    ResultsController::Build();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }

@@ -39,8 +39,8 @@ constexpr std::array<const char*, 24> SceneNames = {"Intro0Splash",
 }  // namespace
 
 void RegisterScenes() {
-    const std::array<SceneManager::Builder, 5> built = {BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene,
-                                                        BuildHomeScene, BuildPlayScene};
+    const std::array<SceneManager::Builder, 6> built = {BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene,
+                                                        BuildHomeScene,         BuildPlayScene,   BuildResultsScene};
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         SceneManager::Builder builder =
             i < built.size() ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });

@@ -13,6 +13,7 @@ void BuildIntro1Scene(Scene& scene);
 void BuildIntro2Scene(Scene& scene);
 void BuildHomeScene(Scene& scene);
 void BuildPlayScene(Scene& scene);
+void BuildResultsScene(Scene& scene);
 
 // The templates of the persistent service objects ("Required/...") and the shared scene templates.
 void RegisterPersistentTemplates();

@@ -1,0 +1,55 @@
+// Area ui/results: the results overlay between jumps and series, the results scene's table, their rows and heights.
+// ResultsController: the results canvas "CanvasRes": the table of the current hill with its frame
+// (the match state's title above, the next athlete below) and the buttons to go on: "GONEXT" in
+// the play scene (the next jumper or series), "LOADNEXTHILL" in the results scene (the next hill,
+// or home after the last). The table slides in when shown and is scaled away when hidden; the
+// competition loop shows, hides and refreshes it through its hooks.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/ui/ui_node.h"
+#include "ui/results/results_lines.h"
+
+#include <string>
+
+class ResultsController : public Component {
+public:
+    static constexpr const char* CanvasName = "CanvasRes";
+    static constexpr float SlideFrom = 1000;
+    static constexpr float SlideDuration = 0.15f;
+
+    // The canvas for the active scene's layout, hidden until the loop shows it.
+    static GameObject* Build(GameObject* parent = nullptr);
+    static ResultsController* Find();
+
+    void Show(bool withAnimation) { Open(true, withAnimation); }
+    void Hide(bool withAnimation) { Open(false, withAnimation); }
+    bool Shown() const { return currentState; }
+    // Rows, title and next-athlete line from the current match.
+    void Refresh();
+    float TableHeight() const { return currentHeight; }
+
+    // The results scene opens on its table.
+    void Start() override;
+    void Update() override;
+
+private:
+    void Open(bool isOn, bool withAnimation);
+    void SetStateText();
+    void SetInfo();
+    void PopulateTable(int count);
+    int RowCount() const;
+    void SetCurrentHeight();
+    void PlaceHolder(float y);
+    void LoadNextHillOverlayPass();
+    UiNode Canvas() const { return UiNode(&GetGameObject()); }
+
+    ResultsLines::Scene scene = ResultsLines::Scene::OTHER;
+    bool portrait = true;
+    float canvasHeight = 1920;
+    bool currentState = false;
+    float currentHeight = 0;
+    float bottomPanelHeight = 125;
+    // Time into the slide; below zero once it has ended.
+    float slideTime = -1;
+};
