@@ -7,13 +7,18 @@
 #include "presentation/cameras/camera_switch.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
+#include "ui/hud/hud_layout.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it. The
-// heads-up display comes before the camera panel, which looks up its button.
+// heads-up display and the canvas around the jump come before the camera panel, which looks up
+// its button.
 void BuildPlayScene(Scene& scene) {
     BuildManagers(scene);
     CompleteCameraController::Create();
-    CameraPanel::BuildHud().Find("CameraButton").Object()->AddComponent<CameraSwitch>();
+    HudLayout::BuildHud();
+    UiNode canvas = CameraPanel::BuildHud();
+    canvas.Find("CameraButton").Object()->AddComponent<CameraSwitch>();
+    HudLayout::BuildCanvas(canvas);
     CameraPanel::Build().Object()->AddComponent<HillCameraControllerGameplay>();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }

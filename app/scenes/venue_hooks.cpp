@@ -1,6 +1,7 @@
 #include "app/scenes/scene_builders.h"
 
 #include "app/scenes/play_atmosphere.h"
+#include "app/scenes/play_hud.h"
 
 #include "competition/control/opponents_data.h"
 #include "engine/core/game_object.h"
@@ -49,6 +50,7 @@ void InstallVenueHooks() {
             JumperModel::Add(*jumper, OpponentsData::GetColorSet());
             JumpSound::Add(*jumper, hill);
             PlayAtmosphere::Add(*jumper);
+            PlayHud::Add(*jumper);
         }
         return jumper;
     };
