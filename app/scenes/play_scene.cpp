@@ -8,15 +8,20 @@
 #include "presentation/cameras/camera_switch.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
+#include "ui/hud/hud_layout.h"
 #include "ui/results/results_controller.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it. The
-// heads-up display (the score panel among it) comes before the camera panel, which looks up its button.
+// heads-up display, the score panel and the canvas around the jump come before the camera panel,
+// which looks up its button.
 void BuildPlayScene(Scene& scene) {
     BuildManagers(scene);
     CompleteCameraController::Create();
+    HudLayout::BuildHud();
     AdvancedPanelManager::Build();
-    CameraPanel::BuildHud().Find("CameraButton").Object()->AddComponent<CameraSwitch>();
+    UiNode canvas = CameraPanel::BuildHud();
+    canvas.Find("CameraButton").Object()->AddComponent<CameraSwitch>();
+    HudLayout::BuildCanvas(canvas);
     CameraPanel::Build().Object()->AddComponent<HillCameraControllerGameplay>();
     ResultsController::Build();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();

@@ -1,5 +1,6 @@
 #include "app/scenes/register_scenes.h"
 
+#include "app/scenes/play_hud.h"
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
 #include "hill/venue/hill_complex_manager.h"
@@ -54,4 +55,5 @@ void RegisterScenes() {
     RegisterSceneHooks();
     InstallVenueHooks();
     InstallCompetitionHooks();
+    PlayHud::Install();
 }

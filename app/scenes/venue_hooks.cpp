@@ -1,6 +1,7 @@
 #include "app/scenes/scene_builders.h"
 
 #include "app/scenes/play_atmosphere.h"
+#include "app/scenes/play_hud.h"
 
 #include "competition/control/opponents_data.h"
 #include "engine/core/game_object.h"
@@ -60,6 +61,7 @@ void InstallVenueHooks() {
                 control->showHint = [](std::string_view message) {
                     if (HintsManager* hints = HintsManager::Find()) hints->ShowTxtMessageToUser(message, 1, 64);
                 };
+            PlayHud::Add(*jumper);
         }
         return jumper;
     };

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/helpers/colors_library.h"
 #include "foundation/scenes/object_resource.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
@@ -20,6 +21,9 @@
 #include "hill/venue/current_game.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
+#include "hill/venue/venue_hooks.h"
+
+#include <exception>
 
 namespace {
 
@@ -238,8 +242,32 @@ void HillProperties::SetRecordIndicator() {
     }
 }
 
+void HillProperties::SetToBeatIndicator() {
+    const ::GameModel* game = CurrentGame::Get();
+    if (!IsHillWithAdvancedProperties() || (game && game->IsSingleGameMode()) || !DSTM) return;
+    for (const Ref<GameObject>& object : toBeatIndicatorData) {
+        if (object) Destroy(object.Get());
+    }
+    toBeatIndicatorData.clear();
+    const VenueHooks& hooks = VenueHooks::Current();
+    const float distance =
+        hooks.distanceToBeat ? hooks.distanceToBeat(HD.construction.k_point, HD.construction.hill_size) : 0;
+    if (distance <= 0) return;
+    if (hooks.giveDistanceToBeat) hooks.giveDistanceToBeat(distance);
+    for (GameObject* object : DSTM->PutIndicatorOnDistance(
+             distance, ColorsLibrary::FromPacked(ColorsLibrary::green), DistanceMeasurement::IndicatorType::INDILINE, 1,
+             DistanceMeasurement::LayerOrder::ORDER_2, glm::vec4(0, 214 / 255.0f, 125 / 255.0f, 1), 0.2f, true)) {
+        toBeatIndicatorData.emplace_back(object);
+    }
+}
+
 void HillProperties::RefreshIndicators() {
     SetRecordIndicator();
+    try {
+        SetToBeatIndicator();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("SetToBeatIndicator err: ") + e.what());
+    }
     MeshLightningHelper::SetProperLayer(GetGameObject().FindChild("Holder/MeasurementObjects"), true, true);
 }
 

@@ -32,7 +32,8 @@ public:
 
     void InitializeHill(const HillData& _HD, bool is_hid_to_play);
     float GetDistancePass(glm::vec2 hit) const;
-    // Places the record marker again and puts the measurement objects on the static hill layer.
+    // Places the record and to-beat markers again and puts the measurement objects on the static
+    // hill layer.
     void RefreshIndicators();
     void CheckForRecord(float achieved_distance);
     static bool IsHillWithAdvancedProperties();
@@ -43,6 +44,8 @@ public:
     void SetLines(int k, int hs, const std::vector<std::vector<int>>& lists);
     void SetIndicators(int k, int hs, const std::vector<std::vector<int>>& lists);
     void SetRecordIndicator();
+    // In competitions, the distance that takes the lead: given to the heads-up displays and marked.
+    void SetToBeatIndicator();
     void ZerosAllTransforms();
     void SetProper2DRenderesZPositions(int HID, bool is_hid_to_play);
     void SetHillCoefficients();
@@ -54,6 +57,7 @@ public:
     bool Is_HID_to_play = false;
     TransparencyBudget transparencies;
     std::vector<Ref<GameObject>> recordIndicatorData;
+    std::vector<Ref<GameObject>> toBeatIndicatorData;
     // What the jump needs of this hill: gate, edge, finish, physics, measurement line and wind.
     JumpHill jumpHill;
     // The hill's model builder on "Holder/Construction".

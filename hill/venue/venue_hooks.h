@@ -21,6 +21,11 @@ struct VenueHooks {
     std::function<void(glm::vec4 sky)> skyChosen;
     // The player's jumper on the played hill, made once per venue; null for none.
     std::function<GameObject*(const JumpHill& playedHill)> createPlayer;
+    // The distance the current athlete needs to take the lead on a hill of this K and HS, from the
+    // competition's standings; 0 or less for none.
+    std::function<float(int kPoint, int hillSize)> distanceToBeat;
+    // Every gameplay heads-up display of the scene takes the distance to beat.
+    std::function<void(float distance)> giveDistanceToBeat;
 
     static VenueHooks& Current();
     // Back to a venue of bare hills.

@@ -117,7 +117,7 @@ void MovementControl::Update() {
     }
     if (countdown.Running()) {
         GateCountdown::Tick tick = countdown.Update(Time::RealtimeSinceStartup());
-        if (tick.shown) countdownShown = *tick.shown;
+        if (tick.shown) ShowCountdown(*tick.shown);
         if (tick.disqualify) CallDisqualify();
     }
     bc->ParametersCalculation(state, GetFALocal(), true);
@@ -187,8 +187,9 @@ void MovementControl::MyTryStarted() {
     if (auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr) props->IS_CONTROLLED_BY_PLAYER = true;
     Invoke("CallStart", JumpConstants::StartDelay, [this] {
         startTimerEnded = true;
-        countdownShown = *countdown.Start(Time::RealtimeSinceStartup()).shown;
+        ShowCountdown(*countdown.Start(Time::RealtimeSinceStartup()).shown);
     });
+    if (hud.attemptStarted) hud.attemptStarted();
     if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->ResetState(false);
     isJumpStartAllowed = true;
 }
@@ -209,10 +210,18 @@ void MovementControl::PushOff() {
     if (auto* bc = body ? body->GetComponent<BodyController>() : nullptr) bc->PushOff();
     if (auto* meter = body ? body->GetComponent<ValuesMeter>() : nullptr) meter->SetDefaulutGateRotationNew();
     if (model.pushOff) model.pushOff();
+    if (hud.pushedOff) hud.pushedOff();
+}
+
+void MovementControl::ShowCountdown(int shown) {
+    countdownShown = shown;
+    if (hud.countdown) hud.countdown(static_cast<float>(shown));
 }
 
 void MovementControl::InAir() {
     if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_INAIR);
+    if (auto* meter = body ? body->GetComponent<ValuesMeter>() : nullptr; meter && hud.tookOff)
+        hud.tookOff(meter->GetVelocityKmH());
 }
 
 void MovementControl::BounceNew(bool goodEnough) {

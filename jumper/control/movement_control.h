@@ -78,12 +78,23 @@ public:
         std::function<void()> reset;
     };
     ModelHooks model;
+    // What the heads-up display shows of the turn: the attempt's start (distance to beat and the
+    // empty countdown), each countdown number, the push-off that hides both, and the take-off
+    // speed once the edge is passed. Empty without a display.
+    struct HudHooks {
+        std::function<void()> attemptStarted;
+        std::function<void(float seconds)> countdown;
+        std::function<void()> pushedOff;
+        std::function<void(float kmh)> tookOff;
+    };
+    HudHooks hud;
     // Half the profile's lift-up range: how unevenly the air lifts the posture; 0 without a profile.
     float liftUpModifierRange = 0;
 
 private:
     GestureFrame ReadTouches() const;
     void PushOff();
+    void ShowCountdown(int shown);
     void ResetFunction(bool withWind);
     void DoOnBounce();
     Routine ResetFollowUp(bool withWind);

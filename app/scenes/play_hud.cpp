@@ -1,0 +1,71 @@
+#include "app/scenes/play_hud.h"
+
+#include "competition/control/distance_to_beat.h"
+#include "engine/core/game_object.h"
+#include "foundation/games/competition_hooks.h"
+#include "hill/venue/venue_hooks.h"
+#include "jumper/control/jump_report.h"
+#include "jumper/control/movement_control.h"
+#include "jumper/physics/jumper_object_names.h"
+#include "jumper/states/ski_jumper_properties.h"
+#include "ui/hud/canvas_manager.h"
+#include "ui/hud/hud_manager.h"
+
+namespace {
+
+template <typename F>
+void OnHud(F&& action) {
+    if (HUDManager* hud = HUDManager::Find()) action(*hud);
+}
+
+}  // namespace
+
+namespace PlayHud {
+
+void Add(GameObject& jumper) {
+    GameObject* control = jumper.FindChild(JumperObjectNames::Control);
+    auto* movement = control ? control->GetComponent<MovementControl>() : jumper.GetComponent<MovementControl>();
+    if (!movement) return;
+    movement->hud.attemptStarted = [movement] {
+        OnHud([](HUDManager& hud) {
+            hud.ShowToBeat();
+            hud.ShowTime();
+        });
+        GameObject* body = movement->Body();
+        const auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr;
+        CanvasManager* canvas = CanvasManager::Find();
+        if (!canvas || !props || !props->Hill()) return;
+        const WindGenerator& main = props->Hill()->wind.GetWindGenerator(WindIndex::MAIN);
+        canvas->ShowWind(main.GetWindStrength(), main.GetWindAngle());
+    };
+    movement->hud.countdown = [](float seconds) { OnHud([seconds](HUDManager& hud) { hud.SetCountDown(seconds); }); };
+    movement->hud.pushedOff = [] {
+        OnHud([](HUDManager& hud) {
+            hud.HideToBeat(true);
+            hud.HideTime(true);
+        });
+    };
+    movement->hud.tookOff = [](float kmh) { OnHud([kmh](HUDManager& hud) { hud.ShowSpeed(kmh); }); };
+}
+
+void Install() {
+    VenueHooks& venue = VenueHooks::Current();
+    venue.distanceToBeat = DistanceToBeat::ForCurrentAthlete;
+    venue.giveDistanceToBeat = [](float distance) {
+        for (HUDManager* hud : GameObject::FindObjectsOfType<HUDManager>()) hud->SetToBeat(distance);
+    };
+    CompetitionHooks& hooks = CompetitionHooks::Current();
+    // The rating first clears the jump's panels; a disqualified jump keeps its countdown at 0.
+    hooks.rateJump = [rate = std::move(hooks.rateJump)](const JumpReport& report) {
+        OnHud([&](HUDManager& hud) {
+            hud.HideAllShown(true, report.disqualified ? std::optional(HUDPanel::COUNTDOWN) : std::nullopt);
+        });
+        rate(report);
+    };
+    hooks.showResults = [show = std::move(hooks.showResults)](bool withAnimation) {
+        OnHud([](HUDManager& hud) { hud.HideAllShown(false); });
+        show(withAnimation);
+    };
+}
+
+}  // namespace PlayHud

@@ -1,0 +1,131 @@
+// The heads-up display in the real play scene. The first start's tutorial jump, flown by injected
+// touches only, shows the gate countdown's numbers and the take-off speed in their texts while the
+// tutorial keeps both panels from animating in, and the canvas around it names the hill and the
+// wind. A tournament jump against the computer field shows the speed panel in flight (and the
+// distance to beat at the gate when there is a leader); its flight is drawn to "hud-shots/hud_flight_<look>.png" in the working
+// directory (the build's tests/ folder under ctest).
+#include "app/game_app.h"
+#include "app/scripted/scripted_competition.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/renderer.h"
+#include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "foundation/games/game_mode_manager.h"
+#include "jumper/physics/jumper_object_names.h"
+#include "jumper/states/state_manager.h"
+#include "presentation/themes/theme_controller.h"
+#include "tests/support/played_game.h"
+#include "tests/support/screen_looks.h"
+#include "ui/hud/hud_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string CanvasText(std::string_view path) {
+    GameObject* object = GameObject::Find(std::string("CanvasHill/") + std::string(path));
+    const Text* text = object ? object->GetComponent<Text>() : nullptr;
+    return text ? text->GetText() : "<missing>";
+}
+
+bool Shown(const HUDManager& hud, HUDPanel panel) { return hud.GetPanel(panel)->transform.LocalScale().x > 0.99f; }
+
+StateManager* Jumper() {
+    GameObject* body = GameObject::Find(JumperObjectNames::PlayerBodyPath);
+    return body ? body->GetComponent<StateManager>() : nullptr;
+}
+
+TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
+    PlayedGame game(60);
+    std::optional<JumpDriver> driver;
+    std::set<std::string> countdowns;
+    std::string speedInFlight;
+    bool speedPanelShown = false;
+    std::string hillName, wind;
+    RunGame(game.options, [&] {
+        HUDManager* hud = HUDManager::Find();
+        StateManager* sm = Jumper();
+        if (SceneManager::GetActiveScene().Name() != "PlayScene" || !hud || !sm) return true;
+        const State state = sm->GetCurrentState();
+        if (state == State::STATE_GATE) countdowns.insert(hud->MainTextOf(HUDPanel::COUNTDOWN));
+        if (state == State::STATE_FLYING && speedInFlight.empty()) {
+            speedInFlight = hud->MainTextOf(HUDPanel::SPEED);
+            speedPanelShown = Shown(*hud, HUDPanel::SPEED);
+            hillName = CanvasText("HillNameText");
+            wind = CanvasText("WindValue");
+        }
+        if (!driver) driver.emplace(PlayedGame::GateToLanding());
+        driver->Step(*GameObject::Find(JumperObjectNames::PlayerBodyPath));
+        return state != State::STATE_LANDED;
+    });
+    EXPECT_TRUE(countdowns.count("10")) << "the countdown starts at 10";
+    EXPECT_TRUE(countdowns.count("9"));
+    EXPECT_TRUE(std::regex_match(speedInFlight, std::regex(R"(\d{2,3}\.\d km/h)"))) << speedInFlight;
+    EXPECT_FALSE(speedPanelShown) << "the tutorial jump keeps the speed panel in";
+    EXPECT_FALSE(hillName.empty());
+    EXPECT_TRUE(std::regex_match(wind, std::regex(R"(\d+\.\d m/s)"))) << wind;
+}
+
+class PlayHudFlight : public ::testing::TestWithParam<ScreenLook> {};
+
+TEST_P(PlayHudFlight, ATournamentJumpShowsTheSpeedInFlight) {
+    const ScreenLook look = GetParam();
+    const std::filesystem::path folder = std::filesystem::current_path() / "hud-shots";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path picture = folder / ("hud_flight" + look.FileSuffix());
+    std::filesystem::remove(picture);
+    PlayedGame game(120);
+    // The real renderer draws every frame; its own last-frame picture goes beside the flight's.
+    game.options.screenshot = (folder / ("last_frame" + look.FileSuffix())).string();
+    std::string toBeat, speed;
+    bool toBeatShown = false, speedShown = false;
+    int flyingFrames = 0;
+    ScriptedCompetition competition(
+        {.start =
+             [&] {
+                 Store::Current().SetInt("DARKMODE_ON", look.dark ? 1 : 0);
+                 ThemeController::RefreshState();
+                 std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
+                 GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &picked);
+             },
+         .watch =
+             [&](GameLoop&) {
+                 HUDManager* hud = HUDManager::Find();
+                 StateManager* sm = Jumper();
+                 if (!hud || !sm) return false;
+                 if (sm->GetCurrentState() == State::STATE_GATE && Shown(*hud, HUDPanel::TO_BEAT)) {
+                     toBeatShown = true;
+                     toBeat = hud->MainTextOf(HUDPanel::TO_BEAT);
+                 }
+                 if (sm->GetCurrentState() == State::STATE_FLYING && ++flyingFrames == 40) {
+                     speed = hud->MainTextOf(HUDPanel::SPEED);
+                     speedShown = Shown(*hud, HUDPanel::SPEED);
+                     EXPECT_TRUE(Renderer::Current()->Screenshot(picture));
+                 }
+                 return false;
+             },
+         .attemptEnded = [&] { return speed.empty(); }});
+    RunGame(game.options, [&] {
+        if (!look.Portrait()) PlayedGame::HoldLandscape();
+        return competition.Step();
+    });
+    // The player may open the series, with nobody to beat yet; once shown it reads in metres.
+    if (toBeatShown) {
+        EXPECT_TRUE(std::regex_match(toBeat, std::regex(R"(\d+(\.\d+)? m)"))) << toBeat;
+    }
+    EXPECT_TRUE(speedShown);
+    EXPECT_TRUE(std::regex_match(speed, std::regex(R"(\d{2,3}\.\d km/h)"))) << speed;
+    EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PlayHudFlight, AllScreenLooks(), ScreenLookName);
+
+}  // namespace

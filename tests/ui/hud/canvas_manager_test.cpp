@@ -1,0 +1,107 @@
+// The canvas around the jump: the contrast colour against the painted background, the turn in
+// and out over a quarter second with the always-shown children left alone, the elements each
+// mode shows, and the training attempts counter with its buttons.
+#include "ui/hud/canvas_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/player/player_properties.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/hud/hud_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+class CanvasTest : public UiTest {
+protected:
+    void Play(GameMode mode) {
+        std::vector<HillData> hills(1);
+        GameModeManager::GameModel = GameModel::Create(mode, &hills, std::nullopt);
+    }
+    CanvasManager& Canvas() {
+        if (!canvas) {
+            UiNode node = UiNode::Canvas(CanvasManager::ObjectName);
+            node.Image("Always").Object()->AddComponent<GameUIAlwaysShow>();
+            HudLayout::BuildCanvas(node);
+            canvas = node.Get<CanvasManager>();
+            engine->RunFrames(1);
+        }
+        return *canvas;
+    }
+    float Scale(std::string_view path) { return Canvas().GetGameObject().FindChild(path)->transform.LocalScale().x; }
+    float Angle(std::string_view path) {
+        return std::remainder(Canvas().GetGameObject().FindChild(path)->transform.LocalEulerAngles().y, 360.0f);
+    }
+
+    CanvasManager* canvas = nullptr;
+};
+
+TEST(CanvasContrast, TheColourStandsOutFromTheBackground) {
+    struct Case {
+        glm::vec4 background;
+        glm::vec4 colour;
+    };
+    // White is far from the base grey-brown and keeps it; the base itself first gives black, too
+    // close to it, and then grey; black gives grey at once.
+    for (const Case& c : {Case{Rgb(255, 255, 255), Rgb(89, 84, 81)}, Case{Rgb(89, 84, 81), Rgb(169, 169, 169)},
+                          Case{Rgb(0, 0, 0), Rgb(169, 169, 169)}}) {
+        const glm::vec4 got = CanvasManager::ContrastColour(c.background);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.colour[i], 1e-4f) << c.background.r;
+    }
+    EXPECT_NEAR(CanvasManager::ColourDistance(Rgb(255, 255, 255), Rgb(89, 84, 81)), 1556, 1);
+    EXPECT_NEAR(CanvasManager::ColourDistance(Rgb(0, 0, 0), Rgb(89, 84, 81)), 775, 1);
+}
+
+TEST_F(CanvasTest, TheCanvasTurnsOutEdgeOnOverAQuarterSecondAndBackAtOnce) {
+    Play(GameMode::TOURNAMENT);
+    ASSERT_TRUE(Canvas().isUITurnedOn());
+    EXPECT_FLOAT_EQ(Angle("HomeButton"), 0);
+    Canvas().HideUI();
+    EXPECT_FALSE(Canvas().isUITurnedOn());
+    engine->RunFrames(30);
+    EXPECT_NEAR(Angle("HomeButton"), -90, 0.01f);
+    EXPECT_NEAR(Angle("Always"), 0, 0.01f);
+    Canvas().TurnUI(true, true);
+    EXPECT_NEAR(Angle("HomeButton"), 0, 0.01f);
+}
+
+TEST_F(CanvasTest, EachModeShowsItsButtons) {
+    struct Case {
+        GameMode mode;
+        bool home, back, canBeat;
+    };
+    for (const Case& c : {Case{GameMode::TRAINING, true, false, true}, Case{GameMode::TOURNAMENT, true, false, false},
+                          Case{GameMode::SEASON, true, false, false}, Case{GameMode::CHALLENGE, false, true, false}}) {
+        Play(c.mode);
+        canvas = nullptr;
+        Canvas();
+        EXPECT_EQ(Scale("HomeButton"), c.home ? 1 : 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(Scale("BackButton"), c.back ? 1 : 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(Scale("CanBeat"), c.canBeat ? 1 : 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(Scale("RestartButton"), 0) << static_cast<int>(c.mode);
+        Destroy(&Canvas().GetGameObject());
+        engine->RunFrames(1);
+    }
+}
+
+TEST_F(CanvasTest, TrainingShowsItsAttemptsAndTheButtonsForMoreWhenNoneAreLeft) {
+    Play(GameMode::TRAINING);
+    for (int attempts : {4, 0}) {
+        PlayerProperties::SetTrainingAttempts(attempts);
+        Canvas().RefreshTrainingText();
+        EXPECT_EQ(Canvas().GetGameObject().FindChild("CanBeat/Att")->GetComponent<Text>()->GetText(),
+                  std::to_string(attempts));
+        EXPECT_EQ(Scale("HillButtons"), attempts <= 0 ? 1 : 0) << attempts;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "ui/hud/canvas_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/number_text.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/helpers/colors_library.h"
+#include "foundation/helpers/invariant_text.h"
+#include "foundation/player/player_properties.h"
+#include "foundation/settings/global_variables.h"
+#include "hill/venue/hill_opened.h"
+#include "presentation/sound/jukebox.h"
+#include "presentation/themes/theme_controller.h"
+#include "ui/navigation/navigation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+GameObject* Child(GameObject& root, std::string_view path) { return root.FindChild(path); }
+
+void Show(GameObject* object, bool shown) {
+    if (object) object->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+}
+
+void Write(GameObject* object, std::string text) {
+    if (auto* label = object ? object->GetComponent<Text>() : nullptr) label->SetText(std::move(text));
+}
+
+// Replaces the button's click listeners with `action` and the button sound.
+void Wire(GameObject* object, std::function<void()> action) {
+    auto* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([action = std::move(action)] {
+        Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
+        action();
+    });
+}
+
+void Tint(GameObject* object, glm::vec4 colour) {
+    if (!object) return;
+    if (auto* graphic = object->GetComponent<Graphic>()) graphic->SetColor(colour);
+}
+
+GameMode Mode() {
+    const GameModel* game = GameModeManager::GameModel.get();
+    return game ? game->GetCurrentGameMode() : GameMode::NONE;
+}
+
+}  // namespace
+
+CanvasManager* CanvasManager::Find() {
+    GameObject* canvas = GameObject::Find(ObjectName);
+    return canvas ? canvas->GetComponent<CanvasManager>() : nullptr;
+}
+
+void CanvasManager::Awake() {
+    for (Transform* child : GetGameObject().transform.Children())
+        if (!child->Owner().GetComponent<GameUIAlwaysShow>()) childs.emplace_back(&child->Owner());
+    TurnUI(true, true);
+}
+
+void CanvasManager::Start() {
+    GameObject& root = GetGameObject();
+    CanBeat = Ref<GameObject>(GameObject::Find("CanBeat", true));
+    Title = Ref<GameObject>(Child(root, "GameModeTitle"));
+    HillButtons = Ref<GameObject>(Child(root, "HillButtons"));
+    if (GameObject* prompt = Child(root, "DisablePixelationPrompt")) prompt->SetActive(false);
+    if (const HillData* hill = HillOpened::GetCurrentHill())
+        Write(Child(root, "HillNameText"), hill->GetHillName(false));
+    Wire(Child(root, "HomeButton"), [this] { Home(); });
+    if (auto* restart = Child(root, "RestartButton")) {
+        if (auto* button = restart->GetComponent<Button>()) button->onClick.RemoveAllListeners();
+        Show(restart, false);
+    }
+    LayOut();
+    RefreshTrainingText();
+}
+
+// Which of the fixed elements the current mode shows. Modes with online or creator features this
+// game does not carry (rating, deletion, the hill switcher) show their back button only.
+void CanvasManager::LayOut() {
+    GameObject& root = GetGameObject();
+    GameObject* home = Child(root, "HomeButton");
+    GameObject* back = Child(root, "BackButton");
+    const GameMode mode = Mode();
+    const bool tutorial = GlobalVariables::isTutorialSession();
+    const bool training = mode == GameMode::TRAINING && !tutorial;
+    const bool withBack = mode == GameMode::CHALLENGE || mode == GameMode::CREATOR_TESTING ||
+                          mode == GameMode::ONLINE || mode == GameMode::TC;
+    Show(home, !withBack);
+    Show(back, withBack);
+    if (withBack) Wire(back, [this] { Back(); });
+    Show(CanBeat.Get(), training);
+    Show(HillButtons.Get(), false);
+    Show(Title.Get(), mode == GameMode::DUEL);
+    if (training) {
+        if (GameObject* buy = HillButtons.Get() ? HillButtons->FindChild("BuyChallenge") : nullptr)
+            if (auto* button = buy->GetComponent<Button>())
+                button->onClick.AddListener([] { Jukebox::PlaySound(SoundsLibrary::BTN_DEF); });
+    }
+}
+
+void CanvasManager::TurnUI(bool val, bool instant) {
+    UIstatus = val;
+    turnFrom = val ? -90.0f : 0.0f;
+    turnTo = val ? 0.0f : -90.0f;
+    turnDuration = instant ? 0 : UI_turnTime;
+    turnElapsed = 0;
+    ApplyAngle(turnFrom);
+    turning = true;
+    if (instant) Update();
+}
+
+void CanvasManager::Update() {
+    if (!turning) return;
+    turnElapsed += Time::DeltaTime();
+    const float t = turnDuration > 0 ? std::clamp(turnElapsed / turnDuration, 0.0f, 1.0f) : 1.0f;
+    ApplyAngle(turnFrom + t * (turnTo - turnFrom));
+    if (t >= 1) turning = false;
+}
+
+void CanvasManager::ApplyAngle(float angle) {
+    for (const Ref<GameObject>& child : childs)
+        if (GameObject* object = child.Get()) object->transform.SetLocalEulerAngles({0, angle, 0});
+}
+
+void CanvasManager::RefreshTrainingText() {
+    GameObject* canBeat = CanBeat.Get();
+    if (!canBeat || canBeat->transform.LocalScale().x == 0) return;
+    if (Mode() != GameMode::TRAINING) return;
+    const int attempts = PlayerProperties::GetTrainingAttempts();
+    Write(canBeat->FindChild("Att"), IntToText(attempts));
+    Show(HillButtons.Get(), attempts <= 0);
+}
+
+void CanvasManager::ShowWind(float strength, float angleDegrees) {
+    Write(Child(GetGameObject(), "WindValue"), FormatFixed(strength, 1) + " m/s");
+    if (GameObject* arrow = Child(GetGameObject(), "WindArrow"))
+        arrow->transform.SetLocalEulerAngles({0, 0, angleDegrees});
+}
+
+void CanvasManager::Home() { Navigation::EscapePressed(); }
+void CanvasManager::Back() { Navigation::EscapePressed(); }
+
+float CanvasManager::ColourDistance(glm::vec4 e1, glm::vec4 e2) {
+    const glm::vec3 a = glm::vec3(e1) * 255.0f;
+    const glm::vec3 b = glm::vec3(e2) * 255.0f;
+    const float rmean = (a.r + b.r) / 2;
+    const glm::vec3 d = a - b;
+    return std::sqrt((512 + rmean) * d.r * d.r / 16 + 4 * d.g * d.g + (767 - rmean) * d.b * d.b / 16);
+}
+
+glm::vec4 CanvasManager::ContrastColour(glm::vec4 background) {
+    const glm::vec4 base(89 / 255.0f, 84 / 255.0f, 81 / 255.0f, 1);
+    const glm::vec4 grey(169 / 255.0f, 169 / 255.0f, 169 / 255.0f, 1);
+    const float value = std::max({background.r, background.g, background.b});
+    const float d0 = ColourDistance(background, base);
+    if (d0 >= 900) return base;
+    glm::vec4 colour = value < 0.3f ? grey : glm::vec4(glm::vec3(base) * (d0 / 900) * 0.75f, 1);
+    if (ColourDistance(background, colour) < 800)
+        colour = value < 0.5f ? grey : glm::vec4(10 / 255.0f, 8 / 255.0f, 6 / 255.0f, 1);
+    return colour;
+}
+
+void CanvasManager::SetCanvasConstrast(glm::vec4 background) {
+    const glm::vec4 colour = ContrastColour(background);
+    current_saved = colour;
+    GameObject& root = GetGameObject();
+    // The buttons carry words, not icons: their labels take the colour, their fills stay neutral.
+    for (const char* path : {"HomeButton/Text", "WindArrow", "CameraButton/Text", "BackButton/Text", "HillNameText",
+                             "WindValue", "GameModeTitle/Title", "GameModeTitle/Desc", "HillButtons/Title",
+                             "HillButtons/Ad/Desc", "HillButtons/BuyChallenge/Desc"})
+        Tint(Child(root, path), colour);
+    if (GameObject* restart = Child(root, "RestartButton")) Tint(restart->FindChild("Text"), colour);
+    if (GameObject* canBeat = CanBeat.Get())
+        for (const char* path : {"Title", "Desc", "Att"}) Tint(canBeat->FindChild(path), colour);
+}

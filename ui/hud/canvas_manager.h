@@ -1,0 +1,60 @@
+// Area ui/hud: the play scene's heads-up display and the canvas around the jump
+// CanvasManager: the play scene's canvas "CanvasHill" around the jump. Once per load it shows the
+// elements the current game's mode uses (home or back button, restart, the attempts counter and
+// its buttons, the mode's title) and names the played hill; it turns its elements in and out
+// edge-on, keeps the attempts counter current and recolours itself for contrast with the painted
+// background. Children marked GameUIAlwaysShow never turn out.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+#include <glm/vec4.hpp>
+
+#include <vector>
+
+// A child of the canvas that stays when the canvas turns out.
+class GameUIAlwaysShow : public Component {};
+
+class CanvasManager : public Component {
+public:
+    static constexpr float UI_turnTime = 0.25f;
+    static constexpr const char* ObjectName = "CanvasHill";
+
+    static CanvasManager* Find();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void TurnUI(bool val, bool instant);
+    bool isUITurnedOn() const { return UIstatus; }
+    void HideUI() { TurnUI(false, false); }
+    void RefreshTrainingText();
+    // The played hill's main wind beside the arrow that points the way it blows.
+    void ShowWind(float strength, float angleDegrees);
+    void SetCanvasConstrast(glm::vec4 background);
+    static float ColourDistance(glm::vec4 e1, glm::vec4 e2);
+    // The contrast colour for a background, alpha 1.
+    static glm::vec4 ContrastColour(glm::vec4 background);
+    void Home();
+    void Back();
+
+    glm::vec4 current_saved{0};
+
+private:
+    void LayOut();
+    void ApplyAngle(float angle);
+
+    Ref<GameObject> CanBeat;
+    Ref<GameObject> Title;
+    Ref<GameObject> HillButtons;
+    std::vector<Ref<GameObject>> childs;
+    bool UIstatus = true;
+    // The running turn: from one angle to another over a duration, from a start time.
+    bool turning = false;
+    float turnFrom = 0;
+    float turnTo = 0;
+    float turnDuration = 0;
+    float turnElapsed = 0;
+};

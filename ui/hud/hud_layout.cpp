@@ -1,0 +1,166 @@
+#include "ui/hud/hud_layout.h"
+
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_animator.h"
+#include "foundation/helpers/colors_library.h"
+#include "foundation/settings/global_variables.h"
+#include "presentation/themes/theme_controller.h"
+#include "ui/hud/canvas_manager.h"
+#include "ui/hud/hud_manager.h"
+
+namespace {
+
+constexpr float Margin = 48;
+constexpr float Gap = 24;
+constexpr float ButtonSize = 120;
+constexpr glm::vec2 PanelSize{330, 150};
+constexpr float TitleSize = 34;
+constexpr float ValueSize = 56;
+constexpr float TextSize = 40;
+// The top row sits under the canvas's buttons and wind line.
+constexpr float TopRowY = -(Margin + ButtonSize + Gap + ButtonSize + Gap);
+constexpr float TurnTime = 0.25f;
+
+glm::vec4 Card() {
+    return ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
+                                                                     : ThemeController::white);
+}
+glm::vec4 Neutral() { return ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()); }
+glm::vec4 TextColor() { return ColorsLibrary::FromPacked(ThemeController::GetTextColor()); }
+
+UiAnimationState Scale(const char* name, float from, float to, float length) {
+    UiAnimationState state{name, length, false, {}};
+    state.tracks.push_back({"", UiAnimatedProperty::SCALE, {{0, glm::vec3(from)}, {length, glm::vec3(to)}}});
+    return state;
+}
+
+// A card with its title and main value under "Results", hidden until shown.
+UiNode Panel(UiNode row, const char* name, const char* title, const char* valueName, const char* show, const char* hide,
+             const char* hideEnd) {
+    UiNode panel = row.Image(name, Card()).Size(PanelSize.x, PanelSize.y).Scale(0);
+    UiNode results = panel.Node("Results").Anchors({0, 0}, {1, 1}).Stretch();
+    results.Label("Title", title, TitleSize)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Size(0, 50)
+        .Position(0, -12)
+        .Color(TextColor());
+    results.Label(valueName, "", ValueSize)
+        .Anchors({0, 0}, {1, 0})
+        .Pivot({0.5f, 0})
+        .Size(0, 80)
+        .Position(0, 12)
+        .Color(TextColor());
+    auto* animator = panel.Object()->AddComponent<UiAnimator>();
+    animator->AddState(Scale(show, 0, 1, TurnTime));
+    if (hide) animator->AddState(Scale(hide, 1, 0, TurnTime));
+    if (hideEnd) animator->AddState(Scale(hideEnd, 0, 0, 0));
+    return panel;
+}
+
+UiNode Row(UiNode hud, const char* canvas, const char* holder, const char* name, bool top) {
+    UiNode area = hud.Node(canvas).Anchors({0, 0}, {1, 1}).Stretch();
+    UiNode panels = area.Node(holder).Anchors({0, 0}, {1, 1}).Stretch();
+    UiNode row = panels.HorizontalList(name, Gap)
+                     .Anchor({0.5f, top ? 1.0f : 0.0f})
+                     .Pivot({0.5f, top ? 1.0f : 0.0f})
+                     .Size(2 * PanelSize.x + Gap, PanelSize.y)
+                     .Position(0, top ? TopRowY : Margin);
+    auto* group = row.Get<HorizontalOrVerticalLayoutGroup>();
+    group->childAlignment = TextAnchor::MIDDLE_CENTER;
+    group->childControlCrossSize = false;
+    return row;
+}
+
+UiNode OrientedCanvas(const char* name, int sortingOrder) {
+    UiNode canvas = UiNode::Canvas(name, sortingOrder);
+    if (!GlobalVariables::IsOrientationPortrait()) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
+    return canvas;
+}
+
+UiNode Button(UiNode parent, const char* name, const char* label, float width = ButtonSize) {
+    UiNode button = parent.Button(name, label, Neutral(), TextSize).Size(width, ButtonSize);
+    button.Find("Text").Color(TextColor());
+    return button;
+}
+
+UiNode Words(UiNode parent, const char* name, const char* text, TextAnchor alignment = TextAnchor::MIDDLE_LEFT) {
+    return parent.Label(name, text, TextSize, alignment).Color(TextColor());
+}
+
+}  // namespace
+
+namespace HudLayout {
+
+UiNode BuildHud() {
+    UiNode hud = OrientedCanvas(HUDManager::ObjectName, 80);
+    UiNode top = Row(hud, "CanvasPanelTop", "PanelsHolder", "PanelTop", true);
+    Panel(top, "ToBeatManagerHolder", "TO BEAT", "Value", "ToBeatShow", "ToBeatHide", "ToBeatHideEnd");
+    UiNode time = Panel(top, "TimeManagerHolder", "GATE", "Value", "ShowTime", "HideTime", "HideTimeEnd");
+    time.Find("Results")
+        .Image("Image", ColorsLibrary::FromPacked(ColorsLibrary::yellow))
+        .Anchors({0, 0}, {0, 1})
+        .Pivot({0, 0.5f})
+        .Size(12, 0);
+    UiNode bottom = Row(hud, "CanvasPanelBottom", "PanelsHolder", "PanelBottom", false);
+    Panel(bottom, "SpeedManagerHolder", "SPEED", "TakeOffSpeed", "ShowUpSpeed", "HideSpeed", nullptr);
+    Panel(bottom, "RecordManagerHolder", "RECORD", "Value", "ShowUpRecord", nullptr, nullptr);
+    hud.Node("ResultPanels").Anchors({0, 0}, {1, 1}).Stretch();
+    hud.Object()->AddComponent<HUDManager>();
+    return hud;
+}
+
+void BuildCanvas(UiNode canvas) {
+    Button(canvas, "HomeButton", "HOME", 180).Anchor({0, 1}).Pivot({0, 1}).Position(Margin, -Margin);
+    Button(canvas, "BackButton", "BACK", 180).Anchor({0, 1}).Pivot({0, 1}).Position(Margin, -Margin).Scale(0);
+    Button(canvas, "RestartButton", "RESTART", 260)
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .Position(Margin + 180 + Gap, -Margin)
+        .Scale(0);
+    Words(canvas, "HillNameText", "", TextAnchor::MIDDLE_CENTER)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Size(-2 * (Margin + 260 + Gap), ButtonSize)
+        .Position(0, -Margin);
+    const float windY = -(Margin + ButtonSize + Gap);
+    canvas.Image("WindArrow", TextColor())
+        .Anchor({0, 1})
+        .Pivot({0.5f, 0.5f})
+        .Size(90, 16)
+        .Position(Margin + 45, windY - ButtonSize / 2);
+    Words(canvas, "WindValue", "")
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .Size(300, ButtonSize)
+        .Position(Margin + 90 + Gap, windY);
+    UiNode canBeat = canvas.Node("CanBeat").Anchor({1, 1}).Pivot({1, 1}).Size(420, ButtonSize).Position(-Margin, windY);
+    Words(canBeat, "Title", "", TextAnchor::MIDDLE_RIGHT).Anchors({0, 0}, {1, 1}).Stretch(0, 0, 80, 0);
+    Words(canBeat, "Desc", "ATTEMPTS:", TextAnchor::MIDDLE_RIGHT).Anchors({0, 0}, {1, 1}).Stretch(0, 0, 80, 0);
+    Words(canBeat, "Att", "", TextAnchor::MIDDLE_RIGHT).Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(70, 0);
+    UiNode title = canvas.Node("GameModeTitle")
+                       .Anchors({0, 1}, {1, 1})
+                       .Pivot({0.5f, 1})
+                       .Size(0, 2 * ButtonSize)
+                       .Position(0, -(Margin + ButtonSize + Gap));
+    Words(title, "Title", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0.5f}, {1, 1}).Stretch();
+    Words(title, "Desc", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 0.5f}).Stretch();
+    UiNode buttons = canvas.VerticalList("HillButtons", Gap)
+                         .Anchor({1, 1})
+                         .Pivot({1, 1})
+                         .Size(420, 3 * ButtonSize)
+                         .Position(-Margin, windY - ButtonSize - Gap);
+    Words(buttons, "Title", "NO ATTEMPTS LEFT", TextAnchor::MIDDLE_RIGHT).Size(420, ButtonSize);
+    Words(Button(buttons, "Ad", "", 420), "Desc", "WATCH FOR ATTEMPTS", TextAnchor::MIDDLE_CENTER)
+        .Anchors({0, 0}, {1, 1})
+        .Stretch();
+    Words(Button(buttons, "BuyChallenge", "", 420), "Desc", "GET MORE", TextAnchor::MIDDLE_CENTER)
+        .Anchors({0, 0}, {1, 1})
+        .Stretch();
+    canvas.Node("DisablePixelationPrompt").Active(false);
+    canvas.Object()->AddComponent<CanvasManager>();
+}
+
+}  // namespace HudLayout
