@@ -41,6 +41,12 @@ UiNode UiNode::Canvas(std::string name, int sortingOrder, GameObject* parent) {
     return UiNode(root);
 }
 
+UiNode UiNode::OrientedCanvas(std::string name, int sortingOrder, bool portrait) {
+    UiNode canvas = Canvas(std::move(name), sortingOrder);
+    if (!portrait) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
+    return canvas;
+}
+
 RectTransform& UiNode::Rect() const {
     if (auto* rect = object->GetComponent<RectTransform>()) return *rect;
     return *object->AddComponent<RectTransform>();

@@ -27,6 +27,9 @@ public:
 
     // A root canvas (screen overlay) with a scaler for the 1080-wide reference layout.
     static UiNode Canvas(std::string name, int sortingOrder = 0, GameObject* parent = nullptr);
+    // A canvas whose reference area follows the screen's shape: 1080 x 1920 in portrait,
+    // 1920 x 1080 in landscape.
+    static UiNode OrientedCanvas(std::string name, int sortingOrder, bool portrait);
 
     GameObject* Object() const { return object; }
     operator GameObject*() const { return object; }

@@ -37,13 +37,6 @@ glm::vec4 Accent() { return ColorsLibrary::FromPacked(ThemeController::greenShad
 glm::vec4 TextColor() { return ColorsLibrary::FromPacked(ThemeController::GetTextColor()); }
 const Layout& Current() { return GlobalVariables::IsOrientationPortrait() ? Portrait : Landscape; }
 
-// The reference area is 1080 x 1920 in portrait and 1920 x 1080 in landscape.
-UiNode OrientedCanvas(const char* name, int sortingOrder) {
-    UiNode canvas = UiNode::Canvas(name, sortingOrder);
-    if (!GlobalVariables::IsOrientationPortrait()) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
-    return canvas;
-}
-
 UiNode Control(UiNode group, const char* name, const char* label, float width = ControlSize) {
     UiNode button = group.Button(name, label, Neutral(), FontSize).Size(width, ControlSize);
     button.Find("Text").Color(TextColor());
@@ -78,7 +71,7 @@ namespace CameraPanel {
 
 UiNode Build() {
     const Layout& l = Current();
-    UiNode canvas = OrientedCanvas("CameraController", 100);
+    UiNode canvas = UiNode::OrientedCanvas("CameraController", 100, GlobalVariables::IsOrientationPortrait());
     UiNode all = canvas.Image("All", Card()).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, 48);
     all.Size(l.panel.x, l.panel.y).Active(false);
     UiNode presets = all.Node("PRESETS").Anchor(l.gridAnchor).Size(0, 0).Scale(GridScale);
@@ -113,7 +106,7 @@ UiNode Build() {
 }
 
 UiNode BuildHud() {
-    UiNode canvas = OrientedCanvas(HudCanvasName, 90);
+    UiNode canvas = UiNode::OrientedCanvas(HudCanvasName, 90, GlobalVariables::IsOrientationPortrait());
     // Top right, clear of the jump's own touches in the middle of the screen.
     canvas.Button("CameraButton", "CAM", Neutral(), FontSize)
         .Anchor({1, 1})

@@ -74,12 +74,6 @@ UiNode Row(UiNode hud, const char* canvas, const char* holder, const char* name,
     return row;
 }
 
-UiNode OrientedCanvas(const char* name, int sortingOrder) {
-    UiNode canvas = UiNode::Canvas(name, sortingOrder);
-    if (!GlobalVariables::IsOrientationPortrait()) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
-    return canvas;
-}
-
 UiNode Button(UiNode parent, const char* name, const char* label, float width = ButtonSize) {
     UiNode button = parent.Button(name, label, Neutral(), TextSize).Size(width, ButtonSize);
     button.Find("Text").Color(TextColor());
@@ -95,7 +89,7 @@ UiNode Words(UiNode parent, const char* name, const char* text, TextAnchor align
 namespace HudLayout {
 
 UiNode BuildHud() {
-    UiNode hud = OrientedCanvas(HUDManager::ObjectName, 80);
+    UiNode hud = UiNode::OrientedCanvas(HUDManager::ObjectName, 80, GlobalVariables::IsOrientationPortrait());
     UiNode top = Row(hud, "CanvasPanelTop", "PanelsHolder", "PanelTop", true);
     Panel(top, "ToBeatManagerHolder", "TO BEAT", "Value", "ToBeatShow", "ToBeatHide", "ToBeatHideEnd");
     UiNode time = Panel(top, "TimeManagerHolder", "GATE", "Value", "ShowTime", "HideTime", "HideTimeEnd");
