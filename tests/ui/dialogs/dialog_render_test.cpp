@@ -12,6 +12,7 @@
 #include "foundation/scenes/manage_level.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/support/offscreen_screen.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -47,16 +48,10 @@ class DialogRender : public EngineStoreTest, public ::testing::WithParamInterfac
 
 TEST_P(DialogRender, DrawsEveryKindInsideTheScreenAndWritesItAsPng) {
     const ScreenLook look = GetParam();
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
-    Window* window = engine->AddModule<Window>(WindowOptions{"dialogs", look.size.x, look.size.y, false, true});
-    ASSERT_TRUE(window->IsOpen());
-    GlRenderer* renderer = engine->AddModule<GlRenderer>(*window);
-    ASSERT_TRUE(renderer->Ready());
-    UiModule::Get();
+    GlRenderer* renderer = OpenOffscreenScreen(*engine, look, "dialogs");
+    ASSERT_NE(renderer, nullptr);
     Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
-    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
-        ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
     auto* manager = GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
     engine->RunFrame();
 

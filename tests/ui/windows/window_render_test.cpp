@@ -18,6 +18,7 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/records/hill_data.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/support/offscreen_screen.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "ui/banners/banner_template.h"
@@ -80,17 +81,11 @@ class ScreensRender : public EngineStoreTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         look = GetParam();
         GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
-        window = engine->AddModule<Window>(WindowOptions{"screens", look.size.x, look.size.y, false, true});
-        ASSERT_TRUE(window->IsOpen());
-        renderer = engine->AddModule<GlRenderer>(*window);
-        ASSERT_TRUE(renderer->Ready());
-        UiModule::Get();
+        renderer = OpenOffscreenScreen(*engine, look, "screens");
+        ASSERT_NE(renderer, nullptr);
         RegisterWindowTemplates();
-        GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
-            Theme(ThemeController::GetBackgroundColor());
         folder = std::filesystem::current_path() / "ui-screens";
         std::filesystem::create_directories(folder);
     }
@@ -107,7 +102,6 @@ protected:
     }
 
     ScreenLook look;
-    Window* window = nullptr;
     GlRenderer* renderer = nullptr;
     std::filesystem::path folder;
 };
