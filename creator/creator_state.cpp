@@ -1,0 +1,3 @@
+#include "creator/creator_state.h"
+
+void ResetCreatorState() {}

@@ -1,0 +1,3 @@
+#include "profile/profile_state.h"
+
+void ResetProfileState() {}
