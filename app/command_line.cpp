@@ -16,6 +16,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             options.log = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--sound") {
+            options.sound = true;
         } else if (arg == "--data-dir") {
             auto dir = value();
             if (!dir || dir->empty()) return {std::nullopt, "--data-dir needs a folder"};

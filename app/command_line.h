@@ -1,4 +1,4 @@
-// The game's command line: `skijump [--data-dir DIR] [--log] [--headless] [--frames N]
+// The game's command line: `skijump [--data-dir DIR] [--log] [--headless] [--sound] [--frames N]
 // [--screenshot FILE]`.
 #pragma once
 
@@ -10,7 +10,8 @@ struct CommandLine {
     std::string dataDir;
     bool log = false;
     bool headless = false;
-    int frames = -1;  // run until quit when negative
+    bool sound = false;  // a headless run plays through the sound device too
+    int frames = -1;     // run until quit when negative
     std::string screenshot;
 };
 

@@ -71,7 +71,7 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
 
     // Made here, once, so that no module is added while the engine walks its modules.
     engine.AddModule<Physics2DWorld>();
-    engine.AddModule<AudioModule>(options.headless ? AudioOutput::NONE : AudioOutput::DEVICE);
+    engine.AddModule<AudioModule>(options.headless && !options.sound ? AudioOutput::NONE : AudioOutput::DEVICE);
     UiModule::Get();
     InstallFaderDrawer();
 

@@ -20,11 +20,17 @@ ALCdevice* Device(void* p) { return static_cast<ALCdevice*>(p); }
 }  // namespace
 
 AudioModule::AudioModule(AudioOutput requested, int loopbackFrequency) : output(requested) {
-    if (output == AudioOutput::NONE) return;
+    if (output == AudioOutput::LOOPBACK) {
+        frequency = loopbackFrequency;
+        OpenDevice();
+    }
+}
+
+bool AudioModule::OpenDevice() {
+    if (device || output == AudioOutput::NONE) return device != nullptr;
     ALCdevice* dev = nullptr;
     std::vector<ALCint> attributes;
     if (output == AudioOutput::LOOPBACK) {
-        frequency = loopbackFrequency;
         dev = alcLoopbackOpenDeviceSOFT(nullptr);
         if (dev && !alcIsRenderFormatSupportedSOFT(dev, frequency, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
             alcCloseDevice(dev);
@@ -38,7 +44,7 @@ AudioModule::AudioModule(AudioOutput requested, int loopbackFrequency) : output(
     if (!dev) {
         Log::Warning("NO SOUND DEVICE: PLAYING SILENTLY");
         output = AudioOutput::NONE;
-        return;
+        return false;
     }
     bool hasEfx = alcIsExtensionPresent(dev, "ALC_EXT_EFX") == ALC_TRUE;
     if (hasEfx) attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 2});
@@ -49,7 +55,7 @@ AudioModule::AudioModule(AudioOutput requested, int loopbackFrequency) : output(
         alcCloseDevice(dev);
         Log::Warning("SOUND DEVICE REFUSED A CONTEXT: PLAYING SILENTLY");
         output = AudioOutput::NONE;
-        return;
+        return false;
     }
     device = dev;
     context = ctx;
@@ -61,6 +67,8 @@ AudioModule::AudioModule(AudioOutput requested, int loopbackFrequency) : output(
     }
     // Every sound of the game is heard the same from anywhere: no distance fall-off.
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, masterVolume);
+    return true;
 }
 
 AudioModule::~AudioModule() {
@@ -94,7 +102,6 @@ void AudioModule::SetMasterVolume(float volume) {
 }
 
 void AudioModule::BeginFrame() {
-    if (device) return;
     float seconds = Time::UnscaledDeltaTime();
     for (AudioSource* source : sources) source->AdvanceSilently(seconds);
 }

@@ -1,5 +1,6 @@
 // AudioModule: the engine module behind the audio components. It opens the sound device
-// (OpenAL Soft), or OpenAL Soft's loopback device for tests that measure what would be heard, or
+// (OpenAL Soft) when the first sound starts, so a game whose sound and music are switched off
+// never opens one; or OpenAL Soft's loopback device for tests that measure what would be heard; or
 // nothing at all in headless runs, where sources still keep their playback state and position
 // against the clock so that game logic sees the same answers. Filters need the device's EFX
 // extension; without it sources play unfiltered.
@@ -18,7 +19,7 @@ enum class AudioOutput { NONE, DEVICE, LOOPBACK };
 
 class AudioModule : public EngineModule {
 public:
-    // DEVICE falls back to NONE (with a logged warning) when no device opens.
+    // DEVICE falls back to NONE (with a logged warning) when no device opens at the first sound.
     explicit AudioModule(AudioOutput output = AudioOutput::DEVICE, int loopbackFrequency = 44100);
     ~AudioModule() override;
     AudioModule(const AudioModule&) = delete;
@@ -30,7 +31,8 @@ public:
     static AudioModule* Find();
 
     AudioOutput Output() const { return output; }
-    bool HasDevice() const { return output != AudioOutput::NONE; }
+    // Whether a device (the sound card's or the loopback) is open now.
+    bool HasDevice() const { return device != nullptr; }
     bool HasEfx() const { return efx; }
     int Frequency() const { return frequency; }
 
@@ -44,7 +46,9 @@ public:
     // Advances silent playback by the frame's unscaled time.
     void BeginFrame() override;
 
-    // Used by the audio components.
+    // Used by the audio components. OpenDevice opens the sound device on the first call and
+    // answers whether one is open.
+    bool OpenDevice();
     uint32_t BufferFor(const AudioClip& clip);
     void ForgetClip(uint64_t clipId);
     void Register(AudioSource& source);

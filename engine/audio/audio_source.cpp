@@ -52,7 +52,11 @@ void AudioSource::ReleaseDevice(bool deleteObjects) {
 
 void AudioSource::Prepare(Voice& voice) {
     AudioModule& audio = Audio();
-    if (!audio.HasDevice() || voice.source) return;
+    if (voice.source) return;
+    // A voice nobody can hear does not open the device: with sound and music switched off the
+    // game never opens it. It plays silently and moves onto the device once it is turned up.
+    if (!audio.HasDevice() && volume * voice.volumeScale <= 0) return;
+    if (!audio.OpenDevice()) return;
     alGenSources(1, &voice.source);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(voice.source, AL_POSITION, 0, 0, 0);
@@ -113,8 +117,21 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
 
 void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
+    MoveOntoDevice(main, loop);
+    for (Voice& v : oneShots) MoveOntoDevice(v, false);
     ApplyGainAndPitch(main);
     for (Voice& v : oneShots) ApplyGainAndPitch(v);
+}
+
+void AudioSource::MoveOntoDevice(Voice& voice, bool looping) {
+    if (voice.source || !voice.playing || !voice.clip) return;
+    Prepare(voice);
+    if (!voice.source) return;
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(AudioModule::Get().BufferFor(*voice.clip)));
+    alSourcei(voice.source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    alSourcePlay(voice.source);
+    alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(voice.position));
+    if (voice.paused) alSourcePause(voice.source);
 }
 
 void AudioSource::SetPitch(float value) {
@@ -236,7 +253,7 @@ void AudioSource::OnDisable() {
 
 void AudioSource::AdvanceSilently(float seconds) {
     auto advance = [this, seconds](Voice& v, bool looping) {
-        if (!v.playing || v.paused || !v.clip) return;
+        if (v.source || !v.playing || v.paused || !v.clip) return;
         v.position += seconds * pitch;
         double length = v.clip->Length();
         if (v.position < length) return;

@@ -58,11 +58,11 @@ public:
 private:
     friend class AudioModule;
     struct Voice {
-        uint32_t source = 0;  // device source, 0 without a device
+        uint32_t source = 0;  // device source, 0 while it plays silently
         std::shared_ptr<AudioClip> clip;
         float volumeScale = 1.0f;
         uint64_t startedOrder = 0;
-        // Silent playback (no device).
+        // Silent playback (no device, or not yet heard).
         double position = 0;
         bool playing = false;
         bool paused = false;
@@ -73,6 +73,8 @@ private:
     void ApplyGainAndPitch(Voice& voice) const;
     void ApplyFilters(Voice& voice);
     void StartVoice(Voice& voice, float fromSeconds, bool looping);
+    // A voice started silently that has become audible goes on playing on the device.
+    void MoveOntoDevice(Voice& voice, bool looping);
     bool VoicePlaying(const Voice& voice) const;
     void StopVoice(Voice& voice);
     void AdvanceSilently(float seconds);

@@ -174,10 +174,10 @@ TEST(DeviceAudio, PlaysOnTheSoundDevice) {
     // With ALSOFT_DRIVERS=null OpenAL Soft opens its null output, which mixes but makes no sound.
     Engine engine({.headless = true, .frameTime = 0.02f});
     AudioModule* audio = engine.AddModule<AudioModule>(AudioOutput::DEVICE);
-    if (!audio->HasDevice()) GTEST_SKIP() << "no sound device";
     auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
     source->SetClip(Tone(440, 2));
     source->Play();
+    if (!audio->HasDevice()) GTEST_SKIP() << "no sound device";
     EXPECT_TRUE(source->IsPlaying());
     source->Pause();
     EXPECT_FALSE(source->IsPlaying());
@@ -186,6 +186,27 @@ TEST(DeviceAudio, PlaysOnTheSoundDevice) {
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(source->Time(), 0);
+}
+
+TEST(DeviceAudio, IsOpenedOnlyWhenTheFirstSoundIsHeard) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    AudioModule* audio = engine.AddModule<AudioModule>(AudioOutput::DEVICE);
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(Tone(440, 2));
+    source->SetVolume(0);
+    source->Play();
+    source->PlayOneShot(Tone(660, 1));
+    engine.RunFrames(25);
+    // Muted music and switched-off sounds play silently, against the clock.
+    EXPECT_FALSE(audio->HasDevice());
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), 0.5f, 1e-3);
+
+    // Turned up, the voice goes on where it is, now on the device.
+    source->SetVolume(0.5f);
+    if (!audio->HasDevice()) GTEST_SKIP() << "no sound device";
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), 0.5f, 0.05f);
 }
 
 TEST(AudioClip, DecodesWavAndOgg) {
