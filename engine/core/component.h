@@ -69,6 +69,11 @@ public:
     void StopAllCoroutines();
     bool IsRoutineRunning(RoutineHandle handle) const;
 
+    // A component that films what the frame moved (a camera rig) runs its LateUpdate after every
+    // other component's, so it never sees where the objects stood before their own late moves.
+    void RunLateUpdateLast() { lateUpdateLast = true; }
+    bool RunsLateUpdateLast() const { return lateUpdateLast; }
+
     // Named operations, called by name from animation events, messages and Invoke(name, delay).
     void DefineOperation(const std::string& name, std::function<void()> operation);
     bool HasOperation(std::string_view name) const;
@@ -83,6 +88,7 @@ private:
     bool awoken = false;
     bool started = false;
     bool enabledCalled = false;  // OnEnable delivered and OnDisable not yet
+    bool lateUpdateLast = false;
     size_t registryIndex = 0;
     std::map<std::string, std::function<void()>, std::less<>> operations;
 };

@@ -158,8 +158,14 @@ void World::RunUpdate() {
 }
 
 void World::RunLateUpdate() {
+    bool anyLast = false;
+    ForActive(components, [&anyLast](Component& c) {
+        anyLast = anyLast || c.lateUpdateLast;
+        if (c.started && !c.lateUpdateLast) c.LateUpdate();
+    });
+    if (!anyLast) return;
     ForActive(components, [](Component& c) {
-        if (c.started) c.LateUpdate();
+        if (c.started && c.lateUpdateLast) c.LateUpdate();
     });
 }
 

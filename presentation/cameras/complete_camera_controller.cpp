@@ -18,6 +18,7 @@
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
 #include "presentation/cameras/keyboard_mouse_input_flags.h"
 #include "presentation/cameras/universal_camera_control.h"
+#include "presentation/parallax/parallax_system.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -76,6 +77,9 @@ void CompleteCameraController::CamBackgroundPass(std::optional<glm::vec4> sky, b
 }
 
 void CompleteCameraController::Start() {
+    // The cameras riding on the jumper's head would otherwise stand where the head was before
+    // the skin followed the body this frame: at flying speed inside the helmet.
+    RunLateUpdateLast();
     ShadowsEnabled = GlobalVariables::GetSettings(SettingsType::SHADOWS_QUALITY) != 0;
     RefreshOffsets();
     RefreshPixelation();
@@ -329,7 +333,21 @@ void CompleteCameraController::RefreshReverse() {
         glm::vec3 at = RefreshCamPosition();
         if (p.isReversed) t.SetPosition({at.x, at.y, -at.z});
     }
+    if (ParallaxSystem* ps = Parallax()) ps->EnableParallaxOnSide(ParallaxSideNow());
     RefreshOffsets();
+}
+
+ParallaxSide CompleteCameraController::ParallaxSideNow() const {
+    const ParallaxSide side = presetOriginal.side;
+    if (!currentPreset.isReversed || side == ParallaxSide::BOTH) return side;
+    return side == ParallaxSide::LEFT ? ParallaxSide::RIGHT : ParallaxSide::LEFT;
+}
+
+ParallaxSystem* CompleteCameraController::Parallax() {
+    if (!PS)
+        if (GameObject* holder = GameObject::Find(ParallaxSystem::ObjectName))
+            PS = holder->GetComponent<ParallaxSystem>();
+    return PS.Get();
 }
 
 void CompleteCameraController::RefreshOffsets() { GetTransform().SetLocalEulerAngles(currentPreset.rot.Vector3()); }
@@ -364,7 +382,9 @@ void CompleteCameraController::OverrideShaker(int level) {
 }
 
 void CompleteCameraController::SetCameraHinge(CameraHinge hinge) {
+    const bool changed = hinge != camHinge;
     camHinge = hinge;
+    if (ParallaxSystem* ps = changed ? Parallax() : nullptr) ps->RefeshParallaxScales();
     HillCameraControllerGameplay* presets = Presets();
     if (!presets) return;
     if (hinge == CameraHinge::THRESHOLD) {

@@ -39,6 +39,8 @@ struct Shot {
     float cameraAboveSlope;
     bool portrait;
     bool insideJumper;
+    // How far the camera stands from where its preset puts it on the head, where it rides there.
+    float offHead;
 };
 
 struct Filming {
@@ -114,9 +116,14 @@ TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
             const int visible = static_cast<int>(std::count_if(slope.begin(), slope.end(), [&](const glm::vec3& p) {
                 return OnScreen(cam.WorldToScreenPoint(p), cam.nearClipPlane);
             }));
+            const glm::vec3 at = cam.GetTransform().Position();
+            const GameObject* head = GameObject::Find("Head");
+            const CAMPreset& preset = CameraPresets::Get(filming.preset);
+            const float offHead = preset.SetOnGivenObject && head
+                                      ? glm::distance(at, head->transform.Position() + preset.pos.Vector3())
+                                      : 0;
             shots.push_back({name, cam.WorldToScreenPoint(sjrb->transform.Position()), cam.nearClipPlane, visible,
-                             AboveSlope(slope, cam.GetTransform().Position()), Screen::IsPortrait(),
-                             InsideJumper(*sjrb->Parent(), cam.GetTransform().Position())});
+                             AboveSlope(slope, at), Screen::IsPortrait(), InsideJumper(*sjrb->Parent(), at), offHead});
         };
         if (state == State::STATE_SLIDE && ++slideFrames == 120) shoot("inrun");
         if (state == State::STATE_BOUNCE && bounceFrame < 0) {
@@ -148,6 +155,9 @@ TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
             EXPECT_FALSE(shot.insideJumper) << shot.name;
         }
         EXPECT_EQ(shot.portrait, filming.portrait) << shot.name;
+        // Placed before the skin followed the body, the first-person camera stood a frame behind
+        // the head: at flying speed inside the helmet.
+        EXPECT_LT(shot.offHead, 0.01f) << shot.name;
         EXPECT_GT(shot.cameraAboveSlope, 0.5f) << shot.name;
         if (shot.name == "midflight" || shot.name == "landing") {
             EXPECT_GT(shot.slopePointsOnScreen, 0) << shot.name;

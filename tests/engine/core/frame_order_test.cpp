@@ -64,6 +64,25 @@ TEST(FrameOrder, PhasesRunInTheDocumentedOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"OnDisable", "OnDestroy"}));
 }
 
+class LateNamer : public Component {
+public:
+    explicit LateNamer(std::string n, bool last = false) : name(std::move(n)) {
+        if (last) RunLateUpdateLast();
+    }
+    void LateUpdate() override { trace.push_back(name); }
+    std::string name;
+};
+
+TEST(FrameOrder, AComponentAskingToRunLastHasItsLateUpdateAfterEveryOther) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    GameObject::Create("Camera")->AddComponent<LateNamer>("camera", true);
+    GameObject::Create("Skin")->AddComponent<LateNamer>("skin");
+    GameObject::Create("Flag")->AddComponent<LateNamer>("flag");
+    trace.clear();
+    engine.RunFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"skin", "flag", "camera"}));
+}
+
 class StepCounter : public Component {
 public:
     int fixed = 0;
