@@ -28,7 +28,9 @@ Ref<ParallaxSystem> AddParallax() {
     if (!HillComplexManager::parallaxEnabled || !HillOpened::current_complex) return nullptr;
     ParallaxSystem* parallax = ParallaxSystem::Build();
     parallax->InitParallax(HillOpened::current_complex->background, IsTraining());
-    parallax->EnableParallaxOnSide(ParallaxSide::LEFT);
+    // The camera may have taken its preset before the background was built.
+    const CompleteCameraController* rig = CompleteCameraController::Find();
+    parallax->EnableParallaxOnSide(rig ? rig->ParallaxSideNow() : ParallaxSide::LEFT);
     CompleteCameraController::CamBackgroundPass(parallax->GetBackgroundColor(), false);
     return parallax;
 }

@@ -21,6 +21,7 @@
 #include <optional>
 
 class HillCameraControllerGameplay;
+class ParallaxSystem;
 class StateManager;
 class UniversalCameraControl;
 class ValuesMeter;
@@ -58,8 +59,13 @@ public:
     void ResetCameraInstantly() { resetInstantly = true; }
     // Puts a fixed camera at its place; returns the rig's position.
     glm::vec3 RefreshCamPosition();
-    // Mirrors the camera to the other side of the play plane, or back.
+    // Mirrors the camera to the other side of the play plane, or back, and shows the background
+    // on the side the camera now looks at.
     void RefreshReverse();
+    // The background side the camera looks at: the preset's, swapped when reversed.
+    ParallaxSide ParallaxSideNow() const;
+    // The play scene's background on "Parallax", once it is built.
+    ParallaxSystem* Parallax();
     // Restarts the shake at the current orientation's shake level.
     void RefreshFlexibility();
     void RefreshOffsets();
@@ -109,6 +115,7 @@ private:
     Ref<Camera> camera;
     Ref<UniversalCameraControl> UCC;
     Ref<HillCameraControllerGameplay> HCCG;
+    Ref<ParallaxSystem> PS;
     CameraHinge camHinge = CameraHinge::NORMAL;
     RoutineHandle steering = 0;
     float valueToChange = 0;

@@ -12,7 +12,9 @@
 #include "presentation/cameras/camera_presets.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/default_gameplay_cam.h"
+#include "presentation/cameras/universal_camera_control.h"
 #include "presentation/cameras/universal_camera_controller.h"
+#include "presentation/parallax/parallax_system.h"
 #include "presentation/sound/jukebox.h"
 
 #include <cmath>
@@ -132,6 +134,11 @@ void HillCameraControllerGameplay::SetCameraPreset(const CAMPreset& preset, bool
     r->RefreshOffsets();
     RefreshClipPlane(*camera, preset, VenueTerrainEnabled() ? TerrainFarPlane : 0);
     r->SetProps(preset);
+    OnCameraZoomChange();
+    if (ParallaxSystem* ps = r->Parallax()) {
+        ps->EnableParallaxOnSide(preset.side);
+        ps->RefeshParallaxScales();
+    }
     if (isCleanSet) GlobalVariables::SetSettings(SettingsType::CAMERA_FLEXIBILITY, preset.flexibility);
     RefreshPixelationTxt();
     RefreshFlexibilityTxt();
@@ -171,8 +178,17 @@ void HillCameraControllerGameplay::ResetCam() {
 void HillCameraControllerGameplay::CameraZoom(bool isUp, bool zoom, bool mouseWheel) {
     using Direction = UniversalCameraController::Direction;
     UniversalCameraController::Zoom(isUp ? Direction::UP : Direction::DOWN, mouseWheel ? 10 : 1);
+    OnCameraZoomChange();
     if (zoom) SaveLastCameraSetings();
     RefreshZoomTxt();
+}
+
+void HillCameraControllerGameplay::OnCameraZoomChange() {
+    CompleteCameraController* r = Rig();
+    const Camera* camera = r ? r->GetCamera() : nullptr;
+    const UniversalCameraControl* ucc = r ? r->GetControl() : nullptr;
+    ParallaxSystem* ps = r ? r->Parallax() : nullptr;
+    if (camera && ucc && ps) ps->SetParallaxScale(camera->orthographic, ucc->fov);
 }
 
 void HillCameraControllerGameplay::CameraFlexibility(bool isUp) {

@@ -41,6 +41,8 @@ public:
 
     // The panel's actions.
     void CameraZoom(bool isUp, bool zoom, bool mouseWheel);
+    // The background scales to the camera's new field of view or orthographic size.
+    void OnCameraZoomChange();
     void CameraFlexibility(bool isUp);
     void CameraPixelation(bool isUp);
     bool SwitchOnOffPixelation(bool isTurnOn);

@@ -31,7 +31,8 @@ std::optional<HillDepth> DepthOf(GameObject* hill) {
 }
 
 void ShowObject(ParallaxController* controller, bool shown) {
-    if (controller) controller->GetGameObject().transform.SetLocalScale(shown ? glm::vec3(1) : glm::vec3(0));
+    // Shown and hidden by activity: the scale is the field of view's.
+    if (controller) controller->GetGameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ void ParallaxSystem::SetParallaxScale(bool isOrtographic, float fieldOfView) {
 
 glm::vec4 ParallaxSystem::GetBackgroundColor() const {
     ParallaxController* normal = parallax.Get();
-    if (normal && normal->GetGameObject().transform.LocalScale() != glm::vec3(0)) return normal->GetBackgroundColor();
+    if (normal && normal->GetGameObject().ActiveSelf()) return normal->GetBackgroundColor();
     if (ParallaxController* mirrored = parallaxMirrored.Get()) return mirrored->GetBackgroundColor();
     return normal ? normal->GetBackgroundColor() : glm::vec4(1);
 }

@@ -39,9 +39,9 @@ TrailsManagerv2* TrailsManagerv2::Build() {
 
 void TrailsManagerv2::FindSkis() {
     GameObject* jumper = GameObject::Find(JumperObjectNames::Root);
-    GameObject* left = jumper ? jumper->FindChild("SkiLeft") : nullptr;
-    GameObject* right = jumper ? jumper->FindChild("SkiRight") : nullptr;
-    // Until the jumper's model carries its skis, both trails run under the body.
+    GameObject* left = jumper ? jumper->FindChild(LeftSkiPath) : nullptr;
+    GameObject* right = jumper ? jumper->FindChild(RightSkiPath) : nullptr;
+    // A jumper drawn without its model trails under its body.
     GameObject* body = GameObject::Find(JumperObjectNames::PlayerBodyPath);
     SkiL = Fall = left ? left : body;
     SkiR = right ? right : body;

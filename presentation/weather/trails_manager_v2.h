@@ -16,6 +16,9 @@ class ValuesMeter;
 class TrailsManagerv2 : public Component {
 public:
     static constexpr const char* ObjectName = "HillTrails";
+    // The model's skis, beside its skin under the player's root.
+    static constexpr const char* LeftSkiPath = "SkiisHolder/Skiis/SkiLeft";
+    static constexpr const char* RightSkiPath = "SkiisHolder/Skiis/SkiRight";
     static inline const glm::vec3 alignOffTo{-15, -999, 0};
 
     // "HillTrails" with "Left", "Right" and "Center", each holding its trail renderer.

@@ -21,6 +21,7 @@
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/parallax/parallax_system.h"
 #include "presentation/weather/flag_controller.h"
+#include "presentation/weather/trails_manager_v2.h"
 #include "presentation/weather/weather_control_v4.h"
 #include "tests/support/played_game.h"
 #include "tests/support/venue_scene_fixture.h"
@@ -148,6 +149,16 @@ TEST_P(AtmosphereRender, ThePlaySceneShowsTheBackgroundWeatherAndFlag) {
             ASSERT_NE(left, nullptr);
             EXPECT_LT(glm::distance(glm::vec2(left->transform.Position()), glm::vec2(body->transform.Position())),
                       1.0f);
+            // Each runs in the track of its own ski of the model.
+            for (const auto& [trail, ski] : {std::pair{"HillTrails/Left", TrailsManagerv2::LeftSkiPath},
+                                             std::pair{"HillTrails/Right", TrailsManagerv2::RightSkiPath}}) {
+                const GameObject* modelSki = GameObject::Find(JumperObjectNames::Root)->FindChild(ski);
+                ASSERT_NE(modelSki, nullptr) << ski;
+                EXPECT_NEAR(GameObject::Find(trail)->transform.Position().z, modelSki->transform.Position().z, 1e-3f)
+                    << trail;
+            }
+            EXPECT_NE(GameObject::Find("HillTrails/Left")->transform.Position().z,
+                      GameObject::Find("HillTrails/Right")->transform.Position().z);
             // Both ski trails after a landing on the skis, the centre one after a fall.
             int drawn = 0;
             for (TrailRenderer* trail : GameObject::Find("HillTrails")->GetComponentsInChildren<TrailRenderer>())

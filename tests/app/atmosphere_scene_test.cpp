@@ -11,6 +11,7 @@
 #include "hill/file/hills_data.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
+#include "presentation/cameras/camera_presets.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/graphics/fps_controller.h"
 #include "presentation/parallax/parallax_presets.h"
@@ -110,7 +111,6 @@ TEST_F(AtmosphereScene, TheBackgroundScalesWithTheCameraAndShowsTheSidesAsked) {
     Build(1);
     ParallaxSystem* parallax = Parallax();
     Transform& normal = parallax->Normal()->GetGameObject().transform;
-    Transform& mirrored = parallax->Mirrored()->GetGameObject().transform;
     struct Case {
         int width, height;
         bool orthographic;
@@ -125,16 +125,40 @@ TEST_F(AtmosphereScene, TheBackgroundScalesWithTheCameraAndShowsTheSidesAsked) {
         EXPECT_NEAR(normal.LocalScale().x, c.expected, 1e-4f) << c.width << "x" << c.height;
         EXPECT_EQ(normal.LocalScale().z, 5);
     }
+    const glm::vec3 scaled = normal.LocalScale();
     parallax->EnableParallaxOnSide(ParallaxSide::RIGHT);
-    EXPECT_EQ(normal.LocalScale(), glm::vec3(0));
-    EXPECT_EQ(mirrored.LocalScale(), glm::vec3(1));
+    EXPECT_FALSE(parallax->Normal()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(parallax->Mirrored()->GetGameObject().ActiveSelf());
     // The hidden normal background hands over to the mirrored one's sky.
     EXPECT_EQ(parallax->GetBackgroundColor(), parallax->Mirrored()->GetBackgroundColor());
     parallax->EnableParallaxOnSide(ParallaxSide::BOTH);
-    EXPECT_EQ(normal.LocalScale(), glm::vec3(1));
+    EXPECT_TRUE(parallax->Normal()->GetGameObject().ActiveSelf());
     parallax->EnableParallaxOnSide(static_cast<ParallaxSide>(3));
-    EXPECT_EQ(normal.LocalScale(), glm::vec3(1));
-    EXPECT_EQ(mirrored.LocalScale(), glm::vec3(1));
+    EXPECT_TRUE(parallax->Normal()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(parallax->Mirrored()->GetGameObject().ActiveSelf());
+    // Choosing a side keeps the scale of the camera's field of view.
+    EXPECT_EQ(normal.LocalScale(), scaled);
+}
+
+TEST_F(AtmosphereScene, TheBackgroundStandsOnTheSideTheCameraLooksAt) {
+    Build(1);
+    ParallaxSystem* parallax = Parallax();
+    CompleteCameraController* rig = CompleteCameraController::Find();
+    ASSERT_NE(rig, nullptr);
+    struct Case {
+        CameraPreset preset;
+        bool reversed, normalShown, mirroredShown;
+    };
+    for (const Case& c :
+         {Case{CameraPreset::CAM_3D_PLUS, false, true, false}, Case{CameraPreset::CAM_3D_PLUS, true, false, true},
+          Case{CameraPreset::TPP1, false, true, true}, Case{CameraPreset::TPP1, true, true, true}}) {
+        CAMPreset preset = CameraPresets::Get(c.preset);
+        preset.isReversed = c.reversed;
+        rig->SetProps(preset);
+        rig->RefreshReverse();
+        EXPECT_EQ(parallax->Normal()->GetGameObject().ActiveSelf(), c.normalShown) << preset.name << c.reversed;
+        EXPECT_EQ(parallax->Mirrored()->GetGameObject().ActiveSelf(), c.mirroredShown) << preset.name << c.reversed;
+    }
 }
 
 // SHADOWS_TYPE 1 leaves every shadow as the venue set it.
