@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
@@ -170,7 +171,8 @@ const char* PassFragmentSource = R"(
 precision highp float;
 uniform sampler2D uSource;
 uniform vec2 uOrigin;
-uniform vec2 uSize;
+uniform vec2 uSourceSize;
+uniform float uSourceScale;
 uniform float uPixelSize;
 uniform int uDitherLevels;
 uniform float uGrain;
@@ -198,7 +200,7 @@ void main() {
     vec2 source = pixel;
     vec2 block = uChunky != 0 ? uSpriteSize : vec2(uPixelSize);
     if (uChunky != 0 || uPixelSize > 1.0) source = (floor(pixel / block) + 0.5) * block;
-    ivec2 texel = clamp(ivec2(source), ivec2(0), ivec2(uSize) - 1);
+    ivec2 texel = clamp(ivec2(source / uSourceScale), ivec2(0), ivec2(uSourceSize) - 1);
     vec4 c = texelFetch(uSource, texel, 0);
     if (uChunky != 0) c *= texture(uSprite, fract(pixel / block)) * uChunkyColor;
     if (uDitherLevels > 1) {
@@ -414,7 +416,15 @@ struct CameraTarget {
     Target target;
     glm::ivec4 viewport{0};
     bool effects = false;
+    // The scene is drawn at 1 / sourceScale of the viewport when only pixelation asks for
+    // blocks: drawing every pixel to show one per block would waste the fill.
+    float sourceScale = 1;
 };
+
+// How much smaller than its viewport a camera with these effects draws its scene.
+float SourceScale(const CameraEffects& e) {
+    return e.pixelation && !e.chunkyTexture ? std::max(e.pixelSize, 1.0f) : 1.0f;
+}
 
 }  // namespace
 
@@ -866,16 +876,20 @@ CameraTarget GlRenderer::State::BeginCamera(const Camera& camera) {
     GLuint drawFramebuffer = result.target.framebuffer;
     glm::ivec4 drawViewport = viewport;
     if (result.effects) {
-        if (effectSource.width != viewport.z || effectSource.height != viewport.w)
-            MakeColorTarget(effectSource, viewport.z, viewport.w, true, GL_NEAREST);
+        result.sourceScale = SourceScale(camera.effects);
+        const int width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(viewport.z) / result.sourceScale)));
+        const int height =
+            std::max(1, static_cast<int>(std::ceil(static_cast<float>(viewport.w) / result.sourceScale)));
+        if (effectSource.width != width || effectSource.height != height)
+            MakeColorTarget(effectSource, width, height, true, GL_NEAREST);
         drawFramebuffer = effectSource.framebuffer;
-        drawViewport = {0, 0, viewport.z, viewport.w};
+        drawViewport = {0, 0, width, height};
         if (camera.clearFlags != CameraClearFlags::SOLID_COLOR) {
             // The passes rework the whole viewport, so start from what is already there.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, result.target.framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
-            glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0,
-                              viewport.z, viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0, width,
+                              height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
@@ -1026,8 +1040,10 @@ void GlRenderer::State::DrawEffects(const CameraEffects& e, const CameraTarget& 
     glBindTexture(GL_TEXTURE_2D, effectSource.texture);
     passProgram.Set("uSource", 0);
     passProgram.Set("uOrigin", glm::vec2(viewport.x, viewport.y));
-    passProgram.Set("uSize", glm::vec2(viewport.z, viewport.w));
-    passProgram.Set("uPixelSize", e.pixelation ? std::max(e.pixelSize, 1.0f) : 1.0f);
+    passProgram.Set("uSourceSize", glm::vec2(effectSource.width, effectSource.height));
+    passProgram.Set("uSourceScale", target.sourceScale);
+    // Drawn small, the scene's texels are the blocks already.
+    passProgram.Set("uPixelSize", e.pixelation && target.sourceScale <= 1 ? std::max(e.pixelSize, 1.0f) : 1.0f);
     passProgram.Set("uDitherLevels", e.dithering ? std::max(e.ditherLevels, 2) : 0);
     passProgram.Set("uGrain", e.grain ? std::max(e.grainIntensity, 0.0f) : 0.0f);
     passProgram.Set("uSeed", static_cast<float>(Time::FrameCount() % 977) * 0.618f);

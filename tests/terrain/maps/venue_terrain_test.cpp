@@ -72,6 +72,21 @@ protected:
         camera->GetTransform().SetEulerAngles({pitch, yaw, 0});
     }
 
+    // `from` raised in 50 m steps until the sight line to `to` clears the ground by 10 m, so
+    // that a hill in a deep valley is filmed over the ridge in front of it.
+    static glm::vec3 AboveTheLand(glm::vec3 from, glm::vec3 to) {
+        auto clear = [&to](glm::vec3 eye) {
+            for (float t = 0.05f; t < 0.95f; t += 0.05f) {
+                const glm::vec3 p = eye + (to - eye) * t;
+                const glm::vec3 ground = TMG::ConvertWorldPointToExactWorldMapPoint(p.x, p.z);
+                if (ground != glm::vec3(0) && p.y < ground.y + 10) return false;
+            }
+            return true;
+        };
+        for (int step = 0; step < 40 && !clear(from); ++step) from.y += 50;
+        return from;
+    }
+
     // The venue's own forest slots grow trees; every tree stands on the ground under it, none floats
     // or sinks.
     static void ExpectTreesOnTheGround() {
@@ -188,7 +203,8 @@ TEST_F(VenueTerrainTest, PicturesOfHillsInTheirLand) {
             const std::string stem = "hcd_" + std::to_string(cid) + "_" + name;
 
             // High and oblique, from in front of the landing, looking back up the hill.
-            Aim(camera, {k.x + 700, k.y + 450, -700}, {k.x - 60, k.y, 0});
+            const glm::vec3 landing{k.x - 60, k.y, 0};
+            Aim(camera, AboveTheLand({k.x + 700, k.y + 450, -700}, landing), landing);
             engine->RunFrame();
             ASSERT_TRUE(renderer->Screenshot(OutputFolder() / (stem + "_oblique.png")));
             const Image picture = renderer->ReadPixels();
