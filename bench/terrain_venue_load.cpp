@@ -18,6 +18,7 @@
 #include "hill/records/hill_limits.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "terrain/maps/terrain_map_generator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +100,8 @@ void BM_MemoryOfTheLargestAllowedTerrain(benchmark::State& state) {
             return;
         }
     }
+    if (GameObject* terrain = HillComplexManager::terrainObject.Get())
+        state.counters["map"] = static_cast<double>(terrain->GetComponent<TerrainMapGenerator>()->mapWidth);
     state.counters["resident_MB"] = StatusMegabytes("VmRSS");
     state.counters["peak_MB"] = StatusMegabytes("VmHWM");
 }
