@@ -75,7 +75,24 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
-void Indent(std::string& out, int depth) { out.append(static_cast<size_t>(depth) * 2, ' '); }
+void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces) {
+    size_t total = 0;
+    for (std::string_view piece : pieces) total += piece.size();
+    const size_t at = out.size();
+    out.resize(at + total);
+    // The pieces are a few bytes each: a plain copy beats a library call per piece.
+    char* to = out.data() + at;
+    for (std::string_view piece : pieces)
+        for (char c : piece) *to++ = c;
+}
+
+std::string_view IndentText(int depth) {
+    // Records nest a dozen levels at most; the depth comes from their structure, never from data.
+    static const std::string spaces(512, ' ');
+    return std::string_view(spaces).substr(0, std::min(spaces.size(), static_cast<size_t>(std::max(depth, 0)) * 2));
+}
+
+void Indent(std::string& out, int depth) { out += IndentText(depth); }
 
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
@@ -101,25 +118,55 @@ void AppendFloat(std::string& out, float value) {
         out += std::signbit(value) ? "-0" : "0";
         return;
     }
-    char buffer[64];
     // The shortest digits decide the decimal exponent; the general format keeps plain notation
-    // for exponents from -4 to 14 and switches to E notation outside.
-    auto sci = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string_view text(buffer, static_cast<size_t>(sci.ptr - buffer));
+    // for exponents from -4 to 14 and switches to E notation outside. Plain notation is made
+    // from the same digits, which are the shortest in either notation.
+    char buffer[64];
+    const auto sci = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<size_t>(sci.ptr - buffer));
     const size_t e = text.find('e');
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    if (exponent >= -4 && exponent < 15) {
-        auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const bool negative = text[0] == '-';
+    const std::string_view mantissa = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    if (exponent < -4 || exponent >= 15) {
+        out.append(text.data(), e);
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) out += '0';
+        AppendInt(out, magnitude);
+        return;
+    }
+    // "d" or "d.ddd": the significant digits without the point.
+    char digits[16];
+    size_t count = 0;
+    for (char c : mantissa)
+        if (c != '.') digits[count++] = c;
+    // A whole number past the floats' exact integers is written with its exact digits, not the
+    // shortest ones padded with zeros.
+    if (exponent >= 0 && count < static_cast<size_t>(exponent) + 1 && std::fabs(value) >= 16777216.0f) {
+        const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
         out.append(buffer, fixed.ptr);
         return;
     }
-    out.append(text.data(), e);
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out += '0';
-    AppendInt(out, magnitude);
+    char plain[48];
+    size_t n = 0;
+    if (negative) plain[n++] = '-';
+    if (exponent < 0) {
+        plain[n++] = '0';
+        plain[n++] = '.';
+        for (int z = -1; z > exponent; --z) plain[n++] = '0';
+        for (size_t i = 0; i < count; ++i) plain[n++] = digits[i];
+    } else {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        for (size_t i = 0; i < whole; ++i) plain[n++] = i < count ? digits[i] : '0';
+        if (count > whole) {
+            plain[n++] = '.';
+            for (size_t i = whole; i < count; ++i) plain[n++] = digits[i];
+        }
+    }
+    out.append(plain, n);
 }
 
 void AppendInt(std::string& out, int64_t value) {
@@ -129,31 +176,19 @@ void AppendInt(std::string& out, int64_t value) {
 }
 
 void OpenTag(std::string& out, std::string_view name, int depth) {
-    Indent(out, depth);
-    out += '<';
-    out += name;
-    out += ">\n";
+    AppendPieces(out, {IndentText(depth), "<", name, ">\n"});
 }
 
 void CloseTag(std::string& out, std::string_view name, int depth) {
-    Indent(out, depth);
-    out += "</";
-    out += name;
-    out += ">\n";
+    AppendPieces(out, {IndentText(depth), "</", name, ">\n"});
 }
 
 void EmptyTag(std::string& out, std::string_view name, int depth) {
-    Indent(out, depth);
-    out += '<';
-    out += name;
-    out += " />\n";
+    AppendPieces(out, {IndentText(depth), "<", name, " />\n"});
 }
 
 void NilTag(std::string& out, std::string_view name, int depth) {
-    Indent(out, depth);
-    out += '<';
-    out += name;
-    out += " xsi:nil=\"true\" />\n";
+    AppendPieces(out, {IndentText(depth), "<", name, " xsi:nil=\"true\" />\n"});
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "hill/file/xml_enum.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -58,6 +59,10 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 
 // Text output with the file's layout: one element per line, two spaces per level.
 void Indent(std::string& out, int depth);
+// The indentation of `depth` levels (as deep as any file goes).
+std::string_view IndentText(int depth);
+// Appends the pieces with one growth of `out`.
+void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces);
 void AppendEscaped(std::string& out, std::string_view text);
 void AppendFloat(std::string& out, float value);
 void AppendInt(std::string& out, int64_t value);
@@ -68,14 +73,9 @@ void NilTag(std::string& out, std::string_view name, int depth);
 // One element on its own line; `writeValue` appends its text.
 template <typename F>
 void ValueLine(std::string& out, std::string_view name, int depth, F&& writeValue) {
-    Indent(out, depth);
-    out += '<';
-    out += name;
-    out += '>';
+    AppendPieces(out, {IndentText(depth), "<", name, ">"});
     writeValue();
-    out += "</";
-    out += name;
-    out += ">\n";
+    AppendPieces(out, {"</", name, ">\n"});
 }
 
 void WriteVector2S(std::string& out, std::string_view name, const Vector2S& v, int depth);

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -100,6 +103,34 @@ TEST(HillFile, FloatsAndSpecialValuesReadBackExactly) {
     text = HillSerialization::SerializeSimple(venue);
     EXPECT_NE(text.find("<wind_influence>-INF</wind_influence>"), std::string::npos);
     EXPECT_NE(text.find("<ski_angle>NaN</ski_angle>"), std::string::npos);
+}
+
+TEST(HillFile, PlainFloatsAreTheShortestFixedDigits) {
+    // The writer makes plain notation from the scientific digits; across every exponent it
+    // writes plainly, that is the shortest fixed text of the value.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<uint32_t> bits;
+    int checked = 0;
+    while (checked < 200000) {
+        const float value = std::bit_cast<float>(bits(random));
+        if (!std::isfinite(value) || value == 0) continue;
+        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        if (exponent < -5 || exponent > 15) continue;
+        std::string written;
+        xml_io::AppendFloat(written, value);
+        if (written.find('E') != std::string::npos) continue;
+        char buffer[64];
+        const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        ASSERT_EQ(written, std::string(buffer, fixed.ptr)) << value;
+        ++checked;
+    }
+    for (const auto& [value, text] :
+         {std::pair{1e-04f, "0.0001"}, std::pair{1e-05f, "1E-05"}, std::pair{1e14f, "100000000376832"},
+          std::pair{1e15f, "1E+15"}, std::pair{-2.5f, "-2.5"}, std::pair{120.0f, "120"}}) {
+        std::string written;
+        xml_io::AppendFloat(written, value);
+        EXPECT_EQ(written, text);
+    }
 }
 
 TEST(HillFile, AFloatThatIsNotFiniteOrAbsurdMakesTheVenueUnreadable) {
