@@ -71,15 +71,13 @@ const std::map<std::string, Row, std::less<>>& Table() {
     using N = ScenesNumeration;
     static const std::map<std::string, Row, std::less<>> rows = [] {
         const Row back{S::BTN_BACK, {[](GameObject&) { Navigation::EscapePressed(); }}, {}};
-        const Row notBuilt{S::BTN_DEF, {[](GameObject&) { Navigation::ShowNotAvailable(); }}, {}};
         const Row inventory{S::BTN_DEF, {Screen(N::InventoryScene, &ManageLevel::LoadInventory)}, {}};
         const Row shop{S::BTN_DEF, {Screen(N::ShopScene, &ManageLevel::LoadShop)}, {}};
         const Row soundOnly{S::BTN_DEF, {}, {}};
         std::map<std::string, Row, std::less<>> t = {
             {"HomeButton", back},
             {"BackButton", back},
-            // The profile window shows the profile screens, which are not built yet.
-            {"Profile", notBuilt},
+            {"Profile", {S::BTN_DEF, {[](GameObject&) { Navigation::OpenProfile(); }}, {}}},
             {"Stats", {S::BTN_DEF, {Screen(N::StatsScene, &ManageLevel::LoadStats)}, {}}},
             {"Chat", {S::BTN_DEF, {Screen(N::ChatScene, &ManageLevel::LoadChat)}, {}}},
             {"Inventory", inventory},
