@@ -1,0 +1,190 @@
+// Area creator/registry: the creator's registry of editable properties, its keys and the entry tables of a venue.
+// PropertyKey: the key of one editable property of the creator: its group, its item and the slot
+// or element index (0 where the property has none). Keys are values, built afresh for each
+// lookup; the value controls compare item numbers, which are never stored.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The group of a property; it also chooses the live view's camera for a change.
+enum class ItemParentType : std::int32_t { COMPLEX = 0, HILL = 1, INRUN = 2, SLOPE = 3, OTHER = 4 };
+
+enum class ItemType : std::int32_t {
+    K_POINT = 0,
+    HILL_SIZE,
+    POINT_0_X,
+    POINT_0_Y,
+    POINT_1_X,
+    POINT_1_Y,
+    POINT_2_X,
+    POINT_2_Y,
+    POINT_3_X,
+    POINT_3_Y,
+    POSITION_X = 10,
+    POSITION_Y,
+    POSITION_Z,
+    ROTATION_X,
+    ROTATION_Y,
+    ROTATION_Z,
+    LIFT_MIN,
+    LIFT_MAX,
+    DRAG_MIN,
+    DRAG_MAX,
+    WIND_INFLUENCE = 20,
+    BOUNCE_COEFF,
+    GRAVITY_X,
+    GRAVITY_Y,
+    SKIS_ANGLE,
+    AIR_DENSITY_0,
+    AIR_DENSITY_1,
+    AIR_DENSITY_2,
+    AIR_DENSITY_3,
+    AIR_DENSITY_4,
+    AIR_DENSITY_5 = 30,
+    AIR_DENSITY_6,
+    AIR_DENSITY_7,
+    AIR_DENSITY_8,
+    BACKGROUND_TYPE,
+    BACKGROUND_COLOR_PRESET,
+    GATE_LENGTH,
+    GATE_DEPTH,
+    TRACK_TYPE,
+    TRACK_LOOK,
+    LOCATION = 40,
+    HILLS_COUNT,
+    DEPTH,
+    SHAPE_TOP,
+    SHAPE_BASE,
+    SHAPE_SIDE_INDEX,
+    SHAPE_SIDE_ENABLED,
+    SHAPE_SIDE_SIDE,
+    SHAPE_SIDE_LINE,
+    SHAPE_SIDE_SHAPES,
+    SHAPE_SIDE_QUANTITY = 50,
+    SHAPE_SIDE_SHAPES_DEPTH,
+    SHAPE_SIDE_START_OFFSET,
+    SHAPE_SIDE_END_OFFSET,
+    SHAPE_SIDE_HEIGHT_START,
+    SHAPE_SIDE_HEIGHT_END,
+    SHAPE_SIDE_POSITION_Y_START,
+    SHAPE_SIDE_POSITION_Y_END,
+    SHAPE_SIDE_POSITION_Z_START,
+    SHAPE_SIDE_POSITION_Z_END,
+    SHAPE_SIDE_DEPTH_START = 60,
+    SHAPE_SIDE_DEPTH_END,
+    SHAPE_SIDE_MATERIAL,
+    COLUMN_1_QUANTITY,
+    COLUMN_1_DEPTH,
+    COLUMN_1_SPACING,
+    COLUMN_2_QUANTITY,
+    COLUMN_2_DEPTH,
+    COLUMN_2_SPACING,
+    FENCE_INDEX,
+    FENCE_ENABLED = 70,
+    FENCE_SIDE,
+    FENCE_OFFSET_START,
+    FENCE_OFFSET_END,
+    FENCE_POSITION_Y_START,
+    FENCE_POSITION_Y_END,
+    FENCE_POSITION_Z_START,
+    FENCE_POSITION_Z_END,
+    FENCE_HEIGHT_START,
+    FENCE_HEIGHT_END,
+    FENCE_DEPTH_START = 80,
+    FENCE_DEPTH_END,
+    FENCE_MATERIAL,
+    STAIRS_INDEX,
+    STAIRS_ENABLED,
+    STAIRS_TYPE,
+    STAIRS_SIDE,
+    STAIRS_OFFSET_START,
+    STAIRS_OFFSET_END,
+    STAIRS_POSITION_Y_START,
+    STAIRS_POSITION_Y_END = 90,
+    STAIRS_POSITION_Z_START,
+    STAIRS_POSITION_Z_END,
+    STAIRS_HEIGHT_START,
+    STAIRS_DEPTH_START,
+    STAIRS_MATERIAL,
+    INDICATORS_ENABLED,
+    INDICATORS_DENSITY,
+    INDICATORS_POSITION_Y,
+    INDICATORS_POSITION_Z,
+    INDICATORS_SIZE = 100,
+    DEPTH_MIN,
+    DEPTH_MAX,
+    USE_ADVANCED_SLOPE,
+    TERRAIN_ENABLED,
+    TERRAIN_SEED,
+    TERRAIN_SIZE_MULTIPLIER,
+    TERRAIN_SURFACE_LINE_TYPE,
+    TERRAIN_SURFACE_LINE_FADE_WIDTH,
+    TERRAIN_SURFACE_LINE_FADE_WITH_OBJECTS,
+    TERRAIN_LEVEL = 110,
+    TERRAIN_HEIGHT_MAX,
+    TERRAIN_COLOR_SET,
+    FOREST_PREFAB_TYPE,
+    FOREST_PREFAB_NUMBER,
+    FOREST_DENSITY,
+    FOREST_COLOR_SET,
+    TERRAIN_WATER_ENABLED,
+    TERRAIN_WATER_LEVEL,
+    LINES_ENABLED,
+    HEIGHT = 120,
+    TERRAIN_ADJUST,
+    FOREST_PREFAB_PARAMS,
+    OBJECT_PREFAB_TYPE,
+    OBJECT_PREFAB_PARAMS,
+    PP_POS_X,
+    PP_POS_Y,
+    PP_POS_Z,
+    PP_ROT_X,
+    PP_ROT_Y,
+    PP_ROT_Z = 130,
+    PP_SCA_X,
+    PP_SCA_Y,
+    PP_SCA_Z,
+    FENCE_OFFSET_TOP_LEFT_Z,
+    FENCE_OFFSET_TOP_RIGHT_Z,
+    TERRAIN_RESOLUTION_STRECH_MULTIPLIER,
+    TERRAIN_SLOPE_WIDTH,
+    INRUN_FLAG_ENABLED,
+    TERRAIN_WBOX_LEVEL,
+    INDICATORS_TYPE = 140,
+    LINES_TYPE,
+    LINES_DENSITY,
+    INDICATORS_START,
+    INDICATORS_END,
+    INDICATORS_SPACING,
+    LINE_POS_Z_START,
+    LINE_POS_Z_END,
+    FENCE_ALIGN,
+    TERRAIN_FOREST_SEED,
+    LOCK_HIDE_POINTS = 150,
+    INRUN_PHYSICS_VERSION,
+    START_LENGTH,
+    TABLE_LENGTH = 153
+};
+
+struct PropertyKey {
+    ItemParentType parent = ItemParentType::COMPLEX;
+    ItemType item = ItemType::K_POINT;
+    int index = 0;
+
+    friend bool operator==(const PropertyKey&, const PropertyKey&) = default;
+};
+
+// The key as its three parts, "(INRUN, 69, 3)", for log lines.
+std::string ToString(const PropertyKey& key);
+
+template <>
+struct std::hash<PropertyKey> {
+    std::size_t operator()(const PropertyKey& key) const noexcept {
+        const auto parent = static_cast<std::size_t>(key.parent);
+        const auto item = static_cast<std::size_t>(key.item);
+        return (parent * 257u + item) * 1000003u ^ static_cast<std::size_t>(key.index);
+    }
+};
