@@ -1,0 +1,156 @@
+// A creator object "HillCreator" with a registry of plain float and whole-number fields, a
+// controller and a live view that record what the cells ask of them, and number cells built as
+// the panels build them: "Value+" and "Value-" under a cell with a label, a field or a background.
+#pragma once
+
+#include "creator/controls/button_advanced.h"
+#include "creator/controls/creator_cell_hooks.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/helpers/colors_library.h"
+#include "presentation/themes/theme_controller.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/widgets/small_widgets.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class FakeRegistry : public PropertyRegistryAccess {
+public:
+    struct Field {
+        float value = 0;
+        bool whole = false;
+        bool number = true;  // false: a list of texts, which takes no number
+    };
+    std::unordered_map<PropertyKey, Field> fields;
+    int writes = 0;
+
+    std::optional<float> ReadValue(const PropertyKey& key) const override {
+        const auto found = fields.find(key);
+        if (found == fields.end()) return std::nullopt;
+        return found->second.number ? found->second.value : 0.0f;
+    }
+    PropertyWrite ChangeVariable(const PropertyKey& key, float value) override {
+        const auto found = fields.find(key);
+        if (found == fields.end()) return PropertyWrite::NO_ENTRY;
+        if (!found->second.number) return PropertyWrite::KIND_NOT_CHANGED;
+        ++writes;
+        found->second.value = found->second.whole ? std::trunc(value) : value;
+        return PropertyWrite::WRITTEN;
+    }
+};
+
+class FakeController : public CreatorCellsController {
+public:
+    std::vector<bool> touching;
+    int scrollStops = 0, scrollStarts = 0, reverts = 0;
+    std::vector<std::pair<PropertyKey, float>> blocks;
+    std::map<std::pair<ColorPickerType, int>, glm::vec4> colors;
+    std::vector<bool> saves;
+
+    void AmITouchingAButton(bool value) override { touching.push_back(value); }
+    void StopScroll() override { ++scrollStops; }
+    void StartScroll() override { ++scrollStarts; }
+    void RevertPropertiesValues() override { ++reverts; }
+    void TriggerBlock(const PropertyKey& key, float value) override { blocks.emplace_back(key, value); }
+    glm::vec4 GetColor(ColorPickerType type, int index) const override {
+        const auto found = colors.find({type, index});
+        return found == colors.end() ? glm::vec4(0, 0, 0, 1) : found->second;
+    }
+    void SetColor(ColorPickerType type, int index, glm::vec4 color, bool and_save) override {
+        colors[{type, index}] = color;
+        saves.push_back(and_save);
+    }
+};
+
+class FakeLiveView : public CreatorCellsLiveView {
+public:
+    int cameras = 0, rebuilds = 0, cancels = 0;
+    void ChangeCamera(const HCMP::HCMProperty&, const PropertyKey&) override { ++cameras; }
+    void CallChangeMade() override { ++rebuilds; }
+    void CancelCallChangeMade() override { ++cancels; }
+};
+
+// One number cell: the parent with its parts and the two wired controls.
+struct NumberCell {
+    UiNode cell{nullptr};
+    ButtonAdvanced* plus = nullptr;
+    ButtonAdvanced* minus = nullptr;
+
+    std::string Shown() const {
+        if (auto* label = cell.Get<Text>()) return label->GetText();
+        if (auto* field = cell.Get<InputField>()) return field->GetText();
+        return {};
+    }
+    PropertyValue* Value() const { return cell.Get<PropertyValue>(); }
+};
+
+enum class CellPart { LABEL, FIELD };
+
+class CellTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        GameObject* creator = GameObject::Create(HillCreatorObjectName);
+        registry = creator->AddComponent<FakeRegistry>();
+        controller = creator->AddComponent<FakeController>();
+        liveView = creator->AddComponent<FakeLiveView>();
+        canvas = UiNode::Canvas("CanvasProperties");
+    }
+
+    void Frame(int count = 1) { engine->RunFrames(count); }
+    void Tap(glm::vec2 at) {
+        Input::InjectTouch(0, TouchPhase::BEGAN, at);
+        Frame();
+        Input::InjectTouch(0, TouchPhase::ENDED, at);
+        Frame(2);
+    }
+
+    // A cell at the canvas's row `row` (rows 200 units high from the top), wired to `key`.
+    NumberCell AddCell(PropertyKey key, HCMP::HCMProperty property, float value, CellPart part = CellPart::LABEL,
+                       bool whole = false, ButtonAdvanced::Actions onChanged = {}) {
+        registry->fields[key] = {value, whole, true};
+        NumberCell c;
+        const std::string name = "Cell" + std::to_string(cells++);
+        c.cell = canvas.Image(name, ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
+                     .Anchors({0, 1}, {1, 1})
+                     .Pivot({0.5f, 1})
+                     .Position(0, -40.0f - 200.0f * static_cast<float>(cells - 1))
+                     .Size(-80, 160);
+        if (part == CellPart::LABEL) {
+            c.cell.Object()->AddComponent<Text>()->fontSize = 56;
+        } else {
+            UiNode field = c.cell.InputField("Field", "").Stretch(200, 10, 200, 10);
+            // The field's own object carries the input; the cell is its parent in the panels, so the
+            // controls sit under the field here.
+            c.cell = field;
+        }
+        UiNode plus = c.cell.Button("Plus", "+").Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(160, 140);
+        UiNode minus = c.cell.Button("Minus", "-").Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(160, 140);
+        c.plus = plus.Object()->AddComponent<ButtonAdvanced>();
+        c.minus = minus.Object()->AddComponent<ButtonAdvanced>();
+        c.plus->AddListener(key, true, controller, property, {}, {}, onChanged);
+        c.minus->AddListener(key, false, controller, property, {}, {}, onChanged);
+        return c;
+    }
+    float Stored(PropertyKey key) const { return registry->fields.at(key).value; }
+    static glm::vec2 CentreOf(GameObject* object) {
+        const auto corners = object->GetComponent<RectTransform>()->GetWorldCorners();
+        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    }
+
+    FakeRegistry* registry = nullptr;
+    FakeController* controller = nullptr;
+    FakeLiveView* liveView = nullptr;
+    UiNode canvas{nullptr};
+    int cells = 0;
+};
