@@ -96,14 +96,62 @@ struct NumberCell {
 
 enum class CellPart { LABEL, FIELD };
 
+// The creator object with its three fake parts.
+struct FakeCreator {
+    FakeRegistry* registry = nullptr;
+    FakeController* controller = nullptr;
+    FakeLiveView* liveView = nullptr;
+
+    static FakeCreator Create() {
+        GameObject* creator = GameObject::Create(HillCreatorObjectName);
+        return {creator->AddComponent<FakeRegistry>(), creator->AddComponent<FakeController>(),
+                creator->AddComponent<FakeLiveView>()};
+    }
+
+    // A cell in row `row` of `parent` (rows 200 units apart from the top), its field set to
+    // `value` and both controls wired to `key`.
+    NumberCell AddCell(UiNode parent, int row, PropertyKey key, HCMP::HCMProperty property, float value,
+                       CellPart part = CellPart::LABEL, bool whole = false,
+                       ButtonAdvanced::Actions onChanged = {}) const {
+        registry->fields[key] = {value, whole, true};
+        NumberCell c;
+        c.cell =
+            parent.Image("Cell" + std::to_string(row), ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
+                .Anchors({0, 1}, {1, 1})
+                .Pivot({0.5f, 1})
+                .Position(0, -40.0f - 200.0f * static_cast<float>(row))
+                .Size(-80, 160);
+        if (part == CellPart::LABEL) {
+            Text* label = c.cell.Object()->AddComponent<Text>();
+            label->fontSize = 56;
+            label->alignment = TextAnchor::MIDDLE_CENTER;
+            label->SetColor(ColorsLibrary::FromPacked(ThemeController::GetTextColor()));
+        } else {
+            // In a field cell the field's own object is the cell: the controls sit under it.
+            c.cell = c.cell.InputField("Field", "").Stretch(200, 10, 200, 10);
+        }
+        const glm::vec4 buttons = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
+        const glm::vec4 signs = ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
+        UiNode plus = c.cell.Button("Plus", "+", buttons, 72).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(160, 140);
+        UiNode minus = c.cell.Button("Minus", "-", buttons, 72).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(160, 140);
+        plus.Find("Text").Color(signs);
+        minus.Find("Text").Color(signs);
+        c.plus = plus.Object()->AddComponent<ButtonAdvanced>();
+        c.minus = minus.Object()->AddComponent<ButtonAdvanced>();
+        c.plus->AddListener(key, true, controller, property, {}, {}, onChanged);
+        c.minus->AddListener(key, false, controller, property, {}, {}, onChanged);
+        return c;
+    }
+};
+
 class CellTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        GameObject* creator = GameObject::Create(HillCreatorObjectName);
-        registry = creator->AddComponent<FakeRegistry>();
-        controller = creator->AddComponent<FakeController>();
-        liveView = creator->AddComponent<FakeLiveView>();
+        creator = FakeCreator::Create();
+        registry = creator.registry;
+        controller = creator.controller;
+        liveView = creator.liveView;
         canvas = UiNode::Canvas("CanvasProperties");
     }
 
@@ -115,32 +163,9 @@ protected:
         Frame(2);
     }
 
-    // A cell at the canvas's row `row` (rows 200 units high from the top), wired to `key`.
     NumberCell AddCell(PropertyKey key, HCMP::HCMProperty property, float value, CellPart part = CellPart::LABEL,
                        bool whole = false, ButtonAdvanced::Actions onChanged = {}) {
-        registry->fields[key] = {value, whole, true};
-        NumberCell c;
-        const std::string name = "Cell" + std::to_string(cells++);
-        c.cell = canvas.Image(name, ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
-                     .Anchors({0, 1}, {1, 1})
-                     .Pivot({0.5f, 1})
-                     .Position(0, -40.0f - 200.0f * static_cast<float>(cells - 1))
-                     .Size(-80, 160);
-        if (part == CellPart::LABEL) {
-            c.cell.Object()->AddComponent<Text>()->fontSize = 56;
-        } else {
-            UiNode field = c.cell.InputField("Field", "").Stretch(200, 10, 200, 10);
-            // The field's own object carries the input; the cell is its parent in the panels, so the
-            // controls sit under the field here.
-            c.cell = field;
-        }
-        UiNode plus = c.cell.Button("Plus", "+").Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(160, 140);
-        UiNode minus = c.cell.Button("Minus", "-").Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(160, 140);
-        c.plus = plus.Object()->AddComponent<ButtonAdvanced>();
-        c.minus = minus.Object()->AddComponent<ButtonAdvanced>();
-        c.plus->AddListener(key, true, controller, property, {}, {}, onChanged);
-        c.minus->AddListener(key, false, controller, property, {}, {}, onChanged);
-        return c;
+        return creator.AddCell(canvas, cells++, key, std::move(property), value, part, whole, std::move(onChanged));
     }
     float Stored(PropertyKey key) const { return registry->fields.at(key).value; }
     static glm::vec2 CentreOf(GameObject* object) {
@@ -148,6 +173,7 @@ protected:
         return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
     }
 
+    FakeCreator creator;
     FakeRegistry* registry = nullptr;
     FakeController* controller = nullptr;
     FakeLiveView* liveView = nullptr;
