@@ -87,6 +87,7 @@ void ButtonAdvanced::AddListener(PropertyKey key, bool _isUp, CreatorCellsContro
         for (auto& action : additional_actions) button->onClick.AddListener(std::move(action));
     }
     RefeshButton();
+    if (VALUE) VALUE->defaultValue = VALUE->currentValue;
 }
 
 float ButtonAdvanced::NextValue(bool _isUp, float directValue, bool randomize_it) const {
@@ -175,6 +176,7 @@ void ButtonAdvanced::SetFieldValue(float value) {
 void ButtonAdvanced::Randomize() { CallChangeMade(true, NoValue, true); }
 
 void ButtonAdvanced::OnPointerDown(PointerEventData& data) {
+    revertible = true;
     if (HCM) HCM->AmITouchingAButton(true);
     if (VALUE) VALUE->defaultValue = VALUE->currentValue;
     ButtonExtended::OnPointerDown(data);
@@ -197,7 +199,14 @@ void ButtonAdvanced::OnPointerUp(PointerEventData& data) {
     RequestRebuild();
 }
 
+void ButtonAdvanced::RevertDefaultValue() {
+    if (!revertible || !VALUE) return;
+    revertible = false;
+    if (VALUE->currentValue != VALUE->defaultValue) CallChangeMade(true, VALUE->defaultValue, false);
+}
+
 void ButtonAdvanced::NotTouchingPass() {
+    revertible = false;
     if (HCM) HCM->AmITouchingAButton(false);
     if (VALUE) VALUE->defaultValue = VALUE->currentValue;
 }

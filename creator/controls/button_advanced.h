@@ -52,8 +52,9 @@ public:
     void Randomize();
     void RefeshButton();
     void RunButtonAction() { CallChangeMade(isUp, NoValue, false); }
-    // A press that became a scroll keeps its step (see RevertPropertiesValues).
-    void RevertDefaultValue() {}
+    // A press that turned into a scroll of the list takes its step back: the value from before
+    // the press returns. Only the control pressed in the current touch has one to give back.
+    void RevertDefaultValue();
     // The one change path; false when the control is not wired or the registry refused the write.
     bool CallChangeMade(bool _isUp, float directValue, bool randomize_it);
     void NotTouchingPass();
@@ -78,4 +79,7 @@ private:
     void OnEndEdit(const std::string& text);
     void ShowInLiveView();
     void RequestRebuild();
+
+    // Pressed, and the touch not yet handed back.
+    bool revertible = false;
 };

@@ -173,6 +173,38 @@ TEST_F(CellTest, AQuickTapIsOneStepAndHandsTheTouchBackAfterAMoment) {
     EXPECT_EQ(liveView->rebuilds, 1);
 }
 
+TEST_F(CellTest, APressThatTurnedIntoAScrollTakesItsStepBack) {
+    const PropertyKey pressedKey = Key(ItemParentType::HILL, ItemType::LIFT_MIN);
+    const PropertyKey typedKey = Key(ItemParentType::HILL, ItemType::LIFT_MAX);
+    NumberCell pressed = AddCell(pressedKey, HCMP::Get(Preset::DEFAULT), 50);
+    NumberCell typed = AddCell(typedKey, HCMP::Get(Preset::DEFAULT), 2, CellPart::FIELD);
+    typed.cell.Get<InputField>()->onEndEdit.Invoke("3");
+    Frame();
+    // The list asks every control to revert while the touch is still held by the pressed one.
+    auto revertAll = [&] {
+        for (ButtonAdvanced* control : {pressed.plus, pressed.minus, typed.plus, typed.minus})
+            control->RevertDefaultValue();
+    };
+    Input::InjectTouch(0, TouchPhase::BEGAN, CentreOf(&pressed.plus->GetGameObject()));
+    Frame();
+    Input::InjectTouch(0, TouchPhase::ENDED, CentreOf(&pressed.plus->GetGameObject()));
+    Frame();
+    ASSERT_FLOAT_EQ(Stored(pressedKey), 50.01f);
+    revertAll();
+    EXPECT_FLOAT_EQ(Stored(pressedKey), 50);
+    EXPECT_EQ(pressed.Shown(), "50.00");
+    EXPECT_FLOAT_EQ(Stored(typedKey), 3);
+    // Once the touch is handed back, 0.15 s after the release, a revert has nothing to give back,
+    // not even a value set since.
+    Input::InjectTouch(0, TouchPhase::BEGAN, CentreOf(&pressed.plus->GetGameObject()));
+    Frame();
+    Input::InjectTouch(0, TouchPhase::ENDED, CentreOf(&pressed.plus->GetGameObject()));
+    Frame(10);
+    pressed.plus->SetFieldValue(7);
+    revertAll();
+    EXPECT_FLOAT_EQ(Stored(pressedKey), 7);
+}
+
 TEST_F(CellTest, AChangedCellLightsUpUntilThreeQuartersOfASecondAfterItsLastChange) {
     const PropertyKey key = Key(ItemParentType::HILL, ItemType::LIFT_MIN);
     NumberCell cell = AddCell(key, HCMP::Get(Preset::DEFAULT), 50);
