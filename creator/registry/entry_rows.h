@@ -1,3 +1,4 @@
+// Area creator/registry: the creator's registry of editable properties, its keys and the entry tables of a venue.
 // The row form of the registry's entry tables: each table is a list of FieldRow over one record
 // (the venue, its terrain, the current hill or one of its parts, an element of a list), and
 // ToSpecs turns the rows into registrable entries whose accessors find that record at the moment
@@ -146,6 +147,13 @@ EntrySpecs ToSpecs(const Rows& rows, ItemParentType parent, std::function<T*()> 
 // The records of the open venue and its current hill, or null while none is open.
 HillComplexData* OpenVenue();
 HillData* CurrentHill();
+
+// A part of the current hill (its in-run, a column row, its slope), or null while none is open.
+template <auto Part>
+auto* PartOfCurrentHill() {
+    HillData* hill = CurrentHill();
+    return hill ? &(hill->*Part) : nullptr;
+}
 
 inline void Append(EntrySpecs& to, EntrySpecs more) {
     for (EntrySpec& spec : more) to.push_back(std::move(spec));

@@ -10,18 +10,9 @@ using P = HCMP::DefaultProperties;
 using R = InRunProperties;
 using C = ColumnProperties;
 
-R* InRun() {
-    HillData* hill = CurrentHill();
-    return hill ? &hill->inrun : nullptr;
-}
-C* Column1() {
-    HillData* hill = CurrentHill();
-    return hill ? &hill->column1 : nullptr;
-}
-C* Column2() {
-    HillData* hill = CurrentHill();
-    return hill ? &hill->column2 : nullptr;
-}
+constexpr auto InRun = PartOfCurrentHill<&HillData::inrun>;
+constexpr auto Column1 = PartOfCurrentHill<&HillData::column1>;
+constexpr auto Column2 = PartOfCurrentHill<&HillData::column2>;
 
 const FieldRow<R> LengthRows[] = {
     {I::START_LENGTH, "START_LENGTH", Preset(P::NO_LIMITS_ABOVE_0), &R::startLength},

@@ -8,14 +8,8 @@ using K = HCMP::PropertiesType;
 using P = HCMP::DefaultProperties;
 using S = SlopeProperties;
 
-HillConstruction* Construction() {
-    HillData* hill = CurrentHill();
-    return hill ? &hill->construction : nullptr;
-}
-S* Slope() {
-    HillData* hill = CurrentHill();
-    return hill ? &hill->slope : nullptr;
-}
+constexpr auto Construction = PartOfCurrentHill<&HillData::construction>;
+constexpr auto Slope = PartOfCurrentHill<&HillData::slope>;
 
 // The slope record keeps both depths within 0.1..1120, after the cell's own limits.
 PropertyValue GetDepthMin(S& s) { return s.depth_min(); }
