@@ -37,8 +37,8 @@ inline Definition NoCell() { return {Definition::NoCell{}}; }
 // A field with its own reader and writer (a clamped setter, a change that asks first).
 template <typename T>
 struct Custom {
-    PropertyValue (*get)(T&);
-    ChangeOutcome (*set)(T&, const PropertyValue&);
+    UntypedValue (*get)(T&);
+    ChangeOutcome (*set)(T&, const UntypedValue&);
 };
 
 // Where a row's value lives in its record.
@@ -76,9 +76,9 @@ struct Field<F* (*)(T&)> {
 };
 
 template <typename T>
-PropertyValue Read(const Access<T>& access, T& record) {
+UntypedValue Read(const Access<T>& access, T& record) {
     return std::visit(
-        [&](auto a) -> PropertyValue {
+        [&](auto a) -> UntypedValue {
             using A = decltype(a);
             if constexpr (std::is_same_v<A, Custom<T>>) {
                 return a.get(record);
@@ -86,14 +86,14 @@ PropertyValue Read(const Access<T>& access, T& record) {
                 return record.*a;
             } else {
                 auto* field = a(record);
-                return field ? PropertyValue(*field) : PropertyValue();
+                return field ? UntypedValue(*field) : UntypedValue();
             }
         },
         access);
 }
 
 template <typename T>
-ChangeOutcome Write(const Access<T>& access, T& record, const PropertyValue& value) {
+ChangeOutcome Write(const Access<T>& access, T& record, const UntypedValue& value) {
     return std::visit(
         [&](auto a) -> ChangeOutcome {
             using A = decltype(a);
@@ -128,11 +128,11 @@ EntrySpecs ToSpecs(const Rows& rows, ItemParentType parent, std::function<T*()> 
         spec.key = {parent, row.item, index};
         if (row.cell) spec.cell = row.cell;
         spec.definition = row.definition.Resolve();
-        spec.get = [find, access = row.access]() -> PropertyValue {
+        spec.get = [find, access = row.access]() -> UntypedValue {
             T* record = find();
-            return record ? entry_rows::Read(access, *record) : PropertyValue();
+            return record ? entry_rows::Read(access, *record) : UntypedValue();
         };
-        spec.set = [find, access = row.access](const PropertyValue& value) {
+        spec.set = [find, access = row.access](const UntypedValue& value) {
             T* record = find();
             return record ? entry_rows::Write(access, *record, value) : ChangeOutcome::REFUSED;
         };

@@ -111,7 +111,7 @@ void HillCreatorVariablesStorage::AddButtonListenerShortened(const PropertyKey& 
 ChangeOutcome HillCreatorVariablesStorage::ChangeVariable(const PropertyKey& key, float value) {
     const VariableReference* entry = Find(key);
     if (!entry) return ChangeOutcome::MISSING_KEY;
-    const PropertyValue current = entry->Get();
+    const UntypedValue current = entry->Get();
     if (std::holds_alternative<std::string>(current)) return entry->Set(FormatFloat(value));
     const bool number = std::holds_alternative<float>(current) || std::holds_alternative<int>(current) ||
                         std::holds_alternative<DataModel::Countries>(current);
@@ -136,9 +136,9 @@ const VariableReference* HillCreatorVariablesStorage::Find(const PropertyKey& ke
     return found == MyDict.end() ? nullptr : &found->second;
 }
 
-PropertyValue HillCreatorVariablesStorage::GetValue(const PropertyKey& key) {
+UntypedValue HillCreatorVariablesStorage::GetValue(const PropertyKey& key) {
     const VariableReference* entry = Find(key);
-    return entry ? entry->Get() : PropertyValue();
+    return entry ? entry->Get() : UntypedValue();
 }
 
 void HillCreatorVariablesStorage::OpenPropertiesOfIndex(ItemParentType itemParentType, ItemType itemType,

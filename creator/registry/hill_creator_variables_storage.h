@@ -17,8 +17,6 @@
 #include <string_view>
 #include <unordered_map>
 
-class HillCreatorManager;
-
 class HillCreatorVariablesStorage : public Component {
 public:
     using ItemParentType = ::ItemParentType;
@@ -29,7 +27,7 @@ public:
     static inline std::unordered_map<PropertyKey, VariableReference> MyDict;
 
     // Handed to every value control wired here; set by the creator controller beside it.
-    HillCreatorManager* HCM = nullptr;
+    CreatorCellsController* HCM = nullptr;
     // The controller's and canvases' side of the wiring; none in tests of the registry alone.
     RegistryHooks* hooks = nullptr;
 
@@ -59,7 +57,7 @@ public:
     // The entry under `key`, or null.
     static const VariableReference* Find(const PropertyKey& key);
     // The property's current value; empty when the key is not registered.
-    static PropertyValue GetValue(const PropertyKey& key);
+    static UntypedValue GetValue(const PropertyKey& key);
 
     // Selects element `indexValueToSet` of an element list by setting its index entry; any other
     // item does nothing.

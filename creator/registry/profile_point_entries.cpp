@@ -29,11 +29,11 @@ EntrySpecs ProfilePointEntries(ItemParentType parent, const char* cellPrefix,
             spec.cell = std::string(cellPrefix) + std::to_string(CellDigitOfElement[element]) +
                         (axis == 0 ? "X" : "Y") + "Value";
             spec.definition = HCMP::Get(HCMP::DefaultProperties::NO_LIMITS);
-            spec.get = [coordinate]() -> PropertyValue {
+            spec.get = [coordinate]() -> UntypedValue {
                 const float* value = coordinate();
-                return value ? PropertyValue(*value) : PropertyValue();
+                return value ? UntypedValue(*value) : UntypedValue();
             };
-            spec.set = [coordinate](const PropertyValue& value) {
+            spec.set = [coordinate](const UntypedValue& value) {
                 float* field = coordinate();
                 const float* given = std::get_if<float>(&value);
                 if (!field || !given) return ChangeOutcome::REFUSED;

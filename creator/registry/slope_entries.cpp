@@ -12,15 +12,15 @@ constexpr auto Construction = PartOfCurrentHill<&HillData::construction>;
 constexpr auto Slope = PartOfCurrentHill<&HillData::slope>;
 
 // The slope record keeps both depths within 0.1..1120, after the cell's own limits.
-PropertyValue GetDepthMin(S& s) { return s.depth_min(); }
-PropertyValue GetDepthMax(S& s) { return s.depth_max(); }
-ChangeOutcome SetDepthMin(S& s, const PropertyValue& value) {
+UntypedValue GetDepthMin(S& s) { return s.depth_min(); }
+UntypedValue GetDepthMax(S& s) { return s.depth_max(); }
+ChangeOutcome SetDepthMin(S& s, const UntypedValue& value) {
     const float* depth = std::get_if<float>(&value);
     if (!depth) return ChangeOutcome::REFUSED;
     s.set_depth_min(*depth);
     return ChangeOutcome::CHANGED;
 }
-ChangeOutcome SetDepthMax(S& s, const PropertyValue& value) {
+ChangeOutcome SetDepthMax(S& s, const UntypedValue& value) {
     const float* depth = std::get_if<float>(&value);
     if (!depth) return ChangeOutcome::REFUSED;
     s.set_depth_max(*depth);

@@ -18,11 +18,11 @@ TerrainProperties* Terrain() {
     return venue ? &venue->terrain : nullptr;
 }
 
-PropertyValue GetHillsCount(HillComplexData& venue) { return venue.hills_count_saved; }
+UntypedValue GetHillsCount(HillComplexData& venue) { return venue.hills_count_saved; }
 
 // Fewer hills than the venue has means the venue loader removes the last ones at its next
 // initialisation, so the player confirms first; the count is stored on yes.
-ChangeOutcome SetHillsCount(HillComplexData& venue, const PropertyValue& value) {
+ChangeOutcome SetHillsCount(HillComplexData& venue, const UntypedValue& value) {
     const int* count = std::get_if<int>(&value);
     if (!count) return ChangeOutcome::REFUSED;
     const int hills = static_cast<int>(venue.hills.size());
@@ -91,12 +91,12 @@ template <typename Element>
 EntrySpec SlotEntry(ItemType item, int slot, std::optional<std::vector<Element>> T::*list) {
     EntrySpec spec;
     spec.key = {ItemParentType::COMPLEX, item, slot};
-    spec.get = [slot, list]() -> PropertyValue {
+    spec.get = [slot, list]() -> UntypedValue {
         TerrainProperties* terrain = Terrain();
         if (!terrain || !(terrain->*list) || slot >= static_cast<int>((terrain->*list)->size())) return {};
         return (*(terrain->*list))[slot];
     };
-    spec.set = [slot, list](const PropertyValue& value) {
+    spec.set = [slot, list](const UntypedValue& value) {
         TerrainProperties* terrain = Terrain();
         if (!terrain || !(terrain->*list) || slot >= static_cast<int>((terrain->*list)->size()))
             return ChangeOutcome::REFUSED;

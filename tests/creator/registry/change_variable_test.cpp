@@ -14,7 +14,7 @@ struct ChangeCase {
     PropertyKey key;
     float value;
     ChangeOutcome outcome;
-    PropertyValue stored;
+    UntypedValue stored;
 };
 
 // The kind the entry's reader returns decides the conversion.
@@ -55,16 +55,12 @@ const ChangeCase ChangeCases[] = {
      1,
      ChangeOutcome::UNCHANGEABLE_KIND,
      PrefabParameters()},
-    {"an unregistered key is missing",
-     {Parent::HILL, I::ROTATION_X, 0},
-     1,
-     ChangeOutcome::MISSING_KEY,
-     PropertyValue()},
+    {"an unregistered key is missing", {Parent::HILL, I::ROTATION_X, 0}, 1, ChangeOutcome::MISSING_KEY, UntypedValue()},
     {"a slot past the last is missing",
      {Parent::COMPLEX, I::OBJECT_PREFAB_TYPE, 99},
      1,
      ChangeOutcome::MISSING_KEY,
-     PropertyValue()},
+     UntypedValue()},
 };
 
 TEST_F(RegistryTest, ChangeVariableConvertsByTheKindOfTheProperty) {
@@ -83,8 +79,8 @@ TEST_F(RegistryTest, TextGoesOnlyIntoTextProperties) {
               ChangeOutcome::UNCHANGEABLE_KIND);
     std::string text = "old";
     HillCreatorVariablesStorage::SaveVariable(
-        {Parent::OTHER, I::HEIGHT, 0}, [&] { return PropertyValue(text); },
-        [&](const PropertyValue& v) {
+        {Parent::OTHER, I::HEIGHT, 0}, [&] { return UntypedValue(text); },
+        [&](const UntypedValue& v) {
             text = std::get<std::string>(v);
             return ChangeOutcome::CHANGED;
         });
@@ -98,8 +94,8 @@ TEST_F(RegistryTest, ALaterRegistrationReplacesTheEntryAndWarnsOnce) {
     const PropertyKey key{Parent::OTHER, I::PP_POS_X, 4};
     for (int* counter : {&first, &second})
         HillCreatorVariablesStorage::SaveVariable(
-            key, [counter] { return PropertyValue(static_cast<float>(*counter)); },
-            [counter](const PropertyValue&) {
+            key, [counter] { return UntypedValue(static_cast<float>(*counter)); },
+            [counter](const UntypedValue&) {
                 ++*counter;
                 return ChangeOutcome::CHANGED;
             });
@@ -112,14 +108,14 @@ TEST_F(RegistryTest, ALaterRegistrationReplacesTheEntryAndWarnsOnce) {
 TEST_F(RegistryTest, EveryEntryFollowsTheCurrentHillWithoutANewRegistration) {
     storage->SetVariables();
     const PropertyKey hs{Parent::SLOPE, I::HILL_SIZE, 0};
-    EXPECT_EQ(HillCreatorVariablesStorage::GetValue(hs), PropertyValue(100));
+    EXPECT_EQ(HillCreatorVariablesStorage::GetValue(hs), UntypedValue(100));
     Venue().HID_to_play = 1;
-    EXPECT_EQ(HillCreatorVariablesStorage::GetValue(hs), PropertyValue(110));
+    EXPECT_EQ(HillCreatorVariablesStorage::GetValue(hs), UntypedValue(110));
     EXPECT_EQ(Change(Parent::HILL, I::POSITION_Y, 5), ChangeOutcome::CHANGED);
     EXPECT_EQ(Venue().hills[1].construction.hill_position.y, 5);
     EXPECT_EQ(Venue().hills[0].construction.hill_position.y, 0);
     HillOpened::current_complex.reset();
-    EXPECT_EQ(HillCreatorVariablesStorage::GetValue(hs), PropertyValue());
+    EXPECT_EQ(HillCreatorVariablesStorage::GetValue(hs), UntypedValue());
     EXPECT_EQ(Change(Parent::SLOPE, I::HILL_SIZE, 120), ChangeOutcome::UNCHANGEABLE_KIND);
 }
 

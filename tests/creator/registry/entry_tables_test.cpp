@@ -136,7 +136,7 @@ TEST_F(RegistryTest, ExactlyTheRowsMarkedForTheHashChangeTheHillHash) {
     for (const EntrySpec& spec : all) {
         if (!spec.definition) continue;
         SCOPED_TRACE(ToString(spec.key) + " " + spec.cell);
-        const PropertyValue before = HillCreatorVariablesStorage::GetValue(spec.key);
+        const UntypedValue before = HillCreatorVariablesStorage::GetValue(spec.key);
         const float current = std::visit(
             [](auto v) -> float {
                 if constexpr (std::is_arithmetic_v<decltype(v)> || std::is_enum_v<decltype(v)>)

@@ -12,15 +12,14 @@
 
 class FakeValueControl : public Component, public PropertyValueControl {
 public:
-    void AddListener(const PropertyKey& _key, bool _isUp, HillCreatorManager*, const HCMP::HCMProperty& _property_type,
-                     const Actions&, const Actions&, const Actions& _onValueChangedMine) override {
+    void AddListener(PropertyKey _key, bool _isUp, CreatorCellsController*, HCMP::HCMProperty _property, Actions,
+                     Actions, Actions _onValueChangedMine) override {
         key = _key;
         isUp = _isUp;
-        property = _property_type;
+        property = _property;
         afterChange = _onValueChangedMine;
-        ++wirings;
     }
-    PropertyKey GetKey() const override { return key; }
+    std::optional<PropertyKey> GetKey() const override { return key; }
     void SetFieldValue(float value) override {
         lastOutcome = HillCreatorVariablesStorage::ChangeVariable(key, value);
         for (const auto& action : afterChange) action();
@@ -30,7 +29,6 @@ public:
     bool isUp = false;
     HCMP::HCMProperty property;
     Actions afterChange;
-    int wirings = 0;
     ChangeOutcome lastOutcome = ChangeOutcome::MISSING_KEY;
 };
 

@@ -1,4 +1,4 @@
-// PropertyValue: the untyped value a registry entry reads and writes. The kind an entry's reader
+// UntypedValue: the untyped value a registry entry reads and writes. The kind an entry's reader
 // returns is the kind of the property, and the registry's change path converts by it. Empty
 // (std::monostate) means the property has no value now, e.g. no venue is open.
 #pragma once
@@ -10,7 +10,7 @@
 #include <string>
 #include <variant>
 
-using PropertyValue =
+using UntypedValue =
     std::variant<std::monostate, float, int, DataModel::Countries, std::string, TerrainObjectSlot, PrefabParameters>;
 
 // What became of a write into a property. Everything but CHANGED leaves the property as it was
