@@ -33,7 +33,7 @@ void HillCreatorVariablesStorage::SetVariables() {
     const HillComplexData* venue = HillOpened::current_complex ? &*HillOpened::current_complex : nullptr;
     if (!venue || venue->hills.empty() || !HillOpened::current_hill()) return;
     Register(AllHillCreatorEntries());
-    if (hooks) hooks->RefreshItemPickers();
+    if (RegistryHooks* hooks = Hooks()) hooks->RefreshItemPickers();
 }
 
 void HillCreatorVariablesStorage::Register(const EntrySpecs& specs) {
@@ -48,8 +48,8 @@ void HillCreatorVariablesStorage::Register(const EntrySpecs& specs) {
 void HillCreatorVariablesStorage::Wire(const EntrySpec& spec) {
     Actions onClick;
     if (spec.onClick == ClickAction::BACKGROUND_COLORS_PRESET)
-        onClick.push_back([this] {
-            if (hooks) hooks->RefreshBackgroundColorsPreset();
+        onClick.push_back([self = Ref<HillCreatorVariablesStorage>(this)] {
+            if (RegistryHooks* hooks = self ? self->Hooks() : nullptr) hooks->RefreshBackgroundColorsPreset();
         });
     AddButtonListenerShortened(spec.key, spec.cell, *spec.definition, onClick, {}, AfterChange(spec.selects));
 }
@@ -57,7 +57,9 @@ void HillCreatorVariablesStorage::Wire(const EntrySpec& spec) {
 // An index entry's change binds the element now stored.
 HillCreatorVariablesStorage::Actions HillCreatorVariablesStorage::AfterChange(SelectedList selects) {
     if (selects == SelectedList::NONE) return {};
-    return {[this, selects] { ShowSelectedElement(selects); }};
+    return {[self = Ref<HillCreatorVariablesStorage>(this), selects] {
+        if (self) self->ShowSelectedElement(selects);
+    }};
 }
 
 // The element's index is read from the current hill at the moment of the call.
@@ -155,17 +157,19 @@ void HillCreatorVariablesStorage::SetValueOfProperty(float value, const Property
 
 void HillCreatorVariablesStorage::AddSideShapeListeners(int index) {
     Register(SideShapeEntries(index));
-    if (hooks) hooks->RefreshElementColor(SideShapeColorCell(), index);
+    if (RegistryHooks* hooks = Hooks()) hooks->RefreshElementColor(SideShapeColorCell(), index);
 }
 
 void HillCreatorVariablesStorage::AddStairsListeners(ItemParentType kind, int i) {
     Register(StairsEntries(kind, i));
-    if (hooks) hooks->RefreshElementColor(StairsColorCell(kind), i);
+    if (RegistryHooks* hooks = Hooks()) hooks->RefreshElementColor(StairsColorCell(kind), i);
 }
 
 void HillCreatorVariablesStorage::AddFenceListeners(ItemParentType kind, int i) {
     Register(FenceEntries(kind, i));
-    if (hooks) hooks->RefreshElementColor(FenceColorCell(kind), i);
+    if (RegistryHooks* hooks = Hooks()) hooks->RefreshElementColor(FenceColorCell(kind), i);
 }
+
+RegistryHooks* HillCreatorVariablesStorage::Hooks() const { return GetGameObject().GetComponent<RegistryHooks>(); }
 
 void HillCreatorVariablesStorage::Reset() { MyDict = {}; }

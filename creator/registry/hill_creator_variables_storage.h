@@ -26,10 +26,9 @@ public:
     // The registry proper, shared by the whole process; every SetVariables starts it afresh.
     static inline std::unordered_map<PropertyKey, VariableReference> MyDict;
 
-    // Handed to every value control wired here; set by the creator controller beside it.
+    // Handed to every value control wired here; set by the creator controller, which lives on the
+    // same scene object.
     CreatorCellsController* HCM = nullptr;
-    // The controller's and canvases' side of the wiring; none in tests of the registry alone.
-    RegistryHooks* hooks = nullptr;
 
     // Builds the registry for the open venue and its current hill and wires the shown cells.
     // A venue without hills gets no registry.
@@ -80,4 +79,7 @@ private:
     void Wire(const EntrySpec& spec);
     Actions AfterChange(SelectedList selects);
     void ShowSelectedElement(SelectedList selects);
+    // The controller's and canvases' side of the wiring on this scene object; none in tests of
+    // the registry alone.
+    RegistryHooks* Hooks() const;
 };

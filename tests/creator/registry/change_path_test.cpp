@@ -125,3 +125,25 @@ TEST_F(RegistryTest, TheHillLookKeysThatMatchRegisteredEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegistryTest, TheControllerRefreshesPickersColoursAndTheBackgroundPreset) {
+    auto* hooks = storage->GetGameObject().AddComponent<RecordingHooks>();
+    FakeValueControl* preset = AddCell("ComplexBackgroundPresetValue");
+    AddCell("SlopeFenceIndexValue");
+    storage->SetVariables();
+    EXPECT_EQ(hooks->calls,
+              (std::vector<std::string>{"ColorPickerSideShape 0", "ColorPickerStairs 0", "ColorPickerFence 0",
+                                        "ColorPickerSlopeFence 0", "item pickers"}));
+    hooks->calls.clear();
+    HillCreatorVariablesStorage::OpenPropertiesOfIndex(ItemParentType::SLOPE, ItemType::FENCE_INDEX, 3);
+    ASSERT_FALSE(hooks->calls.empty());
+    EXPECT_EQ(hooks->calls.back(), "ColorPickerSlopeFence 3");
+    hooks->calls.clear();
+    ASSERT_EQ(preset->onClick.size(), 1u);
+    preset->onClick.front()();
+    EXPECT_EQ(hooks->calls, std::vector<std::string>{"background preset"});
+}
+
+}  // namespace

@@ -9,11 +9,13 @@
 #include "tests/ui/dialogs/dialog_fixture.h"
 
 #include <string>
+#include <vector>
 
 class FakeValueControl : public Component, public PropertyValueControl {
 public:
-    void AddListener(PropertyKey _key, bool _isUp, CreatorCellsController*, HCMP::HCMProperty _property, Actions,
-                     Actions, Actions _onValueChangedMine) override {
+    void AddListener(PropertyKey _key, bool _isUp, CreatorCellsController*, HCMP::HCMProperty _property,
+                     Actions additional_actions, Actions, Actions _onValueChangedMine) override {
+        onClick = additional_actions;
         key = _key;
         isUp = _isUp;
         property = _property;
@@ -28,8 +30,21 @@ public:
     PropertyKey key{ItemParentType::OTHER, ItemType::TABLE_LENGTH, -1};
     bool isUp = false;
     HCMP::HCMProperty property;
+    Actions onClick;
     Actions afterChange;
     ChangeOutcome lastOutcome = ChangeOutcome::MISSING_KEY;
+};
+
+// Records what the registry asks of the controller and the canvases.
+class RecordingHooks : public Component, public RegistryHooks {
+public:
+    void RefreshBackgroundColorsPreset() override { calls.push_back("background preset"); }
+    void RefreshItemPickers() override { calls.push_back("item pickers"); }
+    void RefreshElementColor(std::string_view cell, int index) override {
+        calls.push_back(std::string(cell) + " " + std::to_string(index));
+    }
+
+    std::vector<std::string> calls;
 };
 
 class RegistryTest : public DialogTest {
