@@ -5,8 +5,8 @@
 // the keys and the name of a section.
 #pragma once
 
-#include "creator/properties/hill_creator_live_view_camera.h"
 #include "creator/registry/property_key.h"
+#include "presentation/cameras/hill_creator_live_view_camera.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,3 @@
-// Area creator/registry: the creator's registry of editable properties, its keys and the entry tables of a venue.
 // PropertyKey: the key of one editable property of the creator: its group, its item and the slot
 // or element index (0 where the property has none). Keys are values, built afresh for each
 // lookup; the value controls compare item numbers, which are never stored.
