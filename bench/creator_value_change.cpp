@@ -2,11 +2,12 @@
 // it: stepped, clamped and rounded by the gate length's definition, written into the largest
 // built-in venue's played hill, shown in the cell (label, lit background), and the hill hash
 // compared with the one its stored test jumps carry, as the rebuild's check does. The registry
-// entry is a plain reader and writer of the hill's gate length. Target: under 50 us.
+// holds one entry, the hill's gate length, as its in-run table registers it. Target: under 50 us.
 #include "app/process_state.h"
 #include "bench/largest_played_hill.h"
 #include "creator/controls/button_advanced.h"
 #include "creator/controls/creator_cell_hooks.h"
+#include "creator/registry/hill_creator_variables_storage.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
@@ -23,17 +24,6 @@
 
 namespace {
 
-// The gate length of one hill under its registry key.
-class GateLengthEntry : public PropertyRegistryAccess {
-public:
-    HillData* hill = nullptr;
-    std::optional<float> ReadValue(const PropertyKey&) const override { return hill->inrun.gate_length; }
-    PropertyWrite ChangeVariable(const PropertyKey&, float value) override {
-        hill->inrun.gate_length = value;
-        return PropertyWrite::WRITTEN;
-    }
-};
-
 void BM_CreatorValueChange(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
@@ -45,7 +35,14 @@ void BM_CreatorValueChange(benchmark::State& state) {
         UiModule::Get();
         Screen::SetSize(1080, 1920);
         GameObject* creator = GameObject::Create(HillCreatorObjectName);
-        creator->AddComponent<GateLengthEntry>()->hill = &largest.hill;
+        const PropertyKey key{ItemParentType::INRUN, ItemType::GATE_LENGTH, 0};
+        HillData& hill = largest.hill;
+        HillCreatorVariablesStorage::SaveVariable(
+            key, [&hill]() -> UntypedValue { return hill.inrun.gate_length; },
+            [&hill](const UntypedValue& value) {
+                hill.inrun.gate_length = std::get<float>(value);
+                return ChangeOutcome::CHANGED;
+            });
         // The controls need a controller to reach the registry; this one steers nothing.
         struct Controller : CreatorCellsController {
             void AmITouchingAButton(bool) override {}
@@ -61,7 +58,6 @@ void BM_CreatorValueChange(benchmark::State& state) {
         cell.Object()->AddComponent<Text>();
         auto* plus = cell.Button("Plus", "+").Object()->AddComponent<ButtonAdvanced>();
         auto* minus = cell.Button("Minus", "-").Object()->AddComponent<ButtonAdvanced>();
-        const PropertyKey key{ItemParentType::INRUN, ItemType::GATE_LENGTH, 0};
         plus->AddListener(key, true, controller, HCMP::Get(HCMP::PropertiesType::GATE_LENGTH));
         minus->AddListener(key, false, controller, HCMP::Get(HCMP::PropertiesType::GATE_LENGTH));
         bool up = true;

@@ -2,6 +2,7 @@
 
 #include "creator/controls/named_values.h"
 #include "creator/controls/typed_number.h"
+#include "creator/registry/hill_creator_variables_storage.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -11,6 +12,7 @@
 #include "foundation/helpers/colors_library.h"
 #include "foundation/helpers/common_functions.h"
 #include "foundation/helpers/even_rounding.h"
+#include "foundation/helpers/invariant_text.h"
 #include "foundation/helpers/number_pattern.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
@@ -18,7 +20,9 @@
 
 #include <climits>
 #include <cmath>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -52,8 +56,20 @@ ButtonAdvanced::ButtonAdvanced() {
 
 GameObject* ButtonAdvanced::Cell() const { return GetGameObject().Parent(); }
 
-PropertyRegistryAccess* ButtonAdvanced::Registry() const {
-    return HCM ? HCM->GetComponent<PropertyRegistryAccess>() : nullptr;
+std::optional<float> ButtonAdvanced::ReadValue() const {
+    if (!myKey || !HillCreatorVariablesStorage::Find(*myKey)) return std::nullopt;
+    // A float as it is, the other numbers converted, a text read as a number; lists, records and
+    // no value at all count as 0.
+    return std::visit(
+        [](const auto& value) -> float {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, float>) return value;
+            if constexpr (std::is_same_v<V, int> || std::is_same_v<V, DataModel::Countries>)
+                return static_cast<float>(value);
+            if constexpr (std::is_same_v<V, std::string>) return TextToFloat(value).value_or(0.0f);
+            return 0.0f;
+        },
+        HillCreatorVariablesStorage::GetValue(*myKey));
 }
 
 CreatorCellsLiveView* ButtonAdvanced::LiveView() const {
@@ -118,11 +134,14 @@ bool ButtonAdvanced::CallChangeMade(bool _isUp, float directValue, bool randomiz
     Highlight();
     if (randomize_it) VALUE->currentValue = CommonFunctions::RandomRange(property->min, property->max);
     const float v = NextValue(_isUp, directValue, randomize_it);
-    PropertyRegistryAccess* registry = Registry();
-    const PropertyWrite written = registry ? registry->ChangeVariable(*myKey, v) : PropertyWrite::NO_ENTRY;
-    if (written != PropertyWrite::WRITTEN) {
-        Log::Error(std::string(written == PropertyWrite::NO_ENTRY ? "NO REGISTRY ENTRY " : "PROPERTY NOT CHANGED ") +
-                   ScenePath(GetGameObject()) + " EXC: " + ToString(*myKey));
+    // A change the registry refused, or holds until the player confirms it, ends here; the cell
+    // keeps showing what the property holds.
+    const ChangeOutcome outcome = HillCreatorVariablesStorage::ChangeVariable(*myKey, v);
+    if (outcome != ChangeOutcome::CHANGED) {
+        if (outcome != ChangeOutcome::CONFIRMATION_ASKED)
+            Log::Error(
+                std::string(outcome == ChangeOutcome::MISSING_KEY ? "NO REGISTRY ENTRY " : "PROPERTY NOT CHANGED ") +
+                ScenePath(GetGameObject()) + " EXC: " + ToString(*myKey));
         return false;
     }
     RunAll(onValueChangedMine);
@@ -138,8 +157,7 @@ std::string ButtonAdvanced::DisplayText(float value) const {
 
 void ButtonAdvanced::RefeshButton() {
     if (!myKey || !property) return;
-    PropertyRegistryAccess* registry = Registry();
-    const std::optional<float> value = registry ? registry->ReadValue(*myKey) : std::nullopt;
+    const std::optional<float> value = ReadValue();
     if (!value) {
         Log::Error("EXCEPTION CATHCED: no registry entry " + ScenePath(GetGameObject()) + " EXC: " + ToString(*myKey));
         return;
@@ -156,9 +174,7 @@ void ButtonAdvanced::OnEndEdit(const std::string& text) {
     if (!myKey || !property || !VALUE) return;
     // Leaving a cell without typing changes nothing: its text is the value rounded for showing
     // (or a name such as "<10", whose digits would read as another value).
-    if (PropertyRegistryAccess* registry = Registry())
-        if (const std::optional<float> shown = registry->ReadValue(*myKey); shown && text == DisplayText(*shown))
-            return;
+    if (const std::optional<float> shown = ReadValue(); shown && text == DisplayText(*shown)) return;
     std::optional<float> typed = TypedNumber::Read(text);
     if (!typed) {
         Log::Warning("WRONG INPUT IN IFIELD");

@@ -7,18 +7,18 @@
 //
 // A cell is a parent object holding "Value+" and "Value-" with a `PropertyValue` record and
 // whichever of a label, a text field and a background image it has. The registry wires both
-// buttons with AddListener; the creator controller, its live view and the registry are reached
-// through the hooks of creator_cell_hooks.h.
+// buttons with AddListener and is read and written by key; the creator controller and its live
+// view are reached through the hooks of creator_cell_hooks.h.
 #pragma once
 
 #include "creator/controls/creator_cell_hooks.h"
 #include "creator/properties/hcmp.h"
 #include "creator/registry/property_key.h"
+#include "creator/registry/property_value_control.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "ui/buttons/button_extended.h"
 
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -27,9 +27,9 @@
 class GameObject;
 class PropertyValue;
 
-class ButtonAdvanced : public ButtonExtended {
+class ButtonAdvanced : public ButtonExtended, public PropertyValueControl {
 public:
-    using Actions = std::vector<std::function<void()>>;
+    using Actions = PropertyValueControl::Actions;
     static constexpr float NoValue = std::numeric_limits<float>::quiet_NaN();
     static constexpr float RepeatAfter = 0.5f;
     static constexpr float TouchEndsAfter = 0.15f;
@@ -47,8 +47,9 @@ public:
 
     void AddListener(PropertyKey key, bool _isUp, CreatorCellsController* _HCM, HCMP::HCMProperty _property,
                      Actions additional_actions = {}, Actions additional_actions_on_end_edit = {},
-                     Actions _onValueChangedMine = {});
-    void SetFieldValue(float value);
+                     Actions _onValueChangedMine = {}) override;
+    std::optional<PropertyKey> GetKey() const override { return myKey; }
+    void SetFieldValue(float value) override;
     void Randomize();
     void RefeshButton();
     void RunButtonAction() { CallChangeMade(isUp, NoValue, false); }
@@ -71,7 +72,8 @@ protected:
 
 private:
     GameObject* Cell() const;
-    PropertyRegistryAccess* Registry() const;
+    // The entry's value as the cell shows it; none without an entry.
+    std::optional<float> ReadValue() const;
     CreatorCellsLiveView* LiveView() const;
     float NextValue(bool _isUp, float directValue, bool randomize_it) const;
     void Highlight();

@@ -1,8 +1,7 @@
-// What the property cells ask of the rest of the creator, each found on the creator's scene
-// object "HillCreator": the registry that reads and writes a property by its key, the controller
-// that steers the lists, blocking rules and colours, and the live view that follows and rebuilds
-// the edited part. The registry, the creator controller and the live view implement them; a cell
-// whose part is missing skips what that part would do.
+// What the property cells ask of the creator beyond the registry, found on the creator's scene
+// object "HillCreator": the controller that steers the lists, blocking rules and colours, and the
+// live view that follows and rebuilds the edited part. The creator controller and the live view
+// implement them; a cell whose part is missing skips what that part would do.
 #pragma once
 
 #include "creator/controls/color_picker_type.h"
@@ -12,21 +11,8 @@
 
 #include <glm/vec4.hpp>
 
-#include <optional>
-
 // The creator's scene object, which carries the registry, the controller and the live view.
 inline constexpr const char* HillCreatorObjectName = "HillCreator";
-
-enum class PropertyWrite { WRITTEN, NO_ENTRY, KIND_NOT_CHANGED };
-
-class PropertyRegistryAccess : public Component {
-public:
-    // The value as a cell shows it: a float unchanged, a list counts as 0, any other kind converted
-    // to a float; nothing when the key has no entry.
-    virtual std::optional<float> ReadValue(const PropertyKey& key) const = 0;
-    // Converts to the kind the property holds (an integer field truncates) and stores it.
-    virtual PropertyWrite ChangeVariable(const PropertyKey& key, float value) = 0;
-};
 
 class CreatorCellsController : public Component {
 public:

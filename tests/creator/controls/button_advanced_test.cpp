@@ -292,14 +292,14 @@ TEST_F(CellTest, AKeyWithoutAnEntryLeavesTheCellAsItWas) {
     int changed = 0;
     const PropertyKey key = Key(ItemParentType::HILL, ItemType::LIFT_MIN);
     NumberCell cell = AddCell(key, HCMP::Get(Preset::DEFAULT), 3, CellPart::LABEL, false, {[&] { ++changed; }});
-    registry->fields.erase(key);
+    registry->Remove(key);
     cell.plus->RefeshButton();
     EXPECT_TRUE(log.Contains("EXCEPTION CATHCED: "));
     EXPECT_EQ(cell.Shown(), "3.00");
     EXPECT_FALSE(cell.plus->CallChangeMade(true, ButtonAdvanced::NoValue, false));
     EXPECT_EQ(changed, 0);
     // A property whose kind takes no number fails where the caller sees it.
-    registry->fields[key] = {3, false, false};
+    registry->Add(key, {3, false, false});
     EXPECT_FALSE(cell.plus->CallChangeMade(true, ButtonAdvanced::NoValue, false));
     EXPECT_EQ(changed, 0);
     // An unwired control ignores changes.

@@ -5,6 +5,7 @@
 
 #include "creator/controls/button_advanced.h"
 #include "creator/controls/creator_cell_hooks.h"
+#include "creator/registry/hill_creator_variables_storage.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -19,33 +20,44 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-class FakeRegistry : public PropertyRegistryAccess {
+// Plain fields under registry keys, entered into the creator's real registry: a float, a whole
+// number (the registry truncates into it) or a list of texts, which takes no number.
+class FakeRegistry {
 public:
     struct Field {
         float value = 0;
         bool whole = false;
-        bool number = true;  // false: a list of texts, which takes no number
+        bool number = true;
     };
     std::unordered_map<PropertyKey, Field> fields;
     int writes = 0;
 
-    std::optional<float> ReadValue(const PropertyKey& key) const override {
-        const auto found = fields.find(key);
-        if (found == fields.end()) return std::nullopt;
-        return found->second.number ? found->second.value : 0.0f;
+    void Add(const PropertyKey& key, Field field) {
+        fields[key] = field;
+        HillCreatorVariablesStorage::SaveVariable(
+            key,
+            [this, key]() -> UntypedValue {
+                const Field& f = fields.at(key);
+                if (!f.number) return TerrainObjectSlot{"Empty/", "Empty"};
+                if (f.whole) return static_cast<int>(f.value);
+                return f.value;
+            },
+            [this, key](const UntypedValue& value) {
+                ++writes;
+                if (const float* f = std::get_if<float>(&value)) fields.at(key).value = *f;
+                if (const int* i = std::get_if<int>(&value)) fields.at(key).value = static_cast<float>(*i);
+                return ChangeOutcome::CHANGED;
+            });
     }
-    PropertyWrite ChangeVariable(const PropertyKey& key, float value) override {
-        const auto found = fields.find(key);
-        if (found == fields.end()) return PropertyWrite::NO_ENTRY;
-        if (!found->second.number) return PropertyWrite::KIND_NOT_CHANGED;
-        ++writes;
-        found->second.value = found->second.whole ? std::trunc(value) : value;
-        return PropertyWrite::WRITTEN;
+    void Remove(const PropertyKey& key) {
+        HillCreatorVariablesStorage::MyDict.erase(key);
+        fields.erase(key);
     }
 };
 
@@ -96,16 +108,19 @@ struct NumberCell {
 
 enum class CellPart { LABEL, FIELD };
 
-// The creator object with its three fake parts.
+// The creator object with its fake controller and live view, and the registry's fields.
 struct FakeCreator {
-    FakeRegistry* registry = nullptr;
+    std::shared_ptr<FakeRegistry> fields = std::make_shared<FakeRegistry>();
+    FakeRegistry* registry = fields.get();
     FakeController* controller = nullptr;
     FakeLiveView* liveView = nullptr;
 
     static FakeCreator Create() {
         GameObject* creator = GameObject::Create(HillCreatorObjectName);
-        return {creator->AddComponent<FakeRegistry>(), creator->AddComponent<FakeController>(),
-                creator->AddComponent<FakeLiveView>()};
+        FakeCreator made;
+        made.controller = creator->AddComponent<FakeController>();
+        made.liveView = creator->AddComponent<FakeLiveView>();
+        return made;
     }
 
     // A cell in row `row` of `parent` (rows 200 units apart from the top), its field set to
@@ -113,7 +128,7 @@ struct FakeCreator {
     NumberCell AddCell(UiNode parent, int row, PropertyKey key, HCMP::HCMProperty property, float value,
                        CellPart part = CellPart::LABEL, bool whole = false,
                        ButtonAdvanced::Actions onChanged = {}) const {
-        registry->fields[key] = {value, whole, true};
+        registry->Add(key, {value, whole, true});
         NumberCell c;
         c.cell =
             parent.Image("Cell" + std::to_string(row), ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
