@@ -1,3 +1,5 @@
 #include "creator/creator_state.h"
 
-void ResetCreatorState() {}
+#include "creator/registry/hill_creator_variables_storage.h"
+
+void ResetCreatorState() { HillCreatorVariablesStorage::Reset(); }

@@ -33,7 +33,10 @@ void ButtonExtended::OnDown() {
     if (onClick) onClick(stepMult);
     stepMult = 1;
     if (clicked) return;
-    Invoke("StartRepeating", step_trigger_time, [this] { clicked = true; });
+    Invoke("StartRepeating", step_trigger_time, [this] {
+        OnRepeatStart();
+        clicked = true;
+    });
     Invoke("StepUp", step_trigger_time + StepPeriod, [this] { StepUp(); });
 }
 
@@ -45,7 +48,7 @@ void ButtonExtended::OnUp() {
 }
 
 void ButtonExtended::StepUp() {
-    if (!stepping || stepMult >= MaximumStep) return;
+    if (!stepping || stepMult >= maximumStep) return;
     ++stepMult;
     Invoke("StepUp", StepPeriod, [this] { StepUp(); });
 }

@@ -2,7 +2,7 @@
 // ButtonExtended: a hold-to-repeat button whose action gets a step multiplier that grows while it
 // is held (the +/- cells of the hill creator's properties). A press runs the action once; after
 // `step_trigger_time` it repeats every frame, and with `stepping` the multiplier grows by one
-// every 2 s up to 10.
+// every 2 s up to `maximumStep`. A control built on it hears when the repetition starts.
 #pragma once
 
 #include "engine/core/component.h"
@@ -27,6 +27,7 @@ public:
     std::function<void(int)> onClick;
     int stepMult = 1;
     bool stepping = false;
+    int maximumStep = MaximumStep;
 
     void AddListener(std::function<void(int)> _onClick, bool _stepping);
     int GetStepMult() const { return stepMult; }
@@ -36,6 +37,10 @@ public:
     void OnPointerUp(PointerEventData&) override;
     void OnPointerEnter(PointerEventData&) override;
     void OnPointerExit(PointerEventData&) override;
+
+protected:
+    // The press has lasted `step_trigger_time`: from the next frame on the action repeats.
+    virtual void OnRepeatStart() {}
 
 private:
     bool StartsOnDown() const { return button_type != Mode::ENTER_EXIT; }

@@ -1,0 +1,39 @@
+#include "creator/registry/entry_rows.h"
+
+#include "creator/registry/entry_tables.h"
+#include "hill/venue/hill_opened.h"
+
+std::optional<HCMP::HCMProperty> Definition::Resolve() const {
+    return std::visit(
+        [](auto s) -> std::optional<HCMP::HCMProperty> {
+            using S = decltype(s);
+            if constexpr (std::is_same_v<S, NoCell>)
+                return std::nullopt;
+            else if constexpr (std::is_same_v<S, IndexUpTo>) {
+                HCMP::HCMProperty index = HCMP::Get(HCMP::DefaultProperties::INDEX);
+                index.max = static_cast<float>(s.max);
+                return index;
+            } else
+                return HCMP::Get(s);
+        },
+        source);
+}
+
+HillComplexData* OpenVenue() { return HillOpened::current_complex ? &*HillOpened::current_complex : nullptr; }
+
+HillData* CurrentHill() { return HillOpened::current_hill_mutable(); }
+
+// K point and HS, then the in-run's profile points, the landing slope's, the in-run's lengths,
+// the hill group, the rest of the in-run and of the landing slope, and the in-run physics version.
+EntrySpecs AllHillCreatorEntries() {
+    EntrySpecs specs = VenueEntries();
+    Append(specs, SlopeSizeEntries());
+    Append(specs, InRunPointEntries());
+    Append(specs, SlopePointEntries());
+    Append(specs, InRunLengthEntries());
+    Append(specs, HillEntries());
+    Append(specs, InRunEntries());
+    Append(specs, SlopeEntries());
+    Append(specs, InRunPhysicsVersionEntry());
+    return specs;
+}
