@@ -5,9 +5,11 @@
 #include "engine/core/scene_manager.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "presentation/weather/weather_control_v4.h"
+#include "ui/competitors/competitors_screen.h"
 #include "ui/navigation/navigation.h"
 
 #include <array>
+#include <map>
 
 namespace {
 
@@ -40,16 +42,19 @@ constexpr std::array<const char*, 24> SceneNames = {"Intro0Splash",
 }  // namespace
 
 void RegisterScenes() {
-    const std::array<SceneManager::Builder, 6> built = {BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene,
-                                                        BuildHomeScene,         BuildPlayScene,   BuildResultsScene};
+    const std::map<int, SceneManager::Builder> built = {
+        {0, BuildIntro0SplashScene}, {1, BuildIntro1Scene},  {2, BuildIntro2Scene},      {3, BuildHomeScene},
+        {4, BuildPlayScene},         {5, BuildResultsScene}, {18, BuildCompetitorsScene}};
     for (size_t i = 0; i < SceneNames.size(); ++i) {
+        const auto own = built.find(static_cast<int>(i));
         SceneManager::Builder builder =
-            i < built.size() ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
+            own != built.end() ? own->second : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
         SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
     }
     // The other scenes are empty until their screens are built: the menus say so instead.
-    Navigation::sceneBuilt = [count = built.size()](int scene) { return scene >= 0 && scene < int(count); };
+    Navigation::sceneBuilt = [built](int scene) { return built.contains(scene); };
     RegisterPersistentTemplates();
+    CompetitorsScreen::RegisterTemplates();
     HillComplexManager::RegisterTemplates();
     WeatherControlv4::RegisterTemplates();
     RegisterSceneHooks();

@@ -186,13 +186,15 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
         if (i < 2) steps.push_back(SwipeOn(HomeMenu::OnlinePagerPath));
     }
     steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/MORE"));
+    // The tutorial and the competitors screen open for real.
     for (const char* name : HomeMenu::MoreButtons)
-        if (std::string(name) != "ReplayTutorial") check(TapPath(std::string(HomeMenu::MorePath) + "/" + name), name);
+        if (std::string(name) != "ReplayTutorial" && std::string(name) != "SeasonConfigPlayers")
+            check(TapPath(std::string(HomeMenu::MorePath) + "/" + name), name);
     Play(steps, [] { return false; });
 
     std::vector<std::string> expected;
     for (const char* what : {"Profile", "Settings", "Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Stats",
-                             "Shop", "Inventory", "Instructions", "Chat", "SeasonConfig", "SeasonConfigPlayers"})
+                             "Shop", "Inventory", "Instructions", "Chat", "SeasonConfig"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
 }
