@@ -3,7 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "presentation/sound/jukebox.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -55,6 +57,28 @@ void Disable(GameObject* object) {
 
 void Show(GameObject* object, bool shown) {
     if (object) object->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+}
+
+namespace {
+
+void Fit(GameObject& label, float width) {
+    constexpr float SmallestFont = 26;
+    Text* text = label.GetComponent<Text>();
+    if (!text) return;
+    text->wrap = false;
+    while (text->fontSize > SmallestFont && text->PreferredWidth() > width) text->fontSize -= 2;
+}
+
+}  // namespace
+
+void FitOneLine(GameObject& content, GameObject& label) {
+    auto* grid = content.GetComponent<RectTransform>();
+    auto* rect = label.GetComponent<RectTransform>();
+    if (grid && rect) Fit(label, grid->Size().x + rect->SizeDelta().x);
+}
+
+void FitOneLine(GameObject& label) {
+    if (auto* rect = label.GetComponent<RectTransform>()) Fit(label, rect->Size().x);
 }
 
 void Ask(const std::string& question, std::function<void()> onYes) {

@@ -19,6 +19,11 @@ void Bind(GameObject* object, std::function<void()> action);
 // The button on the object takes no taps and does nothing.
 void Disable(GameObject* object);
 void Show(GameObject* object, bool shown);
+// The label's text on one line: its font shrinks (down to a floor) until the text fits the width
+// the label has in a row as wide as the grid.
+void FitOneLine(GameObject& content, GameObject& label);
+// The same within the label's own width.
+void FitOneLine(GameObject& label);
 // A yes/no question; yes runs the action.
 void Ask(const std::string& question, std::function<void()> onYes);
 

@@ -30,8 +30,10 @@ constexpr float HeaderHeight = 140;
 constexpr float TabHeight = 120;
 constexpr float Gap = 24;
 constexpr float ButtonHeight = 140;
-// Where a picker's grids start, below the window's close button.
-constexpr float PickerTop = 168;
+// Where a picker's grids start below the top of the window's content area (which the window
+// raises by 120), clear of the close button and the title beside it.
+constexpr float PickerTop = 290;
+constexpr float ContentRaise = 120;
 
 struct Palette {
     glm::vec4 background = ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
@@ -128,7 +130,7 @@ void Pages(UiNode parent, const Palette& colors, float left, float top) {
 GameObject* BuildPicker(GameObject* parent) {
     UiNode root(GameObject::Create(std::string(FunctionsTesting::ScreenCanvas) + "(Clone)", parent));
     root.Object()->AddComponent<RectTransform>();
-    root.Stretch(Gap, Gap, Gap, PickerTop);
+    root.Stretch(Gap, Gap - ContentRaise, Gap, PickerTop);
     Pages(root, Palette(), 0, 0);
     return root;
 }

@@ -6,6 +6,7 @@
 #include "engine/text/font.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
 #include "foundation/player/list_loaded.h"
 #include "foundation/player/profile_loaded.h"
 #include "ui/competitors/competitors_screen.h"
@@ -71,13 +72,13 @@ void FunctionsTesting::OpenPickerForLoadTemplate(CompetitorsGridType type) {
     for (const char* label : {"All/Title", "All/Subtitle"})
         if (GameObject* part = window->GetGameObject().FindChild(label)) part->transform.SetLocalScale(glm::vec3(0));
     window->AddGOToContent(grids);
-    if (auto* rect = grids->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
     if (GameObject* content = window->GetGameObject().FindChild("All/Content"))
         if (auto* rect = content->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 120});
     const CompetitorsGridType kind =
         type == CompetitorsGridType::PICKER_PLAYER ? type : CompetitorsGridType::PICKER_LIST;
+    // The title stands inside the frame beside the close button, where the window's own title would.
     if (GameObject* title = window->GetGameObject().FindChild("All/TitleAbove")) {
-        title->transform.SetLocalScale(glm::vec3(1));
+        UiNode(title).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -36).Size(-336, 96).Scale(1);
         title->GetComponent<Text>()->SetText(kind == CompetitorsGridType::PICKER_PLAYER ? PickTitlePlayer
                                                                                         : PickTitleList);
         title->GetComponent<Text>()->font = Font::Bold();

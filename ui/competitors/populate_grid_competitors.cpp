@@ -60,9 +60,12 @@ void PopulateGridCompetitors::Populate(bool scrollToTop) {
                 for (ListsSectionPicker* picker : window->GetComponentsInChildren<ListsSectionPicker>(true))
                     picker->OpenSection(static_cast<int>(ListsSectionPicker::Sections::LISTS));
     });
-    if (GameObject* title = ScreenPart("Title"))
+    if (GameObject* title = ScreenPart("Title")) {
+        title->GetComponent<Text>()->fontSize = TitleFont;
         title->GetComponent<Text>()->SetText(TitlePrefix + Lists::GetCLISTName(listOpenedID) + "  [" +
                                              std::to_string(shown) + "]");
+        CompetitorsGrid::FitOneLine(*title);
+    }
     if (scrollToTop) CompetitorsGrid::ScrollToTop(GetGameObject());
 }
 
@@ -78,6 +81,7 @@ void PopulateGridCompetitors::AddRow(int id) {
         label->SetText(part == Rows::CompetitorName ? name : TypeName(profile.MSP.player_type));
         label->SetColor(textColor);
     }
+    CompetitorsGrid::FitOneLine(GetGameObject(), *Rows::Child(*row, Rows::CompetitorName));
     Rows::Child(*row, Rows::CompetitorFlag)->GetComponent<NationSet>()->SetFlag(profile.MSP.nation);
 
     const bool classic = type == Type::CLASSIC;

@@ -18,6 +18,7 @@ class PopulateGridCompetitors : public Component {
 public:
     using Type = CompetitorsGridType;
     static constexpr const char* TitlePrefix = "LIST: ";
+    static constexpr float TitleFont = 44;
 
     glm::vec4 textColor{1};
     Type type = Type::CLASSIC;

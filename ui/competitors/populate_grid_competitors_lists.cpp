@@ -46,6 +46,7 @@ void PopulateGridCompetitorsLists::AddRow(int listID) {
     GameObject* label = Rows::Child(*row, Rows::ListName);
     label->GetComponent<Text>()->SetText(name);
     label->GetComponent<Text>()->SetColor(textColor);
+    CompetitorsGrid::FitOneLine(GetGameObject(), *label);
     GameObject* input = Rows::Child(*row, Rows::ListInput);
     if (auto* field = input->GetComponentInChildren<InputField>(true)) field->SetTextWithoutNotify(name);
     // Names are edited in the list-name window; the row's own field would only lie over the name.
