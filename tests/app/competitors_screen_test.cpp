@@ -15,6 +15,7 @@
 #include "foundation/player/list_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "tests/support/game_run_fixture.h"
+#include "tests/support/touch_steps.h"
 #include "ui/competitors/competitors_rows.h"
 #include "ui/competitors/functions_testing.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -36,13 +37,15 @@ namespace {
 // The step under way, for the messages.
 int stepNumber = 0;
 
+using TouchSteps::Step;
+using TouchSteps::Tap;
+
 glm::vec2 CentreOf(UiNode node) {
     if (!node.Valid()) {
         ADD_FAILURE() << "step " << stepNumber << " found nothing to tap";
         return {-1000, -1000};
     }
-    const auto corners = node.Rect().GetWorldCorners();
-    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    return TouchSteps::CentreOf(node);
 }
 
 UiNode Screen() { return UiNode(GameObject::Find(FunctionsTesting::ScreenCanvas)); }
@@ -80,22 +83,6 @@ std::string DialogQuestion() {
     GameObject* dialog = Dialog();
     UiNode desc = dialog ? UiNode(dialog).Find("DialogPanel/ConfirmationDialog/Objects/Desc") : UiNode(nullptr);
     return desc.Valid() ? desc.Get<Text>()->GetText() : "";
-}
-
-// One step of the player's hands: touches or keys over a few frames, done when it says so.
-using Step = std::function<bool(int frame)>;
-
-Step Tap(std::function<glm::vec2()> where) {
-    auto at = std::make_shared<glm::vec2>();
-    return [where, at](int frame) {
-        if (frame == 0) {
-            *at = where();
-            Input::InjectTouch(0, TouchPhase::BEGAN, *at);
-        } else if (frame == 1) {
-            Input::InjectTouch(0, TouchPhase::ENDED, *at);
-        }
-        return frame >= 20;
-    };
 }
 
 Step TapOn(std::function<UiNode()> node) {

@@ -62,11 +62,7 @@ void Show(GameObject* object, bool shown) {
 namespace {
 
 void Fit(GameObject& label, float width) {
-    constexpr float SmallestFont = 26;
-    Text* text = label.GetComponent<Text>();
-    if (!text) return;
-    text->wrap = false;
-    while (text->fontSize > SmallestFont && text->PreferredWidth() > width) text->fontSize -= 2;
+    if (Text* text = label.GetComponent<Text>()) text->FitOnOneLine(width, 26);
 }
 
 }  // namespace

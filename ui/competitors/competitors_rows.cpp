@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
+#include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/loading/nation_set.h"
 #include "ui/pickers/picker_v2.h"
@@ -24,9 +25,7 @@ constexpr float SmallButton = 110;
 
 glm::vec4 Packed(uint32_t colour) { return ColorsLibrary::FromPacked(colour); }
 
-glm::vec4 CardColour() {
-    return Packed(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark : ColorsLibrary::white);
-}
+glm::vec4 CardColour() { return ScreenPalette().card; }
 
 // The row is its own card, so that its children are the numbered parts alone.
 UiNode Row(GameObject* parent, const char* name) {

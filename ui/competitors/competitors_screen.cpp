@@ -12,6 +12,7 @@
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/require_theming.h"
+#include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/competitors/competitors_rows.h"
 #include "ui/competitors/functions_testing.h"
@@ -35,14 +36,7 @@ constexpr float ButtonHeight = 140;
 constexpr float PickerTop = 290;
 constexpr float ContentRaise = 120;
 
-struct Palette {
-    glm::vec4 background = ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
-    glm::vec4 card = ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
-                                                                               : ColorsLibrary::white);
-    glm::vec4 text = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
-    glm::vec4 accent = ColorsLibrary::FromPacked(ThemeController::GetGreenColor());
-    glm::vec4 onAccent = ColorsLibrary::FromPacked(ThemeController::black);
-};
+using Palette = ScreenPalette;
 
 std::string Bold(const std::string& text) { return "<b>" + text + "</b>"; }
 
