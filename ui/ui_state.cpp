@@ -1,5 +1,6 @@
 #include "ui/ui_state.h"
 
+#include "ui/competitors/functions_testing.h"
 #include "ui/layout/orientation.h"
 #include "ui/navigation/navigation.h"
 #include "ui/pickers/swipe_fields.h"
@@ -9,6 +10,7 @@
 
 void ResetUiState() {
     Navigation::Reset();
+    FunctionsTesting::Reset();
     SwipeFields::Reset();
     Orientation::Reset();
     NotificationsManager::Reset();

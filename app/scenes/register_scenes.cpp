@@ -7,11 +7,11 @@
 #include "hill/venue/hill_complex_manager.h"
 #include "presentation/weather/weather_control_v4.h"
 #include "profile/wallet/coin_text.h"
+#include "ui/competitors/competitors_screen.h"
 #include "ui/navigation/navigation.h"
 
 #include <array>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -54,6 +54,7 @@ void RegisterScenes() {
         {N::ResultsScene, BuildResultsScene},
         {N::StatsScene, BuildStatsScene},
         {N::InventoryScene, BuildInventoryScene},
+        {N::CompetitorsScene, BuildCompetitorsScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));
@@ -62,11 +63,10 @@ void RegisterScenes() {
         SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
     }
     // The other scenes are empty until their screens are built: the menus say so instead.
-    std::set<int> screens;
-    for (const auto& [scene, builder] : built) screens.insert(scene);
-    Navigation::sceneBuilt = [screens](int scene) { return screens.contains(scene); };
+    Navigation::sceneBuilt = [built](int scene) { return built.contains(scene); };
     CoinText::InstallSprites();
     RegisterPersistentTemplates();
+    CompetitorsScreen::RegisterTemplates();
     HillComplexManager::RegisterTemplates();
     WeatherControlv4::RegisterTemplates();
     RegisterSceneHooks();

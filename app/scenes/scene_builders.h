@@ -16,6 +16,7 @@ void BuildPlayScene(Scene& scene);
 void BuildResultsScene(Scene& scene);
 void BuildStatsScene(Scene& scene);
 void BuildInventoryScene(Scene& scene);
+void BuildCompetitorsScene(Scene& scene);
 
 // The templates of the persistent service objects ("Required/...") and the shared scene templates.
 void RegisterPersistentTemplates();

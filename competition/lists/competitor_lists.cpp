@@ -114,6 +114,32 @@ SkiJumperProfile SkiJumperProfileManager::LoadSJP(int list, int id, bool fullLoa
     return ProfileLoaded::LoadSkiJumper(list, id, fullLoad);
 }
 
+SkiJumperProfile SkiJumperProfileManager::ReadSJP(int list, int id) {
+    if (std::optional<SkiJumperProfile> read =
+            SkiJumperProfile::FromJsonText(S().GetString(ProfileLoaded::GetSJPString(list, id))))
+        return *read;
+    return SkiJumperProfile(list, id, false);
+}
+
+bool CompetitorsListManager::CopyList(int from, int to) {
+    if (from == to) {
+        Log::Error("COPY OF LIST " + std::to_string(from) + " ONTO ITSELF REFUSED");
+        return false;
+    }
+    using P = SkiJumperProfileManager;
+    for (int id = 0; id < P::GetSJPNumber(to); ++id)
+        if (P::GetSJPEnabled(to, id)) P::DeleteSJP(to, id);
+    const int count = P::GetSJPNumber(from);
+    for (int id = 0; id < count; ++id) {
+        if (!P::GetSJPEnabled(from, id)) continue;
+        SkiJumpersList::CopyProfile(P::ReadSJP(from, id), to, id);
+        P::SetSJPEnabled(to, id, true);
+        P::SetSJPSelected(to, id, P::GetSJPSelected(from, id));
+    }
+    if (count > P::GetSJPNumber(to)) P::OverrideSJPNumber(to, count);
+    return true;
+}
+
 void SkiJumpersList::LoadList(int list) {
     name = CompetitorsListManager::GetCLISTName(list);
     SJP_list.clear();

@@ -32,6 +32,11 @@ public:
     // The first enabled and selected list with an enabled and selected profile becomes the list in
     // use; selected lists without one are unselected on the way. False when none qualifies.
     static bool CheckLists();
+    // A list template: the target's enabled profiles are deleted, then every enabled slot of the
+    // source is copied into the same slot of the target, enabled, with the source's selection.
+    // The target's slot count never goes down (ids are never reused). Refused (false) onto itself,
+    // whose profiles the first step would delete before they are read.
+    static bool CopyList(int from, int to);
 };
 
 class SkiJumperProfileManager {
@@ -48,6 +53,9 @@ public:
     // Slots that are both enabled and selected.
     static int GetSJPSelectedQuantity(int list);
     static SkiJumperProfile LoadSJP(int list, int id, bool fullLoad);
+    // The stored profile of a slot without making it the current profile, so that listing a list
+    // never leaves a computer's profile where the player's own is saved from.
+    static SkiJumperProfile ReadSJP(int list, int id);
 };
 
 struct SkiJumpersList {

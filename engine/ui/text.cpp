@@ -36,6 +36,11 @@ float Text::PreferredWidth() const {
     return MeasureText(text, s).x;
 }
 
+void Text::FitOnOneLine(float width, float smallestSize) {
+    wrap = false;
+    while (fontSize - 2 >= smallestSize && PreferredWidth() > width) fontSize -= 2;
+}
+
 float Text::PreferredHeight() const { return ::PreferredHeight(text, Settings(), Rect().Size().x); }
 
 const TextBlock& Text::Layout(const TextSettings& s) {

@@ -29,6 +29,8 @@ public:
     // Size of the text unwrapped, and its height wrapped at the rectangle's width.
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // On one line within `width`: the font shrinks step by step, never below `smallestSize`.
+    void FitOnOneLine(float width, float smallestSize);
     TextSettings Settings(float pixelsPerUnit = 1) const;
 
     void Populate(const UiDrawContext& context) override;

@@ -16,6 +16,7 @@
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_mini_data.h"
 #include "tests/support/game_run_fixture.h"
+#include "tests/support/touch_steps.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/grid/hill_grid_screen.h"
 #include "ui/grid/hill_picker_data.h"
@@ -32,28 +33,11 @@
 
 namespace {
 
-glm::vec2 CentreOf(UiNode node) {
-    const auto corners = node.Rect().GetWorldCorners();
-    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-}
+using TouchSteps::CentreOf;
+using TouchSteps::Step;
+using TouchSteps::Tap;
 
 UiNode Menu() { return UiNode(GameObject::Find(HomeMenu::CanvasName)); }
-
-// One step of the player's hand: a few frames of touches, then a check of what the game shows.
-using Step = std::function<bool(int frame)>;
-
-Step Tap(std::function<glm::vec2()> where) {
-    auto at = std::make_shared<glm::vec2>();
-    return [where, at](int frame) {
-        if (frame == 0) {
-            *at = where();
-            Input::InjectTouch(0, TouchPhase::BEGAN, *at);
-        } else if (frame == 1) {
-            Input::InjectTouch(0, TouchPhase::ENDED, *at);
-        }
-        return frame >= 20;
-    };
-}
 
 Step TapPath(std::string path) {
     return Tap([path] { return CentreOf(Menu().Find(path)); });
@@ -186,15 +170,16 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
         if (i < 2) steps.push_back(SwipeOn(HomeMenu::OnlinePagerPath));
     }
     steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/MORE"));
-    // The statistics and the inventory have their screens (the wallet screens test opens them).
+    // The tutorial, the statistics, the inventory and the competitors screen open for real (the wallet
+    // and competitors screens tests go through them).
     for (const std::string name : HomeMenu::MoreButtons)
-        if (name != "ReplayTutorial" && name != "Stats" && name != "Inventory")
+        if (name != "ReplayTutorial" && name != "Stats" && name != "Inventory" && name != "SeasonConfigPlayers")
             check(TapPath(std::string(HomeMenu::MorePath) + "/" + name), name);
     Play(steps, [] { return false; });
 
     std::vector<std::string> expected;
     for (const char* what : {"Profile", "Settings", "Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Shop",
-                             "Instructions", "Chat", "SeasonConfig", "SeasonConfigPlayers"})
+                             "Instructions", "Chat", "SeasonConfig"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
 }

@@ -1,32 +1,47 @@
 // A tournament played by touch alone, as a player would: the tournament card's button on the home
 // menu, the player's jumps by the touch script, every computer's turn by a tap on the results
 // overlay's "GONEXT" button, and the next hill by a tap on the results scene's "LOADNEXTHILL". The
-// overlay after the first series and the results scene are checked row by row and drawn to PNG
-// files under "results-screens/" in the working directory (the build's tests/ folder under ctest),
-// in portrait light and landscape dark; the portrait light run goes on to the second hill.
+// score panel's start view of each of the player's turns is read; the overlay after the first
+// series and the results scene are checked row by row (bound to the printed table, opened on row
+// 1, six rows lying down, the frame standing off the screen) and drawn to PNG files under
+// "results-screens/" in the working directory (the build's tests/ folder under ctest), in portrait
+// light and landscape dark. The portrait light run also scrolls the results scene's table through
+// its swipe field, taps through the field, presses the advert offer, and goes on to the second hill.
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
 #include "competition/control/opponents_data.h"
 #include "competition/match/match_model.h"
+#include "competition/panel/advanced_panel_manager.h"
+#include "competition/panel/score_panel_texts.h"
+#include "competition/printing/results_printer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/helpers/colors_library.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
+#include "presentation/themes/theme_controller.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
+#include "tests/support/touch_steps.h"
+#include "ui/buttons/pass_es.h"
+#include "ui/dialogs/confirmation_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/home/home_menu.h"
 #include "ui/results/results_controller.h"
 #include "ui/results/table_item_manager.h"
@@ -50,6 +65,20 @@ struct TableSeen {
     std::string title;
     std::vector<Row> rows;
     float height = 0;
+    // Where the table stands scrolled (1: its first row at the top) and whether every row shows the
+    // competitor the printer put at its place.
+    float scrolled = 0;
+    bool boundToPrinted = true;
+    glm::vec4 frame{0};
+    glm::vec4 screen{0};
+};
+
+// What the score panel shows at the start of one of the player's turns.
+struct StartView {
+    bool shown = false;
+    PanelType type = PanelType::WHOLE;
+    std::string name, distance1;
+    bool resultsPart = false;
 };
 
 std::string TextOf(UiNode node) { return node.Valid() ? node.Get<Text>()->GetText() : "<missing>"; }
@@ -59,10 +88,17 @@ TableSeen ReadTable() {
     UiNode canvas(GameObject::Find(ResultsController::CanvasName));
     seen.title = TextOf(canvas.Find("Holder/InfoTop/MatchState"));
     seen.height = canvas.Get<ResultsController>()->TableHeight();
-    UiNode content = canvas.Find("Holder/Table/Viewport/Content");
+    UiNode content = canvas.Find("Holder/Scroll View/Viewport/Content");
+    seen.scrolled = canvas.Find("Holder/Scroll View").Get<ScrollRect>()->VerticalNormalizedPosition();
+    seen.frame = canvas.Find("Holder/InfoTop/Background").Get<UiImage>()->Color();
+    seen.screen = ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
+    const std::vector<PrintedRow>& printed = ResultsPrinter::lastTable.rows;
     for (int i = 0;; ++i) {
         UiNode row = content.Find(TableItemManager::RowName(i));
         if (!row.Valid()) break;
+        const size_t at = static_cast<size_t>(i);
+        seen.boundToPrinted = seen.boundToPrinted && at < printed.size() &&
+                              printed[at].competitor->name == TextOf(row.Find("Results/Name"));
         seen.rows.push_back({TextOf(row.Find("Results/Position")), TextOf(row.Find("Results/Name")),
                              TextOf(row.Find("Results/Distance 1")), TextOf(row.Find("Results/Distance 2")),
                              TextOf(row.Find("Results/Points"))});
@@ -70,10 +106,7 @@ TableSeen ReadTable() {
     return seen;
 }
 
-glm::vec2 CentreOf(UiNode node) {
-    const auto corners = node.Rect().GetWorldCorners();
-    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-}
+using TouchSteps::CentreOf;
 
 bool IsNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
@@ -137,6 +170,13 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     std::string playerName;
     bool playerSeen = false;
     bool secondHill = false, nextHillTapped = false;
+    std::vector<StartView> startViews;
+    int attemptFrames = 0;
+    // The results scene's own checks: taps through the swipe field, a drag of the table, the offer.
+    int markedClicks = -1, clicksAfterQuick = -1, clicksAfterSlow = -1, clicksAfterMoved = -1;
+    float scrolledAfterDrag = 1;
+    std::string offerLabel, offerAnswer;
+    float offerScale = 0;
 
     RunGame(options, [&] {
         ++frame;
@@ -160,9 +200,43 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
                 EXPECT_TRUE(Renderer::Current()->Screenshot(pictures / ("results_scene" + look.FileSuffix())));
                 if (!wholeHill) return false;
             }
-            if (sceneFrames > Settle && !nextHillTapped) {
-                UiNode next(GameObject::Find(ResultsController::CanvasName));
-                finger.TapAt(CentreOf(next.Find("OverlayHolder/LOADNEXTHILL")));
+            UiNode canvas(GameObject::Find(ResultsController::CanvasName));
+            const glm::vec2 field = CentreOf(canvas.Find(ResultsController::FieldName));
+            const int t = sceneFrames - Settle;
+            // A button marked to take taps through the field, lying under it.
+            if (t == 1) {
+                UiNode marked = canvas.Find("Holder").Button("Marked", "").Size(200, 100).Position(0, -200);
+                marked.Object()->AddComponent<PassClickToMe>();
+                markedClicks = 0;
+                marked.Get<Button>()->onClick.AddListener([&markedClicks] { ++markedClicks; });
+            }
+            const glm::vec2 marked = t >= 2 ? CentreOf(canvas.Find("Holder/Marked")) : glm::vec2(0);
+            if (t == 2) Input::InjectTouch(0, TouchPhase::BEGAN, marked);
+            if (t == 3) Input::InjectTouch(0, TouchPhase::ENDED, marked);
+            if (t == 20) clicksAfterQuick = markedClicks;
+            if (t == 21) Input::InjectTouch(0, TouchPhase::BEGAN, marked);
+            if (t == 41) Input::InjectTouch(0, TouchPhase::ENDED, marked);
+            if (t == 60) clicksAfterSlow = markedClicks;
+            if (t == 61) Input::InjectTouch(0, TouchPhase::BEGAN, marked);
+            if (t == 62) Input::InjectTouch(0, TouchPhase::ENDED, marked + glm::vec2(0, 30));
+            if (t == 80) clicksAfterMoved = markedClicks;
+            // A slow drag upwards over the field scrolls the table on.
+            if (t == 90) Input::InjectTouch(0, TouchPhase::BEGAN, field);
+            if (t > 90 && t <= 130) Input::InjectTouch(0, TouchPhase::MOVED, field + glm::vec2(0, 10.0f * (t - 90)));
+            if (t == 131) Input::InjectTouch(0, TouchPhase::ENDED, field + glm::vec2(0, 400));
+            if (t == 200) {
+                scrolledAfterDrag = canvas.Find("Holder/Scroll View").Get<ScrollRect>()->VerticalNormalizedPosition();
+                UiNode offer = canvas.Find("OverlayHolder/PlayAdDoubler");
+                offerLabel = TextOf(offer.Find("Text"));
+                offerScale = offer.Object()->transform.LocalScale().x;
+                finger.TapAt(CentreOf(offer));
+            }
+            if (t == 215)
+                if (GameObject* dialog = DialogManager::Find()->pendingDialog.Get())
+                    offerAnswer = TextOf(UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc"));
+            // The answer closes by itself; then the next hill.
+            if (t > 400 && !nextHillTapped) {
+                finger.TapAt(CentreOf(canvas.Find("OverlayHolder/LOADNEXTHILL")));
                 nextHillTapped = true;
             }
             return true;
@@ -182,8 +256,19 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
             if (!driver) {
                 ++attempts;
                 handedBack = false;
+                attemptFrames = 0;
                 driver.emplace(CompetitionJump(HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x));
             }
+            // The turn's start view, read in the first frames of the turn, while it shows.
+            if (++attemptFrames <= 10 && static_cast<int>(startViews.size()) < attempts)
+                if (AdvancedPanelManager* panel = AdvancedPanelManager::Find()) {
+                    const bool start = panel->IsShown() && (panel->panelTypeOpened == PanelType::SERIES1 ||
+                                                            panel->panelTypeOpened == PanelType::SERIES2);
+                    if (start || attemptFrames == 10)
+                        startViews.push_back({start, panel->panelTypeOpened, panel->nameFieldSingle->GetText(),
+                                              panel->distance1FieldSingle->GetText(),
+                                              panel->IsPanelTurnedOn(PanelPart::RESULTS)});
+                }
             driver->Step(*body);
             if (body->GetComponent<StateManager>()->GetCurrentState() == ::State::STATE_ENDED && !handedBack &&
                 frame % TapEvery == 0) {
@@ -237,9 +322,43 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         ExpectPlaceInOrder(resultsScene->rows, i);
         EXPECT_TRUE(IsNumber(row.distance1) && IsNumber(row.distance2)) << row.name;
     }
+    // Both tables open on their first row, show the printed order, and stand off the screen.
+    for (const TableSeen* table : {&*overlay, &*resultsScene}) {
+        EXPECT_GT(table->scrolled, 0.99f) << table->title;
+        EXPECT_TRUE(table->boundToPrinted) << table->title;
+        EXPECT_NE(table->frame, table->screen) << table->title;
+        // Six rows of 100 and their gaps lying down, more standing up.
+        EXPECT_GE(table->height, 6 * 110 - 10) << table->title;
+    }
+
+    // The player's turns start with the panel's start views: the first series names the player
+    // without distances, the second adds the first distance.
+    ASSERT_GE(startViews.size(), 2u);
+    EXPECT_TRUE(startViews[0].shown && startViews[1].shown);
+    EXPECT_EQ(startViews[0].type, PanelType::SERIES1);
+    EXPECT_EQ(startViews[1].type, PanelType::SERIES2);
+    EXPECT_EQ(startViews[0].name, playerName);
+    EXPECT_EQ(startViews[1].name, playerName);
+    EXPECT_FALSE(startViews[0].resultsPart);
+    EXPECT_TRUE(startViews[1].resultsPart);
+    EXPECT_FALSE(startViews[1].distance1.empty());
+    for (const Row& row : resultsScene->rows)
+        if (row.name == playerName) {
+            EXPECT_EQ(startViews[1].distance1.substr(0, row.distance1.size()), row.distance1);
+        }
+
     if (wholeHill) {
         EXPECT_EQ(attempts, 2);
         EXPECT_TRUE(secondHill) << "LOADNEXTHILL did not open the second hill";
+        // Through the field: a quick tap reaches the marked button once, a slow or moved one not.
+        EXPECT_EQ(clicksAfterQuick, 1);
+        EXPECT_EQ(clicksAfterSlow, 1);
+        EXPECT_EQ(clicksAfterMoved, 1);
+        EXPECT_LT(scrolledAfterDrag, 0.9f);
+        // The advert offer of a tournament, answered offline.
+        EXPECT_EQ(offerScale, 1);
+        EXPECT_EQ(offerLabel, "DOUBLE COINS?");
+        EXPECT_EQ(offerAnswer, ConfirmationDialog::OfflineMessage);
     }
 }
 

@@ -175,7 +175,9 @@ void SelectionCard(UiNode panel, const Palette& colors) {
 
 GameObject* BuildDialogTemplate(GameObject* parent) {
     const Palette colors;
-    UiNode canvas = UiNode::Canvas("CanvasDialog(Clone)", 30000, parent);
+    // Above every window (the list and profile windows lie at 32762 and 32763), so that a question
+    // asked from inside a window is seen and answered, not hidden and tapped through.
+    UiNode canvas = UiNode::Canvas("CanvasDialog(Clone)", 32767, parent);
     // A theme switch keeps the accent of the answers; only the messages follow it.
     canvas.Object()->AddComponent<IgnoreThemingParent>();
     // The reference canvas turns with the screen, so a landscape dialog is as large as a portrait one.

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/require_theming.h"
+#include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/banners/banner_template.h"
 #include "ui/home/home_actions.h"
@@ -33,15 +34,7 @@ constexpr float CardWidth = 560;
 constexpr float ButtonHeight = 140;
 constexpr float VersionHeight = 48;
 
-struct Palette {
-    glm::vec4 background = ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
-    // Cards stand off the backdrop: white on the light grey, the dark elements grey on black.
-    glm::vec4 card = ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
-                                                                               : ColorsLibrary::white);
-    glm::vec4 text = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
-    glm::vec4 secondary = ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor());
-    glm::vec4 accent = ColorsLibrary::FromPacked(ThemeController::GetGreenColor());
-    glm::vec4 onAccent = ColorsLibrary::FromPacked(ThemeController::black);
+struct Palette : ScreenPalette {
     // Snow with a cool blue in shade, so that the slope stands off the white card.
     glm::vec4 snow = ThemeController::IsDarkModeOn() ? ColorsLibrary::FromPacked(ThemeController::greyStandard)
                                                      : glm::vec4(0.86f, 0.91f, 0.97f, 1);

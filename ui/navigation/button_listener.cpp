@@ -10,6 +10,7 @@
 #include "foundation/helpers/i_list_extensions.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "ui/competitors/functions_testing.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/navigation.h"
 
@@ -62,6 +63,10 @@ void LoadDiscord() {
     level->LoadDiscord();
 }
 
+Action PickTemplate(CompetitorsGridType type) {
+    return [type](GameObject&) { FunctionsTesting::OpenPickerForLoadTemplate(type); };
+}
+
 Action SeasonList(std::function<void(GameDataManager&)> change) {
     return [change](GameObject&) { change(GameDataManager::Instance()); };
 }
@@ -89,6 +94,10 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"SeasonConfig", {S::BTN_DEF, {Screen(N::SeasonConfigurationScene, &ManageLevel::LoadSeasonConfig)}, {}}},
             {"SeasonConfigPlayers", {S::BTN_DEF, {Screen(N::CompetitorsScene, &ManageLevel::LoadCompetitorsList)}, {}}},
             {"ReplayTutorial", {S::BTN_DEF, {Level(&ManageLevel::ReplayTutorial)}, {}}},
+            {"AddListButton", {S::BTN_DEF, {[](GameObject&) { FunctionsTesting::AddNewList(); }}, {}}},
+            {"AddPlayerButton", {S::BTN_DEF, {[](GameObject&) { FunctionsTesting::AddNewCompetitor(); }}, {}}},
+            {"LoadListTemplateButton", {S::BTN_DEF, {PickTemplate(CompetitorsGridType::PICKER_LIST)}, {}}},
+            {"LoadPlayerTemplateButton", {S::BTN_DEF, {PickTemplate(CompetitorsGridType::PICKER_PLAYER)}, {}}},
             {"PlayChallenge", {S::BTN_DEF, {Level(&ManageLevel::StartNewChallenge)}, {}}},
             {"StartGame", {S::BTN_NEXT, {}, {}}},
             {"Icon", soundOnly},

@@ -1,12 +1,14 @@
 #include "ui/results/results_controller.h"
 
 #include "competition/control/opponents_data.h"
+#include "competition/printing/results_printer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/games/game_loop.h"
@@ -16,9 +18,13 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/require_theming.h"
+#include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
+#include "ui/buttons/pass_es.h"
 #include "ui/navigation/button_listener.h"
+#include "ui/navigation/gestures_detector.h"
 #include "ui/results/table_item_manager.h"
+#include "ui/widgets/button_ad.h"
 
 #include <algorithm>
 
@@ -27,6 +33,7 @@ namespace {
 constexpr float InfoTopHeight = 110;
 constexpr float ButtonHeight = 140;
 constexpr float Margin = 48;
+constexpr float SideButtonWidth = 360;
 
 ResultsLines::Scene ActiveScene() {
     switch (GlobalVariables::GetActiveSceneBuildIndex()) {
@@ -48,20 +55,31 @@ UiNode GoButton(UiNode parent, const char* name, const char* label) {
     UiNode button = parent.Button(name, std::string("<b>") + label + "</b>",
                                   ColorsLibrary::FromPacked(ThemeController::GetGreenColor()), 48);
     button.Find("Text").Color(ColorsLibrary::FromPacked(ThemeController::black));
-    button.Anchor({0.5f, 0}).Pivot({0.5f, 0}).Size(640, ButtonHeight).Position(0, Margin);
     return button;
 }
 
-// The competitors by their place on the hill; those without a place yet follow in starting order.
-std::vector<CompetitorMember*> TableOrder(int hill) {
-    std::vector<CompetitorMember*> order = OpponentsData::GetStartingOrder(false);
-    std::stable_sort(order.begin(), order.end(), [hill](const CompetitorMember* a, const CompetitorMember* b) {
-        const int pa = a->GetPosition(hill), pb = b->GetPosition(hill);
-        if ((pa > 0) != (pb > 0)) return pa > 0;
-        return pa > 0 && pa < pb;
-    });
-    return order;
+// The buttons to go on: in portrait below the table, the advert offer of the results scene on its
+// left; in landscape in the bottom right corner beside the table, the offer above, so that the
+// table keeps the screen's height.
+enum class Slot { GO, OFFER };
+
+void Place(UiNode button, Slot slot, bool portrait, bool withOffer) {
+    if (!portrait) {
+        const float y = slot == Slot::GO ? Margin : Margin + ButtonHeight + 24;
+        button.Anchor({1, 0}).Pivot({1, 0}).Size(SideButtonWidth, ButtonHeight).Position(-Margin, y);
+    } else if (!withOffer) {
+        button.Anchor({0.5f, 0}).Pivot({0.5f, 0}).Size(640, ButtonHeight).Position(0, Margin);
+    } else {
+        const float side = slot == Slot::GO ? 1.0f : 0.0f;
+        button.Anchor({side, 0})
+            .Pivot({side, 0})
+            .Size(480, ButtonHeight)
+            .Position(slot == Slot::GO ? -Margin : Margin, Margin);
+    }
 }
+
+// The frame's panels stand off the screen behind them in both themes, as the menus' cards do.
+glm::vec4 FrameColour() { return ScreenPalette().card; }
 
 }  // namespace
 
@@ -76,13 +94,16 @@ GameObject* ResultsController::Build(GameObject* parent) {
     controller->canvasHeight = landscape ? 1080 : 1920;
     controller->bottomPanelHeight = controller->scene == ResultsLines::Scene::RESULTS ? 190 : 125;
 
-    const glm::vec4 frame = ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
+    const glm::vec4 frame = FrameColour();
+    // The results scene has no world behind its table: the screen takes the theme's background.
+    if (controller->scene == ResultsLines::Scene::RESULTS)
+        canvas.Image("Backdrop", ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor())).Stretch();
     const glm::vec4 ink = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
     UiNode holder = canvas.Node("Holder").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(1080, 0);
     UiNode top = holder.Node("InfoTop").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 0}).Size(0, InfoTopHeight);
     top.Image("Background", frame).Stretch();
     top.Label("MatchState", "", 52).Stretch(32, 0, 32, 0).Color(ink);
-    UiNode table = holder.ScrollView("Table").Stretch();
+    UiNode table = holder.ScrollView("Scroll View").Stretch();
     UiNode content = table.Find("Viewport/Content");
     content.Get<VerticalLayoutGroup>()->spacing = ResultsLines::RowGap;
     content.Get<VerticalLayoutGroup>()->childAlignment = TextAnchor::UPPER_CENTER;
@@ -94,16 +115,42 @@ GameObject* ResultsController::Build(GameObject* parent) {
     next.Label("NextDesc", "", 44).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 1}).Size(0, 56).Color(ink);
     bottom.Label("NextCustom", "", 36).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-64, 48).Color(ink);
 
+    // The swipe field over the table: drags scroll the table through it, quick taps reach the
+    // buttons marked to take them.
+    if (controller->scene == ResultsLines::Scene::PLAY || controller->scene == ResultsLines::Scene::RESULTS) {
+        UiNode field = canvas.Image(FieldName, glm::vec4(1, 1, 1, 0)).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(1040, 0);
+        field.Object()->AddComponent<GesturesDetector>();
+        field.Object()->AddComponent<PassES>();
+    }
     UiNode overlay = canvas.Node("OverlayHolder").Stretch();
-    GoButton(overlay, "GONEXT", "GO ON").Get<Button>()->onClick.AddPersistentListener([] {
+    const bool offer = controller->scene == ResultsLines::Scene::RESULTS;
+    if (offer) {
+        UiNode doubler = GoButton(overlay, "PlayAdDoubler", "");
+        Place(doubler, Slot::OFFER, !landscape, offer);
+        doubler.Get<UiImage>()->SetColor(frame);
+        doubler.Find("Text").Color(ink);
+        doubler.Object()->AddComponent<ButtonAd>();
+    }
+    UiNode goNext = GoButton(overlay, "GONEXT", "GO ON");
+    Place(goNext, Slot::GO, !landscape, false);
+    goNext.Get<Button>()->onClick.AddPersistentListener([] {
         if (GameObject* helper = GameObject::Find(GameLoop::ObjectName))
             if (GameLoop* loop = helper->GetComponent<GameLoop>()) loop->GoNext(GameLoop::ActionLoop::NONE);
     });
     Ref<ResultsController> self(controller);
-    GoButton(overlay, "LOADNEXTHILL", "NEXT").Get<Button>()->onClick.AddPersistentListener([self] {
+    UiNode loadNext = GoButton(overlay, "LOADNEXTHILL", "NEXT");
+    Place(loadNext, Slot::GO, !landscape, offer);
+    loadNext.Get<Button>()->onClick.AddPersistentListener([self] {
         if (ResultsController* results = self.Get()) results->LoadNextHillOverlayPass();
     });
     controller->Open(false, false);
+    // The advert offers of the canvas: none in a network game.
+    const bool network = Game() && Game()->IsOnlineMode();
+    for (ButtonAd* ad : canvas.Object()->GetComponentsInChildren<ButtonAd>(true)) {
+        ad->Awake();
+        ad->Turn(!network);
+        ad->RefreshText();
+    }
     return canvas.Object();
 }
 
@@ -129,7 +176,25 @@ void ResultsController::Open(bool isOn, bool withAnimation) {
     canvas.Find("OverlayHolder").Scale(isOn && scene != ResultsLines::Scene::CUP ? 1 : 0);
     slideTime = isOn && withAnimation ? 0 : -1;
     PlaceHolder(isOn && withAnimation ? -SlideFrom : ResultsLines::HolderY(isOn, scene, portrait, false));
-    if (isOn) Refresh();
+    if (GesturesDetector* field = Field()) field->TurnField(isOn);
+    if (!isOn) return;
+    Refresh();
+    ScrollToFirstRow();
+}
+
+GesturesDetector* ResultsController::Field() const {
+    GameObject* field = GetGameObject().FindChild(FieldName);
+    return field ? field->GetComponent<GesturesDetector>() : nullptr;
+}
+
+// The table opens on its first row, whatever it was scrolled to when it last closed.
+void ResultsController::ScrollToFirstRow() {
+    UiNode view = Canvas().Find("Holder/Scroll View");
+    auto* scroll = view.Get<ScrollRect>();
+    if (!scroll) return;
+    view.Find("Viewport/Content").Get<VerticalLayoutGroup>()->SetLayout();
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1);
 }
 
 void ResultsController::Start() {
@@ -137,6 +202,11 @@ void ResultsController::Start() {
 }
 
 void ResultsController::Update() {
+    // The swipe field places itself for its scene when it starts; the table it lies on decides.
+    if (fieldToPlace) {
+        fieldToPlace = false;
+        if (currentState) SetCurrentHeight();
+    }
     if (slideTime < 0) return;
     slideTime += Time::DeltaTime();
     const float t = std::min(slideTime / SlideDuration, 1.0f);
@@ -152,15 +222,17 @@ void ResultsController::Refresh() {
     // A match without hills has no competition to show: no hill index can be taken from it.
     if (!match || Game()->gameType == GameMode::NONE || match->GetHillsCount() == 0) return;
     const int hill = match->Iterator.HillIterator;
-    const std::vector<CompetitorMember*> order = TableOrder(hill);
-    PopulateTable(static_cast<int>(order.size()));
-    UiNode content = Canvas().Find("Holder/Table/Viewport/Content");
+    // The printer orders the table and hands out the places; each row shows its competitor.
+    const PrintedTable& table = ResultsPrinter::RefreshResults();
+    PopulateTable(static_cast<int>(table.rows.size()));
+    UiNode content = Canvas().Find("Holder/Scroll View/Viewport/Content");
     const int rounding = GlobalVariables::GetSettings(SettingsType::DISTANCE_ROUNDING);
     const bool network = Game()->IsOnlineMode();
-    for (size_t i = 0; i < order.size(); ++i)
-        content.Find(TableItemManager::RowName(static_cast<int>(i)))
-            .Get<TableItemManager>()
-            ->FillData(*order[i], hill, rounding, network);
+    for (size_t i = 0; i < table.rows.size(); ++i)
+        if (const CompetitorMember* competitor = table.rows[i].competitor)
+            content.Find(TableItemManager::RowName(static_cast<int>(i)))
+                .Get<TableItemManager>()
+                ->FillData(*competitor, hill, rounding, network);
     SetInfo();
     SetCurrentHeight();
 }
@@ -184,14 +256,14 @@ void ResultsController::SetInfo() {
 }
 
 int ResultsController::RowCount() const {
-    UiNode content = Canvas().Find("Holder/Table/Viewport/Content");
+    UiNode content = Canvas().Find("Holder/Scroll View/Viewport/Content");
     int rows = 0;
     while (content.Find(TableItemManager::RowName(rows)).Valid()) ++rows;
     return rows;
 }
 
 void ResultsController::PopulateTable(int count) {
-    UiNode content = Canvas().Find("Holder/Table/Viewport/Content");
+    UiNode content = Canvas().Find("Holder/Scroll View/Viewport/Content");
     const int rows = RowCount();
     for (int i = rows; i < count; ++i) TableItemManager::Create(content, i, ResultsLines::RowHeightCompact);
     // A removed row leaves the table at once; the object itself goes at the end of the frame.
@@ -208,6 +280,8 @@ void ResultsController::SetCurrentHeight() {
     if (rows == 0) return;
     currentHeight = ResultsLines::TableHeight(canvasHeight, portrait, scene, rows, ResultsLines::RowHeightCompact);
     Canvas().Find("Holder").Size(1080, currentHeight);
+    if (GesturesDetector* field = Field(); field && currentHeight > 0)
+        field->SetSizePass(currentHeight, ResultsLines::HolderY(currentState, scene, portrait, false));
 }
 
 void ResultsController::LoadNextHillOverlayPass() {

@@ -12,9 +12,12 @@
 
 #include <string>
 
+class GesturesDetector;
+
 class ResultsController : public Component {
 public:
     static constexpr const char* CanvasName = "CanvasRes";
+    static constexpr const char* FieldName = "GesturesField";
     static constexpr float SlideFrom = 1000;
     static constexpr float SlideDuration = 0.15f;
 
@@ -42,6 +45,8 @@ private:
     void SetCurrentHeight();
     void PlaceHolder(float y);
     void LoadNextHillOverlayPass();
+    void ScrollToFirstRow();
+    GesturesDetector* Field() const;
     UiNode Canvas() const { return UiNode(&GetGameObject()); }
 
     ResultsLines::Scene scene = ResultsLines::Scene::OTHER;
@@ -50,6 +55,7 @@ private:
     bool currentState = false;
     float currentHeight = 0;
     float bottomPanelHeight = 125;
+    bool fieldToPlace = true;
     // Time into the slide; below zero once it has ended.
     float slideTime = -1;
 };

@@ -55,7 +55,7 @@ std::string PointsLimitedText(float overall, float limited) {
 }
 
 float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, float rowHeight) {
-    float h = canvasHeight - (portrait ? 750 : 680);
+    float h = canvasHeight - (portrait ? 750 : LandscapeReserve);
     if (scene == Scene::CUP) h -= 280;
     const float pitch = rowHeight + RowGap;
     h = std::min(h, rows * pitch);
@@ -66,9 +66,9 @@ float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, floa
 float HolderY(bool shown, Scene scene, bool portrait, bool network) {
     if (!shown) return 2000;
     switch (scene) {
-    case Scene::RESULTS: return -350;
+    case Scene::RESULTS: return portrait ? -350 : LandscapeY;
     case Scene::CUP: return -450;
-    case Scene::PLAY: return portrait ? (network ? -550 : -430) : -250;
+    case Scene::PLAY: return portrait ? (network ? -550 : -430) : LandscapePlayY;
     case Scene::OTHER: break;
     }
     return 2000;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr float NameFont = 40;
+
 struct Column {
     const char* name;
     float left;
@@ -39,7 +41,7 @@ TableItemManager* TableItemManager::Create(UiNode content, int index, float heig
         .Size(100, height);
     UiNode results = row.Node("Results").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 100);
     for (const Column& column : Columns) {
-        UiNode label = results.Label(column.name, "", column.name == std::string("Name") ? 40 : 38);
+        UiNode label = results.Label(column.name, "", column.name == std::string("Name") ? NameFont : 38);
         label.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Position(column.left, 0).Size(column.width, 100);
         label.Get<Text>()->alignment = column.alignment;
         label.Color(ColorsLibrary::TableItem::Text::opponent);
@@ -72,6 +74,10 @@ void TableItemManager::FillData(const CompetitorMember& cm, int hillIndex, int r
     const int place = cm.GetPosition(hillIndex);
     Write(row, "Results/Position", cm.posUnknown ? "?" : std::to_string(place));
     Write(row, "Results/Name", cm.name);
+    // A long name keeps to its row's one line.
+    Text* name = row.FindChild("Results/Name")->GetComponent<Text>();
+    name->fontSize = NameFont;
+    name->FitOnOneLine(Columns[1].width, 26);
     Write(row, "Results/Distance 1", ResultsLines::DistanceText(result.Length1, rounding));
     Write(row, "Results/Distance 2", ResultsLines::DistanceText(result.Length2, rounding));
     // No jump on this hill yet: the points read "-".

@@ -1,6 +1,7 @@
-// The competitor lists store over the settings store, and what keeps it sound: a list
-// copied onto itself is refused, a copy never lowers a slot counter, a downloaded list is checked
-// and its profiles are computers; and the built-in default list.
+// The competitor lists store over the settings store, and what keeps it sound: a list copied onto
+// itself is refused (whole or as a template), a copy never lowers a slot counter, a downloaded
+// list is checked and its profiles are computers, listing a slot leaves the current profile; and
+// the built-in default list.
 #include "competition/lists/competitor_lists.h"
 #include "competition/control/opponents_data.h"
 #include "engine/core/resources.h"
@@ -173,6 +174,41 @@ TEST_F(CompetitorListsTest, TheBuiltInListHoldsFiftyComputersBesideTheOwnSlot) {
     ProfileLoaded::SaveSkiJumper(own, 0, 0);
     OpponentsData::CreateDefaultList();
     EXPECT_EQ(Slots::LoadSJP(0, 0, false).MSP.name, "ME");
+}
+
+TEST_F(CompetitorListsTest, AListTemplateReplacesTheTargetsProfilesSlotForSlot) {
+    const int source = Lists::CreateNewCLIST(), target = Lists::CreateNewCLIST();
+    ASSERT_TRUE(ListOf(5, "S").StoreMeAs(source));
+    Slots::DeleteSJP(source, 2);
+    Slots::SetSJPSelected(source, 3, false);
+    ASSERT_TRUE(ListOf(8, "T").StoreMeAs(target));
+
+    ASSERT_TRUE(Lists::CopyList(source, target));
+    std::vector<int> enabled;
+    for (int id = 0; id < Slots::GetSJPNumber(target); ++id)
+        if (Slots::GetSJPEnabled(target, id)) enabled.push_back(id);
+    EXPECT_EQ(enabled, (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(Slots::ReadSJP(target, 4).MSP.name, "S4");
+    EXPECT_TRUE(Slots::GetSJPSelected(target, 1));
+    EXPECT_FALSE(Slots::GetSJPSelected(target, 3));
+    // Slots 5 .. 7 were the target's: their ids are not given out again.
+    EXPECT_EQ(Slots::GetSJPNumber(target), 8);
+    EXPECT_EQ(Slots::CreateNewSJP(target), 8);
+}
+
+TEST_F(CompetitorListsTest, AListIsNoTemplateOfItselfAndReadingASlotLeavesTheCurrentProfile) {
+    const int list = Lists::CreateNewCLIST();
+    ASSERT_TRUE(ListOf(3).StoreMeAs(list));
+    EXPECT_FALSE(Lists::CopyList(list, list));
+    EXPECT_EQ(Slots::GetSJPSelectedQuantity(list), 3);
+
+    SkiJumperProfile own = Named("ME", Type::PLAYER);
+    ProfileLoaded::SaveSkiJumper(own, 0, 0);
+    ProfileLoaded::LoadSkiJumper(0, 0, true);
+    EXPECT_EQ(Slots::ReadSJP(list, 2).MSP.name, "P2");
+    EXPECT_EQ(ProfileLoaded::Get().MSP.name, "ME");
+    // A slot never written reads as a fresh profile of that slot.
+    EXPECT_EQ(Slots::ReadSJP(list, 9).profileID, 9);
 }
 
 }  // namespace

@@ -118,6 +118,22 @@ TEST_F(WidgetTest, LabelPreferredHeightGrowsWithWrappedLines) {
     EXPECT_GT(label->PreferredWidth(), 400);
 }
 
+TEST_F(WidgetTest, ALabelFittedOnOneLineShrinksToItsWidthButNotBelowTheFloor) {
+    UiNode canvas = UiNode::Canvas("Canvas");
+    auto* label = canvas.Label("Name", "MAXIMILIAN OBERSTALLER", 40).Size(460, 100).Get<Text>();
+    label->FitOnOneLine(460, 26);
+    EXPECT_FALSE(label->wrap);
+    EXPECT_LE(label->PreferredWidth(), 460);
+    EXPECT_LT(label->fontSize, 40);
+    label->fontSize = 40;
+    label->FitOnOneLine(50, 26);
+    EXPECT_EQ(label->fontSize, 26);
+    label->fontSize = 40;
+    label->SetText("MAX");
+    label->FitOnOneLine(460, 26);
+    EXPECT_EQ(label->fontSize, 40);
+}
+
 TEST_F(WidgetTest, TextOverlayDrawsForOneFrameDeepestOnTop) {
     TextOverlay::Label({100, 100}, {400, 50}, "BACK", {nullptr, 30, glm::vec4(1)}, 1, 5);
     TextOverlay::Label({100, 100}, {400, 50}, "FRONT", {nullptr, 30, {1, 0, 0, 1}}, 0.5f, 1);
