@@ -297,6 +297,8 @@ HillData MakeHill(const Json& j, int index) {
     // range between the highest and the lowest start.
     inrun.gate_length = Num(j, "gate", std::round((dimensions.e1 - dimensions.e2) * 5) / 10);
     inrun.wind_influence = Num(j, "wind_influence", inrun.wind_influence);
+    // Which friction family the skis take on the in-run.
+    hill.special.inrunPhysicsVersion = Int(j, "inrun_physics", 0);
     inrun.track = Int(j, "track", 0);
     inrun.track_look = Int(j, "track_look", 1);
     inrun.top_shape = Int(j, "top_shape", 0);

@@ -207,7 +207,7 @@ std::optional<SkiJumpersList> SkiJumpersList::FromJsonText(std::string_view text
     for (const Json& p : *profiles) {
         if (list.SJP_list.size() >= MaximumProfiles) break;
         if (!p.is_object()) continue;
-        if (std::optional<SkiJumperProfile> read = SkiJumperProfile::FromJsonText(WriteJson(p))) {
+        if (std::optional<SkiJumperProfile> read = SkiJumperProfile::FromJson(p)) {
             Sanitize(*read);
             list.SJP_list.push_back(std::move(*read));
         }

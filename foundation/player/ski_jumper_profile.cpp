@@ -31,14 +31,19 @@ Json SkiJumperProfile::ToJson() const {
 
 std::optional<SkiJumperProfile> SkiJumperProfile::FromJsonText(std::string_view text) {
     std::optional<Json> json = ParseJson(text);
-    if (!json || !json->is_object()) return std::nullopt;
+    if (!json) return std::nullopt;
+    return FromJson(*json);
+}
+
+std::optional<SkiJumperProfile> SkiJumperProfile::FromJson(const Json& json) {
+    if (!json.is_object()) return std::nullopt;
     try {
         SkiJumperProfile profile(0, 0, false);
-        ReadMember(*json, "profileID", profile.profileID);
-        ReadMember(*json, "listID", profile.listID);
+        ReadMember(json, "profileID", profile.profileID);
+        ReadMember(json, "listID", profile.listID);
         auto object = [&](const char* name) -> const Json* {
-            auto found = json->find(name);
-            if (found == json->end() || found->is_null()) return nullptr;
+            auto found = json.find(name);
+            if (found == json.end() || found->is_null()) return nullptr;
             if (!found->is_object()) throw ProfileJsonError(name);
             return &*found;
         };

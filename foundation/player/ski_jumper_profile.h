@@ -36,4 +36,6 @@ struct SkiJumperProfile {
     // Nothing when the text is not a profile; the colours are normalised and the derived values
     // computed, as after every read.
     static std::optional<SkiJumperProfile> FromJsonText(std::string_view text);
+    // The same from a parsed value, as inside a list of profiles.
+    static std::optional<SkiJumperProfile> FromJson(const Json& json);
 };

@@ -72,11 +72,14 @@ struct JumpConstants {
     static constexpr float SkiMarkerHalfLength = 1.0f;
 
     // Friction of the skis on the in-run track by skis level 0..3, two families ("Skis", "SkisReal"),
-    // and of the track itself: an iced track, so the best skis slide at 0.01 and the worst at about
-    // 0.013 (two frictions combine as the square root of their product). The body's linear drag costs
-    // far more speed on the in-run than this friction does.
-    static constexpr float SkisFriction[4] = {0.016f, 0.014f, 0.012f, 0.01f};
-    static constexpr float SkisRealFriction[4] = {0.022f, 0.019f, 0.016f, 0.013f};
+    // and of the track itself (two frictions combine as the square root of their product). The best
+    // skis of both families slide at 0.01 on the iced track. The suit and stability take 4 % off the
+    // weak jumper's lift, which costs 3 % of the distance on the smallest hills and 17 % on the
+    // flying hills; the weak skis make up the rest of a real field's 10 to 20 % gap: "Skis" (the
+    // default, for hills up to K130) slide at up to 0.025, about 2 km/h slower on the in-run, and
+    // "SkisReal" (the flying hills) at up to 0.013, as the flight alone already spreads the field there.
+    static constexpr float SkisFriction[4] = {0.065f, 0.045f, 0.028f, 0.01f};
+    static constexpr float SkisRealFriction[4] = {0.016f, 0.014f, 0.012f, 0.01f};
     static constexpr float TrackFriction = 0.01f;
 
     // The landing timeline the jumper model's clips would give: after the first landing tap the

@@ -109,7 +109,12 @@ void ValuesMeter::CastCentreRays() {
     glm::vec2 centre = CenterOfSki();
     HitCenterGround = centreHit(
         layer_mask_ground ? Physics2D::Raycast(centre, dirDown, distanceForDown, layer_mask_ground) : std::nullopt);
-    HitCenterTrack = centreHit(SolidHit(centre, dirDown, distanceForDownVeryShort, layer_mask_track_and_flight));
+    // From a little above the skis: a ray that starts inside the track (the skis sink a few
+    // millimetres into it at speed) passes through it, and the ground far below would read as a
+    // jump off the track.
+    constexpr float headroom = 0.1f;
+    HitCenterTrack = centreHit(SolidHit(centre - dirDown * headroom, dirDown, distanceForDownVeryShort + headroom,
+                                        layer_mask_track_and_flight));
 }
 
 void ValuesMeter::MeasureHeights() {

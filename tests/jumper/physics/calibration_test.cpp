@@ -231,9 +231,10 @@ TEST(Calibration, TheWindActsAsOnRealHills) {
     }
 }
 
-// A real field's weakest jumpers land 10 to 20 % short of the strongest. Disabled until the skill
-// levels spread that far: the suit and stability tables take 4 % off the lift and the skis 0.4 km/h
-// off the take-off, which gives 3 to 10 % below K130 and 16 to 17 % on the flying hills.
+// A real field's weakest jumpers land 10 to 20 % short of the strongest. Disabled because the
+// smallest hill falls short of it: the suit and stability tables take 4 % off the lift and the weak
+// skis about 2 km/h off the take-off, which gives 10 to 20 % from K30 up but 7 % (1.7 m) on the
+// K20 hill; skis slow enough for 10 % there take 22 % off the K130 hills, which share their family.
 TEST(Calibration, DISABLED_TheWeakJumperLandsTenToTwentyPercentShort) {
     for (const BuiltInHill& h : AllHills()) {
         float strong = Fly(h, Calm).distance;
