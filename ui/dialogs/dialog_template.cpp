@@ -175,7 +175,8 @@ void SelectionCard(UiNode panel, const Palette& colors) {
 
 GameObject* BuildDialogTemplate(GameObject* parent) {
     const Palette colors;
-    UiNode canvas = UiNode::Canvas("CanvasDialog(Clone)", 30000, parent);
+    // Above every pop-up window (the highest draw at 32763), so that a window's questions show on it.
+    UiNode canvas = UiNode::Canvas("CanvasDialog(Clone)", 32765, parent);
     // A theme switch keeps the accent of the answers; only the messages follow it.
     canvas.Object()->AddComponent<IgnoreThemingParent>();
     // The reference canvas turns with the screen, so a landscape dialog is as large as a portrait one.

@@ -12,6 +12,7 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/navigation.h"
+#include "ui/windows/custom_window_empty_manager.h"
 
 #include <functional>
 #include <map>
@@ -71,15 +72,13 @@ const std::map<std::string, Row, std::less<>>& Table() {
     using N = ScenesNumeration;
     static const std::map<std::string, Row, std::less<>> rows = [] {
         const Row back{S::BTN_BACK, {[](GameObject&) { Navigation::EscapePressed(); }}, {}};
-        const Row notBuilt{S::BTN_DEF, {[](GameObject&) { Navigation::ShowNotAvailable(); }}, {}};
         const Row inventory{S::BTN_DEF, {Screen(N::InventoryScene, &ManageLevel::LoadInventory)}, {}};
         const Row shop{S::BTN_DEF, {Screen(N::ShopScene, &ManageLevel::LoadShop)}, {}};
         const Row soundOnly{S::BTN_DEF, {}, {}};
         std::map<std::string, Row, std::less<>> t = {
             {"HomeButton", back},
             {"BackButton", back},
-            // The profile window shows the profile screens, which are not built yet.
-            {"Profile", notBuilt},
+            {"Profile", {S::BTN_DEF, {[](GameObject&) { CustomWindowEmptyManager::OpenOwnProfile(); }}, {}}},
             {"Stats", {S::BTN_DEF, {Screen(N::StatsScene, &ManageLevel::LoadStats)}, {}}},
             {"Chat", {S::BTN_DEF, {Screen(N::ChatScene, &ManageLevel::LoadChat)}, {}}},
             {"Inventory", inventory},
