@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Draws the small interface pictures under data/Sprites/: the coin that rich-text labels show as
+sprite 0, the falling and rising markers (sprites 1 and 2, drawn white so the label's colour
+tints them) and the lock of a closed palette section (white, tinted by the theme).
+
+Each picture is drawn at four times its size and averaged down, so its edges are smooth."""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+SIZE = 64
+SS = 4
+
+
+def png(path, pixels):
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def draw(paint):
+    """paint(x, y) in 0..1 units gives (r, g, b, a) or None; the result is averaged per pixel."""
+    rows = []
+    for py in range(SIZE):
+        row = []
+        for px in range(SIZE):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SS):
+                for sx in range(SS):
+                    c = paint((px + (sx + 0.5) / SS) / SIZE, (py + (sy + 0.5) / SS) / SIZE)
+                    if c:
+                        a = c[3] / 255.0
+                        for i in range(3):
+                            acc[i] += c[i] * a
+                        acc[3] += a
+            n = SS * SS
+            alpha = acc[3] / n
+            rgb = [int(round(acc[i] / acc[3])) if acc[3] else 0 for i in range(3)]
+            row.append((*rgb, int(round(alpha * 255))))
+        rows.append(row)
+    return rows
+
+
+def coin(x, y):
+    r = math.hypot(x - 0.5, y - 0.5)
+    if r > 0.47:
+        return None
+    if r > 0.40:
+        return (176, 120, 20, 255)
+    if 0.30 < r < 0.34:
+        return (214, 156, 30, 255)
+    # A light catch on the upper left makes the disc read as metal.
+    shine = max(0.0, 1 - math.hypot(x - 0.36, y - 0.34) / 0.3)
+    return (int(min(255, 244 + 11 * shine)), int(min(255, 190 + 50 * shine)), int(40 + 90 * shine), 255)
+
+
+def triangle(up):
+    def paint(x, y):
+        t = (y - 0.18) / 0.64 if up else (0.82 - y) / 0.64
+        if t < 0 or t > 1:
+            return None
+        half = 0.36 * t
+        return (255, 255, 255, 255) if abs(x - 0.5) <= half else None
+    return paint
+
+
+def lock(x, y):
+    white = (255, 255, 255, 255)
+    if 0.2 <= x <= 0.8 and 0.45 <= y <= 0.9:
+        # The keyhole stays open.
+        if math.hypot(x - 0.5, y - 0.62) < 0.06 or (abs(x - 0.5) < 0.03 and 0.62 <= y <= 0.78):
+            return None
+        return white
+    r = math.hypot(x - 0.5, y - 0.45)
+    if y <= 0.45 and 0.17 <= r <= 0.25:
+        return white
+    return None
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Sprites")
+    os.makedirs(root, exist_ok=True)
+    for name, paint in (("Coin", coin), ("FallMarker", triangle(False)), ("RiseMarker", triangle(True)),
+                        ("Lock", lock)):
+        png(os.path.join(root, name + ".png"), draw(paint))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
