@@ -7,8 +7,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "presentation/themes/require_theming.h"
+#include "profile/outfit/outfit_palette.h"
 #include "profile/preview/profile_preview.h"
 #include "profile/preview/touch_detector.h"
+#include "profile/screen/button_manager_v4.h"
 #include "profile/screen/profile_look.h"
 #include "profile/screen/profile_section_picker.h"
 #include "profile/screen/profile_sections.h"
@@ -103,6 +105,8 @@ GameObject* Build(GameObject* parent) {
     Preview(canvas);
     Sections(canvas);
     Tabs(canvas);
+    UiNode palette(OutfitPalette::BuildPalette(canvas));
+    palette.Find(std::string("Card/Buttons/") + OutfitPalette::CloseName).Object()->AddComponent<ButtonManagerv4>();
     canvas.Image("Blocker", glm::vec4(0, 0, 0, 0))
         .Stretch(0, 0, 0, SectionsTop)
         .Active(false)

@@ -7,6 +7,7 @@
 #include "profile/editors/player_misc_settings_manager.h"
 #include "profile/editors/posture_manager.h"
 #include "profile/editors/silhouette_manager.h"
+#include "profile/outfit/outfit_palette.h"
 #include "profile/screen/nation_pick.h"
 #include "profile/screen/player_type_switcher.h"
 #include "profile/screen/profile_look.h"
@@ -212,7 +213,14 @@ void Skills(UiNode section) {
         ->AddComponent<SwitchTextLevel>();
 }
 
-void Skin(UiNode section) { section.Node("Swatches").Stretch(); }
+// The swatch rows are laid out for the full reference width; scaled to the section's width, they
+// scroll below the preview.
+void Skin(UiNode section) {
+    constexpr float SwatchesWidth = 1080, SwatchesHeight = 1312;
+    UiNode outfit =
+        ScrollList(section).Node("Outfit").Pivot({0, 1}).Size(SwatchesWidth, SwatchesHeight).Scale(Width / SwatchesWidth);
+    OutfitPalette::BuildSwatches(outfit, false);
+}
 
 void Silhouette(UiNode section) { EditorList<SilhouetteManager>(section); }
 

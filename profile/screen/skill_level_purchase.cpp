@@ -4,6 +4,7 @@
 #include "foundation/player/item_shop.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/settings/global_variables.h"
+#include "profile/outfit/color_picker_manager.h"
 #include "profile/screen/switch_text_level.h"
 
 namespace {
@@ -26,7 +27,8 @@ void SkillLevelPurchase::AddPlayerLevel(Level kind, const ActionList& success, c
     PlayerProperties::SetCoins(coins - price);
     PlayerProperties::SetPlayerLevelPrefs(kind, owned + 1);
     PlayerProperties::SaveLastTransaction(price, false);
-    // Writing an owned level refreshes every label of the overall level.
+    // Writing an owned level refreshes every label of the overall level and every palette's locks.
     for (SwitchTextLevel* label : GameObject::FindObjectsOfType<SwitchTextLevel>()) label->SetTextFunction();
+    for (ColorPickerManager* palette : GameObject::FindObjectsOfType<ColorPickerManager>()) palette->UpdateTable();
     Run(success);
 }

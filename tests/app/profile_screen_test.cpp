@@ -1,10 +1,13 @@
 // The profile window played by a finger alone, as a player uses it: from the home menu's Profile
-// button the player renames the jumper, picks the next nation, buys a level of skis with coins the
-// wallet holds and closes the window; after a restart the profile and the wallet show it all.
+// button the player renames the jumper, picks the next nation, dresses the helmet and the shirt from
+// the palette (the preview wears them at once), buys a level of skis with coins the wallet holds and
+// closes the window; after a restart the profile and the wallet show it all.
 #include "app/game_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -12,7 +15,7 @@
 #include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
-#include "profile/screen/profile_section_picker.h"
+#include "profile/outfit/outfit_palette.h"
 #include "tests/support/game_run_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/home/home_menu.h"
@@ -60,6 +63,32 @@ Step Tap(std::function<GameObject*()> what) {
 
 Step TapInView(std::string path) {
     return Tap([path] { return InView(path); });
+}
+
+// Tile `index` of the palette's section 0, which every owned level opens.
+Step PickColour(int index) {
+    return Tap([index] {
+        GameObject* colors = GameObject::Find("PickColorPalette")
+                                 ? GameObject::Find("PickColorPalette")->FindChild("Card/Sections/Section 0/Colors")
+                                 : nullptr;
+        return colors ? &colors->transform.Children()[size_t(index)]->Owner().transform.Children()[0]->Owner()
+                      : nullptr;
+    });
+}
+
+Step ClosePalette() {
+    return Tap([] { return GameObject::Find("PickColorPalette")->FindChild("Card/Buttons/ClosePicker"); });
+}
+
+std::string Swatch(const char* part) {
+    return std::string("ProfileSections/SKIN/Scroll View/Viewport/Content/Outfit/Swatches/Grid/") + part +
+           "/ColorPicker";
+}
+
+glm::vec4 HelmetOnPreview() {
+    GameObject* head =
+        GameObject::Find("ProfilePreviewStage/PreviewJumper/Skin/Bones/Spine/HingeHead/Neck/Head/Shadow2");
+    return head ? head->GetComponent<MeshRenderer>()->GetMaterial()->color : glm::vec4(-1);
 }
 
 Step TapTab(int section) { return TapInView("ProfileSectionPicker/Tab" + std::to_string(section) + "/Button"); }
@@ -116,6 +145,7 @@ TEST_F(ProfileWindowTest, ChangesMadeInTheWindowSurviveARestart) {
     }
     std::string nationBefore;
     bool closed = false;
+    glm::vec4 previewHelmet{0};
     Play({
         Tap([] { return GameObject::Find(HomeMenu::CanvasName)->FindChild("Menu/Header/Profile"); }),
         TapTab(4),
@@ -127,6 +157,17 @@ TEST_F(ProfileWindowTest, ChangesMadeInTheWindowSurviveARestart) {
             return true;
         },
         TapInView("ProfileSections/ID/Scroll View/Viewport/Content/Identity/Nation/NationPick/NationValue+"),
+        TapTab(1),
+        TapInView(Swatch("HELMET")),
+        PickColour(2),
+        ClosePalette(),
+        TapInView(Swatch("SHIRT")),
+        PickColour(3),
+        ClosePalette(),
+        [&](int) {
+            previewHelmet = HelmetOnPreview();
+            return true;
+        },
         TapTab(0),
         TapInView("ProfileSections/SKILLS/Rows/SkillSKIS/Row/Buttons/Up"),
         Tap([] {
@@ -147,6 +188,7 @@ TEST_F(ProfileWindowTest, ChangesMadeInTheWindowSurviveARestart) {
 
     std::string title, coins, skis, nation;
     int balance = -1, ownedSkis = -1;
+    ColorS helmet, shirt;
     Play({Tap([] { return GameObject::Find(HomeMenu::CanvasName)->FindChild("Menu/Header/Profile"); }), [&](int) {
               title = TextOf(InView("TitleObjects/MainTitle"));
               coins = TextOf(InView("TitleObjects/CoinsTextPrefab"));
@@ -154,6 +196,8 @@ TEST_F(ProfileWindowTest, ChangesMadeInTheWindowSurviveARestart) {
               nation = TextOf(
                   InView("ProfileSections/ID/Scroll View/Viewport/Content/Identity/Nation/NationPick/NationValueDesc"));
               balance = PlayerProperties::GetCoinsQuantity();
+              helmet = ProfileLoaded::Get().SC->colors[2];
+              shirt = ProfileLoaded::Get().SC->colors[4];
               ownedSkis = PlayerProperties::GetPlayerLevel(Level::SKIS);
               return true;
           }});
@@ -163,6 +207,13 @@ TEST_F(ProfileWindowTest, ChangesMadeInTheWindowSurviveARestart) {
     EXPECT_EQ(skis, "1/3");
     EXPECT_NE(coins.find("220"), std::string::npos) << coins;
     EXPECT_EQ(balance, 220);
+    const glm::vec4 red = OutfitPalette::SectionColors[0][2], blue = OutfitPalette::SectionColors[0][3];
+    EXPECT_NEAR(previewHelmet.r, red.r, 1e-4);
+    EXPECT_NEAR(previewHelmet.b, red.b, 1e-4);
+    EXPECT_NEAR(helmet.r, red.r, 1e-4);
+    EXPECT_NEAR(helmet.g, red.g, 1e-4);
+    EXPECT_NEAR(shirt.g, blue.g, 1e-4);
+    EXPECT_NEAR(shirt.b, blue.b, 1e-4);
     EXPECT_EQ(ownedSkis, 1);
 }
 

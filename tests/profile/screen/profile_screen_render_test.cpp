@@ -70,7 +70,8 @@ TEST_P(ProfileScreenRender, EverySectionOfThePlayersProfile) {
                                                          {Sections::ID, "id"}};
     for (const auto& [section, name] : sections) {
         Picker()->OpenSection(section);
-        engine->RunFrames(2);
+        // Past the tabs' colour fade.
+        engine->RunFrames(12);
         ASSERT_TRUE(renderer->Screenshot(File(std::string("profile_") + name))) << name;
     }
 }
