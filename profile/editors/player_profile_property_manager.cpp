@@ -43,6 +43,7 @@ void PlayerProfilePropertyManager::Constructor(GameObject& parent, bool sliderFo
     SKIN = GameObject::Find("Skin");
     if (GameObject* camera = GameObject::Find("RenderCamera")) SRC = camera->GetComponent<SwitchRenderCamera>();
     transforms.clear();
+    sliderRows = sliderForm;
     for (int i = 0; i < propertiesCount; ++i) {
         GameObject* row = Child(&parent, static_cast<size_t>(i));
         transforms.emplace_back(row);
@@ -211,4 +212,6 @@ GameObject* PlayerProfilePropertyManager::GetTextTransform(std::string_view name
     return Child(GetTransform(name), 0);
 }
 
-GameObject* PlayerProfilePropertyManager::GetLock(std::string_view name) const { return Child(GetTransform(name), 1); }
+GameObject* PlayerProfilePropertyManager::GetLock(std::string_view name) const {
+    return sliderRows ? nullptr : Child(GetTransform(name), 1);
+}

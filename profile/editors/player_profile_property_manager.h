@@ -46,6 +46,7 @@ public:
     std::string GetKeyOfIndex(int index) const;
     GameObject* GetTransform(std::string_view name) const;
     GameObject* GetTextTransform(std::string_view name) const;
+    // Row child 1 of a button row; none in slider form.
     GameObject* GetLock(std::string_view name) const;
 
     Table PropertiesDict;
@@ -56,5 +57,8 @@ public:
     int propertiesCount = 0;
 
 private:
+    // Slider rows have no lock badge.
+    bool sliderRows = false;
+
     const PlayerProfileProperty* Property(std::string_view name) const;
 };

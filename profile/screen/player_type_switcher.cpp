@@ -7,6 +7,7 @@
 #include "foundation/player/list_loaded.h"
 #include "foundation/player/profile_loaded.h"
 #include "profile/screen/profile_section_picker.h"
+#include "profile/screen/profile_title.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void PlayerTypeSwitcher::RefreshType() {
         text->SetText(cpu ? "CPU" : "PLAYER");
         if (OnOwnList()) text->SetColor(ColorsLibrary::FromPacked(ColorsLibrary::red));
     }
-    if (GameObject* coins = GameObject::Find("TitleObjects/CoinsTextPrefab"))
+    if (GameObject* coins = ProfileTitle::Part("CoinsTextPrefab"))
         coins->transform.SetLocalScale(glm::vec3(cpu ? 0 : 1));
     for (ProfileSectionPicker* picker : GameObject::FindObjectsOfType<ProfileSectionPicker>())
         picker->RefreshSections();

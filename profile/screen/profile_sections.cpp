@@ -217,8 +217,11 @@ void Skills(UiNode section) {
 // scroll below the preview.
 void Skin(UiNode section) {
     constexpr float SwatchesWidth = 1080, SwatchesHeight = 1312;
-    UiNode outfit =
-        ScrollList(section).Node("Outfit").Pivot({0, 1}).Size(SwatchesWidth, SwatchesHeight).Scale(Width / SwatchesWidth);
+    UiNode outfit = ScrollList(section)
+                        .Node("Outfit")
+                        .Pivot({0, 1})
+                        .Size(SwatchesWidth, SwatchesHeight)
+                        .Scale(Width / SwatchesWidth);
     OutfitPalette::BuildSwatches(outfit, false);
 }
 

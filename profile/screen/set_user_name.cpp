@@ -7,6 +7,7 @@
 #include "foundation/helpers/common_functions.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "profile/screen/profile_title.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void SetUserName::SetUserNameText() {
         CommonFunctions::CleanString(field->GetText(), CommonFunctions::StringCleanType::ONLY_CUT_SPECIAL);
     ProfileLoaded::Get().MSP.name = name;
     if (OnFirstRunScreen()) return;
-    if (GameObject* title = GameObject::Find("TitleObjects/MainTitle"))
+    if (GameObject* title = ProfileTitle::Part("MainTitle"))
         if (Text* label = title->GetComponent<Text>()) label->SetText(name);
 }
 

@@ -145,8 +145,9 @@ TEST_F(ProfileEditors, TheComputerSkillSlidersWriteHundredths) {
         EXPECT_EQ(CpuSkillsManager::Table()[static_cast<size_t>(i)].second.min, 0);
         EXPECT_EQ(CpuSkillsManager::Table()[static_cast<size_t>(i)].second.max, 1);
     }
-    // Built on its own value, which it kept and labelled.
+    // Built on its own value, which it kept and labelled; a slider row has no lock badge to hide.
     GameObject* row = skills.GetTransform("form2");
+    EXPECT_FLOAT_EQ(row->FindChild("Slider")->transform.LocalScale().x, 1);
     EXPECT_FLOAT_EQ(ProfileLoaded::Get().cpuProps->form2, 0.5f);
     EXPECT_EQ(row->FindChild("Value")->GetComponent<Text>()->GetText(), "50%");
     row->FindChild("Slider")->GetComponent<Slider>()->SetValue(0.375f);
