@@ -1,3 +1,9 @@
 #include "profile/profile_state.h"
 
-void ResetProfileState() {}
+#include "profile/inventory/populate_inventory.h"
+#include "profile/wallet/wallet_service.h"
+
+void ResetProfileState() {
+    PopulateInventory::Reset();
+    WalletService::Reset();
+}

@@ -8,10 +8,12 @@
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_model.h"
+#include "foundation/player/player_properties.h"
 #include "foundation/scenes/finder.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
 #include "presentation/cameras/complete_camera_controller.h"
+#include "profile/wallet/coin_manager.h"
 #include "ui/results/results_controller.h"
 
 namespace {
@@ -70,7 +72,12 @@ void InstallCompetitionHooks() {
         return hill && hill->HasValidSimulationData();
     };
     hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
-    hooks.finishCompetition = [](GameModel&) { ResultManager::FinishCompetiton(); };
+    hooks.finishCompetition = [](GameModel&) {
+        const int before = PlayerProperties::GetCoinsQuantity();
+        ResultManager::FinishCompetiton();
+        if (CoinManager* coins = CoinManager::Find(); coins && PlayerProperties::GetCoinsQuantity() > before)
+            coins->ShowCoinsArrived();
+    };
     hooks.refreshResults = [] {
         ResultsPrinter::RefreshResults();
         if (ResultsController* results = ResultsController::Find()) results->Refresh();

@@ -1,8 +1,10 @@
 #include "app/scenes/scene_builders.h"
 
+#include "profile/statistics/player_panel.h"
 #include "ui/home/home_menu.h"
 
 void BuildHomeScene(Scene& scene) {
     BuildManagers(scene);
-    HomeMenu::Build();
+    HomeMenu::Build(
+        nullptr, {PlayerPanel::Height, [](GameObject* slot, bool landscape) { PlayerPanel::Build(slot, landscape); }});
 }

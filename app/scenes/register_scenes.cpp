@@ -3,11 +3,16 @@
 #include "app/scenes/play_hud.h"
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "presentation/weather/weather_control_v4.h"
+#include "profile/wallet/coin_text.h"
 #include "ui/navigation/navigation.h"
+#include "ui/windows/custom_window_empty_manager.h"
 
 #include <array>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -40,15 +45,30 @@ constexpr std::array<const char*, 24> SceneNames = {"Intro0Splash",
 }  // namespace
 
 void RegisterScenes() {
-    const std::array<SceneManager::Builder, 6> built = {BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene,
-                                                        BuildHomeScene,         BuildPlayScene,   BuildResultsScene};
+    using N = ScenesNumeration;
+    const std::map<int, SceneManager::Builder> built = {
+        {N::Intro0Splash, BuildIntro0SplashScene},
+        {N::Intro1, BuildIntro1Scene},
+        {N::Intro2, BuildIntro2Scene},
+        {N::HomeScene, BuildHomeScene},
+        {N::PlayScene, BuildPlayScene},
+        {N::ResultsScene, BuildResultsScene},
+        {N::StatsScene, BuildStatsScene},
+        {N::InventoryScene, BuildInventoryScene},
+    };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
+        const auto own = built.find(static_cast<int>(i));
         SceneManager::Builder builder =
-            i < built.size() ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
+            own != built.end() ? own->second : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
         SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
     }
     // The other scenes are empty until their screens are built: the menus say so instead.
-    Navigation::sceneBuilt = [count = built.size()](int scene) { return scene >= 0 && scene < int(count); };
+    std::set<int> screens;
+    for (const auto& [scene, builder] : built) screens.insert(scene);
+    Navigation::sceneBuilt = [screens](int scene) { return screens.contains(scene); };
+    // The profile screens stand in a window over the current screen, not in a scene of their own.
+    Navigation::openProfile = [] { CustomWindowEmptyManager::OpenOwnProfile(); };
+    CoinText::InstallSprites();
     RegisterPersistentTemplates();
     HillComplexManager::RegisterTemplates();
     WeatherControlv4::RegisterTemplates();

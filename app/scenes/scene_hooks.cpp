@@ -8,6 +8,8 @@
 #include "hill/venue/hill_opened.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/themes/theme_controller.h"
+#include "profile/inventory/populate_inventory.h"
+#include "profile/statistics/statistics_analyzer.h"
 #include "ui/layout/orientation.h"
 #include "ui/widgets/notifications_manager.h"
 #include "ui/widgets/utc_clock.h"
@@ -33,5 +35,15 @@ void RegisterSceneHooks() {
     SceneQueue::SetHook(SceneHook::CLOCK, [](int) { UTCClock::SceneChanged(); });
     SceneQueue::SetHook(SceneHook::NOTIFICATION_DOTS,
                         [](int scene) { NotificationsManager::RefreshPermanentNotifications(scene); });
+    SceneQueue::SetHook(SceneHook::INVENTORY_TEMPLATES, [](int) { PopulateInventory::PrefabCheck(); });
+    SceneQueue::SetHook(SceneHook::INVENTORY_VIEW, [](int) {
+        PopulateInventory::StartInventory(PopulateInventory::InventoryViewType::MY, nullptr);
+    });
+    SceneQueue::SetHook(SceneHook::STATISTICS_ON_HOME, [](int) {
+        if (StatisticsAnalyzer* analyzer = StatisticsAnalyzer::Find()) analyzer->RunOnHome();
+    });
+    SceneQueue::SetHook(SceneHook::STATISTICS_REFRESH, [](int) {
+        if (StatisticsAnalyzer* analyzer = StatisticsAnalyzer::Find()) analyzer->RefreshStatsCall();
+    });
     SceneQueue::SetHook(SceneHook::SCENE_QUIT, [](int scene) { GameDataManager::Instance().CallOnSceneQuit(scene); });
 }

@@ -6,6 +6,8 @@
 #include "foundation/startup/initial_loader.h"
 #include "presentation/cameras/keyboard_manager.h"
 #include "presentation/cameras/mouse_input_manager.h"
+#include "profile/statistics/statistics_analyzer.h"
+#include "profile/wallet/coin_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/gestures_control.h"
 #include "ui/widgets/timer.h"
@@ -16,6 +18,7 @@ GameObject* BuildManagers(Scene&) {
     manager->AddComponent<InitialLoader>();
     manager->AddComponent<DialogManager>();
     manager->AddComponent<ManageLevel>();
+    manager->AddComponent<CoinManager>();
     // The back key's exit window.
     manager->AddComponent<Timer>();
     manager->AddComponent<GesturesControl>();
@@ -23,5 +26,6 @@ GameObject* BuildManagers(Scene&) {
     helper->AddComponent<GameLoop>();
     helper->AddComponent<KeyboardManager>();
     helper->AddComponent<MouseInputManager>();
+    helper->AddComponent<StatisticsAnalyzer>();
     return manager;
 }

@@ -11,6 +11,7 @@ struct Style {
     std::optional<glm::vec4> color;
     float sizeScale = 1;
     std::optional<float> size;
+    float voffset = 0;
 };
 
 int HexDigit(char c) {
@@ -32,6 +33,7 @@ TextRun StyledRun(const Style& style) {
     run.color = style.color;
     run.sizeScale = style.sizeScale;
     run.size = style.size;
+    run.voffset = style.voffset;
     return run;
 }
 
@@ -191,15 +193,36 @@ std::vector<TextRun> ParseRichText(std::string_view utf8, bool markup) {
                 known = false;
             }
         } else if (name == "sprite" && eq != std::string::npos) {
-            const auto index = ParseInt(value);
-            if (index && *index >= 0) {
+            // "N" or "N tint=1".
+            const size_t blank = value.find(' ');
+            const auto index = ParseInt(value.substr(0, blank));
+            const std::string_view attributes = blank == std::string_view::npos ? "" : value.substr(blank + 1);
+            if (index && *index >= 0 && (attributes.empty() || attributes == "tint=1" || attributes == "tint=0")) {
                 flush();
                 runs.push_back(StyledRun(stack.back()));
                 runs.back().sprite = int(*index);
+                runs.back().tint = attributes == "tint=1";
             } else {
                 known = false;
             }
-        } else if (tag == "/b" || tag == "/color" || tag == "/size") {
+        } else if (name == "space" && eq != std::string::npos) {
+            const auto number = ParseFloat(value);
+            if (number && *number >= 0) {
+                flush();
+                runs.push_back(StyledRun(stack.back()));
+                runs.back().space = *number;
+            } else {
+                known = false;
+            }
+        } else if (name == "voffset" && eq != std::string::npos) {
+            if (const auto number = ParseFloat(value)) {
+                flush();
+                next.voffset = *number;
+                stack.push_back(next);
+            } else {
+                known = false;
+            }
+        } else if (tag == "/b" || tag == "/color" || tag == "/size" || tag == "/voffset") {
             flush();
             pop();
         } else {

@@ -1,7 +1,9 @@
 // Rich text: the markup of the game's labels parsed into runs of one style each. Known tags are
-// <b>..</b>, <color=#RRGGBB[AA]>..</color>, <size=N> or <size=N%>..</size> and <sprite=N> (an
-// inline icon; coin amounts are written "<sprite=0> " + number). Anything else that looks like a
-// tag is shown as written. Used by text layout.
+// <b>..</b>, <color=#RRGGBB[AA]>..</color>, <size=N> or <size=N%>..</size>, <sprite=N> (an
+// inline icon; coin amounts are written "<sprite=0><space=5>" + number; "<sprite=N tint=1>" takes
+// the text's colour instead of its own), <space=N> (a gap of N units) and <voffset=N>..</voffset>
+// (raised by N units). Anything else that looks like a tag is shown as written. Used by text
+// layout.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -18,6 +20,9 @@ struct TextRun {
     float sizeScale = 1;             // relative to the label's size, unless `size` is set
     std::optional<float> size;       // absolute size in units
     int sprite = -1;                 // >= 0: this run is one inline icon and `text` is empty
+    bool tint = false;               // the icon is drawn in the run's colour
+    float space = 0;                 // > 0: this run is a gap of that many units and `text` is empty
+    float voffset = 0;               // units the run is raised above the baseline
 };
 
 // Invalid bytes become U+FFFD, so bad input still shows where it was.

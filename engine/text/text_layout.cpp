@@ -16,9 +16,12 @@ struct Atom {
     float size = 0;  // units
     float advance = 0;
     glm::vec4 color{1.0f};
+    bool tint = false;
+    bool gap = false;
+    float voffset = 0;
 };
 
-bool IsSpace(const Atom& a) { return a.sprite < 0 && (a.codepoint == U' ' || a.codepoint == U'\t'); }
+bool IsSpace(const Atom& a) { return a.sprite < 0 && !a.gap && (a.codepoint == U' ' || a.codepoint == U'\t'); }
 bool IsNewline(const Atom& a) { return a.sprite < 0 && a.codepoint == U'\n'; }
 
 // Icons sit on the baseline and are as tall as the text's capitals, roughly.
@@ -40,6 +43,18 @@ std::vector<Atom> BuildAtoms(std::string_view text, const TextSettings& s, Font*
             a.size = size;
             a.advance = size * (SpriteScale + SpriteGap);
             a.color = color;
+            a.tint = run.tint;
+            a.voffset = run.voffset;
+            atoms.push_back(a);
+            continue;
+        }
+        if (run.space > 0) {
+            Atom a;
+            a.gap = true;
+            a.font = font;
+            a.pixelSize = pixelSize;
+            a.size = size;
+            a.advance = run.space;
             atoms.push_back(a);
             continue;
         }
@@ -51,6 +66,7 @@ std::vector<Atom> BuildAtoms(std::string_view text, const TextSettings& s, Font*
             a.pixelSize = pixelSize;
             a.size = size;
             a.color = color;
+            a.voffset = run.voffset;
             if (c != U'\n' && font)
                 a.advance = font->GetGlyph(c == U'\t' ? U' ' : c, pixelSize).advance / s.pixelsPerUnit;
             atoms.push_back(a);
@@ -136,17 +152,17 @@ TextBlock LayoutText(std::string_view text, const TextSettings& s) {
             if (a.sprite >= 0) {
                 TextQuad q;
                 const float side = a.size * SpriteScale;
-                q.min = {pen, baseline - a.size * 0.15f};
+                q.min = {pen, baseline + a.voffset - a.size * 0.15f};
                 q.max = q.min + glm::vec2(side);
                 q.sprite = a.sprite;
-                q.color = glm::vec4(1, 1, 1, a.color.a);
+                q.color = a.tint ? a.color : glm::vec4(1, 1, 1, a.color.a);
                 block.quads.push_back(q);
-            } else if (!IsSpace(a)) {
+            } else if (!IsSpace(a) && !a.gap) {
                 const Glyph& g = a.font->GetGlyph(a.codepoint, a.pixelSize);
                 if (g.size.x > 0 && g.size.y > 0) {
                     TextQuad q;
                     const float x = pen + float(g.bearing.x) / s.pixelsPerUnit;
-                    const float glyphTop = baseline + float(g.bearing.y) / s.pixelsPerUnit;
+                    const float glyphTop = baseline + a.voffset + float(g.bearing.y) / s.pixelsPerUnit;
                     q.min = {x, glyphTop - float(g.size.y) / s.pixelsPerUnit};
                     q.max = {x + float(g.size.x) / s.pixelsPerUnit, glyphTop};
                     q.font = a.font;

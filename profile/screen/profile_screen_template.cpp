@@ -14,6 +14,7 @@
 #include "profile/screen/profile_look.h"
 #include "profile/screen/profile_section_picker.h"
 #include "profile/screen/profile_sections.h"
+#include "profile/wallet/set_coins_text.h"
 
 #include <string>
 
@@ -43,8 +44,10 @@ void Title(UiNode canvas) {
         .Anchor({1, 0.5f})
         .Pivot({1, 0.5f})
         .Position(-ButtonSize - 2 * Inset - 16, 0)
-        .Size(260, TitleHeight)
-        .Color(colours.text);
+        .Size(320, TitleHeight)
+        .Color(colours.text)
+        .Object()
+        ->AddComponent<SetCoinsText>();
 }
 
 void Preview(UiNode canvas) {

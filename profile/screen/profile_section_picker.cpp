@@ -8,7 +8,8 @@
 #include "foundation/player/profile_loaded.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
-#include "profile/screen/coin_text.h"
+#include "profile/wallet/coin_manager.h"
+#include "profile/wallet/set_coins_text.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ glm::vec4 Packed(uint32_t colour) { return ColorsLibrary::FromPacked(colour); }
 }  // namespace
 
 void ProfileSectionPicker::Awake() {
+    // The wallet refreshes every open profile title after the coin count changed.
+    DefineOperation(CoinManager::RefreshPlayerDataOperation, [this] { RefreshPlayerData(); });
     Transform* parent = GetTransform().Parent();
     GameObject* holder = parent ? parent->Owner().FindChild("ProfileSections") : nullptr;
     const auto& tabObjects = GetTransform().Children();
@@ -46,7 +49,7 @@ void ProfileSectionPicker::Start() {
         if (GameObject* label = parent->Owner().FindChild("TitleObjects/MainTitle"))
             title = label->GetComponent<Text>();
         if (GameObject* label = parent->Owner().FindChild("TitleObjects/CoinsTextPrefab"))
-            coins = label->GetComponent<Text>();
+            coins = label->GetComponent<SetCoinsText>();
     }
     RefreshSections();
     OpenSection(IsCpu() ? Sections::SKILLS_CPU : Sections::SKILLS);
@@ -79,7 +82,7 @@ void ProfileSectionPicker::RefreshPlayerData() {
     Text* label = title.Get();
     if (!label) return;
     label->SetText(ProfileLoaded::Get().MSP.name);
-    if (Text* count = coins.Get()) CoinText::SetText(*count, static_cast<float>(PlayerProperties::GetCoinsQuantity()));
+    if (SetCoinsText* count = coins.Get()) count->SetText(static_cast<float>(PlayerProperties::GetCoinsQuantity()));
 }
 
 void ProfileSectionPicker::ColorizeButton(Button* button) {

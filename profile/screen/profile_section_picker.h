@@ -12,6 +12,7 @@
 #include <vector>
 
 class Button;
+class SetCoinsText;
 class Text;
 
 class ProfileSectionPicker : public Component {
@@ -36,6 +37,6 @@ private:
     std::vector<Ref<GameObject>> sections;
     std::vector<Ref<Button>> tabs;
     Ref<Text> title;
-    Ref<Text> coins;
+    Ref<SetCoinsText> coins;
     ProfileSections opened = ProfileSections::SKILLS;
 };

@@ -11,9 +11,9 @@
 #include "foundation/player/profile_loaded.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/sound/sfx_sounds.h"
-#include "profile/screen/coin_check.h"
 #include "profile/screen/skill_level_purchase.h"
 #include "profile/screen/skill_level_type.h"
+#include "profile/wallet/coin_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace {
@@ -107,18 +107,29 @@ std::string ProfileSelectorManager::PurchaseQuestion(Level kind, int price) {
     return "BUY " + GetName(kind) + " UPGRADE FOR " + std::to_string(price) + " COINS?";
 }
 
+namespace {
+
+bool CanBeginTransaction(int price, bool showQuant) {
+    CoinManager* coins = CoinManager::Find();
+    return coins && coins->CanBeginTransaction(price, showQuant);
+}
+
+}  // namespace
+
 void ProfileSelectorManager::Buy(Level kind, int price) {
-    if (!CoinCheck::CanBeginTransaction(price, true)) return;
+    if (!CanBeginTransaction(price, true)) return;
     if (DialogManager* dialogs = DialogManager::Find())
         dialogs->ShowSimpleConfirmationDialog(PurchaseQuestion(kind, price), false,
                                               {[this, kind, price] { BuyConfirmed(kind, price); }});
 }
 
 void ProfileSelectorManager::BuyConfirmed(Level kind, int price) {
-    if (!CoinCheck::CanBeginTransaction(price, false)) return;
+    if (!CanBeginTransaction(price, false)) return;
     Ref<ProfileSelectorManager> self(this);
     const SkillLevelPurchase::ActionList success = {
-        [] { CoinCheck::UpdateTextValue(); },
+        [] {
+            if (CoinManager* coins = CoinManager::Find()) coins->UpdateTextValue();
+        },
         [kind] {
             for (int i = 0; i < MaxLevel; ++i) Skills().Change(kind, true);
         },

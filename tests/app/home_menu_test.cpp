@@ -185,13 +185,15 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
         if (i < 2) steps.push_back(SwipeOn(HomeMenu::OnlinePagerPath));
     }
     steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/MORE"));
-    for (const char* name : HomeMenu::MoreButtons)
-        if (std::string(name) != "ReplayTutorial") check(TapPath(std::string(HomeMenu::MorePath) + "/" + name), name);
+    // The statistics and the inventory have their screens (the wallet screens test opens them).
+    for (const std::string name : HomeMenu::MoreButtons)
+        if (name != "ReplayTutorial" && name != "Stats" && name != "Inventory")
+            check(TapPath(std::string(HomeMenu::MorePath) + "/" + name), name);
     Play(steps, [] { return false; });
 
     std::vector<std::string> expected;
-    for (const char* what : {"Settings", "Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Stats", "Shop",
-                             "Inventory", "Instructions", "Chat", "SeasonConfig", "SeasonConfigPlayers"})
+    for (const char* what : {"Settings", "Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Shop",
+                             "Instructions", "Chat", "SeasonConfig", "SeasonConfigPlayers"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
 }

@@ -6,7 +6,9 @@
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "ui/dialogs/confirmation_dialog.h"
+#include "ui/navigation/navigation.h"
 
 #include <exception>
 #include <utility>
@@ -148,7 +150,8 @@ void DialogManager::ActOnYes(const Request& request, ConfirmationDialog& panel) 
     case DialogType::CONFIRMATION:
     case DialogType::CONFIRMATION_SINGLE_BUTTON: RunActions(request.onYes, panel.dialog_id); break;
     case DialogType::GOTOSHOP:
-        if (ManageLevel* level = GetComponent<ManageLevel>()) level->LoadShop();
+        // The shop is opened only where it is built; elsewhere the player is told it is not there.
+        Navigation::Open(ScenesNumeration::ShopScene, [](ManageLevel& level) { level.LoadShop(); });
         break;
     case DialogType::INPUT:
         if (panel.GetInputText() == request.expectedInput) RunActions(request.onYes, panel.dialog_id);

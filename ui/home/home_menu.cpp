@@ -31,6 +31,7 @@ constexpr float TabBarHeight = 150;
 constexpr float Gap = 24;
 constexpr float CardWidth = 560;
 constexpr float ButtonHeight = 140;
+constexpr float VersionHeight = 48;
 
 struct Palette {
     glm::vec4 background = ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
@@ -198,20 +199,29 @@ void TabBar(UiNode menu, const Palette& colors, float canvasWidth) {
 
 }  // namespace
 
-GameObject* Build(GameObject* parent) {
+GameObject* Build(GameObject* parent, const Panel& panel) {
     const Palette colors;
     const bool landscape = Screen::Width() > Screen::Height();
     UiNode canvas = UiNode::Canvas(CanvasName, 0, parent);
     // The menu is drawn in the theme's colours by itself; the scene's recolouring leaves it alone.
     canvas.Object()->AddComponent<IgnoreThemingParent>();
     if (landscape) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
-    canvas.Object()->AddComponent<HomeMenuFit>()->builtLandscape = landscape;
+    auto* fit = canvas.Object()->AddComponent<HomeMenuFit>();
+    fit->builtLandscape = landscape;
+    fit->panel = panel;
     const float height = landscape ? 1080 : 1920;
     canvas.Image("Background", colors.background).Stretch();
     UiNode menu = canvas.Node("Menu").Stretch();
     Header(menu, colors);
     const float below = Margin + TabBarHeight + Gap;
-    const float above = Margin + HeaderHeight + Gap;
+    const float panelHeight = panel.height && panel.build ? panel.height(landscape) : 0;
+    if (panelHeight > 0) {
+        UiNode slot = menu.Node("PanelSlot").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-2 * Margin, panelHeight);
+        // Below the version line.
+        slot.Position(0, -(Margin + HeaderHeight + VersionHeight));
+        panel.build(slot, landscape);
+    }
+    const float above = Margin + HeaderHeight + (panelHeight > 0 ? VersionHeight + panelHeight : 0) + Gap;
     UiNode sections = menu.Node("Sections").Stretch(0, below, 0, above);
     const float cardHeight = std::min(height - below - above - 2 * Gap, 1000.0f);
     PlaySection(sections.Node("Play").Stretch(), colors, cardHeight);
@@ -222,7 +232,7 @@ GameObject* Build(GameObject* parent) {
     // from above; its own area clips it, so that while hidden it neither shows over the header
     // nor takes the header's taps.
     UiNode title = canvas.Node("TitleBlock").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
-    title.Position(0, -(Margin + HeaderHeight)).Size(0, 48);
+    title.Position(0, -(Margin + HeaderHeight)).Size(0, VersionHeight);
     title.Label("Version", "", 28).Stretch().Color(colors.text * glm::vec4(1, 1, 1, 0.6f));
     title.Object()->AddComponent<SetTitleText>();
     UiNode bannerArea = canvas.Node("BannerArea").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});

@@ -4,6 +4,8 @@
 // named-button table) or, for the game starts, by the template itself.
 #pragma once
 
+#include <functional>
+
 class GameObject;
 
 namespace HomeMenu {
@@ -22,7 +24,17 @@ constexpr const char* OnlineCards[] = {"Duel", "WorldCup", "OnlineHills"};
 constexpr const char* MoreButtons[] = {"Stats", "Shop",         "Inventory",           "Instructions",
                                        "Chat",  "SeasonConfig", "SeasonConfigPlayers", "ReplayTutorial"};
 
-// Laid out for the current screen's orientation in the current theme.
-GameObject* Build(GameObject* parent = nullptr);
+constexpr const char* PanelSlotPath = "Menu/PanelSlot";
+
+// A strip under the header that a higher part of the game fills (the player panel): its height in
+// each orientation and what builds it into the slot.
+struct Panel {
+    std::function<float(bool landscape)> height;
+    std::function<void(GameObject* slot, bool landscape)> build;
+};
+
+// Laid out for the current screen's orientation in the current theme; with a panel, the sections
+// make room for it under the header.
+GameObject* Build(GameObject* parent = nullptr, const Panel& panel = {});
 
 }  // namespace HomeMenu

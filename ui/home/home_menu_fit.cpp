@@ -9,6 +9,7 @@ void HomeMenuFit::Update() {
     if (landscape == builtLandscape) return;
     builtLandscape = landscape;
     GameObject* parent = GetGameObject().Parent();
+    const HomeMenu::Panel kept = panel;
     Destroy(&GetGameObject());
-    HomeMenu::Build(parent);
+    HomeMenu::Build(parent, kept);
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "ui/home/home_menu.h"
 
 class HomeMenuFit : public Component {
 public:
     bool builtLandscape = false;
+    HomeMenu::Panel panel;
 
     void Update() override;
 };

@@ -12,7 +12,6 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/navigation.h"
-#include "ui/windows/custom_window_empty_manager.h"
 
 #include <functional>
 #include <map>
@@ -78,7 +77,7 @@ const std::map<std::string, Row, std::less<>>& Table() {
         std::map<std::string, Row, std::less<>> t = {
             {"HomeButton", back},
             {"BackButton", back},
-            {"Profile", {S::BTN_DEF, {[](GameObject&) { CustomWindowEmptyManager::OpenOwnProfile(); }}, {}}},
+            {"Profile", {S::BTN_DEF, {[](GameObject&) { Navigation::OpenProfile(); }}, {}}},
             {"Stats", {S::BTN_DEF, {Screen(N::StatsScene, &ManageLevel::LoadStats)}, {}}},
             {"Chat", {S::BTN_DEF, {Screen(N::ChatScene, &ManageLevel::LoadChat)}, {}}},
             {"Inventory", inventory},

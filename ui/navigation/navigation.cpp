@@ -10,6 +10,12 @@
 void Navigation::Reset() {
     sceneBuilt = nullptr;
     escapePressed = nullptr;
+    openProfile = nullptr;
+}
+
+void Navigation::OpenProfile() {
+    if (openProfile) return openProfile();
+    ShowNotAvailable();
 }
 
 void Navigation::EscapePressed() {

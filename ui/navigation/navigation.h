@@ -16,12 +16,15 @@ public:
     static inline std::function<bool(int)> sceneBuilt;
     // The back-key chain.
     static inline std::function<void()> escapePressed;
+    // Opens the player's own profile; installed by the profile screens (until then not available).
+    static inline std::function<void()> openProfile;
 
     static void Reset();
 
     static bool IsSceneBuilt(int scene) { return !sceneBuilt || sceneBuilt(scene); }
     static void EscapePressed();
     static void ShowNotAvailable();
+    static void OpenProfile();
     // Runs the handler of the scene controller when `scene` is built, else says it is not there.
     static void Open(int scene, const std::function<void(ManageLevel&)>& handler);
 };

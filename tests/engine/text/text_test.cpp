@@ -132,4 +132,22 @@ TEST(TextLayout, InlineIconTakesRoomAndIsReported) {
     EXPECT_GT(MeasureText("<b>WWWW</b>", Plain(40)).x, MeasureText("WWWW", Plain(40)).x);
 }
 
+// The player panel's change markers: a gap, a raised and tinted icon, and the raised number.
+TEST(TextLayout, GapsRaisedRunsAndTintedIconsOfTheCoinAndChangeLabels) {
+    EXPECT_NEAR(MeasureText("<sprite=0><space=5>150", Plain(40)).x - MeasureText("<sprite=0>150", Plain(40)).x, 5,
+                1e-3f);
+    const TextBlock change = LayoutText("<voffset=11><color=#0E8C50><sprite=2 tint=1><size=32>10</size>", Plain(40));
+    const TextBlock flat = LayoutText("<color=#0E8C50><sprite=2 tint=1><size=32>10</size>", Plain(40));
+    ASSERT_EQ(change.quads.size(), flat.quads.size());
+    ASSERT_FALSE(change.quads.empty());
+    EXPECT_EQ(change.quads.front().sprite, 2);
+    EXPECT_NEAR(change.quads.front().color.g, 0x8C / 255.0f, 1e-3f) << "the icon takes the text's colour";
+    for (size_t i = 0; i < change.quads.size(); ++i)
+        EXPECT_NEAR(change.quads[i].min.y - flat.quads[i].min.y, 11, 1e-3f);
+    EXPECT_EQ(LayoutText("<sprite=1>", Plain(40)).quads.front().color, glm::vec4(1)) << "untinted icons keep theirs";
+    std::u32string shown;
+    for (const TextRun& run : ParseRichText("<sprite=1 glow=2>x")) shown += run.text;
+    EXPECT_EQ(shown, U"<sprite=1 glow=2>x");
+}
+
 }  // namespace

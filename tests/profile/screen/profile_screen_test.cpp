@@ -18,6 +18,7 @@
 #include "profile/screen/profile_sections.h"
 #include "profile/screen/profile_selector_manager.h"
 #include "profile/screen/set_profile_description.h"
+#include "profile/wallet/coin_manager.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_template.h"
@@ -59,6 +60,7 @@ protected:
         EngineStoreTest::SetUp();
         Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
         dialogs = GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
+        dialogs->GetGameObject().AddComponent<CoinManager>();
         ProfileLoaded::CheckAndLoadDefaultProfile();
         ProfileLoaded::Get().playerProps = PlayerSkillsProperties(0, 0, 0, 0);
         canvas = UiNode::Canvas("Screen");

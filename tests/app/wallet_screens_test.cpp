@@ -1,0 +1,136 @@
+// The coin wallet in the running game: a one-hill tournament played through the real scenes pays
+// its prize when the player goes home from its results with a tap, and the home screen's player
+// panel shows the new balance and the income; then the player's finger opens the statistics and the
+// inventory from the home menu's "More" section and comes back.
+#include "app/game_app.h"
+#include "app/scripted/scripted_competition.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/player/player_properties.h"
+#include "foundation/scenes/scenes_numeration.h"
+#include "profile/inventory/populate_inventory.h"
+#include "profile/statistics/player_panel_manager.h"
+#include "profile/statistics/statistics_screen.h"
+#include "profile/wallet/coin_text.h"
+#include "tests/support/game_run_fixture.h"
+#include "ui/home/home_menu.h"
+#include "ui/results/results_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace {
+
+glm::vec2 CentreOf(GameObject* object) {
+    const auto corners = object->GetComponent<RectTransform>()->GetWorldCorners();
+    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+}
+
+// Taps the object at `path` once it is on the screen, then waits until `arrived` says so.
+struct TapUntil {
+    std::string path;
+    std::function<bool()> arrived;
+};
+
+// Plays taps one after another: each waits for its object, lets the screen settle for half a
+// second as a player's eye would, presses and releases it, and is done once its screen has come.
+class Taps {
+public:
+    explicit Taps(std::deque<TapUntil> taps) : taps(std::move(taps)) {}
+
+    // One frame; false once every tap has arrived.
+    bool Step() {
+        if (taps.empty()) return false;
+        ++frame;
+        if (pressedAt >= 0 && frame == pressedAt + 1) Input::InjectTouch(0, TouchPhase::ENDED, at);
+        if (pressedAt >= 0 && frame > pressedAt + 1 && taps.front().arrived()) {
+            taps.pop_front();
+            pressedAt = -1;
+            return true;
+        }
+        GameObject* target = pressedAt < 0 ? GameObject::Find(taps.front().path) : nullptr;
+        if (target && ++settled > 30) {
+            at = CentreOf(target);
+            Input::InjectTouch(0, TouchPhase::BEGAN, at);
+            pressedAt = frame;
+            settled = 0;
+        }
+        return true;
+    }
+    bool Done() const { return taps.empty(); }
+
+private:
+    std::deque<TapUntil> taps;
+    glm::vec2 at{0};
+    int frame = 0, pressedAt = -1, settled = 0;
+};
+
+bool InScene(int scene) { return SceneManager::GetActiveScene().BuildIndex() == scene; }
+
+using WalletScreensTest = GameRunTest;
+
+TEST_F(WalletScreensTest, ATournamentsPrizeShowsOnTheHomePanelAndTheMoreSectionOpensStatisticsAndInventory) {
+    options.frames = 60 * 900;
+    ScriptedCompetition competition({.start = [] {
+        std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
+        GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &picked);
+    }});
+    const auto menu = [](const std::string& part) { return std::string(HomeMenu::CanvasName) + "/" + part; };
+    std::string panelCoins, panelChange;
+    int balance = 0, income = 0;
+    Taps taps({{"CanvasRes/OverlayHolder/LOADNEXTHILL",
+                [&, homeFrames = 0]() mutable {
+                    GameObject* panel = GameObject::Find(PlayerPanelManager::ObjectName);
+                    if (!InScene(ScenesNumeration::HomeScene) || !panel) return false;
+                    // The panel fills itself when it starts; the prize is paid at the end of the
+                    // home scene's first frame.
+                    if (++homeFrames < 10) return false;
+                    panelCoins = panel->FindChild("Coins/Quantity")->GetComponent<Text>()->GetText();
+                    panelChange = panel->FindChild("Coins/CoinDesc")->GetComponent<Text>()->GetText();
+                    balance = PlayerProperties::GetCoinsQuantity();
+                    income = PlayerProperties::GetLastTransaction();
+                    return true;
+                }},
+               {menu(HomeMenu::TabBarPath) + "/MORE", [] { return true; }},
+               {menu(HomeMenu::MorePath) + "/Stats",
+                [] { return InScene(ScenesNumeration::StatsScene) && GameObject::Find(StatisticsScreen::CanvasName); }},
+               {std::string(StatisticsScreen::CanvasName) + "/Header/BackButton",
+                [] { return InScene(ScenesNumeration::HomeScene) && GameObject::Find(HomeMenu::CanvasName); }},
+               {menu(HomeMenu::TabBarPath) + "/MORE", [] { return true; }},
+               {menu(HomeMenu::MorePath) + "/Inventory", [] {
+                    return InScene(ScenesNumeration::InventoryScene) && PopulateInventory::sections[0].Get() &&
+                           !PopulateInventory::sections[0]->transform.Children().empty();
+                }}});
+    bool played = false;
+    std::string firstTrophyCard;
+    RunGame(options, [&] {
+        // The competition is played by its script; from its last results on, only the finger.
+        if (!played) {
+            competition.Step();
+            played = competition.Finished();
+            return true;
+        }
+        if (taps.Step()) return true;
+        firstTrophyCard = PopulateInventory::sections[0]->transform.Children()[0]->Owner().Name();
+        return false;
+    });
+    ASSERT_TRUE(played);
+    ASSERT_TRUE(taps.Done());
+    // The prize is paid when the game ends, as the player comes home.
+    EXPECT_GT(balance, 0) << "the player placed among the paid places of the tournament";
+    EXPECT_EQ(income, balance) << "a fresh install's whole balance is this prize";
+    EXPECT_EQ(panelCoins, std::string(CoinText::Prefix) + PlayerPanelManager::IntTextFormatter(balance));
+    EXPECT_EQ(panelChange, "+" + std::to_string(income));
+    // A fresh install has nothing in its inventory: the trophies section says so.
+    EXPECT_EQ(firstTrophyCard, "EmptyTxt");
+}
+
+}  // namespace
