@@ -3,6 +3,6 @@
 PlayerProfilePropertyManager::Table CpuSkillsManager::Table() {
     PlayerProfilePropertyManager::Table table;
     for (const char* name : {"form1", "form2", "form3", "stability1", "stability2", "stability3"})
-        table.emplace_back(name, PlayerProfileProperty{ProfileRecordType::CPU_SKILLS, 0, 1, 1, false, false, 0, {}});
+        table.emplace_back(name, PlayerProfileProperty::Stepped(ProfileRecordType::CPU_SKILLS, 0, 1, 0));
     return table;
 }

@@ -4,7 +4,10 @@ namespace {
 
 PlayerProfileProperty Row(float min, float max, int view, std::optional<std::vector<std::string>> labels = {},
                           bool wrap = false) {
-    return {ProfileRecordType::MISC_SETTINGS, min, max, 1, wrap, false, view, std::move(labels)};
+    PlayerProfileProperty row = PlayerProfileProperty::Stepped(ProfileRecordType::MISC_SETTINGS, min, max, view);
+    row.overlap = wrap;
+    row.specialFormat = std::move(labels);
+    return row;
 }
 
 }  // namespace

@@ -21,4 +21,9 @@ struct PlayerProfileProperty {
     int cameraType = 3;
     // When present, the value is shown as the label at its index.
     std::optional<std::vector<std::string>> specialFormat;
+
+    // A field stepped by one within its bounds, shown as a number.
+    static PlayerProfileProperty Stepped(ProfileRecordType type, float min, float max, int view) {
+        return {type, min, max, 1, false, false, view, std::nullopt};
+    }
 };

@@ -3,7 +3,7 @@
 namespace {
 
 PlayerProfileProperty Row(float min, float max, int view) {
-    return {ProfileRecordType::POSTURE, min, max, 1, false, false, view, std::nullopt};
+    return PlayerProfileProperty::Stepped(ProfileRecordType::POSTURE, min, max, view);
 }
 
 }  // namespace

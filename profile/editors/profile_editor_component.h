@@ -20,3 +20,15 @@ protected:
 private:
     std::unique_ptr<PlayerProfilePropertyManager> editor;
 };
+
+// A section with presets: `Section` gives its table and its static `stylePresets`, whose row 0 is
+// also what a new profile starts from.
+template <typename Section>
+class PresetEditorComponent : public ProfileEditorComponent {
+public:
+    static const std::vector<int>& default_preset0() { return Section::stylePresets.front(); }
+
+protected:
+    PlayerProfilePropertyManager::Table BuildTable() const override { return Section::Table(); }
+    PlayerProfilePropertyManager::Presets Presets() const override { return Section::stylePresets; }
+};

@@ -3,7 +3,9 @@
 namespace {
 
 PlayerProfileProperty Row(float min, float max, int view, bool lock = false) {
-    return {ProfileRecordType::FLIGHT, min, max, 1, false, lock, view, std::nullopt};
+    PlayerProfileProperty row = PlayerProfileProperty::Stepped(ProfileRecordType::FLIGHT, min, max, view);
+    row.block = lock;
+    return row;
 }
 
 }  // namespace

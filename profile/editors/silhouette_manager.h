@@ -5,13 +5,8 @@
 
 #include "profile/editors/profile_editor_component.h"
 
-class SilhouetteManager : public ProfileEditorComponent {
+class SilhouetteManager : public PresetEditorComponent<SilhouetteManager> {
 public:
     static PlayerProfilePropertyManager::Table Table();
     static const PlayerProfilePropertyManager::Presets stylePresets;
-    static const std::vector<int>& default_preset0() { return stylePresets.front(); }
-
-protected:
-    PlayerProfilePropertyManager::Table BuildTable() const override { return Table(); }
-    PlayerProfilePropertyManager::Presets Presets() const override { return stylePresets; }
 };
