@@ -16,6 +16,7 @@
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/sfx_sounds.h"
 #include "presentation/sound/sound_player.h"
+#include "profile/screen/profile_screen_template.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/layout/orientation.h"
 #include "ui/loading/loading_screen_template.h"
@@ -94,6 +95,7 @@ void RegisterPersistentTemplates() {
 
     Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
     RegisterWindowTemplates();
+    ProfileScreenTemplate::Register();
     // Shared scene templates: the scores manager holds the competition's results parts, the
     // loading screen covers a change to the play scene.
     Templates::Register("Prefabs/ScoresManager", [](GameObject* parent) {

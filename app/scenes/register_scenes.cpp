@@ -8,7 +8,9 @@
 #include "presentation/weather/weather_control_v4.h"
 #include "profile/wallet/coin_text.h"
 #include "ui/competitors/competitors_screen.h"
+#include "ui/competitors/functions_testing.h"
 #include "ui/navigation/navigation.h"
+#include "ui/windows/custom_window_empty_manager.h"
 
 #include <array>
 #include <map>
@@ -64,6 +66,12 @@ void RegisterScenes() {
     }
     // The other scenes are empty until their screens are built: the menus say so instead.
     Navigation::sceneBuilt = [built](int scene) { return built.contains(scene); };
+    // The profile screens stand in a window over the current screen, not in a scene of their own.
+    Navigation::openProfile = [] { CustomWindowEmptyManager::OpenOwnProfile(); };
+    FunctionsTesting::openProfileView = [](int listID, int playerID, FunctionsTesting::ActionList runOnClose) {
+        if (!CustomWindowEmptyManager::OpenProfileOf(listID, playerID, runOnClose))
+            for (const auto& action : runOnClose) action();
+    };
     CoinText::InstallSprites();
     RegisterPersistentTemplates();
     CompetitorsScreen::RegisterTemplates();

@@ -38,6 +38,11 @@ SkiJumperProfile& ProfileLoaded::LoadSkiJumper(int listID, int ID, bool fullLoad
     return *SJP;
 }
 
+SkiJumperProfile& ProfileLoaded::SetCurrent(SkiJumperProfile profile) {
+    SJP = std::make_unique<SkiJumperProfile>(std::move(profile));
+    return *SJP;
+}
+
 SkiJumperProfile& ProfileLoaded::LoadSkiJumperCopyTo(int listID, int ID, bool fullLoad) {
     SJP_copy_to = std::make_unique<SkiJumperProfile>(LoadSkiJumperInternal(listID, ID, fullLoad));
     return *SJP_copy_to;

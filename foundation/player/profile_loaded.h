@@ -18,6 +18,8 @@ public:
     // The current profile; the own profile is read first when none is current yet.
     static SkiJumperProfile& Get();
     static bool HasCurrent() { return SJP != nullptr; }
+    // Makes a profile handed in whole current (a competitor's shown from a list).
+    static SkiJumperProfile& SetCurrent(SkiJumperProfile profile);
     // Makes the slot's profile current; with fullLoad the own profile is reloaded too. A missing
     // or unreadable slot gives a new profile for it, which is not stored.
     static SkiJumperProfile& LoadSkiJumper(int listID, int ID, bool fullLoad);

@@ -150,6 +150,27 @@ void AnimationControl::RefreshAnimationProperties(bool set3DProfie) {
     }
 }
 
+void AnimationControl::RefreshProfileView(bool delayedOneFrame) {
+    profileView = true;
+    if (delayedOneFrame) {
+        StartCoroutine(ProfileViewNextFrame());
+        return;
+    }
+    FindObjects();
+    RefreshAnimationProperties(false);
+    for (State state : {State::STATE_PREBOUNCE, State::STATE_BOUNCE, State::STATE_FLYING}) SetNarty3D(state, true);
+    if (StateManager* sm = SM()) {
+        for (State state : {State::STATE_PREBOUNCE, State::STATE_BOUNCE, State::STATE_FLYING})
+            sm->SetState(state, true);
+        sm->OverrideStateTime(999);
+    }
+}
+
+Routine AnimationControl::ProfileViewNextFrame() {
+    co_await WaitFrames(1);
+    RefreshProfileView(false);
+}
+
 void AnimationControl::RefreshPosture() {
     const SkiJumperProfile* profile = Profile();
     if (!profile || !profile->postureProps) return;

@@ -46,6 +46,9 @@ public:
     void SetNarty3D(State state, bool instant);
     void RefreshAnimationProperties(bool set3DProfie);
     void RefreshSJP() { RefreshAnimationProperties(false); }
+    // Holds the profile preview's jumper in the flight pose, its skis waving; after the frame's
+    // other starts when `delayedOneFrame`, so that the objects it finds are all there.
+    void RefreshProfileView(bool delayedOneFrame);
     // The take-off's strength: a weak one opens the V more slowly.
     void SetBounceMultiplier(bool wasGood, float value);
     void SetHandsIKPosition(float value) { HandsIKPositionY = value; }
@@ -140,6 +143,7 @@ private:
     float SideDriftRange() const;
     Routine PlayerFallEnum();
     Routine Prostuj();
+    Routine ProfileViewNextFrame();
     void RotateSpine(bool settle);
     void MoveCircle(GameObject& target, bool reversed);
     void AimLimbs();

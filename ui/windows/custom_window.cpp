@@ -52,6 +52,8 @@ RectTransform* CustomWindow::WindowRect() const { return GetComponent<RectTransf
 void CustomWindow::Place() {
     RectTransform* rect = WindowRect();
     if (!rect) return;
+    // A window made during a frame has a canvas not laid out for the screen yet.
+    Canvas::ForceUpdateCanvases();
     const glm::vec2 screen = rect->ParentRect().size;
     const glm::vec2 size = rect->SizeDelta();
     const glm::vec2 room = screen - 2.0f * SafeMargin;

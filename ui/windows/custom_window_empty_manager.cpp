@@ -4,8 +4,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "foundation/player/list_loaded.h"
+#include "foundation/player/profile_loaded.h"
+#include "jumper/model/animation_control.h"
+#include "jumper/model/player_properties_manager.h"
 #include "ui/buttons/input_field_manager.h"
 
 #include <exception>
@@ -19,6 +25,63 @@ void CustomWindowEmptyManager::OpenObject(GameObject* obj, ActionList _runOnClos
     HideTitles();
     runOnClose = std::move(_runOnClose);
     AddGOToContent(obj);
+}
+
+CustomWindowEmptyManager* CustomWindowEmptyManager::OpenOwnProfile() {
+    return OpenProfileOf(ListLoaded::defaultListID, ProfileLoaded::defaultProfileID, {});
+}
+
+CustomWindowEmptyManager* CustomWindowEmptyManager::OpenProfileOf(int listID, int playerID, ActionList runOnClose) {
+    GameObject* root = Templates::Instantiate(TemplatePath);
+    auto* window = root ? root->GetComponentInChildren<CustomWindowEmptyManager>() : nullptr;
+    if (window) window->OpenProfileView(listID, playerID, std::move(runOnClose));
+    return window;
+}
+
+void CustomWindowEmptyManager::OpenProfileView(int listID, int playerID, ActionList _runOnClose) {
+    // Saved before the caller's actions run, so that they see the stored profile.
+    _runOnClose.insert(_runOnClose.begin(), [listID, playerID] { ProfileLoaded::SaveSkiJumper(listID, playerID); });
+    ProfileLoaded::LoadSkiJumper(listID, playerID, true);
+    ProfileLoaded::LoadSkiJumperCopyTo(listID, playerID, true);
+    const bool readOnly = listID == ListLoaded::defaultListID && playerID != ProfileLoaded::defaultProfileID;
+    ShowProfile(readOnly, std::move(_runOnClose));
+}
+
+void CustomWindowEmptyManager::OpenProfileView(const SkiJumperProfile& profile, bool readOnly, ActionList _runOnClose) {
+    if (!readOnly) {
+        const int listID = profile.listID, playerID = profile.profileID;
+        _runOnClose.insert(_runOnClose.begin(), [listID, playerID] { ProfileLoaded::SaveSkiJumper(listID, playerID); });
+    }
+    ProfileLoaded::SetCurrent(profile);
+    ShowProfile(readOnly, std::move(_runOnClose));
+}
+
+void CustomWindowEmptyManager::ShowProfile(bool readOnly, ActionList _runOnClose) {
+    ReplaceOthers(*this);
+    window_type = CustomWindowEmptyType::PROFILE;
+    SetLayer(*Root(GetGameObject()), ObjectLayer);
+    if (RectTransform* rect = WindowRect()) rect->SetSizeDelta(WindowSize);
+    HideTitles();
+    // The own profile goes back to what is stored once the window has saved the one shown.
+    _runOnClose.push_back(
+        [] { ProfileLoaded::LoadSkiJumper(ListLoaded::defaultListID, ProfileLoaded::defaultProfileID, true); });
+    runOnClose = std::move(_runOnClose);
+    GameObject* view = Templates::Instantiate(ProfileViewTemplate);
+    if (!view) return;
+    AddGOToContent(view);
+    if (GameObject* blocker = view->FindChild("SJPCanvas/Blocker")) blocker->SetActive(readOnly);
+    SetReadOnlyMode(readOnly, view);
+    for (auto* outfit : GameObject::FindObjectsOfType<PlayerPropertiesManager>()) outfit->RefreshSJP();
+    for (auto* animation : GameObject::FindObjectsOfType<AnimationControl>()) animation->RefreshProfileView(true);
+}
+
+void CustomWindowEmptyManager::SetReadOnlyMode(bool isON, GameObject* profileView) {
+    if (GameObject* subtitle = GetGameObject().FindChild("All/ReadOnlySubTitle"))
+        subtitle->transform.SetLocalScale(glm::vec3(isON ? 1 : 0));
+    if (!isON || !profileView) return;
+    for (Selectable* control : profileView->GetComponentsInChildren<Selectable>(true)) control->SetInteractable(false);
+    if (GameObject* tabs = profileView->FindChild("SJPCanvas/ProfileSectionPicker"))
+        for (Button* tab : tabs->GetComponentsInChildren<Button>(true)) tab->SetInteractable(true);
 }
 
 void CustomWindowEmptyManager::HideTitles() {

@@ -72,13 +72,9 @@ TEST_F(ButtonListenerTest, TheBackButtonsAreSilentInThePlayScene) {
 TEST_F(ButtonListenerTest, AScreenThatIsNotBuiltAnswersThatItIsNotAvailable) {
     manager->GetGameObject().AddComponent<ManageLevel>();
     Navigation::sceneBuilt = [](int scene) { return scene != ScenesNumeration::SettingsScene; };
-    for (const char* name : {"Settings", "Profile"}) {
-        Named(name)->onClick.Invoke();
-        Frame(2);
-        EXPECT_EQ(PendingText(), Navigation::NotAvailable) << name;
-        manager->CloseAllDialogs();
-        Frame();
-    }
+    Named("Settings")->onClick.Invoke();
+    Frame(2);
+    EXPECT_EQ(PendingText(), Navigation::NotAvailable);
 }
 
 TEST_F(ButtonListenerTest, TheSeasonListToolsEmptyAndFillTheChosenList) {
