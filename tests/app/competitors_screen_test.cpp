@@ -23,6 +23,7 @@
 #include "ui/navigation/navigation.h"
 #include "ui/pickers/lists_section_picker.h"
 #include "ui/windows/custom_window.h"
+#include "ui/windows/custom_window_empty_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -120,20 +121,6 @@ Step CloseWindow() {
     return TapOn([] { return UiNode(OpenWindow()).Find("Canvas/Window/All/CloseButton"); });
 }
 
-// The dialog that the step before opened, closed by a tap on its text.
-Step CloseInformation(std::vector<std::string>& shown) {
-    auto tap = std::make_shared<Step>(
-        TapOn([] { return UiNode(Dialog()).Find("DialogPanel/InformationDialog/Objects/Desc"); }));
-    return [&shown, tap](int frame) {
-        if (frame == 0) {
-            GameObject* dialog = Dialog();
-            UiNode desc = dialog ? UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc") : UiNode(nullptr);
-            shown.push_back(desc.Valid() ? desc.Get<Text>()->GetText() : "");
-        }
-        return (*tap)(frame) && frame >= 60;
-    };
-}
-
 Step Check(std::function<void()> check) {
     return [check](int) {
         check();
@@ -184,7 +171,8 @@ protected:
 };
 
 TEST_F(CompetitorsScreenTest, APlayerMakesAListFillsItFromATemplateAndFindsItAfterARestart) {
-    std::vector<std::string> questions, informed;
+    std::vector<std::string> questions;
+    bool newProfileShown = false;
     std::vector<std::string> listsAtStart, listsAfterAdd, playersAfterAdd, playersAfterCopy, playersAfterDelete;
     std::string emptyTitle, titleAfterCopy, windowName;
     int scene = -1, pageAfterOpen = -1, defaultPlayers = 0;
@@ -211,7 +199,16 @@ TEST_F(CompetitorsScreenTest, APlayerMakesAListFillsItFromATemplateAndFindsItAft
             emptyTitle = Body().Find("Sections/Players/Title").Get<Text>()->GetText();
         }),
         TapOn([] { return Body().Find("Sections/Players/AddPlayerButton"); }),
-        CloseInformation(informed),
+        [&](int frame) {
+            const auto* window = GameObject::FindObjectOfType<CustomWindowEmptyManager>();
+            newProfileShown = window && window->window_type == CustomWindowEmptyType::PROFILE;
+            return newProfileShown || frame > 60;
+        },
+        TapOn([] {
+            auto* window = GameObject::FindObjectOfType<CustomWindowEmptyManager>();
+            return UiNode(window ? window->GetGameObject().FindChild("All/CloseButton") : nullptr);
+        }),
+        [](int frame) { return frame > 30; },
         Check([&] { playersAfterAdd = RowNames(Body(), CompetitorsScreen::PlayersGridPath); }),
         TapOn([] { return Body().Find("Sections/Players/LoadListTemplateButton"); }),
         Check([&] { windowName = UiNode(OpenWindow()).Find("Canvas/Window/All/TitleAbove").Get<Text>()->GetText(); }),
@@ -239,8 +236,8 @@ TEST_F(CompetitorsScreenTest, APlayerMakesAListFillsItFromATemplateAndFindsItAft
     EXPECT_EQ(listsAfterAdd, (std::vector<std::string>{"DEFAULT", "FRIENDS"}));
     EXPECT_EQ(pageAfterOpen, 1);
     EXPECT_EQ(emptyTitle, "LIST: FRIENDS  [0]");
-    // Until the profile screen takes it over, the new competitor's profile is not available.
-    EXPECT_EQ(informed, std::vector<std::string>{Navigation::NotAvailable});
+    // The new competitor's profile opens in the profile window, and the grid shows it once closed.
+    EXPECT_TRUE(newProfileShown);
     EXPECT_EQ(playersAfterAdd.size(), 1u);
     EXPECT_EQ(windowName, FunctionsTesting::PickTitleList);
     ASSERT_EQ(questions.size(), 2u);
