@@ -3,9 +3,11 @@
 #include "app/scenes/play_hud.h"
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "presentation/weather/weather_control_v4.h"
 #include "ui/navigation/navigation.h"
+#include "ui/settings/settings_templates.h"
 
 #include <array>
 
@@ -40,18 +42,22 @@ constexpr std::array<const char*, 24> SceneNames = {"Intro0Splash",
 }  // namespace
 
 void RegisterScenes() {
-    const std::array<SceneManager::Builder, 6> built = {BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene,
-                                                        BuildHomeScene,         BuildPlayScene,   BuildResultsScene};
+    std::array<SceneManager::Builder, SceneNames.size()> built = {
+        BuildIntro0SplashScene, BuildIntro1Scene, BuildIntro2Scene, BuildHomeScene, BuildPlayScene, BuildResultsScene};
+    built[ScenesNumeration::SettingsScene] = BuildSettingsScene;
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         SceneManager::Builder builder =
-            i < built.size() ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
+            built[i] ? built[i] : SceneManager::Builder([](Scene& scene) { BuildManagers(scene); });
         SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
     }
     // The other scenes are empty until their screens are built: the menus say so instead.
-    Navigation::sceneBuilt = [count = built.size()](int scene) { return scene >= 0 && scene < int(count); };
+    Navigation::sceneBuilt = [built](int scene) {
+        return scene >= 0 && scene < static_cast<int>(built.size()) && built[static_cast<size_t>(scene)];
+    };
     RegisterPersistentTemplates();
     HillComplexManager::RegisterTemplates();
     WeatherControlv4::RegisterTemplates();
+    SettingsTemplates::Register();
     RegisterSceneHooks();
     InstallVenueHooks();
     InstallCompetitionHooks();

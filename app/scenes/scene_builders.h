@@ -14,6 +14,7 @@ void BuildIntro2Scene(Scene& scene);
 void BuildHomeScene(Scene& scene);
 void BuildPlayScene(Scene& scene);
 void BuildResultsScene(Scene& scene);
+void BuildSettingsScene(Scene& scene);
 
 // The templates of the persistent service objects ("Required/...") and the shared scene templates.
 void RegisterPersistentTemplates();

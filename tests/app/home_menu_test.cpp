@@ -171,7 +171,6 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
         steps.push_back(ExpectNotAvailable(shown, std::move(what)));
     };
     check(TapPath("Menu/Header/Profile"), "Profile");
-    check(TapPath("Menu/Header/Settings"), "Settings");
     // The start-up opens the play pager on its second page, the tournament.
     steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
     steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
@@ -191,8 +190,8 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
     Play(steps, [] { return false; });
 
     std::vector<std::string> expected;
-    for (const char* what : {"Profile", "Settings", "Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Stats",
-                             "Shop", "Inventory", "Instructions", "Chat", "SeasonConfig", "SeasonConfigPlayers"})
+    for (const char* what : {"Profile", "Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Stats", "Shop",
+                             "Inventory", "Instructions", "Chat", "SeasonConfig", "SeasonConfigPlayers"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
 }

@@ -18,6 +18,7 @@
 #include "ui/navigation/button_listener.h"
 #include "ui/pickers/scroll_rect_adjust.h"
 #include "ui/pickers/section_picker_manager.h"
+#include "ui/pickers/tab_look.h"
 #include "ui/widgets/set_title_text.h"
 
 #include <string>
@@ -178,21 +179,10 @@ void MoreSection(UiNode page, const Palette& colors, bool landscape) {
 }
 
 void TabBar(UiNode menu, const Palette& colors, float canvasWidth) {
-    UiNode bar = menu.HorizontalList("TabBar", Gap)
-                     .Anchors({0, 0}, {1, 0})
-                     .Pivot({0.5f, 0})
-                     .Size(-2 * Margin, TabBarHeight)
-                     .Position(0, Margin);
-    const char* labels[] = {"PLAY", "ONLINE", "MORE"};
     const float tabWidth = (canvasWidth - 2 * Margin - 2 * Gap) / 3;
-    for (const char* label : labels) {
-        // The tab's colour set tints the line above its label: green on the open tab.
-        UiNode tab = bar.Image(label, colors.card).Size(tabWidth, TabBarHeight);
-        UiNode line = tab.Image("Indicator", glm::vec4(1)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 12);
-        auto* button = tab.Object()->AddComponent<Button>();
-        button->SetTargetGraphic(line.Get<UiImage>());
-        tab.Label("Text", Bold(label), 44).Stretch(0, 0, 0, 12).Color(colors.text);
-    }
+    UiNode bar =
+        TabLook::BuildBar(menu, {"PLAY", "ONLINE", "MORE"}, {tabWidth, TabBarHeight}, Gap, colors.card, colors.text);
+    bar.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-2 * Margin, TabBarHeight).Position(0, Margin);
     bar.Object()->AddComponent<SectionPickerManager>()->SetPickerType(SectionPickerType::START_VIEW, 3);
 }
 
