@@ -83,6 +83,7 @@ void SettingsScreen::SetListeners() {
         case SettingsRow::Kind::SEPARATOR: AddSeparator(row); break;
         }
     }
+    AddAccountButtons();
     // Each section scrolls over exactly its rows.
     const int counts[] = {index, indexa, indexh};
     for (int section = 0; section < 3; ++section)
@@ -166,6 +167,19 @@ void SettingsScreen::AddSeparator(const SettingsRow& row) {
     if (!text) return;
     if (row.alignLeft) text->alignment = TextAnchor::MIDDLE_LEFT;
     if (row.fontSize != 0) text->fontSize = static_cast<float>(row.fontSize);
+}
+
+void SettingsScreen::AddAccountButtons() {
+    GameObject* container = Container(Settings::Type::HIDDEN);
+    if (!container) return;
+    SettingsRow spacer;
+    spacer.section = Settings::Type::HIDDEN;
+    AddSeparator(spacer);
+    // Everything this erases lives on this device, and the button says so.
+    const std::pair<const char*, const char*> buttons[] = {{"DiscordButton", "DISCORD"},
+                                                           {"DeleteAccount", "ERASE DATA ON THIS DEVICE"}};
+    for (const auto& [name, label] : buttons)
+        ModifyTransform(*SettingsTemplates::BuildButtonRow(container, name, label), Settings::Type::HIDDEN);
 }
 
 int SettingsScreen::Stepped(int value, bool IsUp, int min, int max, bool overlap) {

@@ -48,6 +48,8 @@ private:
     void AddListenerOnOff(const SettingsRow& row);
     void AddListener(const SettingsRow& row);
     void AddSeparator(const SettingsRow& row);
+    // The account's buttons below the hidden section's rows.
+    void AddAccountButtons();
     void ModifyTransform(GameObject& row, Settings::Type t);
     GameObject* Container(Settings::Type t) const;
 };

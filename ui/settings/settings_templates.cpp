@@ -102,6 +102,18 @@ GameObject* BuildSeparator(GameObject* parent) {
     return row.Object();
 }
 
+}  // namespace
+
+GameObject* BuildButtonRow(GameObject* parent, const char* name, const char* label) {
+    UiNode row = Row(parent, name);
+    row.Object()->AddComponent<Button>();
+    row.Object()->AddComponent<ButtonListener>();
+    Painted(row.Label("Text", std::string("<b>") + label + "</b>", 40), Role::TEXT).Stretch(Inset, 0, Inset, 0);
+    return row.Object();
+}
+
+namespace {
+
 void Header(UiNode canvas) {
     UiNode header = canvas.Node("Header").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-2 * Margin, HeaderHeight);
     header.Position(0, -Margin);

@@ -17,6 +17,8 @@ inline constexpr float RowHeight = 130;
 
 // The page of a section, "Sections/SECTION (n)".
 const char* SectionPath(int section);
+// A row that is one named button (wired by the named-button table), with its label.
+GameObject* BuildButtonRow(GameObject* parent, const char* name, const char* label);
 // Laid out for the current screen's orientation in the current theme.
 GameObject* BuildCanvas();
 void Register();
