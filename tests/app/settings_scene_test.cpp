@@ -1,7 +1,8 @@
-// The settings screen in the real game, reached and played by injected touches only: the header's
-// settings button opens it, its switches turn the music off and the theme over at once, the back
-// button goes home (drawn in the new theme) and a tournament's play scene keeps the music silent;
-// after a restart the screen shows what was set.
+// The settings screen in the real game, reached and played by injected touches only (the home
+// menu's title drifting through readable colours on the way): the header's settings button opens
+// it, its switches turn the music off, the theme over and the frame-rate line on, the back button
+// goes home (drawn in the new theme), and a tournament's play scene keeps the music silent and
+// shows the frame rate; after a restart the screen shows what was set.
 #include "app/game_app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
@@ -10,6 +11,8 @@
 #include "foundation/helpers/colors_library.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "presentation/graphics/fps_controller.h"
+#include "presentation/themes/color_lerp.h"
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/touch_steps.h"
@@ -20,6 +23,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,11 @@ std::string SwitchShows(const std::string& title) {
     GameObject* value = GameObject::Find(title + "_SWITCH");
     value = value ? value->FindChild("Value") : nullptr;
     return value ? value->GetComponent<Text>()->GetText() : "";
+}
+
+glm::vec4 LabelColour(const std::string& path) {
+    GameObject* label = GameObject::Find(path);
+    return label ? label->GetComponent<Text>()->Color() : glm::vec4(-1);
 }
 
 glm::vec4 BackgroundOf(const char* canvas) {
@@ -84,9 +93,16 @@ TEST_F(SettingsSceneTest, ChangedSettingsApplyAtOnceReachThePlaySceneAndSurviveA
     float homeVolume = -1, settingsVolume = -1, playVolume = -1;
     glm::vec4 settingsBackground{-1}, homeBackground{-1};
     bool darkBefore = false;
+    std::vector<glm::vec4> titleColours;
+    std::optional<bool> frameRateShown;
     Play({
         Settled(N::HomeScene, HomeMenu::CanvasName),
         WaitFor([&] { return (homeVolume = MusicVolume()) > 0; }),
+        // The title drifts through its colours, each readable on the menu's backdrop.
+        [&](int frame) {
+            titleColours.push_back(LabelColour(std::string(HomeMenu::CanvasName) + "/TitleBlock/Title"));
+            return frame >= 60;
+        },
         TapNamed(header + "Settings"),
         Settled(N::SettingsScene, SettingsTemplates::CanvasName),
         TapNamed("MUSIC_SWITCH"),
@@ -95,6 +111,12 @@ TEST_F(SettingsSceneTest, ChangedSettingsApplyAtOnceReachThePlaySceneAndSurviveA
             return true;
         }),
         TapNamed("DARK MODE_SWITCH"),
+        // The frame-rate line's switch is near the end of the advanced rows: the finger pushes the
+        // list up twice to reach it.
+        TapNamed(std::string(SettingsTemplates::CanvasName) + "/" + SettingsTemplates::TabBarPath + "/ADVANCED"),
+        DragBetween({540, 700}, {540, 1500}),
+        DragBetween({540, 700}, {540, 1500}),
+        TapNamed("FPS SHOW_SWITCH"),
         WaitFor([&] {
             settingsVolume = MusicVolume();
             settingsBackground = BackgroundOf(SettingsTemplates::CanvasName);
@@ -110,16 +132,22 @@ TEST_F(SettingsSceneTest, ChangedSettingsApplyAtOnceReachThePlaySceneAndSurviveA
         WaitFor([] { return SceneManager::GetActiveScene().BuildIndex() == N::PlayScene; }),
         [&](int frame) {
             playVolume = MusicVolume();
+            if (auto* meter = GameObject::FindObjectOfType<FPSController>()) frameRateShown = meter->FPS_SHOW;
             return frame >= 120;
         },
     });
     // The switch turned the theme the other way.
     const glm::vec4 now = ColorsLibrary::FromPacked(darkBefore ? ThemeController::white : ThemeController::black);
+    const glm::vec4 before = ColorsLibrary::FromPacked(darkBefore ? ThemeController::black : ThemeController::white);
+    ASSERT_FALSE(titleColours.empty());
+    EXPECT_NE(titleColours.front(), titleColours.back());
+    for (const glm::vec4& colour : titleColours) EXPECT_GE(ColorLerp::Contrast(colour, before), 4.5f);
     EXPECT_GT(homeVolume, 0);
     EXPECT_EQ(settingsVolume, 0);
     EXPECT_EQ(settingsBackground, now);
     EXPECT_EQ(homeBackground, now);
     EXPECT_EQ(playVolume, 0);
+    EXPECT_EQ(frameRateShown, std::optional<bool>(true));
 
     // A second start of the same installation.
     ResetProcessState();

@@ -36,6 +36,17 @@ inline TouchStep TapAt(std::function<glm::vec2()> where, int settleFrames = 20) 
     };
 }
 
+// A finger drawn steadily from one point to another, then time for the screen to come to rest.
+inline TouchStep DragBetween(glm::vec2 from, glm::vec2 to, int moves = 30, int settleFrames = 90) {
+    return [from, to, moves, settleFrames](int frame) {
+        if (frame == 0) Input::InjectTouch(0, TouchPhase::BEGAN, from);
+        if (frame > 0 && frame <= moves)
+            Input::InjectTouch(0, TouchPhase::MOVED, glm::mix(from, to, float(frame) / float(moves)));
+        if (frame == moves + 1) Input::InjectTouch(0, TouchPhase::ENDED, to);
+        return frame >= moves + settleFrames;
+    };
+}
+
 // Waits (without touching) until the condition holds.
 inline TouchStep WaitFor(std::function<bool()> condition) {
     return [condition](int) { return condition(); };

@@ -100,12 +100,18 @@ void SettingsScreen::ModifyTransform(GameObject& row, Settings::Type t) {
     ++k;
 }
 
-void SettingsScreen::AddListenerOnOff(const SettingsRow& row) {
-    GameObject* made = Templates::Instantiate(SwitchesTemplate, Container(row.section));
-    if (!made) return;
+GameObject* SettingsScreen::MakeRow(const char* templatePath, const SettingsRow& row) {
+    GameObject* made = Templates::Instantiate(templatePath, Container(row.section));
+    if (!made) return nullptr;
     made->SetName(row.title);
     ModifyTransform(*made, row.section);
     SetTitle(*made, row.title);
+    return made;
+}
+
+void SettingsScreen::AddListenerOnOff(const SettingsRow& row) {
+    GameObject* made = MakeRow(SwitchesTemplate, row);
+    if (!made) return;
     GameObject* toggle = FirstChild(*made);
     if (!toggle) return;
     const std::string switchName = row.title + "_SWITCH";
@@ -127,11 +133,8 @@ void SettingsScreen::AddListenerOnOff(const SettingsRow& row) {
 }
 
 void SettingsScreen::AddListener(const SettingsRow& row) {
-    GameObject* made = Templates::Instantiate(SteppersTemplate, Container(row.section));
+    GameObject* made = MakeRow(SteppersTemplate, row);
     if (!made) return;
-    made->SetName(row.title);
-    ModifyTransform(*made, row.section);
-    SetTitle(*made, row.title);
     GameObject* control = FirstChild(*made);
     if (!control) return;
     auto* label = control->GetComponent<SwitchText>();
@@ -157,11 +160,8 @@ void SettingsScreen::AddListener(const SettingsRow& row) {
 }
 
 void SettingsScreen::AddSeparator(const SettingsRow& row) {
-    GameObject* made = Templates::Instantiate(SeparatorsTemplate, Container(row.section));
+    GameObject* made = MakeRow(SeparatorsTemplate, row);
     if (!made) return;
-    made->SetName(row.title);
-    ModifyTransform(*made, row.section);
-    SetTitle(*made, row.title);
     GameObject* label = made->FindChild("Text");
     Text* text = label ? label->GetComponent<Text>() : nullptr;
     if (!text) return;

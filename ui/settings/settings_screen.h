@@ -51,5 +51,7 @@ private:
     // The account's buttons below the hidden section's rows.
     void AddAccountButtons();
     void ModifyTransform(GameObject& row, Settings::Type t);
+    // The row made from its template, named and titled, in its place in its section.
+    GameObject* MakeRow(const char* templatePath, const SettingsRow& row);
     GameObject* Container(Settings::Type t) const;
 };

@@ -25,17 +25,6 @@ protected:
     }
 };
 
-// Everything a player reads or touches lies inside the 48-unit safe margin.
-void ExpectInsideSafeMargin(GameObject* node, glm::ivec2 size, const std::string& what) {
-    ASSERT_TRUE(node) << what;
-    const auto corners = node->GetComponent<RectTransform>()->GetWorldCorners();
-    const float margin = 47.0f * static_cast<float>(std::min(size.x, size.y)) / 1080.0f;
-    EXPECT_GE(corners[0].x, margin) << what;
-    EXPECT_GE(corners[0].y, margin) << what;
-    EXPECT_LE(corners[2].x, size.x - margin) << what;
-    EXPECT_LE(corners[2].y, size.y - margin) << what;
-}
-
 TEST_P(SettingsRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
     const ScreenLook look = GetParam();
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
