@@ -2,7 +2,8 @@
 // menu's title drifting through readable colours on the way): the header's settings button opens
 // it, its switches turn the music off, the theme over and the frame-rate line on, the back button
 // goes home (drawn in the new theme), and a tournament's play scene keeps the music silent and
-// shows the frame rate; after a restart the screen shows what was set.
+// shows the frame rate; after a restart the screen shows what was set. The erase button at the end
+// of the last section asks for its word and then empties this device's store and closes the game.
 #include "app/game_app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_manager.h"
@@ -16,7 +17,9 @@
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/touch_steps.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/home/home_menu.h"
+#include "ui/navigation/button_listener.h"
 #include "ui/settings/settings_templates.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +163,49 @@ TEST_F(SettingsSceneTest, ChangedSettingsApplyAtOnceReachThePlaySceneAndSurviveA
          });
     EXPECT_EQ(music, "OFF");
     EXPECT_EQ(dark, darkBefore ? "OFF" : "ON");
+}
+
+TEST_F(SettingsSceneTest, TheEraseButtonAsksForTheWordThenErasesThisDeviceAndCloses) {
+    const std::string settings = std::string(SettingsTemplates::CanvasName) + "/";
+    std::string question;
+    bool confirmed = false;
+    int framesAfterConfirm = 0;
+    const auto dialogPart = [](const char* part) {
+        DialogManager* dialogs = DialogManager::Find();
+        GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
+        return dialog ? dialog->FindChild(std::string("DialogPanel/InputDialog/Objects/") + part) : nullptr;
+    };
+    TouchScript script({
+        Settled(N::HomeScene, HomeMenu::CanvasName),
+        TapNamed(std::string(HomeMenu::CanvasName) + "/Menu/Header/Settings"),
+        Settled(N::SettingsScene, SettingsTemplates::CanvasName),
+        TapNamed(settings + SettingsTemplates::TabBarPath + "/MORE"),
+        DragBetween({540, 700}, {540, 1500}),
+        TapNamed("DeleteAccount"),
+        WaitFor([&] {
+            GameObject* desc = dialogPart("Desc");
+            if (desc) question = desc->GetComponent<Text>()->GetText();
+            return desc != nullptr;
+        }),
+        TapAt([&] { return CentreOf(dialogPart("Input")); }),
+        [](int) {
+            Input::InjectText(ButtonListener::DeleteAccountWord);
+            return true;
+        },
+        TapAt([&] { return CentreOf(dialogPart("ButtonConfirm")); }, 1),
+        WaitFor([&] { return confirmed = true; }),
+    });
+    RunGame(options, [&] {
+        if (confirmed) ++framesAfterConfirm;
+        script.Frame();
+        return framesAfterConfirm < 120;
+    });
+    EXPECT_EQ(question, ButtonListener::DeleteAccountText);
+    EXPECT_TRUE(confirmed);
+    EXPECT_LT(framesAfterConfirm, 120) << "the game did not close";
+    ResetProcessState();
+    std::unique_ptr<Store> store = Store::Open(folder);
+    EXPECT_EQ(store->GetInt("AfterFirstRun"), 0);
 }
 
 }  // namespace
