@@ -121,7 +121,13 @@ void SettingsScreen::AddListenerOnOff(const SettingsRow& row) {
     Button* button = toggle->GetComponent<Button>();
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    if (row.readOnly) return;
+    if (row.readOnly) {
+        // Shown like the read-only steppers' values: no switch to press, only what the preset set.
+        for (SettingsPaint* part : toggle->GetComponentsInChildren<SettingsPaint>(true))
+            part->role =
+                part->role == SettingsPaint::Role::SWITCH ? SettingsPaint::Role::CARD : SettingsPaint::Role::TEXT;
+        return;
+    }
     const SettingsEffects::OnOff actions = SettingsEffects::SwitchActions(row.extra);
     const Action either = SettingsEffects::Either(row.extra);
     const SettingsType type = row.setting;

@@ -8,6 +8,7 @@
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/theme_controller.h"
 #include "tests/ui/settings/settings_screen_fixture.h"
+#include "ui/settings/settings_paint.h"
 #include "ui/settings/settings_rows.h"
 
 #include <gtest/gtest.h>
@@ -90,9 +91,14 @@ TEST_F(SettingsScreenTest, PresetsRewriteTheRowsTheyDrive) {
 TEST_F(SettingsScreenTest, ReadOnlyRowsOnlyShowTheirValue) {
     for (const char* title : {"| RENDER MODE", "| HILL MODELS TO LOAD"})
         for (Button* button : Buttons(title)) EXPECT_EQ(button->GetTransform().LocalScale(), glm::vec3(0)) << title;
-    GlobalVariables::SetSettings(S::TERRAIN_3D, 0);
+    GlobalVariables::SetSettings(S::TERRAIN_3D, 1);
+    SettingsScreen::RefreshLabels();
     Press("| TERRAIN 3D");
-    EXPECT_EQ(GlobalVariables::GetSettings(S::TERRAIN_3D), 0);
+    EXPECT_EQ(GlobalVariables::GetSettings(S::TERRAIN_3D), 1);
+    // Nothing there looks pressable: no lit switch, only its value on the row's card.
+    GameObject* shown = GameObject::Find("| TERRAIN 3D_SWITCH");
+    EXPECT_EQ(shown->GetComponent<UiImage>()->Color(), SettingsPaint::ColorOf(SettingsPaint::Role::CARD));
+    EXPECT_EQ(Shown("| TERRAIN 3D"), "ON");
 }
 
 TEST_F(SettingsScreenTest, ASwitchTurnsAnythingButOneOnAndComesBackPressable) {
