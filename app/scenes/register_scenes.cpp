@@ -10,6 +10,7 @@
 #include "ui/competitors/competitors_screen.h"
 #include "ui/competitors/functions_testing.h"
 #include "ui/navigation/navigation.h"
+#include "ui/settings/settings_templates.h"
 #include "ui/windows/custom_window_empty_manager.h"
 
 #include <array>
@@ -57,6 +58,7 @@ void RegisterScenes() {
         {N::StatsScene, BuildStatsScene},
         {N::InventoryScene, BuildInventoryScene},
         {N::CompetitorsScene, BuildCompetitorsScene},
+        {N::SettingsScene, BuildSettingsScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));
@@ -77,6 +79,7 @@ void RegisterScenes() {
     CompetitorsScreen::RegisterTemplates();
     HillComplexManager::RegisterTemplates();
     WeatherControlv4::RegisterTemplates();
+    SettingsTemplates::Register();
     RegisterSceneHooks();
     InstallVenueHooks();
     InstallCompetitionHooks();

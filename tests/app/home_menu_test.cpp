@@ -154,7 +154,6 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
         steps.push_back(std::move(step));
         steps.push_back(ExpectNotAvailable(shown, std::move(what)));
     };
-    check(TapPath("Menu/Header/Settings"), "Settings");
     // The start-up opens the play pager on its second page, the tournament.
     steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
     steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
@@ -177,8 +176,8 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
     Play(steps, [] { return false; });
 
     std::vector<std::string> expected;
-    for (const char* what : {"Settings", "Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Shop",
-                             "Instructions", "Chat", "SeasonConfig"})
+    for (const char* what :
+         {"Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Shop", "Instructions", "Chat", "SeasonConfig"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
 }

@@ -1,6 +1,7 @@
 #include "ui/home/home_menu.h"
 
 #include "engine/platform/screen.h"
+#include "engine/text/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/grid_layout_group.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
+#include "presentation/themes/color_lerp.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
@@ -19,6 +21,7 @@
 #include "ui/navigation/button_listener.h"
 #include "ui/pickers/scroll_rect_adjust.h"
 #include "ui/pickers/section_picker_manager.h"
+#include "ui/pickers/tab_look.h"
 #include "ui/widgets/set_title_text.h"
 
 #include <string>
@@ -59,7 +62,6 @@ void Header(UiNode menu, const Palette& colors) {
         .Anchor({0, 0.5f})
         .Pivot({0, 0.5f})
         .Size(300, 120);
-    header.Label("Title", Bold("SKI JUMP"), 64).Size(440, HeaderHeight).Color(colors.text);
     NamedButton(header, "Settings", "\u2699", colors.card, colors.text, 64)
         .Anchor({1, 0.5f})
         .Pivot({1, 0.5f})
@@ -172,21 +174,10 @@ void MoreSection(UiNode page, const Palette& colors, bool landscape) {
 }
 
 void TabBar(UiNode menu, const Palette& colors, float canvasWidth) {
-    UiNode bar = menu.HorizontalList("TabBar", Gap)
-                     .Anchors({0, 0}, {1, 0})
-                     .Pivot({0.5f, 0})
-                     .Size(-2 * Margin, TabBarHeight)
-                     .Position(0, Margin);
-    const char* labels[] = {"PLAY", "ONLINE", "MORE"};
     const float tabWidth = (canvasWidth - 2 * Margin - 2 * Gap) / 3;
-    for (const char* label : labels) {
-        // The tab's colour set tints the line above its label: green on the open tab.
-        UiNode tab = bar.Image(label, colors.card).Size(tabWidth, TabBarHeight);
-        UiNode line = tab.Image("Indicator", glm::vec4(1)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 12);
-        auto* button = tab.Object()->AddComponent<Button>();
-        button->SetTargetGraphic(line.Get<UiImage>());
-        tab.Label("Text", Bold(label), 44).Stretch(0, 0, 0, 12).Color(colors.text);
-    }
+    UiNode bar =
+        TabLook::BuildBar(menu, {"PLAY", "ONLINE", "MORE"}, {tabWidth, TabBarHeight}, Gap, colors.card, colors.text);
+    bar.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-2 * Margin, TabBarHeight).Position(0, Margin);
     bar.Object()->AddComponent<SectionPickerManager>()->SetPickerType(SectionPickerType::START_VIEW, 3);
 }
 
@@ -221,13 +212,22 @@ GameObject* Build(GameObject* parent, const Panel& panel) {
     OnlineSection(sections.Node("Online").Stretch(), colors, cardHeight);
     MoreSection(sections.Node("More").Stretch(), colors, landscape);
     TabBar(menu, colors, landscape ? 1920 : 1080);
-    // The game's version under the header, and under it the banner strip. The strip slides in
-    // from above; its own area clips it, so that while hidden it neither shows over the header
-    // nor takes the header's taps.
+    // The title block: the game's title in the header's middle, its colours drifting through a
+    // palette kept readable on the backdrop, and the version under the header. Under it the banner
+    // strip, which slides in from above; its own area clips it, so that while hidden it neither
+    // shows over the header nor takes the header's taps.
     UiNode title = canvas.Node("TitleBlock").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
-    title.Position(0, -(Margin + HeaderHeight)).Size(0, VersionHeight);
-    title.Label("Version", "", 28).Stretch().Color(colors.text * glm::vec4(1, 1, 1, 0.6f));
+    title.Position(0, -Margin).Size(0, HeaderHeight + 48);
+    // Bold by its face: the block's own component writes the title again as plain text.
+    UiNode name = title.Label("Title", SetTitleText::GameTitle, 64).Anchor({0.5f, 1}).Pivot({0.5f, 1});
+    name.Size(440, HeaderHeight).Color(colors.text).Get<Text>()->font = Font::Bold();
+    title.Label("Version", "", 28)
+        .Anchors({0, 0}, {1, 0})
+        .Pivot({0.5f, 0})
+        .Size(0, 48)
+        .Color(colors.text * glm::vec4(1, 1, 1, 0.6f));
     title.Object()->AddComponent<SetTitleText>();
+    title.Object()->AddComponent<ColorLerp>()->background = colors.background;
     UiNode bannerArea = canvas.Node("BannerArea").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
     bannerArea.Position(0, -(Margin + HeaderHeight + 48)).Size(0, 300);
     bannerArea.Object()->AddComponent<RectMask>();

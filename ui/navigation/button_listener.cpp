@@ -52,17 +52,6 @@ void DeleteAccount() {
                                    ButtonListener::DeleteAccountWord);
 }
 
-// The community link comes from the server; only a secure web address is copied and opened.
-void LoadDiscord() {
-    ManageLevel* level = ManageLevel::Find();
-    if (!level) return;
-    if (!Store::Current().GetString(ManageLevel::DiscordLinkKey).starts_with("https://")) {
-        Log::Warning("COMMUNITY LINK REFUSED: NOT HTTPS");
-        return;
-    }
-    level->LoadDiscord();
-}
-
 Action PickTemplate(CompetitorsGridType type) {
     return [type](GameObject&) { FunctionsTesting::OpenPickerForLoadTemplate(type); };
 }
@@ -106,7 +95,8 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"Experiment", soundOnly},
             {"RateUs", {std::nullopt, {Level(&ManageLevel::LoadPlayStoreLink)}, {}}},
             {"MailUs", {S::BTN_DEF, {Level(&ManageLevel::EmailUs)}, {}}},
-            {"DiscordButton", {S::BTN_DEF, {[](GameObject&) { LoadDiscord(); }}, {}}},
+            // The scene controller opens the server's community link only as a secure address.
+            {"DiscordButton", {S::BTN_DEF, {Level(&ManageLevel::LoadDiscord)}, {}}},
             {"ClearProfile", {S::BTN_DEF, {Level(&ManageLevel::DeleteProfile)}, {}}},
             {"DeleteAccount", {S::BTN_DEF, {[](GameObject&) { DeleteAccount(); }}, {}}},
             {"QuitButton", {std::nullopt, {}, [](GameObject& self) { self.transform.SetLocalScale(glm::vec3(0)); }}},

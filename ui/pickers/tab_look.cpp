@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
@@ -23,6 +24,22 @@ void Turn(GameObject* page, bool isOn, glm::vec3 hidden) {
 void WireTab(Button& button, std::function<void()> open) {
     button.onClick.AddListener(std::move(open));
     button.onClick.AddListener([] { Jukebox::PlaySound(SoundsLibrary::BTN_DEF); });
+}
+
+UiNode BuildBar(UiNode parent, const std::vector<const char*>& labels, glm::vec2 tabSize, float gap, glm::vec4 card,
+                glm::vec4 text, bool vertical) {
+    UiNode bar = vertical ? parent.VerticalList("TabBar", gap) : parent.HorizontalList("TabBar", gap);
+    const float count = static_cast<float>(labels.size());
+    const float length = count * (vertical ? tabSize.y : tabSize.x) + (count - 1) * gap;
+    bar.Size(vertical ? tabSize.x : length, vertical ? length : tabSize.y);
+    for (const char* label : labels) {
+        UiNode tab = bar.Image(label, card).Size(tabSize.x, tabSize.y);
+        UiNode line = tab.Image("Indicator", glm::vec4(1)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 12);
+        auto* button = tab.Object()->AddComponent<Button>();
+        button->SetTargetGraphic(line.Get<UiImage>());
+        tab.Label("Text", std::string("<b>") + label + "</b>", 44).Stretch(0, 0, 0, 12).Color(text);
+    }
+    return bar;
 }
 
 }  // namespace TabLook

@@ -27,16 +27,6 @@ namespace {
 
 class HomeMenuRender : public EngineStoreTest, public ::testing::WithParamInterface<ScreenLook> {};
 
-// Everything a player reads or touches lies inside the 48-unit safe margin.
-void ExpectInsideSafeMargin(UiNode node, glm::ivec2 size, const std::string& what) {
-    const auto corners = node.Rect().GetWorldCorners();
-    const float margin = 47.0f * static_cast<float>(std::min(size.x, size.y)) / 1080.0f;
-    EXPECT_GE(corners[0].x, margin) << what;
-    EXPECT_GE(corners[0].y, margin) << what;
-    EXPECT_LE(corners[2].x, size.x - margin) << what;
-    EXPECT_LE(corners[2].y, size.y - margin) << what;
-}
-
 TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
     const ScreenLook look = GetParam();
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
@@ -57,13 +47,15 @@ TEST_P(HomeMenuRender, DrawsEachSectionInsideTheScreenAndWritesItAsPng) {
         engine->RunFrames(10);
         ASSERT_TRUE(renderer->Screenshot(folder / (std::string("home_") + sections[tab] + suffix))) << sections[tab];
     }
-    ExpectInsideSafeMargin(menu.Find("Menu/Header"), look.size, "header");
-    ExpectInsideSafeMargin(menu.Find(HomeMenu::TabBarPath), look.size, "tab bar");
-    ExpectInsideSafeMargin(menu.Find(HomeMenu::MorePath).Find(HomeMenu::MoreButtons[7]), look.size, "last button");
+    ExpectInsideSafeMargin(menu.Find("Menu/Header").Object(), look.size, "header");
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::TabBarPath).Object(), look.size, "tab bar");
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::MorePath).Find(HomeMenu::MoreButtons[7]).Object(), look.size,
+                           "last button");
     bar->OpenSection(0, true);
     engine->RunFrames(2);
     // The centred card of the pager is whole on the screen.
-    ExpectInsideSafeMargin(menu.Find(HomeMenu::PlayPagerPath).Find("Viewport/Content/Training"), look.size, "card");
+    ExpectInsideSafeMargin(menu.Find(HomeMenu::PlayPagerPath).Find("Viewport/Content/Training").Object(), look.size,
+                           "card");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HomeMenuRender, AllScreenLooks(), ScreenLookName);
