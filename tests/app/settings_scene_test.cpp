@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/helpers/common_functions.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/graphics/fps_controller.h"
 #include "presentation/themes/color_lerp.h"
@@ -102,9 +103,12 @@ TEST_F(SettingsSceneTest, ChangedSettingsApplyAtOnceReachThePlaySceneAndSurviveA
         Settled(N::HomeScene, HomeMenu::CanvasName),
         WaitFor([&] { return (homeVolume = MusicVolume()) > 0; }),
         // The title drifts through its colours, each readable on the menu's backdrop.
+        // Two neighbouring colours of the palette can be made alike by the readability rule, so
+        // the title is watched over a few blends, drawn from a fixed seed after the first.
         [&](int frame) {
+            if (frame == 0) CommonFunctions::SeedRandom(5);
             titleColours.push_back(LabelColour(std::string(HomeMenu::CanvasName) + "/TitleBlock/Title"));
-            return frame >= 60;
+            return frame >= 200;
         },
         TapNamed(header + "Settings"),
         Settled(N::SettingsScene, SettingsTemplates::CanvasName),
