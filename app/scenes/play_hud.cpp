@@ -3,11 +3,13 @@
 #include "competition/control/distance_to_beat.h"
 #include "engine/core/game_object.h"
 #include "foundation/games/competition_hooks.h"
+#include "hill/build/hill_properties.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/control/jump_report.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/ski_jumper_properties.h"
+#include "jumper/states/state_manager.h"
 #include "ui/hud/canvas_manager.h"
 #include "ui/hud/hud_manager.h"
 
@@ -18,6 +20,16 @@ void OnHud(F&& action) {
     if (HUDManager* hud = HUDManager::Find()) action(*hud);
 }
 
+// Back at the gate the played hill marks the distance to beat again and hands it to every
+// display, for the athlete whose turn it now is; a distance left from the previous turn is dropped
+// first, so a turn with nobody to beat shows none.
+void RefreshToBeat(State state, bool, bool) {
+    if (state != State::STATE_GATE) return;
+    for (HUDManager* hud : GameObject::FindObjectsOfType<HUDManager>()) hud->SetToBeat(0);
+    for (HillProperties* hill : GameObject::FindObjectsOfType<HillProperties>())
+        if (hill->Is_HID_to_play) hill->RefreshIndicators();
+}
+
 }  // namespace
 
 namespace PlayHud {
@@ -26,6 +38,8 @@ void Add(GameObject& jumper) {
     GameObject* control = jumper.FindChild(JumperObjectNames::Control);
     auto* movement = control ? control->GetComponent<MovementControl>() : jumper.GetComponent<MovementControl>();
     if (!movement) return;
+    if (auto* states = movement->Body() ? movement->Body()->GetComponent<StateManager>() : nullptr)
+        states->AddStateListener(RefreshToBeat);
     movement->hud.attemptStarted = [movement] {
         OnHud([](HUDManager& hud) {
             hud.ShowToBeat();

@@ -74,6 +74,36 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
     EXPECT_TRUE(std::regex_match(wind, std::regex(R"(\d+\.\d m/s)"))) << wind;
 }
 
+// Every computer athlete of the field jumps before the player's first turn ends, so by the player's
+// second turn at the latest somebody leads; from then on the gate shows how far to beat them.
+TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
+    PlayedGame game(400);
+    std::string toBeat;
+    float handedDistance = 0;
+    ScriptedCompetition competition({.start =
+                                         [&] {
+                                             std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
+                                             GameModeManager::StartGame(GameMode::TOURNAMENT,
+                                                                        DataModel::HillType::BUILT_IN, -1, 0, &picked);
+                                         },
+                                     .watch =
+                                         [&](GameLoop&) {
+                                             HUDManager* hud = HUDManager::Find();
+                                             StateManager* sm = Jumper();
+                                             if (hud && sm && sm->GetCurrentState() == State::STATE_GATE &&
+                                                 Shown(*hud, HUDPanel::TO_BEAT) && toBeat.empty()) {
+                                                 toBeat = hud->MainTextOf(HUDPanel::TO_BEAT);
+                                                 handedDistance = hud->ToBeat();
+                                             }
+                                             return false;
+                                         },
+                                     .attemptEnded = [&] { return toBeat.empty(); }});
+    RunGame(game.options, [&] { return competition.Step() && toBeat.empty(); });
+    ASSERT_FALSE(toBeat.empty()) << "the to-beat panel never showed in " << competition.Attempts() << " attempts";
+    EXPECT_TRUE(std::regex_match(toBeat, std::regex(R"(\d+(\.\d+)? m)"))) << toBeat;
+    EXPECT_GT(handedDistance, 50.0f) << "a distance on the hill, not a score";
+}
+
 class PlayHudFlight : public ::testing::TestWithParam<ScreenLook> {};
 
 TEST_P(PlayHudFlight, ATournamentJumpShowsTheSpeedInFlight) {
