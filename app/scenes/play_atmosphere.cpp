@@ -16,6 +16,7 @@
 #include "presentation/weather/flag_controller.h"
 #include "presentation/weather/trails_manager_v2.h"
 #include "presentation/weather/weather_control_v4.h"
+#include "ui/hud/canvas_manager.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ bool IsTraining() {
 Ref<ParallaxSystem> AddParallax() {
     if (!HillComplexManager::parallaxEnabled || !HillOpened::current_complex) return nullptr;
     ParallaxSystem* parallax = ParallaxSystem::Build();
+    // The texts of the canvas around the jump stay readable against the sky drawn for it.
+    if (ParallaxController* normal = parallax->Normal())
+        normal->backgroundChosen = [](glm::vec4 sky) {
+            if (CanvasManager* canvas = CanvasManager::Find()) canvas->SetCanvasConstrast(sky);
+        };
     parallax->InitParallax(HillOpened::current_complex->background, IsTraining());
     parallax->EnableParallaxOnSide(ParallaxSide::LEFT);
     CompleteCameraController::CamBackgroundPass(parallax->GetBackgroundColor(), false);

@@ -8,9 +8,12 @@
 #include "app/scripted/scripted_competition.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
 #include "foundation/games/game_mode_manager.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
@@ -102,6 +105,36 @@ TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
     ASSERT_FALSE(toBeat.empty()) << "the to-beat panel never showed in " << competition.Attempts() << " attempts";
     EXPECT_TRUE(std::regex_match(toBeat, std::regex(R"(\d+(\.\d+)? m)"))) << toBeat;
     EXPECT_GT(handedDistance, 50.0f) << "a distance on the hill, not a score";
+}
+
+// Both rows of panels lie inside the screen's safe margin once the play scene is laid out, in
+// portrait and in landscape.
+TEST(PlayHud, ThePanelRowsStayInsideTheSafeMarginInBothOrientations) {
+    for (bool landscape : {false, true}) {
+        PlayedGame game(20);
+        std::vector<std::string> outside;
+        bool wide = false;
+        int frames = 0;
+        RunGame(game.options, [&] {
+            if (landscape) PlayedGame::HoldLandscape();
+            if (SceneManager::GetActiveScene().Name() != "PlayScene" || !HUDManager::Find()) return true;
+            // Past the layout pass a quarter of a second after the scene's first frames.
+            if (++frames < 60) return true;
+            wide = !Screen::IsPortrait();
+            const float margin = 48.0f * std::min(Screen::Width(), Screen::Height()) / 1080.0f - 1;
+            for (const char* row :
+                 {"CanvasPanelTop/PanelsHolder/PanelTop", "CanvasPanelBottom/PanelsHolder/PanelBottom"}) {
+                const auto corners =
+                    UiNode(HUDManager::Find()->GetGameObject().FindChild(row)).Rect().GetWorldCorners();
+                if (corners[0].x < margin || corners[0].y < margin || corners[2].x > Screen::Width() - margin ||
+                    corners[2].y > Screen::Height() - margin)
+                    outside.push_back(row);
+            }
+            return false;
+        });
+        EXPECT_EQ(wide, landscape);
+        EXPECT_TRUE(outside.empty()) << (landscape ? "landscape: " : "portrait: ") << outside.front();
+    }
 }
 
 class PlayHudFlight : public ::testing::TestWithParam<ScreenLook> {};

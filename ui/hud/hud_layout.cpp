@@ -19,8 +19,7 @@ constexpr glm::vec2 PanelSize{330, 150};
 constexpr float TitleSize = 34;
 constexpr float ValueSize = 56;
 constexpr float TextSize = 40;
-// The top row sits under the canvas's buttons and wind line.
-constexpr float TopRowY = -(Margin + ButtonSize + Gap + ButtonSize + Gap);
+using HudLayout::TopRowY;
 constexpr float TurnTime = 0.25f;
 
 glm::vec4 Card() {
