@@ -10,6 +10,8 @@
 #include "foundation/helpers/i_list_extensions.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "presentation/cameras/camera_panel.h"
+#include "presentation/cameras/camera_switch.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/navigation.h"
 
@@ -62,6 +64,11 @@ void LoadDiscord() {
     level->LoadDiscord();
 }
 
+void CameraPanelSwitch() {
+    GameObject* button = GameObject::Find(std::string(CameraPanel::HudCanvasName) + "/CameraButton");
+    if (CameraSwitch* camera = button ? button->GetComponent<CameraSwitch>() : nullptr) camera->CameraPanelSwitch();
+}
+
 Action SeasonList(std::function<void(GameDataManager&)> change) {
     return [change](GameObject&) { change(GameDataManager::Instance()); };
 }
@@ -102,6 +109,7 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"DiscordButton", {S::BTN_DEF, {[](GameObject&) { LoadDiscord(); }}, {}}},
             {"ClearProfile", {S::BTN_DEF, {Level(&ManageLevel::DeleteProfile)}, {}}},
             {"DeleteAccount", {S::BTN_DEF, {[](GameObject&) { DeleteAccount(); }}, {}}},
+            {"TURNOFF", {std::nullopt, {[](GameObject&) { CameraPanelSwitch(); }}, {}}},
             {"QuitButton", {std::nullopt, {}, [](GameObject& self) { self.transform.SetLocalScale(glm::vec3(0)); }}},
             {"TCDelAll", {S::BTN_DEF, {SeasonList([](GameDataManager& g) { g.tcHillList.clear(); })}, {}}},
             {"TCShuffle",
