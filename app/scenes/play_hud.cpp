@@ -12,12 +12,35 @@
 #include "jumper/states/state_manager.h"
 #include "ui/hud/canvas_manager.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace {
 
 template <typename F>
 void OnHud(F&& action) {
     if (HUDManager* hud = HUDManager::Find()) action(*hud);
+}
+
+template <typename F>
+void OnTutorial(F&& action) {
+    if (TutorialManager* tutorial = TutorialManager::Find()) action(*tutorial);
+}
+
+// The tutorial watches the player's turns: each attempt, the push-off and the jump's states.
+void AddTutorial(MovementControl& movement) {
+    OnTutorial([&](TutorialManager& tutorial) { tutorial.SetJumper(movement); });
+    movement.hud.attemptStarted = [shown = std::move(movement.hud.attemptStarted)] {
+        shown();
+        OnTutorial([](TutorialManager& tutorial) { tutorial.AttemptStarted(); });
+    };
+    movement.hud.pushedOff = [hidden = std::move(movement.hud.pushedOff)] {
+        hidden();
+        OnTutorial([](TutorialManager& tutorial) { tutorial.PushedOff(); });
+    };
+    if (auto* states = movement.Body() ? movement.Body()->GetComponent<StateManager>() : nullptr)
+        states->AddStateListener([](State state, bool changed, bool) {
+            if (changed) OnTutorial([state](TutorialManager& tutorial) { tutorial.JumperStateChanged(state); });
+        });
 }
 
 // Back at the gate the played hill marks the distance to beat again and hands it to every
@@ -60,6 +83,7 @@ void Add(GameObject& jumper) {
         });
     };
     movement->hud.tookOff = [](float kmh) { OnHud([kmh](HUDManager& hud) { hud.ShowSpeed(kmh); }); };
+    AddTutorial(*movement);
 }
 
 void Install() {

@@ -12,6 +12,7 @@
 #include "ui/navigation/button_listener.h"
 #include "ui/pickers/light_up.h"
 #include "ui/results/results_controller.h"
+#include "ui/tutorial/tutorial_layout.h"
 
 // The venue builder builds the current game's venue and then starts the competition on it. The
 // heads-up display, the score panel and the canvas around the jump come before the camera panel,
@@ -33,5 +34,6 @@ void BuildPlayScene(Scene& scene) {
         if (LightUp* row = lit.Get()) row->LightUpButton(preset);
     };
     ResultsController::Build();
+    TutorialLayout::Build();
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }
