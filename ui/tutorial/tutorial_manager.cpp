@@ -65,7 +65,8 @@ void TutorialManager::AttemptStarted() {
         PlaySummary();
         return;
     }
-    if (!GlobalVariables::isTutorialSession()) return;
+    running = GlobalVariables::isTutorialSession();
+    if (!running) return;
     landingAllowed = landingShown = haveToLand = false;
     if (MovementControl* control = MVC.Get()) {
         control->SetCanBounceInTutorial(false);
@@ -75,11 +76,11 @@ void TutorialManager::AttemptStarted() {
 }
 
 void TutorialManager::PushedOff() {
-    if (GlobalVariables::isTutorialSession()) HideTutorial();
+    if (running) HideTutorial();
 }
 
 void TutorialManager::JumperStateChanged(State state) {
-    if (!GlobalVariables::isTutorialSession()) return;
+    if (!running) return;
     switch (state) {
     // The edge passed with the take-off still held back: the take-off swipe is asked for here.
     case State::STATE_INAIR: PlayTutorial(State::STATE_SLIDE, 0, 0); break;
@@ -96,7 +97,7 @@ void TutorialManager::JumperStateChanged(State state) {
 }
 
 void TutorialManager::Update() {
-    if (GlobalVariables::isTutorialSession()) FlightFrame();
+    if (running) FlightFrame();
     // A tap on the closing panel ends the tutorial's play scene.
     if (!summaryShown || leaving) return;
     for (const Touch& touch : Input::Touches()) {
@@ -216,6 +217,7 @@ bool TutorialManager::IsTutorialEnded() const {
 
 // Ends the tutorial run: the stored flag off and the jumper's take-off and landing free again.
 void TutorialManager::DisableTutorial() {
+    running = false;
     GlobalVariables::SetTutorialSession(false);
     if (MovementControl* control = MVC.Get()) {
         control->SetCanBounceInTutorial(true);

@@ -66,6 +66,8 @@ private:
     bool landingAllowed = false;
     bool landingShown = false;
     bool haveToLand = false;
+    // The tutorial jump is on: read from the stored flag at each attempt's start.
+    bool running = false;
     bool summaryShown = false;
     bool leaving = false;
 };
