@@ -20,6 +20,7 @@
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
+#include "ui/hud/canvas_manager.h"
 #include "ui/hud/hud_manager.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
     std::string speedInFlight;
     bool speedPanelShown = false;
     std::string hillName, wind;
+    glm::vec4 contrast{0}, titleColour{0};
     RunGame(game.options, [&] {
         HUDManager* hud = HUDManager::Find();
         StateManager* sm = Jumper();
@@ -64,6 +66,9 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
             speedPanelShown = Shown(*hud, HUDPanel::SPEED);
             hillName = CanvasText("HillNameText");
             wind = CanvasText("WindValue");
+            contrast = CanvasManager::Find()->current_saved;
+            if (GameObject* title = GameObject::Find("CanvasHill/GameModeTitle/Title"))
+                titleColour = title->GetComponent<Text>()->Color();
         }
         if (!driver) driver.emplace(PlayedGame::GateToLanding());
         driver->Step(*GameObject::Find(JumperObjectNames::PlayerBodyPath));
@@ -75,6 +80,10 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
     EXPECT_FALSE(speedPanelShown) << "the tutorial jump keeps the speed panel in";
     EXPECT_FALSE(hillName.empty());
     EXPECT_TRUE(std::regex_match(wind, std::regex(R"(\d+\.\d m/s)"))) << wind;
+    // The canvas took its colour from what lies behind it, and its words on the bare background
+    // wear it.
+    EXPECT_EQ(contrast.a, 1.0f) << "no contrast colour was chosen";
+    EXPECT_EQ(titleColour, contrast);
 }
 
 // Every computer athlete of the field jumps before the player's first turn ends, so by the player's
