@@ -72,6 +72,7 @@ bool JumpDriver::AnswerTutorial(GameObject& body) {
     if (!tutorial || !tutorial->paused) {
         if (tutorialSteering) Input::InjectTouch(0, TouchPhase::ENDED, finger);
         tutorialSteering = false;
+        tutorialLandingWait = 0;
         return false;
     }
     switch (tutorial->TutorialState) {
@@ -95,10 +96,10 @@ bool JumpDriver::AnswerTutorial(GameObject& body) {
         break;
     }
     case State::STATE_LANDING:
-        // One tap: a second within half a second would land on two legs.
-        if (tutorialLandingTapped) break;
+        // One tap, again only while the card still waits (a second tap once landed would land on
+        // two legs).
+        if (tutorialLandingWait++ % 30 != 0) break;
         Tap(TapPoint);
-        tutorialLandingTapped = true;
         landingTapsDone = std::max(landingTapsDone, 1);
         lastLandingTap = static_cast<float>(Time::GameTime());
         break;

@@ -75,5 +75,5 @@ private:
     int landedTapsDone = 0;
     bool tutorialFingers = false;
     bool tutorialSteering = false;
-    bool tutorialLandingTapped = false;
+    int tutorialLandingWait = 0;
 };
