@@ -16,6 +16,8 @@
 #include "presentation/weather/flag_controller.h"
 #include "presentation/weather/trails_manager_v2.h"
 #include "presentation/weather/weather_control_v4.h"
+#include "terrain/maps/terrain_map_generator.h"
+#include "ui/hud/canvas_manager.h"
 
 namespace {
 
@@ -25,8 +27,19 @@ bool IsTraining() {
 }
 
 Ref<ParallaxSystem> AddParallax() {
-    if (!HillComplexManager::parallaxEnabled || !HillOpened::current_complex) return nullptr;
+    if (!HillOpened::current_complex) return nullptr;
+    if (!HillComplexManager::parallaxEnabled) {
+        // A venue in its own land shows its ground behind the canvas, not a painted sky.
+        if (CanvasManager* canvas = CanvasManager::Find())
+            canvas->SetCanvasConstrast(TerrainMapGenerator::GroundColour(HillOpened::current_complex->terrain));
+        return nullptr;
+    }
     ParallaxSystem* parallax = ParallaxSystem::Build();
+    // The texts of the canvas around the jump stay readable against the sky drawn for it.
+    if (ParallaxController* normal = parallax->Normal())
+        normal->backgroundChosen = [](glm::vec4 sky) {
+            if (CanvasManager* canvas = CanvasManager::Find()) canvas->SetCanvasConstrast(sky);
+        };
     parallax->InitParallax(HillOpened::current_complex->background, IsTraining());
     // The camera may have taken its preset before the background was built.
     const CompleteCameraController* rig = CompleteCameraController::Find();

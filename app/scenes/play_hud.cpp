@@ -3,19 +3,54 @@
 #include "competition/control/distance_to_beat.h"
 #include "engine/core/game_object.h"
 #include "foundation/games/competition_hooks.h"
+#include "hill/build/hill_properties.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/control/jump_report.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/ski_jumper_properties.h"
+#include "jumper/states/state_manager.h"
 #include "ui/hud/canvas_manager.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace {
 
 template <typename F>
 void OnHud(F&& action) {
     if (HUDManager* hud = HUDManager::Find()) action(*hud);
+}
+
+template <typename F>
+void OnTutorial(F&& action) {
+    if (TutorialManager* tutorial = TutorialManager::Find()) action(*tutorial);
+}
+
+// The tutorial watches the player's turns: each attempt, the push-off and the jump's states.
+void AddTutorial(MovementControl& movement) {
+    OnTutorial([&](TutorialManager& tutorial) { tutorial.SetJumper(movement); });
+    movement.hud.attemptStarted = [shown = std::move(movement.hud.attemptStarted)] {
+        shown();
+        OnTutorial([](TutorialManager& tutorial) { tutorial.AttemptStarted(); });
+    };
+    movement.hud.pushedOff = [hidden = std::move(movement.hud.pushedOff)] {
+        hidden();
+        OnTutorial([](TutorialManager& tutorial) { tutorial.PushedOff(); });
+    };
+    if (auto* states = movement.Body() ? movement.Body()->GetComponent<StateManager>() : nullptr)
+        states->AddStateListener([](State state, bool changed, bool) {
+            if (changed) OnTutorial([state](TutorialManager& tutorial) { tutorial.JumperStateChanged(state); });
+        });
+}
+
+// Back at the gate the played hill marks the distance to beat again and hands it to every
+// display, for the athlete whose turn it now is; a distance left from the previous turn is dropped
+// first, so a turn with nobody to beat shows none.
+void RefreshToBeat(State state, bool, bool) {
+    if (state != State::STATE_GATE) return;
+    for (HUDManager* hud : GameObject::FindObjectsOfType<HUDManager>()) hud->SetToBeat(0);
+    for (HillProperties* hill : GameObject::FindObjectsOfType<HillProperties>())
+        if (hill->Is_HID_to_play) hill->RefreshIndicators();
 }
 
 }  // namespace
@@ -26,6 +61,8 @@ void Add(GameObject& jumper) {
     GameObject* control = jumper.FindChild(JumperObjectNames::Control);
     auto* movement = control ? control->GetComponent<MovementControl>() : jumper.GetComponent<MovementControl>();
     if (!movement) return;
+    if (auto* states = movement->Body() ? movement->Body()->GetComponent<StateManager>() : nullptr)
+        states->AddStateListener(RefreshToBeat);
     movement->hud.attemptStarted = [movement] {
         OnHud([](HUDManager& hud) {
             hud.ShowToBeat();
@@ -46,6 +83,7 @@ void Add(GameObject& jumper) {
         });
     };
     movement->hud.tookOff = [](float kmh) { OnHud([kmh](HUDManager& hud) { hud.ShowSpeed(kmh); }); };
+    AddTutorial(*movement);
 }
 
 void Install() {

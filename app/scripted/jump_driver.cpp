@@ -6,6 +6,7 @@
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/values_meter.h"
 #include "jumper/states/state_manager.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 
@@ -48,6 +49,7 @@ JumpScript CompetitionJump(float edgeX) {
 }
 
 void JumpDriver::Step(GameObject& body) {
+    if (AnswerTutorial(body)) return;
     const State state = body.GetComponent<StateManager>()->GetCurrentState();
     const float now = static_cast<float>(Time::GameTime());
     if (script.pushOff && steps == script.framesAtGate) Tap(GateTapPoint);
@@ -58,6 +60,53 @@ void JumpDriver::Step(GameObject& body) {
 }
 
 void JumpDriver::HandBack() { Tap(TapPoint); }
+
+bool JumpDriver::AnswerTutorial(GameObject& body) {
+    if (tutorialFingers) {
+        Input::InjectTouch(0, TouchPhase::ENDED, LeftFinger);
+        Input::InjectTouch(1, TouchPhase::ENDED, RightFinger);
+        tutorialFingers = false;
+        return true;
+    }
+    const TutorialManager* tutorial = TutorialManager::Find();
+    if (!tutorial || !tutorial->paused) {
+        if (tutorialSteering) Input::InjectTouch(0, TouchPhase::ENDED, finger);
+        tutorialSteering = false;
+        tutorialLandingWait = 0;
+        return false;
+    }
+    switch (tutorial->TutorialState) {
+    case State::STATE_SLIDE:
+        Input::InjectTouch(0, TouchPhase::BEGAN, LeftFinger);
+        Input::InjectTouch(1, TouchPhase::BEGAN, RightFinger);
+        tutorialFingers = true;
+        takeOff = TakeOff::DONE;
+        break;
+    case State::STATE_FLYING: {
+        if (!tutorialSteering) {
+            finger = SteeringStart;
+            Input::InjectTouch(0, TouchPhase::BEGAN, finger);
+            tutorialSteering = true;
+            break;
+        }
+        // Towards the middle of the flight tip's good band.
+        const float error = body.GetComponent<BodyController>()->GetFlyingAngle(AngleType::OUTPUT_RAW_FOR_TIPS) + 0.5f;
+        finger.y += std::clamp(error * 2, -4.0f, 4.0f) * SwipeDown;
+        Input::InjectTouch(0, TouchPhase::MOVED, finger);
+        break;
+    }
+    case State::STATE_LANDING:
+        // One tap, again only while the card still waits (a second tap once landed would land on
+        // two legs).
+        if (tutorialLandingWait++ % 30 != 0) break;
+        Tap(TapPoint);
+        landingTapsDone = std::max(landingTapsDone, 1);
+        lastLandingTap = static_cast<float>(Time::GameTime());
+        break;
+    default: break;
+    }
+    return true;
+}
 
 void JumpDriver::TakeOffStep(State state, float bouncePointX) {
     if (script.takeOff && takeOff == TakeOff::WAITING && state != State::STATE_GATE &&

@@ -1,6 +1,7 @@
 // The player's touches through one jump, injected frame by frame: the tap that leaves the gate,
 // both fingers pressed together at the take-off edge, a finger held and slid to keep a flying
-// angle, and the landing taps. The tests and the headless competition tool each write a script
+// angle, and the landing taps. On the tutorial jump the cards that stop the time are answered as
+// they ask: the take-off, the flying position, the landing tap. The tests and the headless competition tool each write a script
 // with the timing they need and call Step once a frame.
 #pragma once
 
@@ -55,6 +56,8 @@ public:
     static void HandBack();
 
 private:
+    // While the tutorial's card waits in frozen time, the touches it asks for; false once it runs.
+    bool AnswerTutorial(GameObject& body);
     void TakeOffStep(State state, float bouncePointX);
     void FlightStep(GameObject& body, State state, float now);
     void LandedStep(State state, float now);
@@ -70,4 +73,7 @@ private:
     float lastLandingTap = -1;
     std::optional<float> landedAt;
     int landedTapsDone = 0;
+    bool tutorialFingers = false;
+    bool tutorialSteering = false;
+    int tutorialLandingWait = 0;
 };

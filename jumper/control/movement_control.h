@@ -35,6 +35,10 @@ public:
     void SetAllowInputFromServer(bool value);
     void SetJumpStartAllowed(bool value) { isJumpStartAllowed = value; }
     void ControlsSwitch(bool value) { ControlsEnabled = value; }
+    // The tutorial's gates: the take-off and the landing taps count only once its instructions
+    // ask for them; both stay open outside the tutorial.
+    void SetCanBounceInTutorial(bool value) { gestures.SetTakeOffAllowed(value); }
+    void SetCanLandInTutorial(bool value) { gestures.SetLandingAllowed(value); }
     void SetSensitivity(int profileSensitivity) { Sensitivity = static_cast<float>(profileSensitivity) / 10 + 1; }
     // Re-reads the jumper's profile: the touch sensitivity.
     void RefreshSJP();

@@ -27,6 +27,7 @@ constexpr float Gap = 24;
 constexpr float RowHeight = 150;
 constexpr float TitleWidth = 460;
 constexpr float FontSize = 38;
+constexpr glm::vec4 PresetChip{0.85f, 0.85f, 0.85f, 1};
 
 glm::vec4 Card() {
     return ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
@@ -72,6 +73,8 @@ namespace CameraPanel {
 UiNode Build() {
     const Layout& l = Current();
     UiNode canvas = UiNode::OrientedCanvas("CameraController", 100, GlobalVariables::IsOrientationPortrait());
+    // Behind the open panel the whole screen is one dimmed button: a tap beside the panel closes it.
+    canvas.Button(TurnOffName, "", glm::vec4(0, 0, 0, 0.25f)).Anchors({0, 0}, {1, 1}).Stretch().Active(false);
     UiNode all = canvas.Image("All", Card()).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, 48);
     all.Size(l.panel.x, l.panel.y).Active(false);
     UiNode presets = all.Node("PRESETS").Anchor(l.gridAnchor).Size(0, 0).Scale(GridScale);
@@ -118,8 +121,10 @@ UiNode BuildHud() {
     return canvas;
 }
 
+// Light chips in both themes: the grid's highlighter tints the chosen one, and a tint shows only
+// on a light fill. Their titles are black, as on every light fill.
 UiNode PresetButton(UiNode presets, int index, const std::string& title) {
-    UiNode button = presets.Button("PRESET " + std::to_string(index), "", Neutral(), FontSize);
+    UiNode button = presets.Button("PRESET " + std::to_string(index), "", PresetChip, FontSize);
     button.Size(PresetButtonSize, PresetButtonSize);
     button.Label("Title", title, FontSize)
         .Anchors({0, 0}, {1, 1})

@@ -1,5 +1,5 @@
 // CameraPanel: the play scene's camera panel and the button that opens it, as scene content.
-// The canvas "CameraController" gets the closed panel "All" with its groups ("PRESETS",
+// The canvas "CameraController" gets the backdrop "TURNOFF" and the closed panel "All" with its groups ("PRESETS",
 // "RESET", "ZOOM", "FLEXIBILITY", "PIXELATION", "REVERSED", "TLIT", "ARROWS"); the canvas
 // "CanvasHill" gets "CameraButton". HillCameraControllerGameplay fills the preset grid and wires
 // the controls; CameraSwitch opens and closes the panel.
@@ -11,6 +11,8 @@
 
 namespace CameraPanel {
 inline constexpr const char* HudCanvasName = "CanvasHill";
+// The backdrop behind the open panel; its click is wired by its name.
+inline constexpr const char* TurnOffName = "TURNOFF";
 
 // The canvas "CameraController" with the closed panel; the caller adds the preset service.
 UiNode Build();
@@ -18,6 +20,6 @@ UiNode Build();
 UiNode BuildHud();
 // One button of the preset grid, "PRESET " + index with its "Title".
 UiNode PresetButton(UiNode presets, int index, const std::string& title);
-// A button's fill: the accent for the chosen preset and a switched-on box, neutral otherwise.
+// A switched-on box takes the accent fill, a switched-off one the neutral.
 void SetLit(UiNode button, bool lit);
 }  // namespace CameraPanel

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/jumper_object_names.h"
+#include "presentation/cameras/camera_panel.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
 #include "presentation/sound/jukebox.h"
@@ -32,6 +33,7 @@ void CameraSwitch::Awake() {
 void CameraSwitch::Start() {
     CC = GameObject::Find(HillCameraControllerGameplay::ObjectName);
     CCPanel = CC ? CC->FindChild("All") : nullptr;
+    CCBackdrop = CC ? CC->FindChild(CameraPanel::TurnOffName) : nullptr;
 }
 
 void CameraSwitch::AllowJumperInput(bool allowed) {
@@ -48,6 +50,7 @@ void CameraSwitch::CameraPanelSwitch() {
     if (!camPanel) {
         panel->SetActive(true);
         SetScale(panel, 1);
+        if (GameObject* backdrop = CCBackdrop.Get()) backdrop->SetActive(true);
         camPanel = true;
         CancelInvoke("Later");
         AllowJumperInput(false);
@@ -59,6 +62,7 @@ void CameraSwitch::CameraPanelSwitch() {
     } else {
         panel->SetActive(false);
         SetScale(panel, 0);
+        if (GameObject* backdrop = CCBackdrop.Get()) backdrop->SetActive(false);
         camPanel = false;
         Invoke("Later", GiveBackDelay, [this] { Later(); });
         if (image) image->SetColor(copy);

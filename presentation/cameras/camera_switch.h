@@ -1,5 +1,5 @@
 // CameraSwitch: the camera button of the play scene's heads-up display. It opens and closes the
-// camera panel; while the panel is open the jumper ignores touches, and a quarter of a second
+// camera panel with the backdrop behind it; while the panel is open the jumper ignores touches, and a quarter of a second
 // after it closes they reach the jumper again, so the closing tap does not start the jump.
 #pragma once
 
@@ -27,6 +27,7 @@ private:
 
     Ref<GameObject> CC;
     Ref<GameObject> CCPanel;
+    Ref<GameObject> CCBackdrop;
     bool camPanel = false;
     glm::vec4 copy{1.0f};
     glm::vec4 copyLabel{1.0f};

@@ -283,11 +283,7 @@ void HillCameraControllerGameplay::Block(const std::vector<CameraControllerPrope
 }
 
 void HillCameraControllerGameplay::Light(CameraPreset preset) {
-    GameObject* presets = GetGameObject().FindChild("All/PRESETS");
-    if (!presets) return;
-    const std::string lit = "PRESET " + std::to_string(static_cast<int>(preset));
-    for (Transform* child : presets->transform.Children())
-        CameraPanel::SetLit(UiNode(&child->Owner()), child->Owner().Name() == lit);
+    if (lightPreset) lightPreset(static_cast<int>(preset));
 }
 
 void HillCameraControllerGameplay::RefreshClipPlane(Camera& camera, const CAMPreset& preset,

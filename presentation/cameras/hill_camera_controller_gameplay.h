@@ -56,8 +56,10 @@ public:
     void RefreshPixelationTxt();
     void RefreshReverseTxt();
     void Block(const std::vector<CameraControllerProperty>& props);
-    // Lights the button of `preset` in the grid and no other.
+    // Lights the button of `preset` in the grid and no other, through the button highlighters.
     void Light(CameraPreset preset);
+    // The grid's button highlighters (button i is preset i); the user interface installs them.
+    std::function<void(int preset)> lightPreset;
 
     // Where the button of preset `index` sits in the grid: nine to a row, 115 apart, rows 140 apart.
     static glm::vec2 GetSlotPosition(int index);

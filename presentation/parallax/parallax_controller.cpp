@@ -95,6 +95,7 @@ void ParallaxController::SetParallaxColors(const Background& background, bool is
         ParallaxColors::SelectParallaxColors(background.color_preset, ConvertArray(background.colors), LayersNumber,
                                              isTrainingSession, currentPreset, GlobalUniform);
     LayersColors = selection.colors;
+    if (backgroundChosen && !LayersColors.empty()) backgroundChosen(LayersColors.front());
     if (selection.hillShadeFrom) ParallaxHillShade::SetHillShade(*selection.hillShadeFrom);
     ParallaxHillShade::DarkMode();
 }

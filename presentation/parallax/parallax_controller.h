@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     std::vector<std::optional<ParallaxSprite>> LoadedSprites;
     std::array<glm::vec3, ParallaxArt::MaxLayers> LayerPosOffset{};
     std::vector<glm::vec4> LayersColors;
+    // The play canvas recolours its texts for contrast with the sky colour (colour 0) chosen here.
+    std::function<void(glm::vec4 background)> backgroundChosen;
     Ref<ValuesMeter> VM;
     std::string shaderName = "Sprites/Default";
     float XToOverride = 0;

@@ -51,15 +51,19 @@ void TerrainMapGenerator::Generate(InitializationPhase starting_phase, bool load
     ColourTerrain(terrain);
 }
 
+glm::vec4 TerrainMapGenerator::GroundColour(const TerrainProperties& terrain) {
+    if (terrain.terrain_color_set >= 1 && terrain.terrain_color_set <= 4)
+        return ToVec4(GlobalVariables::GetColorsOfSeason(static_cast<SeasonType>(terrain.terrain_color_set - 1)));
+    return ToVec4(GlobalVariables::GetColorOfCurrentSeason());
+}
+
 void TerrainMapGenerator::ColourTerrain(const TerrainProperties& terrain) {
     GameObject* ground = GetGameObject().FindChild("TerrainChunk/Terrain ");
     auto* renderer = ground ? ground->GetComponent<MeshRenderer>() : nullptr;
     if (!renderer) return;
-    ColorS colour = GlobalVariables::GetColorOfCurrentSeason();
-    if (terrain.terrain_color_set >= 1 && terrain.terrain_color_set <= 4)
-        colour = GlobalVariables::GetColorsOfSeason(static_cast<SeasonType>(terrain.terrain_color_set - 1));
-    auto material = Material::Create("Lit/VertexColor", ToVec4(colour));
-    material->mainTexture = Texture::Solid(ToVec4(colour));
+    const glm::vec4 colour = GroundColour(terrain);
+    auto material = Material::Create("Lit/VertexColor", colour);
+    material->mainTexture = Texture::Solid(colour);
     renderer->SetMaterial(material);
     ground->SetTag("HC_ARRANGE_TERRAIN");
 }

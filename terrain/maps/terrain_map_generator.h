@@ -13,6 +13,7 @@
 #include "terrain/grid/float_map.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
     // Every active object under the generator goes; the generator's own object stays.
     void Clear();
     GameObject* CreateTerrainChunkIE(InitializationPhase starting_phase, glm::vec2 chunkPosition, bool loadAllObjects);
+    // The ground's colour: the venue's own season set, else the player's season.
+    static glm::vec4 GroundColour(const TerrainProperties& terrain);
     static FloatMap AddMapToMap(const FloatMap& map1, const std::vector<std::vector<float>>& map2);
     GameObject* CreateTerrain(const FloatMap& map, const std::string& title = "");
     GameObject* CreateWater();

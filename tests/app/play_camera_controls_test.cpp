@@ -179,6 +179,16 @@ TEST(PlayCameraControls, TheCameraPanelChoosesAndAdjustsThePresetByTouch) {
     tap(Start + 0, "CanvasHill/CameraButton", steps);
     steps[Start + 3] = [&] { opened = GameObject::Find("CameraController/All") != nullptr; };
     tap(Start + 4, "CameraController/All/PRESETS/PRESET 13", steps);
+    bool chosenLit = false, otherLit = true;
+    steps[Start + 6] = [&] {
+        const auto lit = [](const char* preset) {
+            GameObject* button = GameObject::Find(std::string("CameraController/All/PRESETS/") + preset);
+            // The highlighter's lit colour.
+            return button->GetComponent<Button>()->colors.normalColor == glm::vec4(0, 1, 208 / 255.0f, 1);
+        };
+        chosenLit = lit("PRESET 13");
+        otherLit = lit("PRESET 0");
+    };
     tap(Start + 7, "CameraController/All/FLEXIBILITY/+", steps);
     tap(Start + 10, "CameraController/All/REVERSED/+", steps);
     steps[Start + 13] = [&] {
@@ -192,11 +202,23 @@ TEST(PlayCameraControls, TheCameraPanelChoosesAndAdjustsThePresetByTouch) {
         arrowsScale = GameObject::Find("CameraController/All/ARROWS")->transform.LocalScale().x;
         EXPECT_TRUE(Renderer::Current()->Screenshot(folder / "panel_portrait.png"));
     };
-    tap(Start + 18, "CanvasHill/CameraButton", steps);
-    steps[Start + 21] = [&] { closed = GameObject::Find("CameraController/All") == nullptr; };
+    // A tap beside the panel, above it, lands on the backdrop that closes it.
+    glm::vec2 beside{0};
+    steps[Start + 18] = [&] {
+        const auto corners = UiNode(GameObject::Find("CameraController/TURNOFF")).Rect().GetWorldCorners();
+        beside = {(corners[0].x + corners[2].x) / 2, corners[0].y + 0.95f * (corners[2].y - corners[0].y)};
+        Input::InjectTouch(0, TouchPhase::BEGAN, beside);
+    };
+    steps[Start + 19] = [&] { Input::InjectTouch(0, TouchPhase::ENDED, beside); };
+    steps[Start + 21] = [&] {
+        closed = GameObject::Find("CameraController/All") == nullptr &&
+                 GameObject::Find("CameraController/TURNOFF") == nullptr;
+    };
     PlayFrames(steps, folder / "panel_closed.png");
 
     EXPECT_TRUE(opened);
+    EXPECT_TRUE(chosenLit) << "the chosen preset's button is lit";
+    EXPECT_FALSE(otherLit);
     // TV1 sets shake level 2, one step up makes 3; the choice and the reverse are stored.
     EXPECT_EQ(chosen.preset_type, CameraPreset::TV1);
     EXPECT_TRUE(chosen.isReversed);

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
+#include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "jumper/physics/jumper_object_names.h"
@@ -106,7 +107,8 @@ TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
         GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
         CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
         if (!sm || !rig || !rig->GetCamera() || SceneManager::GetActiveScene().Name() != "PlayScene") return true;
-        ++frame;
+        // The camera films a plain jump: the first start's tutorial cards would hold its time.
+        if (++frame == 1) GlobalVariables::SetTutorialSession(false);
         headed = sjrb->Parent()->FindChild("Head") || GameObject::Find("Head");
         const State state = sm->GetCurrentState();
         auto shoot = [&](const std::string& name) {

@@ -8,15 +8,19 @@
 #include "app/scripted/scripted_competition.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
 #include "foundation/games/game_mode_manager.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
+#include "ui/hud/canvas_manager.h"
 #include "ui/hud/hud_manager.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +54,7 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
     std::string speedInFlight;
     bool speedPanelShown = false;
     std::string hillName, wind;
+    glm::vec4 contrast{0}, titleColour{0};
     RunGame(game.options, [&] {
         HUDManager* hud = HUDManager::Find();
         StateManager* sm = Jumper();
@@ -61,6 +66,9 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
             speedPanelShown = Shown(*hud, HUDPanel::SPEED);
             hillName = CanvasText("HillNameText");
             wind = CanvasText("WindValue");
+            contrast = CanvasManager::Find()->current_saved;
+            if (GameObject* title = GameObject::Find("CanvasHill/GameModeTitle/Title"))
+                titleColour = title->GetComponent<Text>()->Color();
         }
         if (!driver) driver.emplace(PlayedGame::GateToLanding());
         driver->Step(*GameObject::Find(JumperObjectNames::PlayerBodyPath));
@@ -72,6 +80,70 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
     EXPECT_FALSE(speedPanelShown) << "the tutorial jump keeps the speed panel in";
     EXPECT_FALSE(hillName.empty());
     EXPECT_TRUE(std::regex_match(wind, std::regex(R"(\d+\.\d m/s)"))) << wind;
+    // The canvas took its colour from what lies behind it, and its words on the bare background
+    // wear it.
+    EXPECT_EQ(contrast.a, 1.0f) << "no contrast colour was chosen";
+    EXPECT_EQ(titleColour, contrast);
+}
+
+// Every computer athlete of the field jumps before the player's first turn ends, so by the player's
+// second turn at the latest somebody leads; from then on the gate shows how far to beat them.
+TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
+    PlayedGame game(400);
+    std::string toBeat;
+    float handedDistance = 0;
+    ScriptedCompetition competition({.start =
+                                         [&] {
+                                             std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
+                                             GameModeManager::StartGame(GameMode::TOURNAMENT,
+                                                                        DataModel::HillType::BUILT_IN, -1, 0, &picked);
+                                         },
+                                     .watch =
+                                         [&](GameLoop&) {
+                                             HUDManager* hud = HUDManager::Find();
+                                             StateManager* sm = Jumper();
+                                             if (hud && sm && sm->GetCurrentState() == State::STATE_GATE &&
+                                                 Shown(*hud, HUDPanel::TO_BEAT) && toBeat.empty()) {
+                                                 toBeat = hud->MainTextOf(HUDPanel::TO_BEAT);
+                                                 handedDistance = hud->ToBeat();
+                                             }
+                                             return false;
+                                         },
+                                     .attemptEnded = [&] { return toBeat.empty(); }});
+    RunGame(game.options, [&] { return competition.Step() && toBeat.empty(); });
+    ASSERT_FALSE(toBeat.empty()) << "the to-beat panel never showed in " << competition.Attempts() << " attempts";
+    EXPECT_TRUE(std::regex_match(toBeat, std::regex(R"(\d+(\.\d+)? m)"))) << toBeat;
+    EXPECT_GT(handedDistance, 50.0f) << "a distance on the hill, not a score";
+}
+
+// Both rows of panels lie inside the screen's safe margin once the play scene is laid out, in
+// portrait and in landscape.
+TEST(PlayHud, ThePanelRowsStayInsideTheSafeMarginInBothOrientations) {
+    for (bool landscape : {false, true}) {
+        PlayedGame game(20);
+        std::vector<std::string> outside;
+        bool wide = false;
+        int frames = 0;
+        RunGame(game.options, [&] {
+            if (landscape) PlayedGame::HoldLandscape();
+            if (SceneManager::GetActiveScene().Name() != "PlayScene" || !HUDManager::Find()) return true;
+            // Past the layout pass a quarter of a second after the scene's first frames.
+            if (++frames < 60) return true;
+            wide = !Screen::IsPortrait();
+            const float margin = 48.0f * std::min(Screen::Width(), Screen::Height()) / 1080.0f - 1;
+            for (const char* row :
+                 {"CanvasPanelTop/PanelsHolder/PanelTop", "CanvasPanelBottom/PanelsHolder/PanelBottom"}) {
+                const auto corners =
+                    UiNode(HUDManager::Find()->GetGameObject().FindChild(row)).Rect().GetWorldCorners();
+                if (corners[0].x < margin || corners[0].y < margin || corners[2].x > Screen::Width() - margin ||
+                    corners[2].y > Screen::Height() - margin)
+                    outside.push_back(row);
+            }
+            return false;
+        });
+        EXPECT_EQ(wide, landscape);
+        EXPECT_TRUE(outside.empty()) << (landscape ? "landscape: " : "portrait: ") << outside.front();
+    }
 }
 
 class PlayHudFlight : public ::testing::TestWithParam<ScreenLook> {};

@@ -172,12 +172,10 @@ void CanvasManager::SetCanvasConstrast(glm::vec4 background) {
     const glm::vec4 colour = ContrastColour(background);
     current_saved = colour;
     GameObject& root = GetGameObject();
-    // The buttons carry words, not icons: their labels take the colour, their fills stay neutral.
-    for (const char* path : {"HomeButton/Text", "WindArrow", "CameraButton/Text", "BackButton/Text", "HillNameText",
-                             "WindValue", "GameModeTitle/Title", "GameModeTitle/Desc", "HillButtons/Title",
-                             "HillButtons/Ad/Desc", "HillButtons/BuyChallenge/Desc"})
+    // Only the words on the bare background take the colour: the buttons' labels, the hill's name
+    // and the wind sit on their own neutral fills, where the theme's text colour reads.
+    for (const char* path : {"GameModeTitle/Title", "GameModeTitle/Desc", "HillButtons/Title"})
         Tint(Child(root, path), colour);
-    if (GameObject* restart = Child(root, "RestartButton")) Tint(restart->FindChild("Text"), colour);
     if (GameObject* canBeat = CanBeat.Get())
         for (const char* path : {"Title", "Desc", "Att"}) Tint(canBeat->FindChild(path), colour);
 }

@@ -19,8 +19,7 @@ constexpr glm::vec2 PanelSize{330, 150};
 constexpr float TitleSize = 34;
 constexpr float ValueSize = 56;
 constexpr float TextSize = 40;
-// The top row sits under the canvas's buttons and wind line.
-constexpr float TopRowY = -(Margin + ButtonSize + Gap + ButtonSize + Gap);
+using HudLayout::TopRowY;
 constexpr float TurnTime = 0.25f;
 
 glm::vec4 Card() {
@@ -114,12 +113,24 @@ void BuildCanvas(UiNode canvas) {
         .Pivot({0, 1})
         .Position(Margin + 180 + Gap, -Margin)
         .Scale(0);
-    Words(canvas, "HillNameText", "", TextAnchor::MIDDLE_CENTER)
+    // The hill's name and the wind sit on plates like the buttons' fills: behind them lies the
+    // venue's sky or its snow, whichever the camera shows.
+    canvas.Image("HillNamePlate", Neutral())
         .Anchors({0, 1}, {1, 1})
         .Pivot({0.5f, 1})
         .Size(-2 * (Margin + 260 + Gap), ButtonSize)
         .Position(0, -Margin);
+    Words(canvas, "HillNameText", "", TextAnchor::MIDDLE_CENTER)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Size(-2 * (Margin + 260 + Gap) - 2 * Gap, ButtonSize)
+        .Position(0, -Margin);
     const float windY = -(Margin + ButtonSize + Gap);
+    canvas.Image("WindPlate", Neutral())
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .Size(90 + Gap + 240, ButtonSize)
+        .Position(Margin, windY);
     canvas.Image("WindArrow", TextColor())
         .Anchor({0, 1})
         .Pivot({0.5f, 0.5f})
@@ -128,7 +139,7 @@ void BuildCanvas(UiNode canvas) {
     Words(canvas, "WindValue", "")
         .Anchor({0, 1})
         .Pivot({0, 1})
-        .Size(300, ButtonSize)
+        .Size(240, ButtonSize)
         .Position(Margin + 90 + Gap, windY);
     UiNode canBeat = canvas.Node("CanBeat").Anchor({1, 1}).Pivot({1, 1}).Size(420, ButtonSize).Position(-Margin, windY);
     Words(canBeat, "Title", "", TextAnchor::MIDDLE_RIGHT).Anchors({0, 0}, {1, 1}).Stretch(0, 0, 80, 0);

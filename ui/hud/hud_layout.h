@@ -8,6 +8,8 @@
 #include "engine/ui/ui_node.h"
 
 namespace HudLayout {
+// The top row's anchored height: under the canvas's buttons and wind line.
+inline constexpr float TopRowY = -(48 + 120 + 24 + 120 + 24);
 // "HUDPanels" with its HUDManager.
 UiNode BuildHud();
 // Adds the frame's elements to "CanvasHill" (made with its camera button) and its CanvasManager.

@@ -10,12 +10,16 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "jumper/control/movement_control.h"
+#include "ui/hud/hud_layout.h"
 #include "ui/layout/layout_splitted.h"
 #include "ui/layout/rect_size_change.h"
 
 #include <string>
 
 namespace {
+
+// The heads-up display's rows in landscape, where the screen is short.
+constexpr float LandscapeHudScale = 0.8f;
 
 GameObject* RootOf(GameObject& object) {
     GameObject* root = &object;
@@ -114,15 +118,14 @@ void Orientation::SetMyAspectRatio(CanvasScaler& cs) {
 void Orientation::ArrangeHud(bool portrait) {
     GameObject* hud = GameObject::Find("HUDPanels");
     if (!hud) return;
+    // Both rows keep their places inside the safe margin, the top one under the canvas's buttons
+    // and wind line (lower still in online games); landscape makes them smaller, no further than
+    // their titles stay readable.
     if (RectTransform* top = RectAt(*hud, "CanvasPanelTop/PanelsHolder/PanelTop")) {
         const bool online = GameModeManager::GameModel && GameModeManager::GameModel->IsOnlineMode();
-        top->GetTransform().SetLocalScale(glm::vec3(portrait ? 1.0f : 0.5f));
-        top->SetAnchoredPosition(portrait ? glm::vec2(0, online ? -80 : 0) : glm::vec2(-150, 150));
+        top->GetTransform().SetLocalScale(glm::vec3(portrait ? 1.0f : LandscapeHudScale));
+        top->SetAnchoredPosition({0, HudLayout::TopRowY - (portrait && online ? 80 : 0)});
     }
-    if (RectTransform* bottom = RectAt(*hud, "CanvasPanelBottom/PanelsHolder/PanelBottom")) {
-        Transform& t = bottom->GetTransform();
-        t.SetLocalScale(glm::vec3(portrait ? 1.0f : 0.8f));
-        const glm::vec3 at = t.Position();
-        t.SetPosition({at.x, portrait ? 0.0f : -20.0f, at.z});
-    }
+    if (RectTransform* bottom = RectAt(*hud, "CanvasPanelBottom/PanelsHolder/PanelBottom"))
+        bottom->GetTransform().SetLocalScale(glm::vec3(portrait ? 1.0f : LandscapeHudScale));
 }

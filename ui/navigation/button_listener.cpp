@@ -10,6 +10,8 @@
 #include "foundation/helpers/i_list_extensions.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "presentation/cameras/camera_panel.h"
+#include "presentation/cameras/camera_switch.h"
 #include "ui/competitors/functions_testing.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/navigation.h"
@@ -56,6 +58,11 @@ Action PickTemplate(CompetitorsGridType type) {
     return [type](GameObject&) { FunctionsTesting::OpenPickerForLoadTemplate(type); };
 }
 
+void CameraPanelSwitch() {
+    GameObject* button = GameObject::Find(std::string(CameraPanel::HudCanvasName) + "/CameraButton");
+    if (CameraSwitch* camera = button ? button->GetComponent<CameraSwitch>() : nullptr) camera->CameraPanelSwitch();
+}
+
 Action SeasonList(std::function<void(GameDataManager&)> change) {
     return [change](GameObject&) { change(GameDataManager::Instance()); };
 }
@@ -99,6 +106,7 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"DiscordButton", {S::BTN_DEF, {Level(&ManageLevel::LoadDiscord)}, {}}},
             {"ClearProfile", {S::BTN_DEF, {Level(&ManageLevel::DeleteProfile)}, {}}},
             {"DeleteAccount", {S::BTN_DEF, {[](GameObject&) { DeleteAccount(); }}, {}}},
+            {"TURNOFF", {std::nullopt, {[](GameObject&) { CameraPanelSwitch(); }}, {}}},
             {"QuitButton", {std::nullopt, {}, [](GameObject& self) { self.transform.SetLocalScale(glm::vec3(0)); }}},
             {"TCDelAll", {S::BTN_DEF, {SeasonList([](GameDataManager& g) { g.tcHillList.clear(); })}, {}}},
             {"TCShuffle",

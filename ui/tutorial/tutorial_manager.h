@@ -1,0 +1,73 @@
+// TutorialManager: the first jump's instructions on "TutorialManagerHolder". At each step of the
+// tutorial jump it shows what to do next and freezes the game time until the player does it: tap
+// to start, the take-off swipe, the flying position (then a short slow motion), the landing tap;
+// on the attempt after the landing a closing panel ends the tutorial. It watches the player's
+// jumper for those steps itself and opens the jumper control's tutorial gates as it goes.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "jumper/states/state.h"
+
+#include <string>
+
+class MovementControl;
+class Text;
+class TipControllerFlight;
+class UiAnimator;
+
+class TutorialManager : public Component {
+public:
+    static constexpr const char* ObjectName = "TutorialManagerHolder";
+    static constexpr float stop_time = 0.0001f;
+    static constexpr const char* SummaryText = "GOOD LUCK! MORE TIPS IN \"HOW TO PLAY?\"";
+
+    static TutorialManager* Find();
+
+    void Awake() override;
+    void Update() override;
+
+    // The player's jumper control to watch and gate; set once the jumper is made.
+    void SetJumper(MovementControl& control);
+    // Each new attempt of the player: the next instruction, or the closing panel after the landing.
+    void AttemptStarted();
+    // The jumper left the gate.
+    void PushedOff();
+    // The jumper's state changed (the take-off, the flight, the landing tap).
+    void JumperStateChanged(State state);
+
+    void PlayTutorial(State curr_state, int stage, float delayTime);
+    void PlaySummary();
+    void HideTutorial();
+    void Continue(bool startSlow);
+    void Stop();
+    bool IsTutorialEnded() const;
+    void DisableTutorial();
+    void Refresh();
+    static void TimeScaleSet(float scale);
+
+    State TutorialState = State::STATE_GATE;
+    bool paused = false;
+    bool SummaryShown() const { return summaryShown; }
+    std::string DescText() const;
+
+private:
+    void PlayTutorialFunction(State s, int stage);
+    void Show(const char* animatorState, const char* text, float size);
+    void FlightFrame();
+    Routine SlowMotion();
+    Routine EaseTimeScale(float to, float duration);
+
+    Ref<GameObject> Tips;
+    Ref<MovementControl> MVC;
+    Text* desc = nullptr;
+    UiAnimator* animator = nullptr;
+    TipControllerFlight* flightTip = nullptr;
+    bool landingAllowed = false;
+    bool landingShown = false;
+    bool haveToLand = false;
+    // The tutorial jump is on: read from the stored flag at each attempt's start.
+    bool running = false;
+    bool summaryShown = false;
+    bool leaving = false;
+};
