@@ -62,21 +62,12 @@ std::vector<SlopeSides> Extender::BuiltSlopeSides(bool withCustomOffsets) {
         GameObject& slopeObject = *hp->tr.zjazd_tr;
         const CreateColliderSlope* slope = slopeObject.GetComponentInChildren<CreateColliderSlope>(true);
         if (!slope) continue;
-        // The hills are already moved into the play plane; the terrain is built in the venue's
-        // frame before it, so it can be moved with the same alignment.
-        const Transform& frame = slope->GetTransform();
-        const GameObject* venueRoot = HillComplexManager::HillComplex.Get();
-        const auto toVenue = [&](glm::vec3 p) {
-            const glm::vec3 world = frame.TransformPoint(p);
-            return venueRoot ? venueRoot->transform.InverseTransformPoint(world) : world;
-        };
+        // The slope's bounds are already laid out in the venue's frame (shifted and turned to the
+        // hill's place in it), where the terrain is built; the hill object's own placement must
+        // not be applied to them again, or a venue's side hills would stand twice as far out.
         const SlopeGeometry& g = slope->Geometry();
-        for (const glm::vec3& p :
-             withCustomOffsets ? g.Surface_Bound_Left_WithCustomOffsets : g.Surface_Bound_Left_Wider)
-            hill.left.push_back(toVenue(p));
-        for (const glm::vec3& p :
-             withCustomOffsets ? g.Surface_Bound_Right_WithCustomOffsets : g.Surface_Bound_Right_Wider)
-            hill.right.push_back(toVenue(p));
+        hill.left = withCustomOffsets ? g.Surface_Bound_Left_WithCustomOffsets : g.Surface_Bound_Left_Wider;
+        hill.right = withCustomOffsets ? g.Surface_Bound_Right_WithCustomOffsets : g.Surface_Bound_Right_Wider;
         hill.terrain_adjust = hp->HD.slope.terrain_adjust;
     }
     return sides;

@@ -159,6 +159,16 @@ TEST_F(VenueTerrainTest, EachHillGetsASkirtFromItsTerrainEdgeToItsSlopeSides) {
         // The slope sides inside the outline are vertices too, and the whole ring is covered.
         EXPECT_GT(static_cast<size_t>(mesh->VertexCount()), outline.size());
         EXPECT_GE(mesh->AllTriangles().size() / 3, outline.size() - 2);
+        // The slope sides the terrain takes lie on either side of the hill's own slope in the
+        // world: a side hill's placement applied twice put its skirt over the played hill.
+        const SlopeSides sides = Extender::BuiltSlopeSides(false)[static_cast<size_t>(i)];
+        const float slopeZ = HillOpened::hps[static_cast<size_t>(i)]->tr.zjazd_tr->transform.Position().z;
+        ASSERT_FALSE(sides.left.empty());
+        for (size_t k = 0; k < std::min(sides.left.size(), sides.right.size()); ++k) {
+            const glm::vec3 middle =
+                HillComplexManager::terrainObject->transform.TransformPoint((sides.left[k] + sides.right[k]) * 0.5f);
+            ASSERT_NEAR(middle.z, slopeZ, 1.0f) << k;
+        }
     }
     Clear(builder);
 }
