@@ -10,6 +10,7 @@
 #include "foundation/settings/global_variables.h"
 #include "profile/screen/profile_screen_template.h"
 #include "profile/screen/profile_section_picker.h"
+#include "profile/wallet/coin_text.h"
 #include "tests/support/offscreen_screen.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
@@ -32,6 +33,8 @@ protected:
         EngineStoreTest::SetUp();
         look = GetParam();
         GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
+        // The coin before the wallet's amount, as the game's scene registration installs it.
+        CoinText::InstallSprites();
         renderer = OpenOffscreenScreen(*engine, look, "profile");
         ASSERT_NE(renderer, nullptr);
         RegisterWindowTemplates();
