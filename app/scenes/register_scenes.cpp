@@ -15,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -67,7 +68,9 @@ void RegisterScenes() {
         SceneManager::Register(static_cast<int>(i), SceneNames[i], builder);
     }
     // The other scenes are empty until their screens are built: the menus say so instead.
-    Navigation::sceneBuilt = [built](int scene) { return built.contains(scene); };
+    std::set<int> screens;
+    for (const auto& [scene, builder] : built) screens.insert(scene);
+    Navigation::sceneBuilt = [screens](int scene) { return screens.contains(scene); };
     // The profile screens stand in a window over the current screen, not in a scene of their own.
     Navigation::openProfile = [] { CustomWindowEmptyManager::OpenOwnProfile(); };
     FunctionsTesting::openProfileView = [](int listID, int playerID, FunctionsTesting::ActionList runOnClose) {

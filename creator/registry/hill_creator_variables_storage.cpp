@@ -1,5 +1,6 @@
 #include "creator/registry/hill_creator_variables_storage.h"
 
+#include "creator/registry/entry_rows.h"
 #include "creator/registry/entry_tables.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -30,8 +31,8 @@ int WholeNumber(float value) {
 
 void HillCreatorVariablesStorage::SetVariables() {
     MyDict = {};
-    const HillComplexData* venue = HillOpened::current_complex ? &*HillOpened::current_complex : nullptr;
-    if (!venue || venue->hills.empty() || !HillOpened::current_hill()) return;
+    const HillComplexData* venue = OpenVenue();
+    if (!venue || venue->hills.empty() || !CurrentHill()) return;
     Register(AllHillCreatorEntries());
     if (RegistryHooks* hooks = Hooks()) hooks->RefreshItemPickers();
 }

@@ -8,8 +8,6 @@ using K = HCMP::PropertiesType;
 using P = HCMP::DefaultProperties;
 using H = HillData;
 
-HillData* Hill() { return CurrentHill(); }
-
 // A point part is written in place: the point keeps its other coordinates.
 int* LockPoints(H& h) { return &h.construction.lockAndHidePoints; }
 template <float Vector3S::*C>
@@ -68,5 +66,5 @@ const FieldRow<H> PhysicsVersionRows[] = {
 
 }  // namespace
 
-EntrySpecs HillEntries() { return ToSpecs<H>(HillRows, ItemParentType::HILL, Hill); }
-EntrySpecs InRunPhysicsVersionEntry() { return ToSpecs<H>(PhysicsVersionRows, ItemParentType::HILL, Hill); }
+EntrySpecs HillEntries() { return ToSpecs<H>(HillRows, ItemParentType::HILL, CurrentHill); }
+EntrySpecs InRunPhysicsVersionEntry() { return ToSpecs<H>(PhysicsVersionRows, ItemParentType::HILL, CurrentHill); }

@@ -14,16 +14,11 @@ constexpr auto Slope = PartOfCurrentHill<&HillData::slope>;
 // The slope record keeps both depths within 0.1..1120, after the cell's own limits.
 UntypedValue GetDepthMin(S& s) { return s.depth_min(); }
 UntypedValue GetDepthMax(S& s) { return s.depth_max(); }
-ChangeOutcome SetDepthMin(S& s, const UntypedValue& value) {
+template <void (S::*Set)(float)>
+ChangeOutcome SetDepth(S& s, const UntypedValue& value) {
     const float* depth = std::get_if<float>(&value);
     if (!depth) return ChangeOutcome::REFUSED;
-    s.set_depth_min(*depth);
-    return ChangeOutcome::CHANGED;
-}
-ChangeOutcome SetDepthMax(S& s, const UntypedValue& value) {
-    const float* depth = std::get_if<float>(&value);
-    if (!depth) return ChangeOutcome::REFUSED;
-    s.set_depth_max(*depth);
+    (s.*Set)(*depth);
     return ChangeOutcome::CHANGED;
 }
 
@@ -45,8 +40,8 @@ const FieldRow<S> SlopeRows[] = {
     {I::INDICATORS_POSITION_Y, "SlopeIndicatorsPositionYValue", Kind(K::INDICATORS_Y_POS), &S::indicators_position_y},
     {I::INDICATORS_POSITION_Z, "SlopeIndicatorsPositionZValue", Kind(K::INDICATORS_Z_POS), &S::indicators_position_z},
     {I::INDICATORS_SIZE, "SlopeIndicatorsSizeValue", Kind(K::INDICATORS_SIZE), &S::indicators_size},
-    {I::DEPTH_MIN, "SlopeDepthMinValue", Kind(K::SLOPE_DEPTH_MIN), Custom<S>{GetDepthMin, SetDepthMin}},
-    {I::DEPTH_MAX, "SlopeDepthMaxValue", Kind(K::SLOPE_DEPTH_MAX), Custom<S>{GetDepthMax, SetDepthMax}},
+    {I::DEPTH_MIN, "SlopeDepthMinValue", Kind(K::SLOPE_DEPTH_MIN), Custom<S>{GetDepthMin, SetDepth<&S::set_depth_min>}},
+    {I::DEPTH_MAX, "SlopeDepthMaxValue", Kind(K::SLOPE_DEPTH_MAX), Custom<S>{GetDepthMax, SetDepth<&S::set_depth_max>}},
     {I::LINE_POS_Z_START, "SlopelinePosZStartValue", Kind(K::SLOPE_LINE_POS_Z_START), &S::linePosZStart},
     {I::LINE_POS_Z_END, "SlopelinePosZEndValue", Kind(K::SLOPE_LINE_POS_Z_END), &S::linePosZEnd},
     {I::LINES_ENABLED, "SlopeLinesEnabledValue", Preset(P::ENABLED), &S::lines_enabled},

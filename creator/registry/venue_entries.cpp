@@ -12,7 +12,6 @@ using I = ItemType;
 using K = HCMP::PropertiesType;
 using P = HCMP::DefaultProperties;
 
-HillComplexData* Venue() { return OpenVenue(); }
 TerrainProperties* Terrain() {
     HillComplexData* venue = OpenVenue();
     return venue ? &venue->terrain : nullptr;
@@ -125,7 +124,7 @@ void AppendSlots(EntrySpecs& specs, int count, ItemType typeItem,
 }  // namespace
 
 EntrySpecs VenueEntries() {
-    EntrySpecs specs = ToSpecs<HillComplexData>(VenueRows, ItemParentType::COMPLEX, Venue);
+    EntrySpecs specs = ToSpecs<HillComplexData>(VenueRows, ItemParentType::COMPLEX, OpenVenue);
     Append(specs, ToSpecs<T>(TerrainRows, ItemParentType::COMPLEX, Terrain));
     AppendSlots(specs, TerrainPropertiesVariables::forestPrefabsCount, I::FOREST_PREFAB_TYPE, &T::forest_prefabs,
                 I::FOREST_PREFAB_PARAMS, &T::forest_prefabs_params);

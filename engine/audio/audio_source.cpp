@@ -127,11 +127,17 @@ void AudioSource::MoveOntoDevice(Voice& voice, bool looping) {
     if (voice.source || !voice.playing || !voice.clip) return;
     Prepare(voice);
     if (!voice.source) return;
+    PlayOnDevice(voice, static_cast<float>(voice.position), looping);
+    if (voice.paused) alSourcePause(voice.source);
+}
+
+void AudioSource::PlayOnDevice(Voice& voice, float fromSeconds, bool looping) {
+    alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(AudioModule::Get().BufferFor(*voice.clip)));
     alSourcei(voice.source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    ApplyGainAndPitch(voice);
     alSourcePlay(voice.source);
-    alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(voice.position));
-    if (voice.paused) alSourcePause(voice.source);
+    if (fromSeconds > 0) alSourcef(voice.source, AL_SEC_OFFSET, fromSeconds);
 }
 
 void AudioSource::SetPitch(float value) {
@@ -151,13 +157,7 @@ void AudioSource::StartVoice(Voice& voice, float fromSeconds, bool looping) {
     voice.playing = true;
     voice.paused = false;
     voice.position = fromSeconds;
-    if (!voice.source) return;
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(AudioModule::Get().BufferFor(*voice.clip)));
-    alSourcei(voice.source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
-    ApplyGainAndPitch(voice);
-    alSourcePlay(voice.source);
-    if (fromSeconds > 0) alSourcef(voice.source, AL_SEC_OFFSET, fromSeconds);
+    if (voice.source) PlayOnDevice(voice, fromSeconds, looping);
 }
 
 bool AudioSource::VoicePlaying(const Voice& voice) const {

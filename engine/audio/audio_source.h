@@ -75,6 +75,8 @@ private:
     void StartVoice(Voice& voice, float fromSeconds, bool looping);
     // A voice started silently that has become audible goes on playing on the device.
     void MoveOntoDevice(Voice& voice, bool looping);
+    // Plays the voice's clip on its device source from `fromSeconds`.
+    void PlayOnDevice(Voice& voice, float fromSeconds, bool looping);
     bool VoicePlaying(const Voice& voice) const;
     void StopVoice(Voice& voice);
     void AdvanceSilently(float seconds);

@@ -28,6 +28,8 @@ struct TextRun {
 // Invalid bytes become U+FFFD, so bad input still shows where it was.
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
+// `text` marked to show in the bold face.
+inline std::string Bold(std::string_view text) { return "<b>" + std::string(text) + "</b>"; }
 // Without markup the whole text is one plain run.
 std::vector<TextRun> ParseRichText(std::string_view utf8, bool markup = true);
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".

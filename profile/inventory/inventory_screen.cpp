@@ -1,6 +1,7 @@
 #include "profile/inventory/inventory_screen.h"
 
 #include "engine/platform/screen.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -36,7 +37,7 @@ void TabBar(UiNode canvas, const Colours& colours, float width) {
         UiNode tab = bar.Image(label, colours.card).Size(tabWidth, TabBarHeight);
         UiNode line = tab.Image("Indicator", glm::vec4(1)).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 10);
         tab.Object()->AddComponent<Button>()->SetTargetGraphic(line.Get<UiImage>());
-        tab.Label("Text", "<b>" + std::string(label) + "</b>", 38).Stretch(0, 10, 0, 0).Color(colours.text);
+        tab.Label("Text", Bold(label), 38).Stretch(0, 10, 0, 0).Color(colours.text);
     }
     bar.Object()->AddComponent<SectionPickerManager>()->SetPickerType(SectionPickerType::INVENTORY, 4);
 }

@@ -1,11 +1,13 @@
 #include "profile/outfit/outfit_palette.h"
 
+#include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
+#include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "profile/outfit/color_manager.h"
 #include "profile/outfit/color_picker_button.h"
@@ -25,13 +27,8 @@ constexpr float RowHeight = 140;
 constexpr float TitleHeight = 110;
 constexpr float ButtonHeight = 130;
 
-glm::vec4 Text() { return ColorsLibrary::FromPacked(ThemeController::GetTextColor()); }
-glm::vec4 Card() {
-    return ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
-                                                                     : ColorsLibrary::white);
-}
-
-std::string Bold(const std::string& text) { return "<b>" + text + "</b>"; }
+glm::vec4 Text() { return ScreenPalette{}.text; }
+glm::vec4 Card() { return ScreenPalette{}.card; }
 
 // A colour tile with a thin frame, so that a white or a black colour still shows its edge.
 UiNode Tile(UiNode parent, const char* name, glm::vec4 colour) {

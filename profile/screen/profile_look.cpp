@@ -5,18 +5,6 @@
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/theme_controller.h"
 
-ProfileLook::Colours ProfileLook::Current() {
-    const auto packed = [](uint32_t c) { return ColorsLibrary::FromPacked(c); };
-    return {packed(ThemeController::GetBackgroundColor()),
-            packed(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark : ColorsLibrary::white),
-            packed(ThemeController::GetTextColor()),
-            packed(ThemeController::GetSecondaryColor()),
-            packed(ThemeController::GetGreenColor()),
-            packed(ThemeController::black)};
-}
-
-std::string ProfileLook::Bold(std::string text) { return "<b>" + text + "</b>"; }
-
 UiNode ProfileLook::InkButton(UiNode parent, std::string name, std::string label, glm::vec4 fill, glm::vec4 ink,
                               float fontSize) {
     UiNode button = parent.Button(std::move(name), Bold(std::move(label)), fill, fontSize);

@@ -2,7 +2,9 @@
 // builders of its frame and its sections; the same cards, ink and accent as the home menu.
 #pragma once
 
+#include "engine/text/rich_text.h"
 #include "engine/ui/ui_node.h"
+#include "presentation/themes/screen_palette.h"
 
 #include <glm/vec4.hpp>
 
@@ -16,12 +18,9 @@ constexpr float ButtonSize = 120;
 constexpr float FontSize = 40;
 constexpr float Width = 1040 - 2 * Inset;
 
-struct Colours {
-    glm::vec4 background, card, text, secondary, accent, onAccent;
-};
-Colours Current();
-
-std::string Bold(std::string text);
+using Colours = ScreenPalette;
+inline Colours Current() { return {}; }
+using ::Bold;
 // A button whose label keeps the ink given here through the window's theming.
 UiNode InkButton(UiNode parent, std::string name, std::string label, glm::vec4 fill, glm::vec4 ink,
                  float fontSize = 44);

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
+#include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "profile/statistics/player_panel_manager.h"
 
@@ -19,11 +20,7 @@ constexpr float Gap = 16;
 constexpr float TileHeight = 150;
 constexpr float NameRow = 110;
 
-struct Colours {
-    glm::vec4 card = ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
-                                                                               : ColorsLibrary::white);
-    glm::vec4 text = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
-};
+using Colours = ScreenPalette;
 
 UiNode TileButton(UiNode parent, const char* name, const Colours& colours, float x, float y, float width,
                   float height) {

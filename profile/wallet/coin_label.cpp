@@ -5,6 +5,7 @@
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/require_theming.h"
+#include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "profile/wallet/coin_manager.h"
 #include "profile/wallet/coin_text.h"
@@ -14,8 +15,7 @@ namespace CoinLabel {
 GameObject* Build(int over, bool landscape) {
     UiNode canvas = UiNode::OrientedCanvas(CoinManager::CanvasName, over + 1, !landscape);
     canvas.Object()->AddComponent<IgnoreThemingParent>();
-    const glm::vec4 card = ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
-                                                                                     : ColorsLibrary::white);
+    const glm::vec4 card = ScreenPalette{}.card;
     UiNode coins = canvas.Image("Coins", card).Anchor({1, 1}).Pivot({1, 1}).Size(320, 96).Position(-48, -48);
     coins.Image("Coin", glm::vec4(1), CoinText::CoinSprite)
         .Anchor({0, 0.5f})

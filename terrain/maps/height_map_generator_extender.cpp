@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "hill/build/create_collider_slope.h"
 #include "hill/build/hill_properties.h"
-#include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "terrain/grid/tmg.h"
 

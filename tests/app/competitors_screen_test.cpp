@@ -38,15 +38,14 @@ namespace {
 // The step under way, for the messages.
 int stepNumber = 0;
 
-using TouchSteps::Step;
-using TouchSteps::Tap;
+using Step = TouchStep;
 
-glm::vec2 CentreOf(UiNode node) {
+glm::vec2 FoundCentre(UiNode node) {
     if (!node.Valid()) {
         ADD_FAILURE() << "step " << stepNumber << " found nothing to tap";
         return {-1000, -1000};
     }
-    return TouchSteps::CentreOf(node);
+    return CentreOf(node);
 }
 
 UiNode Screen() { return UiNode(GameObject::Find(FunctionsTesting::ScreenCanvas)); }
@@ -87,14 +86,14 @@ std::string DialogQuestion() {
 }
 
 Step TapOn(std::function<UiNode()> node) {
-    return Tap([node] { return CentreOf(node()); });
+    return TapAt([node] { return FoundCentre(node()); });
 }
 
 Step TapRowPart(const char* gridPath, int row, int part) {
-    return Tap([gridPath, row, part] {
+    return TapAt([gridPath, row, part] {
         UiNode root =
             OpenWindow() ? UiNode(OpenWindow()).Find("Canvas/Window/All/Content/CanvasPlayersList(Clone)") : Body();
-        return CentreOf(UiNode(CompetitorsRows::Child(*Rows(root, gridPath).at(static_cast<size_t>(row)), part)));
+        return FoundCentre(UiNode(CompetitorsRows::Child(*Rows(root, gridPath).at(static_cast<size_t>(row)), part)));
     });
 }
 

@@ -33,14 +33,12 @@
 
 namespace {
 
-using TouchSteps::CentreOf;
-using TouchSteps::Step;
-using TouchSteps::Tap;
+using Step = TouchStep;
 
 UiNode Menu() { return UiNode(GameObject::Find(HomeMenu::CanvasName)); }
 
 Step TapPath(std::string path) {
-    return Tap([path] { return CentreOf(Menu().Find(path)); });
+    return TapAt([path] { return CentreOf(Menu().Find(path)); });
 }
 
 // A finger drawn steadily right to left across most of a page turns the pager one page on (a quick
@@ -120,7 +118,7 @@ UiNode GridHill(int index) {
 
 // The first card peeks in at the left of the tournament; its play button opens the hill grid.
 std::deque<Step> OpenTrainingGrid() {
-    return {Tap([] {
+    return {TapAt([] {
         const auto corners = Menu().Find(PlayCard(0)).Rect().GetWorldCorners();
         return glm::vec2(std::max(corners[0].x, 0.0f) + 20, (corners[0].y + corners[2].y) / 2);
     })};
@@ -128,7 +126,7 @@ std::deque<Step> OpenTrainingGrid() {
 
 // Notes the dialog the step before opened and closes it with a tap on its card.
 Step ExpectNotAvailable(std::vector<std::string>& shown, std::string what) {
-    Step close = Tap([] {
+    Step close = TapAt([] {
         GameObject* dialog = DialogManager::Find()->pendingDialog.Get();
         return CentreOf(UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc"));
     });
@@ -192,7 +190,7 @@ TEST_F(HomeMenuTest, TrainingJumpsTheHillThePlayerPicksInTheGrid) {
     const GameModel* seen = nullptr;
     // The fourth built-in hill, in the grid's second row; a second tap on it must not start again.
     for (int tap = 0; tap < 2; ++tap)
-        steps.push_back(Tap([&] {
+        steps.push_back(TapAt([&] {
             if (!GameObject::Find(HillGridScreen::CanvasName)) return glm::vec2(0);
             UiNode hill = GridHill(3);
             picked = hill.Get<HillPickerData>()->data.pick;
@@ -246,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Started{"Training",
                               [] {
                                   std::deque<Step> steps = OpenTrainingGrid();
-                                  steps.push_back(Tap([] { return CentreOf(GridHill(0)); }));
+                                  steps.push_back(TapAt([] { return CentreOf(GridHill(0)); }));
                                   return steps;
                               },
                               GameMode::TRAINING},

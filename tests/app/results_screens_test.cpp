@@ -106,8 +106,6 @@ TableSeen ReadTable() {
     return seen;
 }
 
-using TouchSteps::CentreOf;
-
 bool IsNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
 }

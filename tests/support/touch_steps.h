@@ -24,6 +24,8 @@ inline glm::vec2 CentreOf(const GameObject* object) {
     return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
 }
 
+inline glm::vec2 CentreOf(UiNode node) { return CentreOf(node.Object()); }
+
 // A short tap where `where` says when the step begins (so it may find what the steps before
 // opened), then time for the screen to answer.
 inline TouchStep TapAt(std::function<glm::vec2()> where, int settleFrames = 20) {
@@ -72,14 +74,3 @@ private:
     std::deque<TouchStep> steps;
     int frame = 0;
 };
-
-// The same hand under the names the screens' tests use.
-namespace TouchSteps {
-
-using Step = TouchStep;
-
-inline glm::vec2 CentreOf(UiNode node) { return ::CentreOf(node.Object()); }
-
-inline Step Tap(std::function<glm::vec2()> where) { return TapAt(std::move(where)); }
-
-}  // namespace TouchSteps

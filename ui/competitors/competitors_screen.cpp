@@ -4,6 +4,7 @@
 #include "engine/core/templates.h"
 #include "engine/platform/screen.h"
 #include "engine/text/font.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -37,8 +38,6 @@ constexpr float PickerTop = 290;
 constexpr float ContentRaise = 120;
 
 using Palette = ScreenPalette;
-
-std::string Bold(const std::string& text) { return "<b>" + text + "</b>"; }
 
 UiNode ActionButton(UiNode parent, const char* name, const std::string& label, glm::vec4 fill, glm::vec4 ink,
                     bool named) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/text/font.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/grid_layout_group.h"
@@ -42,8 +43,6 @@ struct Palette : ScreenPalette {
     glm::vec4 snow = ThemeController::IsDarkModeOn() ? ColorsLibrary::FromPacked(ThemeController::greyStandard)
                                                      : glm::vec4(0.86f, 0.91f, 0.97f, 1);
 };
-
-std::string Bold(std::string text) { return "<b>" + text + "</b>"; }
 
 UiNode NamedButton(UiNode parent, const char* name, std::string label, glm::vec4 fill, glm::vec4 ink,
                    float fontSize = 44) {

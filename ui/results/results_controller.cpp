@@ -189,7 +189,7 @@ GesturesDetector* ResultsController::Field() const {
 
 // The table opens on its first row, whatever it was scrolled to when it last closed.
 void ResultsController::ScrollToFirstRow() {
-    UiNode view = Canvas().Find("Holder/Scroll View");
+    UiNode view = Canvas().Find(ScrollViewPath);
     auto* scroll = view.Get<ScrollRect>();
     if (!scroll) return;
     view.Find("Viewport/Content").Get<VerticalLayoutGroup>()->SetLayout();
@@ -225,7 +225,7 @@ void ResultsController::Refresh() {
     // The printer orders the table and hands out the places; each row shows its competitor.
     const PrintedTable& table = ResultsPrinter::RefreshResults();
     PopulateTable(static_cast<int>(table.rows.size()));
-    UiNode content = Canvas().Find("Holder/Scroll View/Viewport/Content");
+    UiNode content = Canvas().Find(RowsPath);
     const int rounding = GlobalVariables::GetSettings(SettingsType::DISTANCE_ROUNDING);
     const bool network = Game()->IsOnlineMode();
     for (size_t i = 0; i < table.rows.size(); ++i)
@@ -256,14 +256,14 @@ void ResultsController::SetInfo() {
 }
 
 int ResultsController::RowCount() const {
-    UiNode content = Canvas().Find("Holder/Scroll View/Viewport/Content");
+    UiNode content = Canvas().Find(RowsPath);
     int rows = 0;
     while (content.Find(TableItemManager::RowName(rows)).Valid()) ++rows;
     return rows;
 }
 
 void ResultsController::PopulateTable(int count) {
-    UiNode content = Canvas().Find("Holder/Scroll View/Viewport/Content");
+    UiNode content = Canvas().Find(RowsPath);
     const int rows = RowCount();
     for (int i = rows; i < count; ++i) TableItemManager::Create(content, i, ResultsLines::RowHeightCompact);
     // A removed row leaves the table at once; the object itself goes at the end of the frame.

@@ -18,6 +18,9 @@ class ResultsController : public Component {
 public:
     static constexpr const char* CanvasName = "CanvasRes";
     static constexpr const char* FieldName = "GesturesField";
+    // The table's scroll view and the rows' parent in it.
+    static constexpr const char* ScrollViewPath = "Holder/Scroll View";
+    static constexpr const char* RowsPath = "Holder/Scroll View/Viewport/Content";
     static constexpr float SlideFrom = 1000;
     static constexpr float SlideDuration = 0.15f;
 

@@ -15,8 +15,11 @@ void TipControllerFlight::Start() { ChangeSprite(-1); }
 
 void TipControllerFlight::LateUpdate() {
     const GameObject* body = followed.Get();
-    CompleteCameraController* rig = CompleteCameraController::Find();
-    const Camera* camera = rig ? rig->GetCamera() : nullptr;
+    if (!body) return;
+    // Found once: the rig lives as long as the play scene.
+    if (!rig) rig = CompleteCameraController::Find();
+    const CompleteCameraController* found = rig.Get();
+    const Camera* camera = found ? found->GetCamera() : nullptr;
     if (!body || !camera) return;
     const glm::vec3 screen = camera->WorldToScreenPoint(body->transform.Position());
     if (screen.z <= 0) return;

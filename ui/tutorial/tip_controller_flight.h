@@ -8,6 +8,7 @@
 
 #include <glm/vec4.hpp>
 
+class CompleteCameraController;
 class Text;
 
 class TipControllerFlight : public Component {
@@ -42,6 +43,7 @@ private:
 
     GameObject* tip = nullptr;
     Ref<GameObject> followed;
+    Ref<CompleteCameraController> rig;
     int currentSprite = -2;
     bool goodPosition = false;
 };

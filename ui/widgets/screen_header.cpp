@@ -4,17 +4,15 @@
 #include "engine/ui/text.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/require_theming.h"
+#include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/navigation/button_listener.h"
 
 namespace ScreenHeader {
 
-glm::vec4 CardColour() {
-    return ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
-                                                                     : ColorsLibrary::white);
-}
+glm::vec4 CardColour() { return ScreenPalette{}.card; }
 
-glm::vec4 TextColour() { return ColorsLibrary::FromPacked(ThemeController::GetTextColor()); }
+glm::vec4 TextColour() { return ScreenPalette{}.text; }
 
 UiNode Canvas(std::string name, bool landscape) {
     UiNode canvas = UiNode::OrientedCanvas(std::move(name), 0, !landscape);
