@@ -1,5 +1,9 @@
 #include "creator/creator_state.h"
 
+#include "creator/manager/creator_view_state.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 
-void ResetCreatorState() { HillCreatorVariablesStorage::Reset(); }
+void ResetCreatorState() {
+    CreatorViewState::Reset();
+    HillCreatorVariablesStorage::Reset();
+}
