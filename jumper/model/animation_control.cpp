@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/model/bone_ramp.h"
 #include "jumper/model/follow_script_skin.h"
@@ -85,6 +87,12 @@ void AnimationControl::FindObjects() {
     HandsIKHinge = Below(&skin, "HandsIK");
     IK = {Below(HandsIKHinge.Get(), "Target_RighHand"), Below(HandsIKHinge.Get(), "Target_LeftHand"),
           Below(&skin, "Target_Head")};
+    // The creator shows the hill's profile and its points; a jumper at the gate would stand in
+    // front of them, so there the body flies its test jumps unseen.
+    if (GlobalVariables::CompareScene(ScenesNumeration::CreatorScene)) {
+        if (holder) holder->transform.SetLocalScale(glm::vec3(0));
+        skin.transform.SetLocalScale(glm::vec3(0));
+    }
 }
 
 GameObject* AnimationControl::ModelRoot() const {

@@ -2,9 +2,11 @@
 // changes nothing in the jump, its pose ramps keep their timings, and the outfit takes the
 // profile's colours with unusable slots filled one by one.
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_file.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "jumper/model/bone_ramp.h"
 #include "jumper/model/outfit_colors.h"
 #include "jumper/model/player_properties_manager.h"
@@ -88,6 +90,22 @@ TEST(JumperModel, TheModelStandsOnTheSkisThroughTheJump) {
         return jump.CurrentState() == State::STATE_LANDED;
     });
     EXPECT_LT(worst, 1e-3f);
+}
+
+TEST(JumperModel, InTheCreatorTheJumperIsNotSeen) {
+    for (const bool creator : {true, false}) {
+        ModelJump jump(true, [creator](Engine& engine) {
+            if (!creator) return;
+            SceneManager::Register(ScenesNumeration::CreatorScene, "CreatorScene", [](Scene&) {});
+            SceneManager::LoadScene(ScenesNumeration::CreatorScene);
+            engine.RunFrame();
+        });
+        ASSERT_TRUE(jump.skin);
+        GameObject* holder = jump.player->root->FindChild("SkiisHolder");
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(jump.skin->transform.LocalScale().x == 0, creator);
+        EXPECT_EQ(holder->transform.LocalScale().x == 0, creator);
+    }
 }
 
 // The pose factor and the skis' V as the state driver ramps them, frame by frame at 60 fps.
