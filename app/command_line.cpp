@@ -32,6 +32,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             auto file = value();
             if (!file || file->empty()) return {std::nullopt, "--screenshot needs a file name"};
             options.screenshot = *file;
+        } else if (arg == "--name") {
+            auto name = value();
+            if (!name || name->empty()) return {std::nullopt, "--name needs the jumper's name"};
+            options.playerName = *name;
         } else {
             return {std::nullopt, "unknown option " + arg};
         }

@@ -13,6 +13,8 @@ struct CommandLine {
     bool sound = false;  // a headless run plays through the sound device too
     int frames = -1;     // run until quit when negative
     std::string screenshot;
+    // A fresh install's own jumper takes this name, so a scripted run skips the first-run prompt.
+    std::string playerName;
 };
 
 // The parsed options, or an error text for the user.

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_module.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
+#include "foundation/startup/intro2.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,7 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
         storeProblem =
             "The settings cannot be saved in " + Paths::DataDir().string() + ". This run keeps them in memory only.";
     if (!storeProblem.empty()) std::fprintf(stderr, "skijump: %s\n", storeProblem.c_str());
+    Intro2::nameWhenAsked = options.playerName;
 
     EngineOptions engineOptions;
     engineOptions.headless = options.headless;

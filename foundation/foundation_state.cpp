@@ -18,6 +18,7 @@
 #include "foundation/startup/initial_loader.h"
 #include "foundation/startup/input_control.h"
 #include "foundation/startup/intro1.h"
+#include "foundation/startup/intro2.h"
 #include "foundation/timing/do_on_main_thread.h"
 #include "foundation/timing/timers.h"
 
@@ -40,6 +41,7 @@ void ResetFoundationState() {
     InitialLoader::Reset();
     InputControl::Reset();
     Intro1::Reset();
+    Intro2::Reset();
     DoOnMainThread::Reset();
     Timers::Reset();
 }

@@ -123,6 +123,7 @@ std::optional<std::string> Play(GameMode mode, int seed) {
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = PlayerName;
     options.frames = MaxFrames;
     CommonFunctions::SeedRandom(seed);
     std::optional<std::string> tables;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "foundation/player/flags_loader.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/manage_level.h"
@@ -65,6 +66,10 @@ Routine Intro2::Sync() {
         Log::Error(std::string("FLAGS LOADING ERROR ") + e.what());
     }
     Log::Info("Sync() NAME CHECK NOW");
+    if (ProfileLoaded::SJP_default.MSP.name.empty() && !nameWhenAsked.empty()) {
+        ProfileLoaded::Get().MSP.name = nameWhenAsked;
+        ProfileLoaded::SaveSkiJumper(0, ProfileLoaded::defaultProfileID);
+    }
     if (ProfileLoaded::SJP_default.MSP.name.empty() && Prompt()) {
         Log::Warning("Sync() INTRO NAME NULL?");
         SetShown(LoadingPanel(), false);
@@ -74,6 +79,27 @@ Routine Intro2::Sync() {
     if (GameObject* panel = LoadingPanel()) panel->SetActive(false);
     if (GameObject* prompt = Prompt()) prompt->SetActive(false);
     Advance();
+}
+
+void Intro2::Reset() { nameWhenAsked.clear(); }
+
+void Intro2::ShowButton() {
+    GameObject* object = GameObject::Find("AdvanceIntroButton");
+    auto* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!button) return;
+    SetShown(object, true);
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([button] {
+        button->SetInteractable(false);
+        Save();
+        if (Intro2* intro = GameObject::FindObjectOfType<Intro2>()) intro->Advance();
+    });
+}
+
+void Intro2::HideButton() {
+    GameObject* object = GameObject::Find("AdvanceIntroButton");
+    SetShown(object, false);
+    if (auto* button = object ? object->GetComponent<Button>() : nullptr) button->onClick.RemoveAllListeners();
 }
 
 void Intro2::ApplyDifficultyChoice(int choice) {

@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 
 #include <climits>
+#include <string>
 
 class GameObject;
 
@@ -18,6 +19,8 @@ public:
 
     // The difficulty button chosen in the prompt, 0..3, or NoChoice.
     int difficultyChoice = NoChoice;
+    // A name given on the command line answers the prompt for a jumper without one (scripted runs).
+    static inline std::string nameWhenAsked;
 
     void Awake() override;
     void Start() override;
@@ -28,6 +31,11 @@ public:
     static void Save();
     void Advance();
     bool PromptShown() const;
+    // The prompt's advance button, shown once the typed name is long enough: a press saves the
+    // profile and advances, once.
+    static void ShowButton();
+    static void HideButton();
+    static void Reset();
 
 private:
     Routine Sync();

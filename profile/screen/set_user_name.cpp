@@ -7,11 +7,20 @@
 #include "foundation/helpers/common_functions.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/startup/intro2.h"
 #include "profile/screen/profile_title.h"
 
 namespace {
 
 bool OnFirstRunScreen() { return SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::Intro2; }
+
+// Letters, not bytes: a name of two accented letters is still too short.
+size_t CharacterCount(const std::string& text) {
+    size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
 
 }  // namespace
 
@@ -29,7 +38,13 @@ void SetUserName::SetUserNameText() {
     const std::string name =
         CommonFunctions::CleanString(field->GetText(), CommonFunctions::StringCleanType::ONLY_CUT_SPECIAL);
     ProfileLoaded::Get().MSP.name = name;
-    if (OnFirstRunScreen()) return;
+    if (OnFirstRunScreen()) {
+        if (CharacterCount(name) > 2)
+            Intro2::ShowButton();
+        else
+            Intro2::HideButton();
+        return;
+    }
     if (GameObject* title = ProfileTitle::Part("MainTitle"))
         if (Text* label = title->GetComponent<Text>()) label->SetText(name);
 }

@@ -19,17 +19,22 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(CommandLineTest, AnOptionIsNeverTakenAsTheValueOfAnother) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--data-dir", "--headless"}, {"--screenshot", "--log"}, {"--frames", "--headless"}, {"--data-dir"}};
+    const std::vector<std::vector<std::string>> cases = {{"--data-dir", "--headless"},
+                                                         {"--screenshot", "--log"},
+                                                         {"--frames", "--headless"},
+                                                         {"--data-dir"},
+                                                         {"--name", "--headless"}};
     for (const auto& args : cases) {
         CommandLineResult parsed = ParseCommandLine(args);
         EXPECT_FALSE(parsed.options) << args[0];
         EXPECT_FALSE(parsed.error.empty()) << args[0];
     }
-    CommandLineResult parsed = ParseCommandLine({"--data-dir", "-x", "--screenshot", "shot.png", "--headless"});
+    CommandLineResult parsed =
+        ParseCommandLine({"--data-dir", "-x", "--screenshot", "shot.png", "--headless", "--name", "ANNA BERG"});
     ASSERT_TRUE(parsed.options);
     EXPECT_EQ(parsed.options->dataDir, "-x");
     EXPECT_EQ(parsed.options->screenshot, "shot.png");
+    EXPECT_EQ(parsed.options->playerName, "ANNA BERG");
     EXPECT_TRUE(parsed.options->headless);
 }
 

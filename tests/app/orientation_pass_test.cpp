@@ -22,6 +22,7 @@ TEST(OrientationPass, RunsAfterEachSceneLoadAndOnceAfterARotation) {
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = "ALEX TESTER";
     options.frames = 900;
     int playFrames = 0, atArrival = 0, beforeRotation = 0, afterRotation = 0;
     ASSERT_EQ(RunGame(options,

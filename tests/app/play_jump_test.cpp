@@ -36,6 +36,7 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = "ALEX TESTER";
     options.frames = 60 * 120;
     options.log = true;
 

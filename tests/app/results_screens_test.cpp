@@ -335,8 +335,15 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     EXPECT_TRUE(startViews[0].shown && startViews[1].shown);
     EXPECT_EQ(startViews[0].type, PanelType::SERIES1);
     EXPECT_EQ(startViews[1].type, PanelType::SERIES2);
-    EXPECT_EQ(startViews[0].name, playerName);
-    EXPECT_EQ(startViews[1].name, playerName);
+    // The panel sets the surname in bold.
+    auto plain = [](std::string name) {
+        for (const char* tag : {"<b>", "</b>"})
+            for (size_t at; (at = name.find(tag)) != std::string::npos;) name.erase(at, std::string(tag).size());
+        return name;
+    };
+    EXPECT_FALSE(playerName.empty());
+    EXPECT_EQ(plain(startViews[0].name), playerName);
+    EXPECT_EQ(plain(startViews[1].name), playerName);
     EXPECT_FALSE(startViews[0].resultsPart);
     EXPECT_TRUE(startViews[1].resultsPart);
     EXPECT_FALSE(startViews[1].distance1.empty());

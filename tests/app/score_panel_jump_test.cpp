@@ -44,6 +44,7 @@ TEST(ScorePanelJump, TheLandedTutorialJumpIsShownOnTheScorePanel) {
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = "ALEX TESTER";
     options.frames = 60 * 120;
 
     std::optional<JumpDriver> driver;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/startup/intro1.h"
@@ -15,6 +16,7 @@
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/touch_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +39,16 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    int Run(int frames, const std::function<bool()>& afterEachFrame = {}) {
+    // A fresh install asks for a name first; `name` answers it before the start, empty leaves it
+    // to the player.
+    int Run(int frames, const std::function<bool()>& afterEachFrame = {}, std::string name = "ALEX TESTER") {
         log.Clear();
         CommandLine options;
         options.dataDir = folder.string();
         options.headless = true;
         options.frames = frames;
         options.log = true;
+        options.playerName = std::move(name);
         return RunGame(options, afterEachFrame);
     }
 
@@ -53,8 +58,43 @@ protected:
     LogCapture log;
 };
 
-TEST_F(StartupTest, AFirstStartGoesThroughTheStartUpScenesToTheTutorialJump) {
-    ASSERT_EQ(Run(600), 0);
+TEST_F(StartupTest, AFirstStartAsksForANameAndADifficultyAndGoesOnToTheTutorialJump) {
+    // The player's hand: the way on shows only once the name has three letters.
+    std::vector<bool> advanceShown;
+    TouchScript hand({
+        WaitFor([] {
+            return SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::Intro2 &&
+                   GameObject::Find("NamePrompt") && GameObject::Find("NamePrompt")->transform.LocalScale().x == 1;
+        }),
+        TapAt([] { return CentreOf(GameObject::Find("InputName")); }),
+        TouchStep([](int frame) {
+            if (frame == 0) Input::InjectText("AL");
+            return frame >= 3;
+        }),
+        TouchStep([&advanceShown](int frame) {
+            if (frame > 0) return frame >= 3;
+            advanceShown.push_back(GameObject::Find("AdvanceIntroButton")->transform.LocalScale().x == 1);
+            Input::InjectText("EX");
+            return false;
+        }),
+        TouchStep([&advanceShown](int) {
+            advanceShown.push_back(GameObject::Find("AdvanceIntroButton")->transform.LocalScale().x == 1);
+            return true;
+        }),
+        TapAt([] { return CentreOf(GameObject::Find("Option 3")); }),
+        TapAt([] { return CentreOf(GameObject::Find("AdvanceIntroButton")); }),
+    });
+    bool handDone = false;
+    ASSERT_EQ(Run(
+                  900,
+                  [&] {
+                      handDone = !hand.Frame();
+                      return !handDone || SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene;
+                  },
+                  ""),
+              0);
+    EXPECT_TRUE(handDone);
+    EXPECT_EQ(advanceShown, (std::vector<bool>{false, true}));
     EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "PlayScene"}));
 
     std::unique_ptr<Store> store = Store::Open(folder);
@@ -64,7 +104,8 @@ TEST_F(StartupTest, AFirstStartGoesThroughTheStartUpScenesToTheTutorialJump) {
     EXPECT_EQ(store->GetInt("TUTORIAL_ON"), 1);
     EXPECT_EQ(store->GetInt("PLAY_SESSION_COUNT"), 1);
     EXPECT_EQ(store->GetInt("MUSIC_ON"), 1);
-    EXPECT_EQ(store->GetInt("CPU_DIFFICULTY"), 2);
+    EXPECT_EQ(store->GetInt("CPU_DIFFICULTY"), 2) << "EXPERT";
+    EXPECT_NE(store->GetString("sjpdataID0_0").find("\"name\":\"ALEX\""), std::string::npos);
     EXPECT_EQ(store->GetInt("GENERIC_SETTING40"), 3);
     EXPECT_EQ(store->GetInt("GENERIC_SETTING25"), 3);
     EXPECT_EQ(store->GetInt("VERSION_BUILD_INDEX"), 29);

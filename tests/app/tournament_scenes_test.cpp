@@ -57,6 +57,7 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = "ALEX TESTER";
     options.frames = 60 * 900;
 
     std::vector<HillPlayed> hills;

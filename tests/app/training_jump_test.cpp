@@ -67,6 +67,7 @@ Played Play(const Training& training) {
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = "ALEX TESTER";
     options.frames = 60 * 120;
 
     Played played;

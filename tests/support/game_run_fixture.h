@@ -22,6 +22,8 @@ protected:
         folder = std::filesystem::temp_directory_path() / ("skijump-run-" + std::to_string(std::random_device{}()));
         options.dataDir = folder.string();
         options.headless = true;
+        // A fresh install would ask for a name first; the tests play as a named jumper.
+        options.playerName = "ALEX TESTER";
         options.frames = 1500;
     }
     void TearDown() override {

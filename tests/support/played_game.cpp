@@ -13,6 +13,7 @@ PlayedGame::PlayedGame(int seconds)
     std::filesystem::create_directories(folder);
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = "ALEX TESTER";
     options.frames = 60 * seconds;
 }
 
