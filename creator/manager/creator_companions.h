@@ -10,7 +10,11 @@
 #include "creator/registry/property_key.h"
 #include "engine/core/component.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+class Transform;
 
 // The scene object that carries the two terrain tools and the creator's mouse input.
 inline constexpr const char* CreatorHelperObjectName = "ManagerHelper";
@@ -23,6 +27,16 @@ public:
                                  bool skip_complex_refresh = false) = 0;
     virtual void SwitchHillCreatorView(HCView type, bool skip_complex_refresh = false) = 0;
     virtual HCView GetCreatorViewType() const = 0;
+    // What the canvas buttons call.
+    virtual void SwitchCurrentHill(bool IsUp) = 0;
+    // Store the cleaned name and return it; the field keeps what was typed.
+    virtual std::string SetHillNamePass(std::string_view text) = 0;
+    virtual std::string SetComplexNamePass(std::string_view text) = 0;
+    virtual void OpenHelp() = 0;
+    virtual void SwitchLive() = 0;
+    virtual void SwitchComplexView(Transform& button) = 0;
+    virtual void SwitchModelView(Transform& button) = 0;
+    virtual void RandomizeProperties(const std::vector<PropertyKey>& keys) = 0;
 };
 
 // The creator's nine canvases and their menus.
