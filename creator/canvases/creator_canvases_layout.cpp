@@ -11,6 +11,8 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/helpers/colors_library.h"
+#include "presentation/themes/theme_controller.h"
 #include "ui/grid/hill_item_template.h"
 #include "ui/grid/populate_grid.h"
 #include "ui/pickers/section_picker_manager.h"
@@ -37,7 +39,7 @@ struct Frame {
         if (landscape) return panel.Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(LandscapePanelWidth + 2 * Margin, 0);
         return panel.Stretch();
     }
-    float PanelWidth() const { return (landscape ? LandscapePanelWidth : width) - 2 * Margin; }
+    float PanelWidth() const { return landscape ? LandscapePanelWidth : width - 2 * Margin; }
 };
 
 UiNode BackButton(UiNode header, const char* name, const char* label = "BACK") {
@@ -46,7 +48,7 @@ UiNode BackButton(UiNode header, const char* name, const char* label = "BACK") {
 
 // The tab bar and its pages below a header: the bar's buttons are its children and the pages
 // the children of its sibling "Sections", as the tab bar expects.
-UiNode TabbedPages(UiNode panel, SectionPickerType kind, const auto& tabs, int columns) {
+UiNode TabbedPages(UiNode panel, SectionPickerType kind, const auto& tabs, int columns, float bottom = 0) {
     const int rows = (static_cast<int>(tabs.size()) + columns - 1) / columns;
     const float barHeight = static_cast<float>(rows) * ButtonHeight + static_cast<float>(rows - 1) * Gap;
     const float top = Margin + HeaderHeight + Gap;
@@ -65,7 +67,7 @@ UiNode TabbedPages(UiNode panel, SectionPickerType kind, const auto& tabs, int c
         tab.Object()->AddComponent<Button>()->SetTargetGraphic(line.Get<UiImage>());
         tab.Label("Text", std::string("<b>") + tabs[i] + "</b>", 32).Stretch(0, 0, 0, 12).Color(Ink());
     }
-    return panel.Node("Sections").Stretch(Margin, Margin, Margin, top + barHeight + Gap);
+    return panel.Node("Sections").Stretch(Margin, Margin + bottom, Margin, top + barHeight + Gap);
 }
 
 void FitTabs(UiNode panel, float width, int columns) {
@@ -98,13 +100,19 @@ void BuildHillScreen(const Frame& f) {
                                                             {"ModelViewSwitcher", "3D\nVIEW"},
                                                             {"LiveViewSwitcher0", "LIVE"},
                                                             {"HC_Load_template", "TEMPLATES"}};
+    // Portrait: a column down the right edge, clear of the hill's profile; landscape, where the
+    // screen is short: along the top bar, between the hill counter and help.
     const float columnTop = Margin + HeaderHeight + Gap + ButtonHeight + Gap;
-    for (int i = 0; i < 4; ++i)
-        CardButton(canvas, switches[i].first, switches[i].second, 260, 34)
-            .Anchor({1, 1})
-            .Pivot({1, 1})
-            .Position(-Margin, -columnTop - static_cast<float>(i) * (140 + Gap))
-            .Size(260, 140);
+    for (int i = 0; i < 4; ++i) {
+        UiNode button = CardButton(canvas, switches[i].first, switches[i].second, 260, 34).Size(260, 140);
+        if (f.landscape)
+            button.Anchor({1, 1})
+                .Pivot({1, 1})
+                .Size(230, ButtonHeight)
+                .Position(-Margin - ButtonHeight - Gap - static_cast<float>(3 - i) * (230 + Gap), -Margin - 10);
+        else
+            button.Anchor({1, 1}).Pivot({1, 1}).Position(-Margin, -columnTop - static_cast<float>(i) * (140 + Gap));
+    }
     canvas.Label("ReloadingHillHC", "<b>RELOADING HILL...</b>", 48).Size(700, 120).Color(Ink()).Active(false);
 
     // Portrait: the screens above the wide primary button; landscape: side by side, primary right.
@@ -146,10 +154,13 @@ void BuildComplexParameters(const Frame& f) {
     UiNode panel = f.Panel(canvas);
     UiNode header = Header(panel, "VENUE");
     BackButton(header, "ComplexBack");
-    CardButton(header, "ScreenShaper", "<b>SHAPE</b>", 220).Anchor({1, 0.5f}).Pivot({1, 0.5f});
-    CardButton(header, "ScreenArrange", "<b>ARRANGE</b>", 240).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Position(-244, 0);
-    UiNode sections =
-        TabbedPages(panel, SectionPickerType::HILL_CREATOR_COMPLEX_PARAMETERS, PropertyPages::VenueTabs, 4);
+    // The terrain tools along the bottom, in thumb reach.
+    UiNode tools = panel.Node("Tools").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Position(0, Margin);
+    tools.Size(-2 * Margin, ButtonHeight);
+    CardButton(tools, "ScreenArrange", "<b>ARRANGE OBJECTS</b>", 0).Anchors({0, 0}, {0.49f, 1}).Size(0, 0);
+    CardButton(tools, "ScreenShaper", "<b>SHAPE TERRAIN</b>", 0).Anchors({0.51f, 0}, {1, 1}).Size(0, 0);
+    UiNode sections = TabbedPages(panel, SectionPickerType::HILL_CREATOR_COMPLEX_PARAMETERS, PropertyPages::VenueTabs,
+                                  4, ButtonHeight + Gap);
     FitTabs(panel, f.PanelWidth(), 4);
     PropertyPages::BuildVenuePages(sections, f.PanelWidth());
 }
@@ -159,8 +170,9 @@ void BuildTest(const Frame& f) {
     UiNode header = Header(canvas, "TEST JUMP");
     BackButton(header, "TestBack");
     const float width = f.landscape ? LandscapePanelWidth : f.width - 2 * Margin;
-    UiNode scripts =
-        canvas.Image("Scripts", Card()).Anchor({f.landscape ? 1.0f : 0.5f, 0}).Pivot({f.landscape ? 1.0f : 0.5f, 0});
+    UiNode scripts = canvas.Image("Scripts", ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
+                         .Anchor({f.landscape ? 1.0f : 0.5f, 0})
+                         .Pivot({f.landscape ? 1.0f : 0.5f, 0});
     scripts.Position(f.landscape ? -Margin : 0, Margin).Size(width, 260);
     scripts.Label("Label", "CUSTOM SCRIPTS", 36, TextAnchor::MIDDLE_LEFT)
         .Anchors({0, 1}, {1, 1})
@@ -177,7 +189,7 @@ void BuildTest(const Frame& f) {
 
 void BuildTemplatePicker(const Frame& f) {
     UiNode canvas = f.Canvas(HCView::TEMPLATE, true);
-    UiNode header = Header(canvas, "CHOOSE A TEMPLATE");
+    UiNode header = Header(canvas, "TEMPLATES");
     BackButton(header, "TemplateBack");
     const int columns = f.landscape ? 3 : 2;
     UiNode hills = canvas.ScrollView("Templates").Stretch(0, Margin, 0, Margin + HeaderHeight + Gap);
@@ -213,8 +225,8 @@ void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const ch
         .Anchor({1, 0.5f})
         .Pivot({1, 0.5f})
         .Position(-224, 0);
-    glm::vec4 shade = Background();
-    shade.a = 0.92f;
+    glm::vec4 shade = Card();
+    shade.a = 0.9f;
     UiNode panel = canvas.Image(panelName, shade);
     if (f.landscape)
         panel.Anchors({1, 0}, {1, 1})

@@ -140,10 +140,12 @@ std::string TitleOf(std::string_view cell) {
             if (!title.ends_with(' ')) title += ' ';
             continue;
         }
-        const bool wordStart =
-            i > 0 &&
-            ((std::isupper(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(cell[i - 1]))) ||
-             (std::isdigit(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(cell[i - 1]))));
+        const auto upper = [&](size_t at) { return std::isupper(static_cast<unsigned char>(cell[at])) != 0; };
+        const auto lower = [&](size_t at) { return std::islower(static_cast<unsigned char>(cell[at])) != 0; };
+        const auto digit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(cell[at])) != 0; };
+        // "PositionYStart": a capital starts a word after a small letter, or before one.
+        const bool wordStart = i > 0 && ((upper(i) && (!upper(i - 1) || (i + 1 < cell.size() && lower(i + 1)))) ||
+                                         (digit(i) && !digit(i - 1)));
         if (wordStart && !title.ends_with(' ')) title += ' ';
         title += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -234,8 +236,10 @@ public:
         const float each = (width * 0.66f - RowGap * 5) / 6;
         for (size_t i = 0; i < swatches.names.size(); ++i) {
             const float x = -static_cast<float>(swatches.names.size() - 1 - i) * (each + RowGap);
-            UiNode swatch = row.Button(swatches.names[i], "", glm::vec4(1)).Anchor({1, 0.5f}).Pivot({1, 0.5f});
-            swatch.Position(x, 0).Size(each, ButtonHeight);
+            // A frame in the card colour keeps a swatch of the background's own colour visible.
+            UiNode frame = row.Image(swatches.names[i] + "Frame", Ink()).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+            frame.Position(x, 0).Size(each, ButtonHeight);
+            UiNode swatch = frame.Button(swatches.names[i], "", glm::vec4(1)).Stretch(6, 6, 6, 6);
             swatch.Object()->AddComponent<ColorPickerTemp>();
         }
     }

@@ -11,7 +11,7 @@
 namespace PropertyPages {
 
 inline constexpr std::array<const char*, 8> HillTabs = {"PHYSICS", "IN-RUN", "COLUMNS", "SIDES",
-                                                        "STAIRS",  "FENCE",  "LANDING", "SLOPE FENCE"};
+                                                        "STAIRS",  "FENCE",  "LANDING", "SLOPE\nFENCE"};
 inline constexpr std::array<const char*, 4> VenueTabs = {"VENUE", "TERRAIN", "FOREST", "OBJECTS"};
 inline constexpr float CellHeight = 170;
 
