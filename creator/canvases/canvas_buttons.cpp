@@ -163,7 +163,7 @@ void HillCreatorCanvasManager::WireScreenButtons() {
             button->onClick.RemoveAllListeners();
             button->onClick.AddListener(
                 controller([switchIt, at = Ref<GameObject>(&button->GetGameObject())](CreatorController& c) {
-                    if (at) (c.*switchIt)(at->transform);
+                    if (at) (c.*switchIt)(&at->transform);
                 }));
         }
     for (const CreatorCanvasNames::ScreenButton& row : CreatorCanvasNames::ScreenButtons)

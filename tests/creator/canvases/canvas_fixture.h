@@ -29,9 +29,18 @@ public:
     std::string SetComplexNamePass(std::string_view text) override { return complexNames.emplace_back(text); }
     void OpenHelp() override { ++helps; }
     void SwitchLive() override { ++lives; }
-    void SwitchComplexView(Transform&) override { ++complexViews; }
-    void SwitchModelView(Transform&) override { ++modelViews; }
-    void RandomizeProperties(const std::vector<PropertyKey>& keys) override { randomized.push_back(keys); }
+    void SwitchComplexView(Transform*) override { ++complexViews; }
+    void SwitchModelView(Transform*) override { ++modelViews; }
+    void RandomizeProperties(std::vector<PropertyKey> keys) override { randomized.push_back(std::move(keys)); }
+    void RecalculatecameraPass() override {}
+    // The cells' side is answered by the cell tests' controller on the same object.
+    void AmITouchingAButton(bool) override {}
+    void StopScroll() override {}
+    void StartScroll() override {}
+    void RevertPropertiesValues() override {}
+    void TriggerBlock(const PropertyKey&, float) override {}
+    glm::vec4 GetColor(ColorPickerType, int) const override { return glm::vec4(0, 0, 0, 1); }
+    void SetColor(ColorPickerType, int, glm::vec4, bool) override {}
 };
 
 class CreatorCanvasTest : public DialogTest {
