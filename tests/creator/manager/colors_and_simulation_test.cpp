@@ -73,6 +73,9 @@ class SimulateButtonTest : public CreatorOnHillTest {
 protected:
     void SetUp() override {
         CreatorOnHillTest::SetUp();
+        // The scene's own button, as the canvases lay it out; a bare one where they are missing.
+        button = GameObject::Find(HillCreatorManager::SimulateButtonName, true);
+        if (button) return;
         button = GameObject::Create(HillCreatorManager::SimulateButtonName);
         button->AddComponent<UiImage>();
         button->AddComponent<Button>();
