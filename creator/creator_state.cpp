@@ -1,9 +1,11 @@
 #include "creator/creator_state.h"
 
+#include "creator/clipboard/hill_creator_clipboard.h"
 #include "creator/manager/creator_view_state.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 
 void ResetCreatorState() {
+    HillCreatorClipboard::Reset();
     CreatorViewState::Reset();
     HillCreatorVariablesStorage::Reset();
 }
