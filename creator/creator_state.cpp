@@ -3,9 +3,11 @@
 #include "creator/clipboard/hill_creator_clipboard.h"
 #include "creator/manager/creator_view_state.h"
 #include "creator/registry/hill_creator_variables_storage.h"
+#include "creator/telemetry/telemetry.h"
 
 void ResetCreatorState() {
     HillCreatorClipboard::Reset();
     CreatorViewState::Reset();
     HillCreatorVariablesStorage::Reset();
+    Telemetry::Reset();
 }

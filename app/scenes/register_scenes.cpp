@@ -2,6 +2,8 @@
 
 #include "app/scenes/play_hud.h"
 #include "app/scenes/scene_builders.h"
+#include "creator/telemetry/telemetry.h"
+#include "creator/telemetry/telemetry_window_manager.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "hill/venue/hill_complex_manager.h"
@@ -87,4 +89,6 @@ void RegisterScenes() {
     InstallVenueHooks();
     InstallCompetitionHooks();
     PlayHud::Install();
+    Telemetry::Install();
+    TelemetryWindowManager::RegisterTemplate();
 }
