@@ -61,6 +61,7 @@ void RegisterScenes() {
         {N::StatsScene, BuildStatsScene},
         {N::InventoryScene, BuildInventoryScene},
         {N::CompetitorsScene, BuildCompetitorsScene},
+        {N::CreatorAllView, BuildCreatorAllViewScene},
         {N::SettingsScene, BuildSettingsScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
