@@ -63,6 +63,7 @@ void RegisterScenes() {
         {N::CompetitorsScene, BuildCompetitorsScene},
         {N::CreatorAllView, BuildCreatorAllViewScene},
         {N::SettingsScene, BuildSettingsScene},
+        {N::CreatorScene, BuildCreatorScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));
@@ -88,6 +89,7 @@ void RegisterScenes() {
     SettingsTemplates::Register();
     RegisterSceneHooks();
     InstallVenueHooks();
+    RegisterCreatorScene();
     InstallCompetitionHooks();
     PlayHud::Install();
     Telemetry::Install();
