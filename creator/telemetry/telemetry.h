@@ -24,7 +24,11 @@ public:
     // nothing changes.
     static void VenueBuilt(GameMode mode, const HillData* currentHill, const InRunData* IRD, const SlopeData* SD);
 
-    // The jumper reports its take-offs, flights and touchdowns here from now on.
+    // The same for the venue just built in the scene, on the hill the creator edits.
+    static void CreatorVenueBuilt();
+
+    // The jumper reports its take-offs, flights and touchdowns here from now on; they count while
+    // the record is on and the game is in the creator.
     static void Install();
 
     // Off with an empty record, as at program start.

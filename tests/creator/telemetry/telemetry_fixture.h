@@ -9,6 +9,7 @@
 #include "creator/telemetry/telemetry_window_template.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "foundation/games/game_mode_manager.h"
 #include "hill/geometry/in_run_data.h"
 #include "hill/geometry/slope_data.h"
 #include "hill/records/hill_data.h"
@@ -37,12 +38,16 @@ struct SyntheticTelemetryHill {
     }
 };
 
+// The current game, in `mode`: the jumper's reports count only while it is the creator's.
+inline void PlayGameOf(GameMode mode) { GameModeManager::GameModel = GameModel::Create(mode, nullptr, std::nullopt); }
+
 class TelemetryWindowTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         Telemetry::Install();
         TelemetryWindowManager::RegisterTemplate();
+        PlayGameOf(GameMode::CREATOR_MODE);
     }
 
     // A window content in the scene, as the creator's telemetry button opens it.

@@ -24,6 +24,7 @@ protected:
         RegisterWindowTemplates();
         TelemetryWindowManager::RegisterTemplate();
         Telemetry::Install();
+        PlayGameOf(GameMode::CREATOR_MODE);
     }
 
     GlRenderer* renderer = nullptr;

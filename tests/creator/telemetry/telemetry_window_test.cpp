@@ -114,6 +114,7 @@ TEST_F(TelemetryWindowTest, ReportsCountOnlyWhileAVenueIsEditedInTheCreator) {
         {GameMode::CREATOR_TESTING, true, true, false}, {GameMode::TOURNAMENT, true, false, false},
     };
     for (const Case& c : cases) {
+        PlayGameOf(c.mode);
         Telemetry::Turn(c.wasOn);
         Telemetry::VenueBuilt(c.mode, c.withHill ? &venue.hill : nullptr, &venue.IRD, &venue.SD);
         EXPECT_EQ(Telemetry::isOn(), c.on) << static_cast<int>(c.mode);
@@ -124,6 +125,16 @@ TEST_F(TelemetryWindowTest, ReportsCountOnlyWhileAVenueIsEditedInTheCreator) {
         EXPECT_EQ(Telemetry::telemetry.HT.landingImpacts.size(), c.on ? 1u : 0u);
         EXPECT_EQ(Telemetry::telemetry.JT.flightHeightMax, c.on ? 2 : 0);
     }
+}
+
+// A record the creator left on does not follow the player into a training jump.
+TEST_F(TelemetryWindowTest, ARecordLeftOnIsSilentInAnotherGame) {
+    BuildInCreator(SyntheticTelemetryHill());
+    PlayGameOf(GameMode::TRAINING);
+    Jumper().takeOff(88);
+    Land(1000);
+    EXPECT_TRUE(Telemetry::telemetry.HT.takeOffVelocities.empty());
+    EXPECT_TRUE(Telemetry::telemetry.HT.landingImpacts.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "jumper/physics/values_meter.h"
 #include "jumper/simulation/sim_control.h"
 #include "jumper/simulation/sim_trigger.h"
+#include "tests/creator/telemetry/telemetry_fixture.h"
 #include "tests/jumper/synthetic_hill.h"
 #include "tests/support/store_fixture.h"
 
@@ -19,6 +20,7 @@ using TestJumpTelemetry = StoreTest;
 TEST_F(TestJumpTelemetry, ATestJumpIsRecordedFromTakeOffToTouchdown) {
     Engine engine({.headless = true, .frameTime = 1.0f / 60});
     Telemetry::Install();
+    PlayGameOf(GameMode::CREATOR_MODE);
     Telemetry::Turn(true);
     SyntheticHill h = SyntheticHill::Build();
     h.Spawn();
