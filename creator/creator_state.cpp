@@ -1,11 +1,15 @@
 #include "creator/creator_state.h"
 
 #include "creator/canvases/canvas_links.h"
+#include "creator/clipboard/hill_creator_clipboard.h"
 #include "creator/manager/creator_view_state.h"
 #include "creator/registry/hill_creator_variables_storage.h"
+#include "creator/telemetry/telemetry.h"
 
 void ResetCreatorState() {
     CanvasLinks::Reset();
+    HillCreatorClipboard::Reset();
     CreatorViewState::Reset();
     HillCreatorVariablesStorage::Reset();
+    Telemetry::Reset();
 }

@@ -5,6 +5,7 @@
 #include "creator/manager/hill_creator_live_view_manager.h"
 #include "creator/manager/hill_creator_manager.h"
 #include "creator/registry/hill_creator_variables_storage.h"
+#include "creator/telemetry/telemetry.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "hill/venue/hill_complex_manager.h"
@@ -37,7 +38,10 @@ void BuildHillCreator() {
 
 void RegisterCreatorScene() {
     HillCreatorManager::RegisterTemplates();
-    VenueHooks::Current().creatorBuilt = SetUpCreatorAfterBuild;
+    VenueHooks::Current().creatorBuilt = [](bool first_start) {
+        SetUpCreatorAfterBuild(first_start);
+        Telemetry::CreatorVenueBuilt();
+    };
 }
 
 // The venue builder comes last: its first build runs the creator's set-up on "HillCreator".

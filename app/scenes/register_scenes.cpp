@@ -2,6 +2,8 @@
 
 #include "app/scenes/play_hud.h"
 #include "app/scenes/scene_builders.h"
+#include "creator/telemetry/telemetry.h"
+#include "creator/telemetry/telemetry_window_manager.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "hill/venue/hill_complex_manager.h"
@@ -59,6 +61,7 @@ void RegisterScenes() {
         {N::StatsScene, BuildStatsScene},
         {N::InventoryScene, BuildInventoryScene},
         {N::CompetitorsScene, BuildCompetitorsScene},
+        {N::CreatorAllView, BuildCreatorAllViewScene},
         {N::SettingsScene, BuildSettingsScene},
         {N::CreatorScene, BuildCreatorScene},
     };
@@ -89,4 +92,6 @@ void RegisterScenes() {
     RegisterCreatorScene();
     InstallCompetitionHooks();
     PlayHud::Install();
+    Telemetry::Install();
+    TelemetryWindowManager::RegisterTemplate();
 }

@@ -17,6 +17,7 @@ void BuildResultsScene(Scene& scene);
 void BuildStatsScene(Scene& scene);
 void BuildInventoryScene(Scene& scene);
 void BuildCompetitorsScene(Scene& scene);
+void BuildCreatorAllViewScene(Scene& scene);
 void BuildSettingsScene(Scene& scene);
 void BuildCreatorScene(Scene& scene);
 

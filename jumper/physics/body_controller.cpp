@@ -7,6 +7,7 @@
 #include "jumper/physics/aerodynamics.h"
 #include "jumper/physics/gravity.h"
 #include "jumper/physics/jump_constants.h"
+#include "jumper/physics/jump_telemetry_hooks.h"
 #include "jumper/physics/values_meter.h"
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
@@ -29,10 +30,22 @@ void BodyController::FixedUpdate() {
     auto* body = GetComponent<Rigidbody2D>();
     auto* manager = GetComponent<StateManager>();
     if (!body || !manager) return;
-    if (auto* meter = GetComponent<ValuesMeter>()) meter->PhysicsStep();
+    if (auto* meter = GetComponent<ValuesMeter>()) {
+        meter->PhysicsStep();
+        ReportFlightHeight(manager->GetCurrentState(), *meter);
+    }
     ParametersCalculation(manager->GetCurrentState(), controlAngle ? controlAngle() : 0, false);
     if (auto* gravity = GetComponent<Gravity>()) body->AddForce(gravity->Force());
     if (auto* aero = GetComponent<Aerodynamics>()) aero->ApplyForces(*body);
+}
+
+void BodyController::ReportFlightHeight(State state, const ValuesMeter& meter) {
+    const auto& flight = JumpTelemetryHooks::Current().flight;
+    auto* props = GetComponent<SkiJumperProperties>();
+    if (!flight || !props || props->type != PlayerType::SIMULATION) return;
+    if (state == State::STATE_INAIR || state == State::STATE_BOUNCE || state == State::STATE_FLYING ||
+        state == State::STATE_LANDING)
+        flight(meter.DistanceToGround());
 }
 
 void BodyController::StopRigidbody() {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class ValuesMeter;
+
 class BodyController : public Component {
 public:
     void Awake() override;
@@ -64,6 +66,8 @@ public:
     glm::vec2 BounceForce{0.0f};
 
 private:
+    // A test jumper's height above the ground in each step of its flight, for the creator's figures.
+    void ReportFlightHeight(State state, const ValuesMeter& meter);
     void StartDragRamp(float target);
     Routine DragRamp(float target);
 

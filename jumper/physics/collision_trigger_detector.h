@@ -20,4 +20,8 @@ public:
 
     // Test jumpers are measured a little short: 0.5 % of the distance, between 0.25 and 5 m.
     static float SimulationShortening(float distance);
+
+private:
+    // The landing's figures, for whoever records test jumps.
+    void ReportTouchdown(const Collision2D& collision, float distance);
 };

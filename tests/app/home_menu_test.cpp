@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/games/game_data_manager.h"
@@ -16,12 +15,12 @@
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_mini_data.h"
 #include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
 #include "tests/support/touch_steps.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/grid/hill_grid_screen.h"
 #include "ui/grid/hill_picker_data.h"
 #include "ui/navigation/navigation.h"
-#include "ui/pickers/scroll_rect_adjust.h"
 
 #include <gtest/gtest.h>
 
@@ -35,40 +34,11 @@ namespace {
 
 using Step = TouchStep;
 
-UiNode Menu() { return UiNode(GameObject::Find(HomeMenu::CanvasName)); }
+UiNode Menu() { return HomeMenuNode(); }
 
-Step TapPath(std::string path) {
-    return TapAt([path] { return CentreOf(Menu().Find(path)); });
-}
+Step TapPath(std::string path) { return TapHomePath(std::move(path)); }
 
-// A finger drawn steadily right to left across most of a page turns the pager one page on (a quick
-// flick would carry it on by its speed).
-Step SwipeOn(std::string pagerPath) {
-    auto from = std::make_shared<glm::vec2>();
-    auto to = std::make_shared<glm::vec2>();
-    return [pagerPath, from, to](int frame) {
-        constexpr int Moves = 40;
-        if (frame == 0) {
-            UiNode pager = Menu().Find(pagerPath);
-            const auto corners = pager.Find("Viewport/Content")
-                                     .Object()
-                                     ->transform.Children()[0]
-                                     ->Owner()
-                                     .GetComponent<RectTransform>()
-                                     ->GetWorldCorners();
-            const float cardPixels = corners[2].x - corners[0].x;
-            const float page = ScrollRectAdjust::PageWidth * cardPixels / 560.0f;
-            *from = CentreOf(pager) + glm::vec2(0.4f * page, 0);
-            *to = *from - glm::vec2(0.8f * page, 0);
-            Input::InjectTouch(0, TouchPhase::BEGAN, *from);
-        } else if (frame <= Moves) {
-            Input::InjectTouch(0, TouchPhase::MOVED, glm::mix(*from, *to, float(frame) / Moves));
-        } else if (frame == Moves + 1) {
-            Input::InjectTouch(0, TouchPhase::ENDED, *to);
-        }
-        return frame >= Moves + 90;
-    };
-}
+Step SwipeOn(std::string pagerPath) { return SwipeHomePagerOn(std::move(pagerPath)); }
 
 std::string DialogText() {
     DialogManager* manager = DialogManager::Find();
@@ -107,9 +77,7 @@ protected:
     }
 };
 
-std::string PlayCard(int index) {
-    return std::string(HomeMenu::PlayPagerPath) + "/Viewport/Content/" + HomeMenu::PlayCards[index] + "/StartGame";
-}
+std::string PlayCard(int index) { return HomePlayCard(index); }
 
 UiNode GridHill(int index) {
     UiNode grid = UiNode(GameObject::Find(HillGridScreen::CanvasName)).Find(HillGridScreen::GridPath);
@@ -155,8 +123,8 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
     // The start-up opens the play pager on its second page, the tournament.
     steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
     steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
+    // The creator's card opens its venue list (tests/app/creator_all_view_test.cpp).
     check(TapPath(PlayCard(3)), "Challenge");
-    // The creator's card opens the creator scene (tests/creator/manager go through it).
     steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/ONLINE"));
     for (int i = 0; i < 3; ++i) {
         check(TapPath(std::string(HomeMenu::OnlinePagerPath) + "/Viewport/Content/" + HomeMenu::OnlineCards[i] +

@@ -38,7 +38,7 @@ std::function<void()> PlayCard(int index) {
     case 1: return Run(&ManageLevel::StartNewTournament);
     case 2: return Run(&ManageLevel::StartNewSeason);
     case 3: return Open(N::ChallengeScene, &ManageLevel::LoadChallenge);
-    default: return Open(N::CreatorScene, &ManageLevel::RunCreatorBuildNewHill);
+    default: return Open(N::CreatorAllView, &ManageLevel::LoadCreatorAllHillsView);
     }
 }
 

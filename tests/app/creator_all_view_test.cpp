@@ -1,0 +1,158 @@
+// The hill creator's venue list reached from the home menu by a player's finger alone: the
+// creator's card opens it on the online hills, the own-hills tab shows the player's stored venues
+// (the venue buttons on each venue's first hill), and a tap on a hill
+// starts the creator on it. A reopened list keeps the own-hills tab until a visit home.
+#include "app/game_app.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/games/game_mode_manager.h"
+#include "foundation/scenes/scenes_numeration.h"
+#include "hill/store/hill_loader_xml.h"
+#include "tests/hill/sample_hills.h"
+#include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
+#include "ui/grid/creator_all_view_screen.h"
+#include "ui/grid/hill_picker_data.h"
+#include "ui/pickers/hill_creator_all_section_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Step = TouchStep;
+
+UiNode Screen() { return UiNode(GameObject::Find(CreatorAllViewScreen::CanvasName)); }
+
+std::vector<GameObject*> Items() {
+    std::vector<GameObject*> items;
+    UiNode grid = Screen().Find(CreatorAllViewScreen::PlayerGridPath);
+    if (grid.Valid())
+        for (Transform* child : grid.Object()->transform.Children()) items.push_back(&child->Owner());
+    return items;
+}
+
+// What an item shows: "venue / hill".
+std::string Shown(GameObject* item) {
+    const auto& content = item->FindChild("Content")->transform.Children();
+    return content[2]->Owner().GetComponent<Text>()->GetText() + " / " +
+           content[3]->Owner().GetComponent<Text>()->GetText();
+}
+
+bool Visible(const char* page) {
+    GameObject* node = Screen().Find(std::string("Body/Sections/") + page).Object();
+    return node && node->transform.LocalScale().x > 0;
+}
+
+Step TapOnScreen(std::string path) {
+    return TapAt([path] { return CentreOf(Screen().Find(path)); });
+}
+
+int ActiveScene() { return SceneManager::GetActiveScene().BuildIndex(); }
+
+class CreatorAllViewTest : public InstalledGameTest {
+protected:
+    void SetUp() override {
+        InstalledGameTest::SetUp();
+        options.frames = 60 * 60;
+        std::unique_ptr<Store> store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+        for (auto [name, hills] : {std::pair{"ALPINE PARK", 2}, std::pair{"FJORD BOWL", 1}}) {
+            HillComplexData venue = SmallVenue(hills);
+            venue.complex_name = name;
+            for (int i = 0; i < hills; ++i)
+                venue.hills[i].construction.hill_name = std::string("HILL ") + char('A' + i);
+            HillLoaderXml::AddComplex(venue, DataModel::HillType::CREATOR);
+        }
+        store->Save();
+        Store::SetCurrent(nullptr);
+        ResetProcessState();
+    }
+
+    // Plays the steps from the home scene on; fails when they do not all run.
+    void Play(std::deque<Step> steps) {
+        int homeFrames = 0, stepFrame = 0;
+        RunGame(options, [&] {
+            if (steps.empty()) return false;
+            if (homeFrames < 30) {
+                if (ActiveScene() == ScenesNumeration::HomeScene && HomeMenuNode().Valid()) ++homeFrames;
+                return true;
+            }
+            if (steps.front()(stepFrame++)) {
+                steps.pop_front();
+                stepFrame = 0;
+            }
+            return true;
+        });
+        EXPECT_TRUE(steps.empty()) << steps.size() << " steps were not reached";
+    }
+
+    static std::deque<Step> OpenFromHome() {
+        // The start-up opens the play pager on its second page; the creator's card is the fifth.
+        std::deque<Step> steps;
+        for (int page = 1; page < 4; ++page) steps.push_back(SwipeHomePagerOn(HomeMenu::PlayPagerPath));
+        steps.push_back(TapHomePath(HomePlayCard(4)));
+        steps.push_back(WaitFor([] { return ActiveScene() == ScenesNumeration::CreatorAllView && Screen().Valid(); }));
+        steps.push_back([](int frame) { return frame > 30; });
+        return steps;
+    }
+};
+
+TEST_F(CreatorAllViewTest, TheOwnHillsTabListsTheStoredVenuesAndATapOpensOneInTheCreator) {
+    bool onlineFirst = false, playerHidden = false, playerShown = false;
+    std::vector<std::string> shown;
+    std::vector<bool> venueButtons;
+    HillPick tapped;
+    std::deque<Step> steps = OpenFromHome();
+    steps.push_back([&](int) {
+        onlineFirst = Visible("OnlineHills");
+        playerHidden = !Visible("PlayerHills");
+        return true;
+    });
+    steps.push_back(TapOnScreen(std::string(CreatorAllViewScreen::TabBarPath) + "/MY HILLS"));
+    steps.push_back([&](int) {
+        playerShown = Visible("PlayerHills") && !Visible("OnlineHills");
+        for (GameObject* item : Items()) {
+            if (!item->GetComponent<HillPickerData>() || item->transform.LocalScale().x == 0) continue;
+            shown.push_back(Shown(item));
+            venueButtons.push_back(item->FindChild("Additional/CreatorOnly")->transform.LocalScale().x > 0);
+        }
+        return true;
+    });
+    // The second venue's only hill.
+    steps.push_back(TapAt([&] {
+        GameObject* item = Items().at(2);
+        tapped = item->GetComponent<HillPickerData>()->data.pick.value_or(HillPick());
+        return CentreOf(item);
+    }));
+    steps.push_back(WaitFor([] { return ActiveScene() == ScenesNumeration::CreatorScene; }));
+    GameMode mode = GameMode::NONE;
+    HillPick opened;
+    steps.push_back([&](int) {
+        if (GameModeManager::GameModel) {
+            mode = GameModeManager::GameModel->gameType;
+            if (const HillData* hill = GameModeManager::GameModel->GetCurrentHill())
+                opened = HillPick(hill->hill_type, hill->CID, hill->HID);
+        }
+        return true;
+    });
+    Play(steps);
+
+    EXPECT_TRUE(onlineFirst);
+    EXPECT_TRUE(playerHidden);
+    EXPECT_TRUE(playerShown);
+    EXPECT_EQ(shown, (std::vector<std::string>{"ALPINE PARK / HILL A", "ALPINE PARK / HILL B", "FJORD BOWL / HILL A"}));
+    EXPECT_EQ(venueButtons, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(tapped, HillPick(DataModel::HillType::CREATOR, 1, 0));
+    EXPECT_EQ(mode, GameMode::CREATOR_MODE);
+    EXPECT_EQ(opened, tapped);
+}
+
+}  // namespace

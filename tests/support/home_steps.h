@@ -1,0 +1,54 @@
+// The steps of a player's hand on the home menu: a tap on a part of the menu by its path, and a
+// steady swipe that turns one of its pagers one page on.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
+#include "tests/support/touch_steps.h"
+#include "ui/home/home_menu.h"
+#include "ui/pickers/scroll_rect_adjust.h"
+
+#include <memory>
+#include <string>
+
+inline UiNode HomeMenuNode() { return UiNode(GameObject::Find(HomeMenu::CanvasName)); }
+
+inline TouchStep TapHomePath(std::string path) {
+    return TapAt([path] { return CentreOf(HomeMenuNode().Find(path)); });
+}
+
+// The play button of the play pager's card `index`.
+inline std::string HomePlayCard(int index) {
+    return std::string(HomeMenu::PlayPagerPath) + "/Viewport/Content/" + HomeMenu::PlayCards[index] + "/StartGame";
+}
+
+// A finger drawn steadily right to left across most of a page turns the pager one page on (a quick
+// flick would carry it on by its speed).
+inline TouchStep SwipeHomePagerOn(std::string pagerPath) {
+    auto from = std::make_shared<glm::vec2>();
+    auto to = std::make_shared<glm::vec2>();
+    return [pagerPath, from, to](int frame) {
+        constexpr int Moves = 40;
+        if (frame == 0) {
+            UiNode pager = HomeMenuNode().Find(pagerPath);
+            const auto corners = pager.Find("Viewport/Content")
+                                     .Object()
+                                     ->transform.Children()[0]
+                                     ->Owner()
+                                     .GetComponent<RectTransform>()
+                                     ->GetWorldCorners();
+            const float cardPixels = corners[2].x - corners[0].x;
+            const float page = ScrollRectAdjust::PageWidth * cardPixels / 560.0f;
+            *from = CentreOf(pager) + glm::vec2(0.4f * page, 0);
+            *to = *from - glm::vec2(0.8f * page, 0);
+            Input::InjectTouch(0, TouchPhase::BEGAN, *from);
+        } else if (frame <= Moves) {
+            Input::InjectTouch(0, TouchPhase::MOVED, glm::mix(*from, *to, float(frame) / Moves));
+        } else if (frame == Moves + 1) {
+            Input::InjectTouch(0, TouchPhase::ENDED, *to);
+        }
+        return frame >= Moves + 90;
+    };
+}
