@@ -1,6 +1,8 @@
 #include "app/scenes/scene_builders.h"
 
+#include "creator/canvases/canvas_links.h"
 #include "creator/canvases/creator_canvases_layout.h"
+#include "creator/clipboard/clipboard_elements.h"
 #include "creator/manager/creator_venue_setup.h"
 #include "creator/manager/hill_creator_live_view_manager.h"
 #include "creator/manager/hill_creator_manager.h"
@@ -34,9 +36,25 @@ void BuildHillCreator() {
     BuildCreatorCanvases(*creator);
 }
 
+// The element list whose selected element a copy or paste button of a panel acts on.
+SelectedList ClipboardList(ItemParentType section, ItemType item) {
+    switch (item) {
+    case ItemType::FENCE_INDEX: return section == ItemParentType::SLOPE ? SelectedList::SLOPE_FENCE : SelectedList::INRUN_FENCE;
+    case ItemType::STAIRS_INDEX: return SelectedList::STAIRS;
+    case ItemType::SHAPE_SIDE_INDEX: return SelectedList::SIDE_SHAPE;
+    default: return SelectedList::NONE;
+    }
+}
+
 }  // namespace
 
 void RegisterCreatorScene() {
+    CanvasLinks::CopyElement = [](ItemParentType section, ItemType item) {
+        ClipboardElements::CopySelected(ClipboardList(section, item));
+    };
+    CanvasLinks::PasteElement = [](ItemParentType section, ItemType item) {
+        return ClipboardElements::PasteIntoSelected(ClipboardList(section, item));
+    };
     HillCreatorManager::RegisterTemplates();
     VenueHooks::Current().creatorBuilt = [](bool first_start) {
         SetUpCreatorAfterBuild(first_start);
