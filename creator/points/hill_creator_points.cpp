@@ -22,10 +22,9 @@ using G = PointGroup;
 // Label heights in the label canvas's units per unit of a point's label size.
 constexpr float LabelFontUnits = 30;
 
-constexpr std::initializer_list<PointGroup> ResetOrder = {G::IN_RUN,  G::SLOPE,   G::ADDITION,
-                                                          G::COLUMNS, G::EXT_BEF, G::EXT_AFT};
-constexpr std::initializer_list<PointGroup> ScaleOrder = {G::IN_RUN,  G::SLOPE,   G::ADDITION,
-                                                          G::COLUMNS, G::EXT_BEF, G::EXT_AFT};
+// The order the groups are recoloured, hidden and sized in.
+constexpr std::initializer_list<PointGroup> WalkOrder = {G::IN_RUN,  G::SLOPE,   G::ADDITION,
+                                                         G::COLUMNS, G::EXT_BEF, G::EXT_AFT};
 
 // The eight points of the two slope extensions.
 constexpr std::initializer_list<PointType> ExtensionPoints = {P::SLm4, P::SLm3, P::SLm2, P::SLm1,
@@ -46,9 +45,9 @@ PointManager* HillCreatorPoints::Manager(PointType type) const {
     return point ? point->GetComponent<PointManager>() : nullptr;
 }
 
-std::vector<PointManager*> HillCreatorPoints::Managers(std::initializer_list<PointGroup> order) const {
+std::vector<PointManager*> HillCreatorPoints::Managers() const {
     std::vector<PointManager*> result;
-    for (PointGroup group : order)
+    for (PointGroup group : WalkOrder)
         for (const Ref<GameObject>& point : groups[static_cast<size_t>(group)])
             if (GameObject* object = point.Get())
                 if (auto* manager = object->GetComponent<PointManager>()) result.push_back(manager);
@@ -146,7 +145,7 @@ void HillCreatorPoints::RefreshLinesPositions() {
 }
 
 void HillCreatorPoints::ResetPointsColor() {
-    for (PointManager* point : Managers(ResetOrder)) {
+    for (PointManager* point : Managers()) {
         point->SetValidPosition();
         point->SetValidColor();
         point->SetSpriteOrder(0);
@@ -154,12 +153,12 @@ void HillCreatorPoints::ResetPointsColor() {
 }
 
 void HillCreatorPoints::HidePoints(bool value) {
-    for (PointManager* point : Managers(ScaleOrder)) point->SetHidden(value);
+    for (PointManager* point : Managers()) point->SetHidden(value);
 }
 
 void HillCreatorPoints::RefreshScale(float value, bool hide) {
     if (value == last_points_scale_value) return;
-    for (PointManager* point : Managers(ScaleOrder)) point->SetScale(value, hide);
+    for (PointManager* point : Managers()) point->SetScale(value, hide);
     last_points_scale_value = value;
 }
 
@@ -176,7 +175,8 @@ void HillCreatorPoints::Update() {
         return;
     }
     const HillData* hill = EditedHill();
-    GameObject* camera = GameObject::Find(PointTemplate::CameraObjectName);
+    if (!mainCamera) mainCamera = GameObject::Find(PointTemplate::CameraObjectName);
+    GameObject* camera = mainCamera.Get();
     if (!hill || !hill->construction.bezier_in_run_v || !camera) return;
     const auto* control = camera->GetComponent<UniversalCameraControl>();
     const glm::vec3 eye = control ? control->position_to_set : camera->transform.Position();

@@ -62,9 +62,13 @@ public:
 
 private:
     PointManager* Manager(PointType type) const;
-    std::vector<PointManager*> Managers(std::initializer_list<PointGroup> order) const;
+    // Every point's manager, group by group in the order they are recoloured, hidden and sized.
+    std::vector<PointManager*> Managers() const;
     void MovePoints(const ProfilePoints& positions, std::initializer_list<PointType> which);
     void RunRefreshCycle(bool refreshSimulation) const;
+
+    // The camera whose distance sizes the points.
+    Ref<GameObject> mainCamera;
     // The hill the creator edits, or null while none is open.
     static HillData* EditedHill();
 };
