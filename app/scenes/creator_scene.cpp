@@ -3,6 +3,7 @@
 #include "creator/manager/creator_venue_setup.h"
 #include "creator/manager/hill_creator_live_view_manager.h"
 #include "creator/manager/hill_creator_manager.h"
+#include "creator/points/hill_creator_points.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -29,6 +30,7 @@ void BuildHillCreator() {
     auto* manager = creator->AddComponent<HillCreatorManager>();
     creator->AddComponent<HillCreatorLiveViewManager>();
     creator->AddComponent<HillCreatorVariablesStorage>()->HCM = manager;
+    BuildCreatorPoints(*creator);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "creator/points/point_manager.h"
 #include "creator/points/point_template.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/templates.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/physics2d_raycaster.h"
@@ -58,7 +59,8 @@ void HillCreatorPoints::CreatePoints() {
     PointTemplate::Register();
     // The points take presses on their colliders through the camera's ray.
     if (GameObject* camera = GameObject::Find(PointTemplate::CameraObjectName))
-        if (!camera->GetComponent<Physics2DRaycaster>()) camera->AddComponent<Physics2DRaycaster>();
+        if (!camera->GetComponent<Physics2DRaycaster>())
+            camera->AddComponent<Physics2DRaycaster>()->eventMask = LayerMask::Of(PointTemplate::Layer());
     for (int g = 0; g < PointGroupCount; ++g)
         groups[static_cast<size_t>(g)].assign(static_cast<size_t>(GroupSize(static_cast<PointGroup>(g))), {});
     for (PointType type : PointCreationOrder()) {

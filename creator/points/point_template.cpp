@@ -2,8 +2,10 @@
 
 #include "creator/points/point_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/templates.h"
 #include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -52,12 +54,28 @@ constexpr float LabelCanvasScale = 0.01f;
 
 }  // namespace
 
+int PointTemplate::Layer() {
+    int layer = LayerMask::NameToLayer(LayerName);
+    for (int free = 8; layer < 0 && free < LayerMask::LayerCount; ++free)
+        if (LayerMask::LayerToName(free).empty()) {
+            LayerMask::SetLayerName(free, LayerName);
+            layer = free;
+        }
+    if (layer < 0) return 0;
+    // The collision matrix belongs to the running physics world, so it is checked each time; each
+    // change refilters every fixture, so only missing entries are set.
+    for (int other = 0; other < LayerMask::LayerCount; ++other)
+        if (!Physics2D::GetIgnoreLayerCollision(layer, other)) Physics2D::IgnoreLayerCollision(layer, other);
+    return layer;
+}
+
 void PointTemplate::Register() {
     if (!Templates::Has(Name)) Templates::Register(Name, Build);
 }
 
 GameObject* PointTemplate::Build(GameObject* parent) {
     GameObject* point = GameObject::Create(Name, parent);
+    point->SetLayer(Layer());
     auto* sprite = point->AddComponent<MeshRenderer>();
     sprite->SetMesh(UnitQuad());
     auto material = Material::Create("Sprites/Default");

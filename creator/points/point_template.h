@@ -14,6 +14,12 @@ struct PointTemplate {
     // Lines and sprites of the points draw above the hill's other blended objects.
     static constexpr int PointsOnTopOrder = 100;
 
+    // The points' own layer: only the pointer reaches it (the camera's raycaster looks at it alone,
+    // so the hill's colliders beneath never take a press) and nothing collides with it, so a test
+    // jump passes through the points. Named on first use.
+    static constexpr const char* LayerName = "CreatorPoints";
+    static int Layer();
+
     // Registers the template once; later calls keep the first.
     static void Register();
     static GameObject* Build(GameObject* parent);

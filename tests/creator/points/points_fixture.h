@@ -31,6 +31,14 @@ public:
     }
     void SwitchHillCreatorView(HCView, bool) override {}
     HCView GetCreatorViewType() const override { return HCView::HILL; }
+    void RecalculatecameraPass() override {}
+    void AmITouchingAButton(bool) override {}
+    void StopScroll() override {}
+    void StartScroll() override {}
+    void RevertPropertiesValues() override {}
+    void TriggerBlock(const PropertyKey&, float) override {}
+    glm::vec4 GetColor(ColorPickerType, int) const override { return {0, 0, 0, 1}; }
+    void SetColor(ColorPickerType, int, glm::vec4, bool) override {}
 
     std::vector<Refresh> refreshes;
 };
