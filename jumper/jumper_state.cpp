@@ -2,8 +2,10 @@
 
 #include "jumper/model/animation_control.h"
 #include "jumper/physics/jump_telemetry_hooks.h"
+#include "jumper/simulation/simulation_hooks.h"
 
 void ResetJumperState() {
     AnimationControl::Reset();
     JumpTelemetryHooks::Reset();
+    SimulationHooks::Reset();
 }

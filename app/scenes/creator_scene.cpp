@@ -6,6 +6,7 @@
 #include "creator/manager/creator_venue_setup.h"
 #include "creator/manager/hill_creator_live_view_manager.h"
 #include "creator/manager/hill_creator_manager.h"
+#include "creator/points/hill_creator_points.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "creator/telemetry/telemetry.h"
 #include "engine/core/game_object.h"
@@ -34,6 +35,7 @@ void BuildHillCreator() {
     creator->AddComponent<HillCreatorLiveViewManager>();
     creator->AddComponent<HillCreatorVariablesStorage>()->HCM = manager;
     BuildCreatorCanvases(*creator);
+    BuildCreatorPoints(*creator);
 }
 
 // The element list whose selected element a copy or paste button of a panel acts on.

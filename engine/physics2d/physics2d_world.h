@@ -59,6 +59,8 @@ public:
     void RefreshMaterial(Collider2D& collider);
     void RefreshTrigger(Collider2D& collider);
     b2Body& GroundBody() { return *groundBody; }
+    // The enabled colliders, in order of attachment.
+    const std::vector<Collider2D*>& Colliders() const { return colliders; }
 
 private:
     struct Listener;

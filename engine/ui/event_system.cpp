@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/physics2d_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_tree.h"
@@ -38,6 +39,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) const 
         // Drawn later means on top.
         hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
     }
+    for (const Physics2DRaycaster* raycaster : Physics2DRaycaster::All())
+        for (const Physics2DRaycaster::Hit& hit : raycaster->Raycast(screenPoint))
+            hits.push_back({hit.object, nullptr, nullptr, screenPoint});
     return hits;
 }
 

@@ -2,7 +2,8 @@
 // root canvas, topmost first (higher sorting order, then later in the hierarchy); only graphics that
 // are raycast targets count, and a node at scale 0, or turned edge-on to the screen, is not hit (nor
 // is anything below it). A world canvas is hit along its camera's ray (the main camera's when it
-// names none). Each event goes to the first handler at or above the hit object. A drag
+// names none). Below every canvas come the 2D colliders a camera with a Physics2DRaycaster sees,
+// nearest first (such a hit has no graphic and no canvas). Each event goes to the first handler at or above the hit object. A drag
 // that starts on something else than the pressed object cancels the press, so dragging a list does
 // not click the button under the finger. The back key (Escape) is raised as an event for screens.
 #pragma once
