@@ -1,9 +1,11 @@
 #include "jumper/jumper_state.h"
 
 #include "jumper/model/animation_control.h"
+#include "jumper/simulation/sim_figure.h"
 #include "jumper/simulation/simulation_hooks.h"
 
 void ResetJumperState() {
     AnimationControl::Reset();
+    SimFigure::Reset();
     SimulationHooks::Reset();
 }
