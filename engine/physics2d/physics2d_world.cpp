@@ -202,6 +202,16 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
             hits.push_back(hit);
             return all ? 1.0f : fraction;
         }
+        // One proxy's shape, unless its collider is off the mask.
+        float Test(b2Fixture* fixture, int child, const b2RayCastInput& input) {
+            const Collider2D* collider = ColliderOf(fixture);
+            if (!collider || !LayerMask::Contains(mask, collider->GetGameObject().Layer())) return -1.0f;
+            b2RayCastOutput output;
+            if (!fixture->RayCast(&output, input, child)) return input.maxFraction;
+            const float fraction = output.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            return ReportFixture(fixture, point, output.normal, fraction);
+        }
         uint32_t mask = 0;
         bool all = false;
         float length = 0;
@@ -222,14 +232,7 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
         Callback* callback;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
             const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* fixture = proxy->fixture;
-            const Collider2D* collider = ColliderOf(fixture);
-            if (!collider || !LayerMask::Contains(callback->mask, collider->GetGameObject().Layer())) return -1.0f;
-            b2RayCastOutput output;
-            if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
-            const float fraction = output.fraction;
-            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-            return callback->ReportFixture(fixture, point, output.normal, fraction);
+            return callback->Test(proxy->fixture, proxy->childIndex, input);
         }
     };
     struct StandingWrapper {
@@ -237,14 +240,7 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
         Callback* callback;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
             const auto* proxy = static_cast<const StandingProxy*>(tree->GetUserData(proxyId));
-            b2Fixture* fixture = proxy->fixture;
-            const Collider2D* collider = ColliderOf(fixture);
-            if (!collider || !LayerMask::Contains(callback->mask, collider->GetGameObject().Layer())) return -1.0f;
-            b2RayCastOutput output;
-            if (!fixture->RayCast(&output, input, proxy->child)) return input.maxFraction;
-            const float fraction = output.fraction;
-            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-            return callback->ReportFixture(fixture, point, output.normal, fraction);
+            return callback->Test(proxy->fixture, proxy->child, input);
         }
     };
     b2RayCastInput input;
