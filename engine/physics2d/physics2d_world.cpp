@@ -114,7 +114,8 @@ struct Physics2DWorld::Filter : b2ContactFilter {
 Physics2DWorld::Physics2DWorld()
     : world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       listener(std::make_unique<Listener>(*this)),
-      filter(std::make_unique<Filter>(*this)) {
+      filter(std::make_unique<Filter>(*this)),
+      standingTree(std::make_unique<b2DynamicTree>()) {
     collisionMatrix.fill(0xFFFFFFFFu);
     world->SetContactListener(listener.get());
     world->SetContactFilter(filter.get());
@@ -201,6 +202,16 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
             hits.push_back(hit);
             return all ? 1.0f : fraction;
         }
+        // One proxy's shape, unless its collider is off the mask.
+        float Test(b2Fixture* fixture, int child, const b2RayCastInput& input) {
+            const Collider2D* collider = ColliderOf(fixture);
+            if (!collider || !LayerMask::Contains(mask, collider->GetGameObject().Layer())) return -1.0f;
+            b2RayCastOutput output;
+            if (!fixture->RayCast(&output, input, child)) return input.maxFraction;
+            const float fraction = output.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            return ReportFixture(fixture, point, output.normal, fraction);
+        }
         uint32_t mask = 0;
         bool all = false;
         float length = 0;
@@ -221,23 +232,29 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
         Callback* callback;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
             const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* fixture = proxy->fixture;
-            const Collider2D* collider = ColliderOf(fixture);
-            if (!collider || !LayerMask::Contains(callback->mask, collider->GetGameObject().Layer())) return -1.0f;
-            b2RayCastOutput output;
-            if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
-            const float fraction = output.fraction;
-            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-            return callback->ReportFixture(fixture, point, output.normal, fraction);
+            return callback->Test(proxy->fixture, proxy->childIndex, input);
         }
     };
-    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
-    MaskedWrapper wrapper{&broadPhase, &callback};
+    struct StandingWrapper {
+        const b2DynamicTree* tree;
+        Callback* callback;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            const auto* proxy = static_cast<const StandingProxy*>(tree->GetUserData(proxyId));
+            return callback->Test(proxy->fixture, proxy->child, input);
+        }
+    };
     b2RayCastInput input;
     input.p1 = ToB2(origin);
     input.p2 = ToB2(end);
     input.maxFraction = 1.0f;
-    broadPhase.RayCast(&wrapper, input);
+    if ((layerMask & BodyLayers()) == 0) {
+        StandingWrapper wrapper{standingTree.get(), &callback};
+        standingTree->RayCast(&wrapper, input);
+    } else {
+        const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+        MaskedWrapper wrapper{&broadPhase, &callback};
+        broadPhase.RayCast(&wrapper, input);
+    }
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
     if (!all && callback.hits.size() > 1) callback.hits.resize(1);
@@ -391,11 +408,47 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
     collider.syncedVersion = t.Version();
     collider.builtScale = scale;
     colliders.push_back(&collider);
+    bodyLayersKnown = false;
     if (rb) rb->ApplyMass();
+    if (collider.ownBody) AddStanding(collider);
+}
+
+void Physics2DWorld::AddStanding(Collider2D& collider) {
+    std::vector<StandingProxy>& proxies = standingProxies[&collider];
+    for (b2Fixture* fixture : collider.fixtures)
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            proxies.push_back({fixture, child, b2_nullNode});
+    // Each proxy points at its entry, which stays where it is until they all go.
+    for (StandingProxy& proxy : proxies) {
+        b2AABB box;
+        proxy.fixture->GetShape()->ComputeAABB(&box, proxy.fixture->GetBody()->GetTransform(), proxy.child);
+        proxy.id = standingTree->CreateProxy(box, &proxy);
+    }
+}
+
+void Physics2DWorld::RemoveStanding(Collider2D& collider) {
+    auto found = standingProxies.find(&collider);
+    if (found == standingProxies.end()) return;
+    for (const StandingProxy& proxy : found->second) standingTree->DestroyProxy(proxy.id);
+    standingProxies.erase(found);
+}
+
+uint32_t Physics2DWorld::BodyLayers() const {
+    if (bodyLayersKnown) return bodyLayers;
+    bodyLayers = 0;
+    for (const Collider2D* collider : colliders) {
+        if (!collider->attachedBody) continue;
+        const int layer = collider->GetGameObject().Layer();
+        bodyLayers |= layer >= 0 && layer < 32 ? 1u << layer : ~0u;
+    }
+    bodyLayersKnown = true;
+    return bodyLayers;
 }
 
 void Physics2DWorld::DetachCollider(Collider2D& collider) {
     Rigidbody2D* rb = collider.attachedBody;
+    RemoveStanding(collider);
+    bodyLayersKnown = false;
     if (collider.ownBody) {
         world->DestroyBody(collider.ownBody);
         collider.ownBody = nullptr;
@@ -432,6 +485,7 @@ void Physics2DWorld::FixedStep() { Step(Time::FixedDeltaTime()); }
 
 void Physics2DWorld::Step(float seconds) {
     if (!(seconds > 0.0f)) return;
+    bodyLayersKnown = false;  // an object may have changed its layer since the last step
     ++stepCount;
     stepImpulses.clear();
     std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved;
@@ -474,8 +528,11 @@ void Physics2DWorld::Step(float seconds) {
             AttachCollider(*collider);
         } else {
             glm::vec3 p = t.Position();
-            if (Finite({p.x, p.y}, ZAngle(t.Rotation())))
+            if (Finite({p.x, p.y}, ZAngle(t.Rotation()))) {
                 collider->ownBody->SetTransform(b2Vec2(p.x, p.y), ZAngle(t.Rotation()));
+                RemoveStanding(*collider);
+                AddStanding(*collider);
+            }
             collider->syncedVersion = t.Version();
         }
     }

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+class b2DynamicTree;
+class b2Fixture;
 class b2World;
 class b2Body;
 class b2Contact;
@@ -85,11 +87,28 @@ private:
     void DeliverPair(Phase phase, bool trigger, Collider2D& a, Collider2D& b, const Pair* pair, glm::vec2 velocityA,
                      glm::vec2 velocityB);
     void RefilterAll();
+    void AddStanding(Collider2D& collider);
+    void RemoveStanding(Collider2D& collider);
+    // The layers of every collider on a body, taken again at each step and whenever a collider
+    // comes or goes.
+    uint32_t BodyLayers() const;
 
     std::unique_ptr<b2World> world;
     std::unique_ptr<Listener> listener;
     std::unique_ptr<Filter> filter;
     b2Body* groundBody = nullptr;
+    // The fixtures of the colliders without a body (the ground and track of a hill) kept again in
+    // a tree of their own: a ray that looks only for those layers walks past none of the moving
+    // bodies, where a full simulation crowds 79 test jumpers at one gate.
+    std::unique_ptr<b2DynamicTree> standingTree;
+    struct StandingProxy {
+        b2Fixture* fixture;
+        int child;
+        int id;
+    };
+    std::map<const Collider2D*, std::vector<StandingProxy>> standingProxies;
+    mutable uint32_t bodyLayers = 0;
+    mutable bool bodyLayersKnown = false;
     std::array<uint32_t, 32> collisionMatrix;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;

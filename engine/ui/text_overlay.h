@@ -37,6 +37,8 @@ public:
     const std::vector<Entry>& Entries() const { return entries; }
     // Builds this frame's labels, deepest last, and forgets them.
     void BuildAndClear(UiMesh& mesh);
+    // Forgets this frame's labels unbuilt.
+    void Clear() { entries.clear(); }
 
 private:
     std::vector<Entry> entries;

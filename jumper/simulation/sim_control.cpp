@@ -5,8 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/trail_renderer.h"
 #include "jumper/physics/body_controller.h"
+#include "jumper/simulation/sim_figure.h"
 #include "jumper/simulation/sim_trigger.h"
+#include "jumper/simulation/simulation_hooks.h"
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
 
@@ -67,6 +70,18 @@ void SimControl::FlyExt(bool withReRun) {
     StopAllCoroutines();
     StartCoroutine(
         SmoothAngleTransition(properties.angleStart, properties.angleEnd, properties.bounceTransitionDuration));
+    if (GetTransform().LocalScale() != glm::vec3(1)) GetTransform().SetLocalScale(glm::vec3(1));
+    if (!properties.trailsEnabled) return;
+    if (TrailRenderer* trail = SimFigure::Trail(GetGameObject())) {
+        trail->Clear();
+        trail->emitting = true;
+    }
+}
+
+void SimControl::ReRunChilds() const {
+    auto* manager = GetComponent<StateManager>();
+    if (manager && manager->GetCurrentState() == State::STATE_LANDED)
+        SimulationHooks::Current().playNewSimulationPass();
 }
 
 Routine SimControl::SmoothAngleTransition(float start, float end, float duration) {

@@ -26,6 +26,9 @@ public:
     // Where the jumper would land flying on straight along its velocity, measured along the
     // landing profile; -1 when it is not flying or the line misses the landing hill.
     float Shoot() const;
+    // Once this test jumper (its own parent: no run adds children) has landed, the hill creator
+    // starts its next pass.
+    void ReRunChilds() const;
 
 private:
     void ResetSimulation();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/trail_renderer.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/helpers/common_functions.h"
@@ -11,6 +12,7 @@
 #include "jumper/physics/jumper_body.h"
 #include "jumper/physics/values_meter.h"
 #include "jumper/simulation/sim_control.h"
+#include "jumper/simulation/sim_figure.h"
 #include "jumper/simulation/sim_trigger.h"
 #include "jumper/simulation/simulation_layers.h"
 #include "jumper/simulation/simulation_range.h"
@@ -141,15 +143,21 @@ void Simulation::Populate() {
             JumperBody::Create(&GetGameObject(), PlayerType::SIMULATION, *hill, data.wind_index,
                                SkiJumperProperties::SkillFactors::AtLevels(data.c_parameters.profile.props));
         sim->SetName(" SIM " + std::to_string(i));
+        SimFigure::Attach(*sim, data.c_parameters.color);
         sim->GetComponent<SimControl>()->SetProperties(data.c_parameters);
         sim->GetComponent<SimTrigger>()->onLanded = [this, i](float distance) {
             ReportDistance(simsDataHolder[i], distance);
             GameObject* landed = Sims[i].Get();
             if (!landed) return;
-            if (simulationType == SimulationType::ONE_TIME)
-                Destroy(landed);
-            else
-                landed->transform.SetLocalScale(glm::vec3(0));
+            if (simulationType == SimulationType::ONE_TIME) return Destroy(landed);
+            // A repeatable test jumper hides and keeps its flight drawn until it flies again.
+            landed->transform.SetLocalScale(glm::vec3(0));
+            TrailRenderer* trail = SimFigure::Trail(*landed);
+            if (trail) trail->emitting = false;
+            landed->GetComponent<SimControl>()->ReRunChilds();
+            const SimData& configuration = simsDataHolder[i];
+            if (trail)
+                SimFigure::CopyTrails(trail->GetGameObject(), configuration.index, configuration.c_parameters.color);
         };
         sim->GetComponent<StateManager>()->ResetState(false);
         Sims[i] = Ref<GameObject>(sim);

@@ -96,7 +96,15 @@ std::array<float, 2> SimulationController::GetDistances() {
     return {range.front(), range.back()};
 }
 
-void SimulationController::SetProgressText(float v) { progressText = FormatFixed(v, 0) + " %"; }
+void SimulationController::SetProgressText(float v) {
+    progressText = FormatFixed(v, 0) + " %";
+    panel.SetProgress(progressText);
+}
+
+void SimulationController::SetCustomTxt(std::string text) {
+    descText = std::move(text);
+    panel.SetDesc(descText);
+}
 
 void SimulationController::RepeatUserSimulation(const std::string& reason) {
     if (userSimCount > 1) SetCustomTxt("ATTEMPT: " + std::to_string(userSimCount) + ". ERROR\n(" + reason + ")");
@@ -145,6 +153,9 @@ void SimulationController::SwitchHillColliders(bool on) {
 
 void SimulationController::UserRequest() {
     userSimCount = 0;
+    panel.Open([self = Ref<SimulationController>(this)] {
+        if (SimulationController* controller = self.Get()) controller->RunOnEnded();
+    });
     SetCustomTxt("...");
     UserRequestPass();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "jumper/simulation/simulation.h"
+#include "jumper/simulation/simulation_panel.h"
 
 #include <array>
 #include <functional>
@@ -49,7 +50,7 @@ public:
     static SimulationData AverageSimulations(const SimulationData& a, const SimulationData& b);
     bool SDValidation(const SimulationData& a, const SimulationData& b);
     void RepeatUserSimulation(const std::string& reason);
-    void SetCustomTxt(std::string text) { descText = std::move(text); }
+    void SetCustomTxt(std::string text);
     void SetProgressText(float v);
 
     std::function<void(const SimulationData&)> onSave;
@@ -71,4 +72,5 @@ private:
     const HillData* record = nullptr;
     Ref<GameObject> SIMULATION;
     std::optional<RoutineHandle> UserRequestSim;
+    SimulationPanel panel;
 };

@@ -8,6 +8,7 @@ SimulationHooks NoCreator() {
     hooks.switchToHillView = [] {};
     hooks.playNewSimulationPass = [] {};
     hooks.telemetryOn = [] { return false; };
+    hooks.buttonSound = [] {};
     return hooks;
 }
 

@@ -2,7 +2,7 @@
 // agreed results of a simulate-and-save request to keep with the open hill, the end of a request
 // (the creator goes back to its hill view), the moment all of the creator's repeatable test
 // jumpers have landed (it flies them again), and whether the creator's telemetry wants the test
-// jumpers' take-offs and landings. Each hook starts with doing nothing; the creator installs its
+// jumpers' take-offs and landings, and the sound of the panel's button. Each hook starts with doing nothing; the creator installs its
 // own, and tests may install doubles.
 #pragma once
 
@@ -19,6 +19,8 @@ struct SimulationHooks {
     std::function<void()> playNewSimulationPass;
     // True while the creator's telemetry follows the test jumpers.
     std::function<bool()> telemetryOn;
+    // The sound of a button of the creator's simulation panel.
+    std::function<void()> buttonSound;
 
     static SimulationHooks& Current();
     // Back to hooks that do nothing.

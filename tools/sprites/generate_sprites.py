@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the small interface pictures under data/Sprites/: the coin that rich-text labels show as
 sprite 0, the falling and rising markers (sprites 1 and 2, drawn white so the label's colour
-tints them) and the lock of a closed palette section (white, tinted by the theme).
+tints them), the lock of a closed palette section (white, tinted by the theme) and the figure of
+a test jumper in flight that the hill creator draws in each test jumper's colour (white).
 
 Each picture is drawn at four times its size and averaged down, so its edges are smooth."""
 
@@ -85,11 +86,32 @@ def lock(x, y):
     return None
 
 
+def near_segment(x, y, a, b, width):
+    ax, ay = a
+    bx, by = b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy) <= width / 2
+
+
+def flying_figure(x, y):
+    # Seen from the side, flying to the right: the skis in a long line, the body laid forward
+    # over them and the head ahead of the shoulders.
+    white = (255, 255, 255, 255)
+    if near_segment(x, y, (0.06, 0.66), (0.94, 0.44), 0.05):
+        return white
+    if near_segment(x, y, (0.36, 0.58), (0.70, 0.40), 0.11):
+        return white
+    if math.hypot(x - 0.79, y - 0.35) <= 0.075:
+        return white
+    return None
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Sprites")
     os.makedirs(root, exist_ok=True)
     for name, paint in (("Coin", coin), ("FallMarker", triangle(False)), ("RiseMarker", triangle(True)),
-                        ("Lock", lock)):
+                        ("Lock", lock), ("SIMimage", flying_figure)):
         png(os.path.join(root, name + ".png"), draw(paint))
     return 0
 

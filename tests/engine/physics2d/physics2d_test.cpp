@@ -111,6 +111,52 @@ INSTANTIATE_TEST_SUITE_P(Slopes, SlideTest,
                          testing::Values(SlideCase{35, 0.0f}, SlideCase{35, 0.05f}, SlideCase{20, 0.2f},
                                          SlideCase{50, 0.5f}));
 
+// Rays for the ground alone and rays that may meet bodies find the same things, whether the
+// standing colliders were moved or bodies crowd the ray, and a body that takes a ray's layer is
+// met from the next step on.
+TEST(Physics2DRaycast, GroundRaysPastACrowdOfBodiesSeeWhereTheGroundIsNow) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    EdgeCollider2D* ground = Line("Ground", {-5, 0}, {1, 0}, 10, 4, 8);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* body = GameObject::Create("Body");
+        body->SetLayer(9);
+        body->transform.SetPosition({0, 2 + 0.01f * i, 0});
+        body->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        body->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+        crowd.push_back(body);
+    }
+    engine.RunFrame();
+
+    auto groundHit = Physics2D::Raycast({0, 5}, {0, -1}, 100, LayerMask::Of(8));
+    ASSERT_TRUE(groundHit);
+    EXPECT_EQ(groundHit->collider, ground);
+    EXPECT_NEAR(groundHit->point.y, 0, 1e-4);
+    auto either = Physics2D::Raycast({0, 5}, {0, -1}, 100, LayerMask::Of(8) | LayerMask::Of(9));
+    ASSERT_TRUE(either);
+    EXPECT_EQ(either->collider->GetGameObject().Name(), "Body");
+    EXPECT_EQ(Physics2D::RaycastAll({0, 5}, {0, -1}, 100, LayerMask::Of(8)).size(), 1u);
+
+    ground->GetTransform().SetPosition({0, -3, 0});
+    engine.RunFrame();
+    groundHit = Physics2D::Raycast({0, 5}, {0, -1}, 100, LayerMask::Of(8));
+    ASSERT_TRUE(groundHit);
+    EXPECT_NEAR(groundHit->point.y, -3, 1e-4);
+    ground->GetTransform().SetPosition({20, -3, 0});  // moved out from under the ray
+    engine.RunFrame();
+    EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1}, 100, LayerMask::Of(8)));
+
+    crowd[0]->SetLayer(8);
+    engine.RunFrame();
+    groundHit = Physics2D::Raycast({0, 5}, {0, -1}, 100, LayerMask::Of(8));
+    ASSERT_TRUE(groundHit);
+    EXPECT_EQ(groundHit->collider->GetGameObject().Name(), "Body");
+    ASSERT_EQ(Physics2D::RaycastAll({20, 5}, {0, -1}, 100, LayerMask::Of(8)).size(), 1u);
+    Destroy(ground);
+    engine.RunFrame();
+    EXPECT_EQ(Physics2D::RaycastAll({20, 5}, {0, -1}, 100, LayerMask::Of(8)).size(), 0u);
+}
+
 TEST(Physics2DRaycast, RespectsLayerMasksAndReportsTheNearestHit) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     Line("Near", {-5, 1}, {1, 0}, 10, 4, 8);

@@ -151,4 +151,12 @@ TEST_F(WidgetTest, TextOverlayDrawsForOneFrameDeepestOnTop) {
     EXPECT_TRUE(overlay.Entries().empty());
 }
 
+// Without a renderer a frame draws nothing, yet this frame's labels are still gone by the next.
+TEST_F(WidgetTest, AHeadlessFrameForgetsItsOverlayLabels) {
+    TextOverlay::Label({100, 100}, {400, 50}, "ONCE", {nullptr, 30, glm::vec4(1)}, 1, 5);
+    ASSERT_EQ(UiModule::Get().Overlay().Entries().size(), 1u);
+    Frame();
+    EXPECT_TRUE(UiModule::Get().Overlay().Entries().empty());
+}
+
 }  // namespace
