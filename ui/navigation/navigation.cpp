@@ -11,6 +11,7 @@ void Navigation::Reset() {
     sceneBuilt = nullptr;
     escapePressed = nullptr;
     openProfile = nullptr;
+    terrainSheetButton = nullptr;
 }
 
 void Navigation::OpenProfile() {
