@@ -17,6 +17,8 @@ namespace {
 constexpr const char* ControllerObjectName = "HillCreator";
 constexpr float RowHeight = 140;
 constexpr float Gap = 24;
+// Three sheet buttons with their gaps fit a panel 800 wide.
+constexpr float ButtonWidth = 240;
 constexpr glm::vec4 CardColour{0.93f, 0.94f, 0.96f, 1};
 constexpr glm::vec4 AccentColour{0.16f, 0.47f, 0.86f, 1};
 constexpr glm::vec4 LabelColour{1, 1, 1, 1};
@@ -55,8 +57,8 @@ UiNode Row(UiNode& panel, const char* name, const char* title, int index) {
     return row;
 }
 
-void SheetButton(UiNode& holder, const char* name, const char* label, glm::vec4 colour, float x, float width) {
-    UiNode button = holder.Button(name, label, colour, 40).Anchor({x, 0.5f}).Size(width, RowHeight);
+void SheetButton(UiNode& holder, const char* name, const char* label, glm::vec4 colour, float x) {
+    UiNode button = holder.Button(name, label, colour, 40).Anchor({x, 0.5f}).Size(ButtonWidth, RowHeight);
     button.Object()->AddComponent<ButtonListener>();
 }
 
@@ -71,9 +73,9 @@ void ShaperPanel::Build(GameObject& panel) {
                        .Pivot({0.5f, 1})
                        .Position(0, -2 * (RowHeight + Gap))
                        .Size(0, RowHeight);
-    SheetButton(tools, "ShowHideSheet", "<b>SHEET</b>", CardColour, 0.16f, 280);
-    SheetButton(tools, "DeleteTerrain", "<b>CLEAR</b>", CardColour, 0.5f, 280);
-    SheetButton(tools, "SaveTerrain", "<b>SAVE</b>", AccentColour, 0.84f, 280);
+    SheetButton(tools, "ShowHideSheet", "<b>SHEET</b>", CardColour, 0.17f);
+    SheetButton(tools, "DeleteTerrain", "<b>CLEAR</b>", CardColour, 0.5f);
+    SheetButton(tools, "SaveTerrain", "<b>SAVE</b>", AccentColour, 0.83f);
     panel.AddComponent<MRMToolManager>();
 }
 
