@@ -26,6 +26,7 @@ public:
     // The creator's free camera.
     void HillCreator();
     void CameraControlActive(bool set) { camControlActive = set; }
+    bool CameraControlActive() const { return camControlActive; }
 
     // The pointer's movement since the last frame; none on the first frame that sees the pointer.
     static glm::vec2 Delta(const std::optional<glm::vec2>& last, glm::vec2 now);

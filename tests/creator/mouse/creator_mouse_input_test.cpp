@@ -13,7 +13,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
+#include "presentation/cameras/mouse_input_manager.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/windows/custom_tags.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +312,31 @@ TEST_F(ShaperMouse, HiddenCubesAreOutOfReach) {
     Hold({10, 0});
     for (MRMPoint* cube : cubes) cube->GetGameObject().SetActive(true);
     EXPECT_EQ(Offsets(), (std::vector<float>(6, 0)));
+}
+
+TEST_F(UiTest, AnOverlayStopsTheCreatorCameraUntilTheLastOneGoes) {
+    GameObject* helper = GameObject::Create("ManagerHelper");
+    auto* camera = helper->AddComponent<MouseInputManager>();
+    auto* mouse = helper->AddComponent<CreatorMouseInput>();
+    engine->RunFrames(1);
+    auto overlay = [] {
+        GameObject* window = GameObject::Create("Window");
+        window->AddComponent<CustomTags>()->tags = {CustomTags::Tag::OVERLAY};
+        return window;
+    };
+    GameObject* first = overlay();
+    engine->RunFrames(1);
+    GameObject* second = overlay();
+    engine->RunFrames(1);
+    EXPECT_TRUE(mouse->CheckIfAnyOverlayActive());
+    EXPECT_FALSE(camera->CameraControlActive());
+    Destroy(first);
+    engine->RunFrames(1);
+    EXPECT_FALSE(camera->CameraControlActive());
+    Destroy(second);
+    engine->RunFrames(1);
+    EXPECT_TRUE(camera->CameraControlActive());
+    EXPECT_FALSE(mouse->CheckIfAnyOverlayActive());
 }
 
 // The default world asks the event system, so an image under the mouse counts.
