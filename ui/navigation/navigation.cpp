@@ -11,6 +11,7 @@ void Navigation::Reset() {
     sceneBuilt = nullptr;
     escapePressed = nullptr;
     openProfile = nullptr;
+    creatorStepBack = nullptr;
 }
 
 void Navigation::OpenProfile() {

@@ -18,6 +18,9 @@ public:
     static inline std::function<void()> escapePressed;
     // Opens the player's own profile; installed by the profile screens (until then not available).
     static inline std::function<void()> openProfile;
+    // The creator scene's screens go back to its hill view before the back key leaves the scene;
+    // true when one did. Installed by the creator scene.
+    static inline std::function<bool()> creatorStepBack;
 
     static void Reset();
 
