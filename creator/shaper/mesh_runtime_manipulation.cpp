@@ -1,10 +1,12 @@
 #include "creator/shaper/mesh_runtime_manipulation.h"
 
+#include "creator/manager/creator_view_state.h"
 #include "creator/shaper/mrm_point.h"
 #include "creator/shaper/sheet_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
+#include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "terrain/grid/tmg.h"
@@ -14,16 +16,18 @@
 
 namespace {
 
-constexpr const char* ControllerObjectName = "HillCreator";
-
 using Grid = std::vector<std::vector<std::optional<float>>>;
 
 TerrainProperties* OpenTerrain() {
     return HillOpened::current_complex ? &HillOpened::current_complex->terrain : nullptr;
 }
 
-void RefreshCreator() {
-    GameObject* creator = GameObject::Find(ControllerObjectName);
+// A late yes: the view that dropped the sheet has already stored the venue, so this stores it
+// again with the offsets and rebuilds the terrain from them.
+void StoreAndRebuild() {
+    if (HillOpened::current_complex && CreatorViewState::CurrentCID != -1)
+        HillLoaderXml::SaveCurrentComplexPass(*HillOpened::current_complex, CreatorViewState::CurrentCID);
+    GameObject* creator = GameObject::Find(HillCreatorObjectName);
     if (auto* controller = creator ? creator->GetComponent<CreatorController>() : nullptr)
         controller->RefreshHillView();
 }
@@ -100,7 +104,7 @@ void MeshRuntimeManipulation::DeleteSheet() {
     }
     dialogs->ShowSimpleConfirmationDialog(UnsavedQuestion, true, {[grid = std::move(unsaved)] {
                                               Apply(grid);
-                                              RefreshCreator();
+                                              StoreAndRebuild();
                                           }});
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* ControllerObjectName = "HillCreator";
 constexpr float RowHeight = 140;
 constexpr float Gap = 24;
 // Three sheet buttons with their gaps fit a panel 800 wide.
@@ -24,7 +23,7 @@ constexpr glm::vec4 AccentColour{0.16f, 0.47f, 0.86f, 1};
 constexpr glm::vec4 LabelColour{1, 1, 1, 1};
 
 CreatorController* Controller() {
-    GameObject* creator = GameObject::Find(ControllerObjectName);
+    GameObject* creator = GameObject::Find(HillCreatorObjectName);
     return creator ? creator->GetComponent<CreatorController>() : nullptr;
 }
 

@@ -63,7 +63,7 @@ HillSimulationOutcome HillSimulation::SimulateAndSave(const HillComplexData& ven
         outcome.data.reset();
         outcome.error = "hill " + std::to_string(hillIndex) + ": the test jumpers did not all land";
     }
-    controller->CancelSimulation();
+    if (controller->IsRequestRunning()) controller->CancelSimulation();
     for (GameObject* run : GameObject::FindGameObjectsWithTag(SimulationController::SimulationTag)) Destroy(run);
     Destroy(root);
     engine.RunFrame();

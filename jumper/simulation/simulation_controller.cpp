@@ -11,6 +11,7 @@
 #include "hill/venue/hill_opened.h"
 #include "jumper/physics/jump_hill.h"
 #include "jumper/simulation/metrics_funcitions.h"
+#include "jumper/simulation/simulation_hooks.h"
 #include "jumper/simulation/simulation_range.h"
 
 #include <algorithm>
@@ -183,6 +184,7 @@ Routine SimulationController::UserRequestRoutine() {
     SimulationData SD = AverageSimulations(runs[agreed->first], runs[agreed->second]);
     if (const HillData* hillRecord = Record()) SD.hash = hillRecord->CalculateHash();
     if (onSave) onSave(SD);
+    SimulationHooks::Current().saveSimulationResult(SD);
     SetCustomTxt("COMPLETED");
     SetProgressText(100);
     co_await WaitForSeconds(0.5);
@@ -193,6 +195,7 @@ Routine SimulationController::UserRequestRoutine() {
 void SimulationController::EndRequest() {
     BreakSimulation();
     SwitchHillColliders(true);
+    SimulationHooks::Current().switchToHillView();
 }
 
 void SimulationController::RunOnEnded() {

@@ -38,7 +38,8 @@ public:
     std::array<float, 2> GetDistances();
     Simulation* Current() const;
 
-    // Simulate and save; `onSave` hears the agreed results once, and the request ends.
+    // Simulate and save; `onSave` and the creator's save hook hear the agreed results once, and
+    // the request ends.
     void UserRequest();
     void UserRequestPass();
     void CancelSimulation();

@@ -12,6 +12,7 @@ void Navigation::Reset() {
     escapePressed = nullptr;
     openProfile = nullptr;
     terrainSheetButton = nullptr;
+    creatorStepBack = nullptr;
 }
 
 void Navigation::OpenProfile() {

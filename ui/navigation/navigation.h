@@ -22,6 +22,9 @@ public:
     // The creator's height-sheet buttons ("SaveTerrain", "DeleteTerrain", "ShowHideSheet"), by
     // name; installed by the creator's shaper view (until then they do nothing).
     static inline std::function<void(std::string_view)> terrainSheetButton;
+    // The creator scene's screens go back to its hill view before the back key leaves the scene;
+    // true when one did. Installed by the creator scene.
+    static inline std::function<bool()> creatorStepBack;
 
     static void Reset();
 

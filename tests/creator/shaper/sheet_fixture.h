@@ -21,6 +21,14 @@ public:
     void RefreshHillView(bool, bool, bool) override { ++refreshes; }
     void SwitchHillCreatorView(HCView type, bool) override { switches.push_back(type); }
     HCView GetCreatorViewType() const override { return HCView::TERRAIN_SHAPER; }
+    void RecalculatecameraPass() override {}
+    void AmITouchingAButton(bool) override {}
+    void StopScroll() override {}
+    void StartScroll() override {}
+    void RevertPropertiesValues() override {}
+    void TriggerBlock(const PropertyKey&, float) override {}
+    glm::vec4 GetColor(ColorPickerType, int) const override { return glm::vec4(0, 0, 0, 1); }
+    void SetColor(ColorPickerType, int, glm::vec4, bool) override {}
 
     int refreshes = 0;
     std::vector<HCView> switches;
@@ -41,7 +49,7 @@ public:
         generator = GameObject::Create("TerrainGenerator")->AddComponent<TerrainMapGenerator>();
         generator->heightMapUpscaled = heights;
         HeightMapGeneratorExtender::heightMapCopy = heights;
-        controller = GameObject::Create("HillCreator")->AddComponent<RecordingController>();
+        controller = GameObject::Create(HillCreatorObjectName)->AddComponent<RecordingController>();
         sheet = GameObject::Create("ManagerHelper")->AddComponent<MeshRuntimeManipulation>();
     }
 
