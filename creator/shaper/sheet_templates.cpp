@@ -16,14 +16,19 @@
 
 namespace {
 
-// Low enough for thousands of cubes and one sphere to stay cheap; the look is flat-shaded anyway.
+// Coarse is enough for one translucent marker in the flat-shaded look.
 constexpr int SphereRings = 8;
 constexpr int SphereSegments = 12;
 
-std::shared_ptr<Material> Translucent(glm::vec4 colour) {
-    auto material = Material::Create("Unlit/Transparent", colour);
+// Each object gets a material of its own, so that its colour can change alone.
+void DrawTranslucent(GameObject& object, std::shared_ptr<Mesh> mesh) {
+    auto material = Material::Create("Unlit/Transparent", glm::vec4(1.0f));
     material->SetRenderQueue(RenderQueue::Transparent);
-    return material;
+    auto* renderer = object.AddComponent<MeshRenderer>();
+    renderer->SetMesh(std::move(mesh));
+    renderer->SetMaterial(std::move(material));
+    renderer->shadowCastingMode = ShadowCastingMode::OFF;
+    renderer->receiveShadows = false;
 }
 
 // A unit sphere (diameter 1), so the brush's scale is its diameter.
@@ -51,17 +56,14 @@ MeshData UnitSphere() {
 }
 
 void RegisterCube() {
-    // One mesh for every cube of every sheet; each cube keeps its own material for its colour.
+    // One mesh for every cube of every sheet.
     MeshData box = SolidShapes::Box({-0.5f, -0.5f}, {0.5f, 0.5f}, 1.0f, glm::vec4(1.0f));
     box.transparent = true;
     std::shared_ptr<Mesh> mesh = UploadMesh(box);
     Templates::Register(SheetTemplates::CubePath, [mesh](GameObject* parent) {
         GameObject* cube = GameObject::Create("Arrange_cube_point", parent);
-        auto* renderer = cube->AddComponent<MeshRenderer>();
-        renderer->SetMesh(mesh);
-        renderer->SetMaterial(Translucent(glm::vec4(1.0f)));
-        renderer->shadowCastingMode = ShadowCastingMode::OFF;
-        renderer->receiveShadows = false;
+        cube->SetTag(SheetTemplates::CubeTag);
+        DrawTranslucent(*cube, mesh);
         cube->AddComponent<BoxCollider>();
         return cube;
     });
@@ -71,12 +73,7 @@ void RegisterSphere() {
     std::shared_ptr<Mesh> mesh = UploadMesh(UnitSphere());
     Templates::Register(SheetTemplates::SpherePath, [mesh](GameObject* parent) {
         GameObject* sphere = GameObject::Create("Arrange_sphere", parent);
-        GameObject* body = GameObject::Create("Sphere", sphere);
-        auto* renderer = body->AddComponent<MeshRenderer>();
-        renderer->SetMesh(mesh);
-        renderer->SetMaterial(Translucent(glm::vec4(1.0f)));
-        renderer->shadowCastingMode = ShadowCastingMode::OFF;
-        renderer->receiveShadows = false;
+        DrawTranslucent(*GameObject::Create("Sphere", sphere), mesh);
         return sphere;
     });
 }

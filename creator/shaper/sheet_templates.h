@@ -8,6 +8,8 @@ namespace SheetTemplates {
 inline constexpr const char* CubePath = "Prefabs/HillCreator/Arrange_cube_point";
 inline constexpr const char* SpherePath = "Prefabs/HillCreator/Arrange_sphere";
 inline constexpr const char* CubeLayerName = "HillTerrainSheetCubes";
+// The cube shares the arrange gizmo's cube tag; only the brush's cast, on the cubes' layer, sees it.
+inline constexpr const char* CubeTag = "HC_ARRANGE_CUBE";
 
 // Registers both templates the first time they are asked for.
 void Ensure();

@@ -23,6 +23,7 @@ TEST_F(SheetTest, OneCubePerMapPointStandsOnTheTerrain) {
         EXPECT_EQ(cube->defaultWPos, ground);
         EXPECT_EQ(cube->my_y, 0);
         EXPECT_EQ(cube->GetGameObject().Layer(), layer);
+        EXPECT_EQ(cube->GetGameObject().Tag(), "HC_ARRANGE_CUBE");
         EXPECT_EQ(cube->GetTransform().LocalScale(), glm::vec3(5));
         EXPECT_EQ(cube->Colour(), MRMPoint::clrDef);
     }
