@@ -5,6 +5,8 @@
 #include "creator/manager/creator_view_state.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "creator/telemetry/telemetry.h"
+#include "creator/shaper/mesh_runtime_manipulation.h"
+#include "creator/shaper/mrm_tool_manager.h"
 
 void ResetCreatorState() {
     CanvasLinks::Reset();
@@ -12,4 +14,6 @@ void ResetCreatorState() {
     CreatorViewState::Reset();
     HillCreatorVariablesStorage::Reset();
     Telemetry::Reset();
+    MeshRuntimeManipulation::Reset();
+    MRMToolManager::Reset();
 }

@@ -9,13 +9,51 @@
 #include "creator/points/hill_creator_points.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "creator/telemetry/telemetry.h"
+#include "creator/shaper/shaper_panel.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "foundation/scenes/manage_level.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/venue_hooks.h"
+#include "jumper/simulation/simulation_hooks.h"
 #include "presentation/cameras/universal_camera_control.h"
+#include "ui/navigation/navigation.h"
 
 namespace {
+
+HillCreatorManager* OpenCreator() {
+    GameObject* creator = GameObject::Find(HillCreatorObjectName);
+    return creator ? creator->GetComponent<HillCreatorManager>() : nullptr;
+}
+
+// What the simulation, the back key and the scene controller ask of the open creator.
+void InstallCreatorHooks() {
+    SimulationHooks& simulation = SimulationHooks::Current();
+    simulation.saveSimulationResult = [](const SimulationData& results) {
+        if (HillCreatorManager* manager = OpenCreator()) manager->SaveSimulationResult(results);
+    };
+    // Both rebuild or replace the jumper whose simulation calls them, so they run after its call
+    // has returned: the hill view's rebuild switches the old jumper off, which ends its routines.
+    simulation.switchToHillView = [] {
+        if (HillCreatorManager* manager = OpenCreator())
+            manager->Invoke("SwitchToHillView", 0, [manager] { manager->SwitchHillCreatorView(HCView::HILL); });
+    };
+    simulation.playNewSimulationPass = [] {
+        if (HillCreatorManager* manager = OpenCreator())
+            manager->Invoke("PlayNewSimulationPass", 0, [manager] { manager->PlayNewSimulationPass(); });
+    };
+    Navigation::creatorStepBack = [] {
+        HillCreatorManager* manager = OpenCreator();
+        const HCView view = HillCreatorManager::cur_view;
+        if (!manager || view == HCView::HILL || view == HCView::TEMPLATE) return false;
+        manager->SwitchHillCreatorView(HCView::HILL);
+        return true;
+    };
+    ManageLevel::leavingCreator = [] {
+        for (HillCreatorManager* manager : GameObject::FindObjectsOfType<HillCreatorManager>(true))
+            manager->SaveHillCamera();
+    };
+}
 
 // The creator's editor camera, placed directly and saved per venue.
 void BuildCreatorCamera() {
@@ -62,6 +100,7 @@ void RegisterCreatorScene() {
         SetUpCreatorAfterBuild(first_start);
         Telemetry::CreatorVenueBuilt();
     };
+    InstallCreatorHooks();
 }
 
 // The venue builder comes last: its first build runs the creator's set-up on "HillCreator".
@@ -69,5 +108,6 @@ void BuildCreatorScene(Scene& scene) {
     BuildManagers(scene);
     BuildCreatorCamera();
     BuildHillCreator();
+    ShaperPanel::BuildTools(*GameObject::Find(CreatorHelperObjectName));
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }

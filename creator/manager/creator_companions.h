@@ -11,10 +11,13 @@
 #include "creator/registry/property_key.h"
 #include "engine/core/component.h"
 
+#include <glm/vec3.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
+class GameObject;
 class Transform;
 
 // The scene object that carries the two terrain tools and the creator's mouse input.
@@ -90,6 +93,24 @@ public:
     // Stores every placed object into its venue slot.
     virtual void SaveAllObjects() = 0;
     virtual void UnspawnArrows() = 0;
+    // Attaches the gizmo to the free object that contains `tr`, its window in edit mode.
+    virtual void SpawnArrowsBy(GameObject& tr) = 0;
+    // Drops the detached gizmo at a world point, in add mode.
+    virtual void SpawnArrowsAtPoint(glm::vec3 pt) = 0;
+    virtual void HideArrows() = 0;
+};
+
+// The arrange gizmo's picking operations, on the gizmo's root object; the creator's mouse input
+// finds it above the arrow, plane or cube its ray hit. `axe` is 0, 1, 2 for X, Y, Z.
+class CreatorArrangeGizmo : public Component {
+public:
+    virtual void PickedArrow(int axe) = 0;
+    virtual void PickedCube() = 0;
+    // Moves along one axis to the point where the drag ray hit that axis's plane.
+    virtual void MoveMeNew(int axe, glm::vec3 toReplace) = 0;
+    // Moves the cube (and what the gizmo holds) to a terrain point.
+    virtual void SetMyPosition(glm::vec3 pos) = 0;
+    virtual void MouseUp() = 0;
 };
 
 // The terrain height sheet, on "ManagerHelper".

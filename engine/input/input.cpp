@@ -149,7 +149,11 @@ void Apply(const PlatformEvent& event) {
         }
         break;
     }
-    case PlatformEvent::Kind::MOUSE_WHEEL: s.scroll += event.delta; break;
+    case PlatformEvent::Kind::MOUSE_WHEEL:
+        s.scroll += event.delta;
+        // Only a mouse has a wheel, so a turn of it shows the mouse as surely as a move does.
+        s.mouseSeen = true;
+        break;
     case PlatformEvent::Kind::KEY: {
         int k = static_cast<int>(event.key);
         if (k <= 0 || k >= KeyCount || s.keys[k] == event.down) break;

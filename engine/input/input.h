@@ -37,7 +37,8 @@ public:
     static const std::vector<Touch>& Touches();
 
     static glm::vec2 MousePosition();
-    // True once the mouse has been moved or pressed (desktops), so pointer hover can be shown.
+    // True once the mouse has been moved, pressed or its wheel turned (desktops), so pointer hover
+    // can be shown.
     static bool MousePresent();
     // 0 left, 1 right, 2 middle.
     static bool GetMouseButton(int button);

@@ -214,6 +214,7 @@ void ManageLevel::LoadCreatorAllHillsView() {
     GameModeManager::Print("");
     if (GameModeManager::GameModel && GameModeManager::GameModel->gameType == GameMode::CREATOR_MODE) SaveOpenVenue();
     GameModeManager::EndGame();
+    if (leavingCreator) leavingCreator();
     LoadShortened(ScenesNumeration::CreatorAllView);
 }
 
@@ -427,4 +428,5 @@ bool ManageLevel::IsTestingS() {
 void ManageLevel::Reset() {
     turnSteamOn = false;
     commandLineLogging = false;
+    leavingCreator = nullptr;
 }

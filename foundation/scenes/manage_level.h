@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "foundation/scenes/scene_queue.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
     static inline bool turnSteamOn = false;
     // Set by a run started with logging asked for on its command line: the scenes keep it on.
     static inline bool commandLineLogging = false;
+    // The creator keeps its camera pose for the venue as it is left; installed by the creator scene.
+    static inline std::function<void()> leavingCreator;
     // Back to the values at program start; the process-state reset calls it.
     static void Reset();
 

@@ -5,6 +5,7 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "jumper/physics/jumper_object_names.h"
+#include "presentation/cameras/creator_mouse_views.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
 #include "presentation/cameras/keyboard_mouse_input_flags.h"
 #include "presentation/cameras/universal_camera_controller.h"
@@ -34,8 +35,10 @@ void MouseInputManager::Update() {
     mouseDeltaPositionFix = Delta(lastMousePosition, pointer);
     if (GlobalVariables::IsPlayScene())
         PlayScene();
-    else if (GlobalVariables::CompareScene(ScenesNumeration::CreatorScene))
-        CameraControl();
+    else if (GlobalVariables::CompareScene(ScenesNumeration::CreatorScene)) {
+        HillCreator();
+        if (auto* views = GetComponent<CreatorMouseViews>()) views->CreatorViews(mouseDeltaPositionFix);
+    }
     lastMousePosition = pointer;
 }
 
@@ -50,6 +53,8 @@ void MouseInputManager::CameraControl() {
     const float dy = LookPerPixel * mouseDeltaPositionFix.y;
     if (dy != 0) UniversalCameraController::LookAtDir(dy > 0 ? Direction::UP : Direction::DOWN, 1, std::abs(dy));
 }
+
+void MouseInputManager::HillCreator() { CameraControl(); }
 
 void MouseInputManager::CameraZoomControl() {
     HillCameraControllerGameplay* presets = HCCG.Get();

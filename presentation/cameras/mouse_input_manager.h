@@ -1,7 +1,8 @@
 // MouseInputManager: the mouse's part in steering the cameras, on "ManagerHelper". In the play
 // scene the wheel zooms the gameplay camera, and while the free camera flies the wheel zooms it
 // and a drag with the right button turns it; the hill creator's camera answers the same wheel and
-// drag. The creator's gizmo and brush handling are not part of it.
+// drag. The creator's gizmo and brush are handled by the creator's CreatorMouseViews on the same
+// object, which this hands the creator scene's frames to.
 #pragma once
 
 #include "engine/core/component.h"
@@ -22,7 +23,10 @@ public:
     void CameraControl();
     void CameraZoomControl();
     void PlayScene();
+    // The creator's free camera.
+    void HillCreator();
     void CameraControlActive(bool set) { camControlActive = set; }
+    bool CameraControlActive() const { return camControlActive; }
 
     // The pointer's movement since the last frame; none on the first frame that sees the pointer.
     static glm::vec2 Delta(const std::optional<glm::vec2>& last, glm::vec2 now);

@@ -162,6 +162,25 @@ TEST(PlayCameraControls, LeftControlFliesTheCameraByKeysAndEscapeGivesItBack) {
     EXPECT_FLOAT_EQ(zoom, 1.01f);
 }
 
+// A wheel turned before the mouse has moved or pressed anything still zooms, in the first play
+// session of a run and in the next run of the same process.
+TEST(PlayCameraControls, TheWheelAloneZoomsInEveryPlaySession) {
+    constexpr int Start = 200;
+    for (int session = 0; session < 2; ++session) {
+        SCOPED_TRACE(session);
+        float before = 0, after = 0;
+        PlayFrames({
+            {Start,
+             [&] {
+                 before = Rig()->currentPreset.zoom;
+                 Input::InjectMouseScroll({0, 1});
+             }},
+            {Start + 2, [&] { after = Rig()->currentPreset.zoom; }},
+        });
+        EXPECT_FLOAT_EQ(after, before + 0.01f);
+    }
+}
+
 TEST(PlayCameraControls, TheCameraPanelChoosesAndAdjustsThePresetByTouch) {
     const std::filesystem::path folder = std::filesystem::current_path() / "camera-shots";
     std::filesystem::create_directories(folder);

@@ -63,6 +63,11 @@ void CameraPanelSwitch() {
     if (CameraSwitch* camera = button ? button->GetComponent<CameraSwitch>() : nullptr) camera->CameraPanelSwitch();
 }
 
+// The button's own name tells the creator which of its height-sheet tools was pressed.
+void TerrainSheetButton(GameObject& self) {
+    if (Navigation::terrainSheetButton) Navigation::terrainSheetButton(self.Name());
+}
+
 Action SeasonList(std::function<void(GameDataManager&)> change) {
     return [change](GameObject&) { change(GameDataManager::Instance()); };
 }
@@ -108,6 +113,9 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"DeleteAccount", {S::BTN_DEF, {[](GameObject&) { DeleteAccount(); }}, {}}},
             {"TURNOFF", {std::nullopt, {[](GameObject&) { CameraPanelSwitch(); }}, {}}},
             {"QuitButton", {std::nullopt, {}, [](GameObject& self) { self.transform.SetLocalScale(glm::vec3(0)); }}},
+            {"SaveTerrain", {S::BTN_DEF, {TerrainSheetButton}, {}}},
+            {"DeleteTerrain", {S::BTN_DEF, {TerrainSheetButton}, {}}},
+            {"ShowHideSheet", {S::BTN_DEF, {TerrainSheetButton}, {}}},
             {"TCDelAll", {S::BTN_DEF, {SeasonList([](GameDataManager& g) { g.tcHillList.clear(); })}, {}}},
             {"TCShuffle",
              {S::BTN_DEF, {SeasonList([](GameDataManager& g) { IListExtensions::Shuffle(g.tcHillList); })}, {}}},

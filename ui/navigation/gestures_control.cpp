@@ -17,6 +17,7 @@
 #include "presentation/sound/jukebox.h"
 #include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/navigation/navigation.h"
 #include "ui/tutorial/hints_manager.h"
 #include "ui/widgets/timer.h"
 #include "ui/windows/custom_window_empty_clean_manager.h"
@@ -130,6 +131,7 @@ bool GesturesControl::EscapePressed() {
         KeyboardManager::SwitchCameraFree();
         return false;
     }
+    if (cur == S::CreatorScene && Navigation::creatorStepBack && Navigation::creatorStepBack()) return false;
     StepBack(cur, prev);
     Application::SetPointerVisible(true);
     return true;

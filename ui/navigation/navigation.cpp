@@ -11,6 +11,8 @@ void Navigation::Reset() {
     sceneBuilt = nullptr;
     escapePressed = nullptr;
     openProfile = nullptr;
+    terrainSheetButton = nullptr;
+    creatorStepBack = nullptr;
 }
 
 void Navigation::OpenProfile() {

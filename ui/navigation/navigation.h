@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 class ManageLevel;
 
@@ -18,6 +19,12 @@ public:
     static inline std::function<void()> escapePressed;
     // Opens the player's own profile; installed by the profile screens (until then not available).
     static inline std::function<void()> openProfile;
+    // The creator's height-sheet buttons ("SaveTerrain", "DeleteTerrain", "ShowHideSheet"), by
+    // name; installed by the creator's shaper view (until then they do nothing).
+    static inline std::function<void(std::string_view)> terrainSheetButton;
+    // The creator scene's screens go back to its hill view before the back key leaves the scene;
+    // true when one did. Installed by the creator scene.
+    static inline std::function<bool()> creatorStepBack;
 
     static void Reset();
 

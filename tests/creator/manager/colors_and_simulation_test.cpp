@@ -111,6 +111,21 @@ TEST_F(SimulateButtonTest, StaleResultsAskForASimulationAndASavedOneIsStored) {
     EXPECT_EQ(Controller()->GetCreatorViewType(), HCView::SIMULATION);
 }
 
+// The whole road from a press of the red button: the simulation screen, the jumper's controller
+// flying its runs until two agree, the result in the store and the hill view saying "SAVED".
+TEST_F(SimulateButtonTest, APressSimulatesTheHillAndReturnsToTheHillViewSaved) {
+    Hill().simulation_data.hash = "stale";
+    Controller()->CheckHashes();
+    button->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_EQ(HillCreatorManager::cur_view, HCView::SIMULATION);
+    EXPECT_TRUE(engine->RunUntil([] { return HillCreatorManager::cur_view == HCView::HILL; }, 60 * 600));
+    EXPECT_EQ(Desc(), "SAVED");
+    const HillComplexData stored =
+        HillLoaderXml::LoadComplex(HillCreatorManager::CurrentCID, DataModel::HillType::CREATOR, true);
+    ASSERT_FALSE(stored.hills.empty());
+    EXPECT_TRUE(stored.hills[0].HasValidSimulationData());
+}
+
 TEST_F(CreatorOnHillTest, ATerrainBoxFollowsTheVenuesTerrain) {
     HillOpened::current_complex->terrain.enabled = 1;
     HillOpened::current_complex->terrain.world_box_base_level = -100;

@@ -4,6 +4,9 @@
 
 #include "creator/manager/hill_creator_manager.h"
 #include "hill/venue/hill_opened.h"
+#include "ui/navigation/gestures_control.h"
+
+#include <string>
 
 namespace {
 
@@ -29,6 +32,19 @@ TEST_F(CreatorSceneTest, AStoredVenueOpensOnItsHill) {
     EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->fieldOfView, 100);
     // The registry was filled for the venue's hill.
     EXPECT_FALSE(HillCreatorVariablesStorage::MyDict.empty());
+}
+
+TEST_F(CreatorSceneTest, TheBackKeyReturnsToTheHillViewThenLeavesWithTheCameraKept) {
+    const int cid = StoreCreatorVenue(6);
+    OpenInCreator(cid, 0);
+    Controller()->SwitchHillCreatorView(HCView::HILL_PARAMETERS);
+    EXPECT_FALSE(GesturesControl::Find()->EscapePressed());
+    EXPECT_EQ(HillCreatorManager::cur_view, HCView::HILL);
+    EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), ScenesNumeration::CreatorScene);
+
+    EXPECT_TRUE(GesturesControl::Find()->EscapePressed());
+    RunUntilScene(ScenesNumeration::CreatorAllView);
+    EXPECT_TRUE(store->GetBool("IsSaved" + std::to_string(cid)));
 }
 
 }  // namespace

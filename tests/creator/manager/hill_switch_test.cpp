@@ -30,9 +30,9 @@ bool WaitDialogShown() { return !GameObject::FindGameObjectsWithTag(DialogManage
 
 TEST_F(CreatorSceneTest, ThreeQuickPressesLoadTheLastTargetOnce) {
     OpenInCreator(StoreCreatorVenue(19), 0);
-    const ::GameModel* game = GameModeManager::GameModel.get();
     std::optional<double> dialogAt, loadedAt, lastPress;
-    int loads = 0;
+    int dialogs = 0;
+    bool dialogShown = false;
     for (int press = 0; press < 3; ++press) {
         Controller()->SwitchCurrentHill(true);
         lastPress = Time::GameTime();
@@ -41,18 +41,19 @@ TEST_F(CreatorSceneTest, ThreeQuickPressesLoadTheLastTargetOnce) {
     EXPECT_EQ(HillCreatorManager::CurrentHID, 3);
     while (Time::GameTime() < *lastPress + 2.5) {
         engine->RunFrame();
-        if (!dialogAt && WaitDialogShown()) dialogAt = Time::GameTime();
-        if (GameModeManager::GameModel.get() != game) {
-            game = GameModeManager::GameModel.get();
-            ++loads;
-            loadedAt = Time::GameTime();
+        const bool shown = WaitDialogShown();
+        if (shown && !dialogShown) {
+            ++dialogs;
+            if (!dialogAt) dialogAt = Time::GameTime();
         }
+        dialogShown = shown;
+        if (!loadedAt && GameModeManager::GameModel->GetCurrentHill()->HID == 3) loadedAt = Time::GameTime();
     }
     const double frame = 1.0 / 60;
     ASSERT_TRUE(dialogAt && loadedAt);
     EXPECT_NEAR(*dialogAt - *lastPress, 1.25, 2 * frame);
     EXPECT_NEAR(*loadedAt - *lastPress, 1.5, 2 * frame);
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(GameModeManager::GameModel->GetCurrentHill()->HID, 3);
     ASSERT_TRUE(HillOpened::current_complex);
     EXPECT_EQ(HillOpened::current_complex->HID_to_play, 3);

@@ -100,6 +100,8 @@ TEST_F(InputTest, KeysTextAndWheelLastOneFrame) {
     EXPECT_TRUE(Input::AnyKeyDown());
     EXPECT_EQ(Input::InputString(), "ża");
     EXPECT_EQ(Input::MouseScrollDelta(), glm::vec2(0, 2));
+    // A wheel is a mouse's: the pointer counts as present from it on.
+    EXPECT_TRUE(Input::MousePresent());
 
     Input::InjectKey(KeyCode::ESCAPE, false);
     Input::InjectKey(KeyCode::ESCAPE, true);
