@@ -15,6 +15,9 @@ public:
     void OnStart() override {}
     void SaveAllObjects() override { ++saves; }
     void UnspawnArrows() override {}
+    void SpawnArrowsBy(GameObject&) override {}
+    void SpawnArrowsAtPoint(glm::vec3) override {}
+    void HideArrows() override {}
 };
 
 // Slot entries over plain values, and a picker that remembers where it was opened.
