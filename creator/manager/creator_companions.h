@@ -10,7 +10,11 @@
 #include "creator/registry/property_key.h"
 #include "engine/core/component.h"
 
+#include <glm/glm.hpp>
+
+#include <functional>
 #include <string_view>
+#include <vector>
 
 // The scene object that carries the two terrain tools and the creator's mouse input.
 inline constexpr const char* CreatorHelperObjectName = "ManagerHelper";
@@ -42,6 +46,14 @@ public:
     virtual void AmITouchingAButton(bool value) = 0;
     virtual void StopScroll() = 0;
     virtual void StartScroll() = 0;
+    // Wires `button` as the item picker of the slot `key`: a choice stores the object in the slot,
+    // places its parameters at `initialPosition` (fresh ones when `clearParams`), rebuilds the
+    // free objects and then runs `RunOnEnd`. The arrange gizmo's "Add" and "Edit" call it.
+    virtual void OpenItemPickerPass(GameObject& /*button*/, const PropertyKey& /*key*/, glm::vec3 /*initialPosition*/,
+                                    bool /*clearParams*/, std::vector<std::function<void()>> /*RunOnEnd*/) {}
+    // Wires `button` to open the parameter panel of the slot `key`, running `runOnStart` first.
+    virtual void OpenItemParametersPass(GameObject& /*button*/, const PropertyKey& /*key*/,
+                                        std::function<void()> /*runOnStart*/) {}
 };
 
 // The 25 draggable points of the edited hill's profile.

@@ -118,6 +118,9 @@ void MultiSelectToolManager::PopulateItem(const MultiSelectItemData& obj) {
     if (GameObject* picture = tile->FindChild("Data/Image"))
         if (auto* image = picture->GetComponent<UiImage>()) ShowItemIcon(*image, obj);
     SetLabel(*tile, "Data/Title", obj.name, &textColor);
+    // A long folder name shrinks onto one line rather than run into the identifier below.
+    if (GameObject* title = tile->FindChild("Data/Title"))
+        if (auto* label = title->GetComponent<Text>()) label->FitOnOneLine(TitleWidth, TitleSmallestFont);
     SetLabel(*tile, "Data/Subtitle", obj.id.empty() ? "NULL" : obj.GetID(), &textColor);
     SetLabel(*tile, "Details/Date", "DD");
     SetLabel(*tile, "Details/Desc", "DD");

@@ -34,6 +34,9 @@ public:
     static constexpr float TileScale = 0.415f;
     static constexpr float ContainerWidth = 1040;
     static constexpr float ContainerMargin = 500;
+    // In tile units: 80 at the tile's scale is 33 px at the reference width.
+    static constexpr float TitleWidth = 770;
+    static constexpr float TitleSmallestFont = 80;
     static constexpr const char* ContainerPath = "All/Scroll/Scroll View/Viewport/Content";
 
     // Taken from the theme on the first opening and kept for the process.

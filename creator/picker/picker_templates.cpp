@@ -46,7 +46,12 @@ GameObject* BuildTool(GameObject* parent) {
     // A free grid: the picker places its tiles itself, so the content gets no list layout.
     UiNode view = scroll.ScrollView("Scroll View", true, true).Stretch();
     view.Get<ScrollRect>()->horizontal = false;
-    view.Find("Viewport/Content").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Size(ContentWidth, 0);
+    // Tiles are placed from the content's top-left corner; the content sits centred.
+    view.Find("Viewport/Content")
+        .Anchors({0.5f, 1}, {0.5f, 1})
+        .Pivot({0, 1})
+        .Position(-ContentWidth / 2, 0)
+        .Size(ContentWidth, 0);
     return tool.Object();
 }
 
@@ -55,9 +60,14 @@ GameObject* BuildItem(GameObject* parent) {
     const glm::vec4 card = ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor());
     NoHits(item.Image("Background", card).Stretch(20, 20, 20, 20));
     UiNode data = item.Node("Data").Stretch(40, 40, 40, 40);
-    NoHits(data.Image("Image").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Position(0, -20).Size(460, 460));
-    Bold(data.Label("Title", "", 96)).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Position(0, 110).Size(0, 130);
-    data.Label("Subtitle", "", 80).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Position(0, 0).Size(0, 110);
+    // The identifier line is a folder path: up to four lines under the title.
+    NoHits(data.Image("Image").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Position(0, 0).Size(300, 300));
+    Bold(data.Label("Title", "", 96)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -305).Size(0, 110);
+    data.Label("Subtitle", "", 80, TextAnchor::UPPER_CENTER)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Position(0, -415)
+        .Size(0, 355);
     // The picker writes a date and a description line, which the catalogue has none of.
     UiNode details = item.Node("Details").Stretch().Scale(0);
     details.Label("Date", "", 80);
