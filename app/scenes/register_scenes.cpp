@@ -60,6 +60,7 @@ void RegisterScenes() {
         {N::InventoryScene, BuildInventoryScene},
         {N::CompetitorsScene, BuildCompetitorsScene},
         {N::SettingsScene, BuildSettingsScene},
+        {N::CreatorScene, BuildCreatorScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));
@@ -85,6 +86,7 @@ void RegisterScenes() {
     SettingsTemplates::Register();
     RegisterSceneHooks();
     InstallVenueHooks();
+    RegisterCreatorScene();
     InstallCompetitionHooks();
     PlayHud::Install();
 }

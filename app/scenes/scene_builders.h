@@ -18,6 +18,7 @@ void BuildStatsScene(Scene& scene);
 void BuildInventoryScene(Scene& scene);
 void BuildCompetitorsScene(Scene& scene);
 void BuildSettingsScene(Scene& scene);
+void BuildCreatorScene(Scene& scene);
 
 // The templates of the persistent service objects ("Required/...") and the shared scene templates.
 void RegisterPersistentTemplates();
@@ -25,6 +26,8 @@ void RegisterPersistentTemplates();
 void RegisterSceneHooks();
 // The terrain, sky and player's jumper that the play scene adds to every venue it loads.
 void InstallVenueHooks();
+// The creator's templates and its set-up after every venue build in creator mode.
+void RegisterCreatorScene();
 // The competition's control behind the loop's hooks: the field, the computer jumps, the rating of
 // the player's jump and the coins.
 void InstallCompetitionHooks();

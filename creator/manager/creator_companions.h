@@ -6,6 +6,7 @@
 // that is missing from a scene is skipped by the calls that would reach it.
 #pragma once
 
+#include "creator/controls/creator_cell_hooks.h"
 #include "creator/manager/hc_view.h"
 #include "creator/registry/property_key.h"
 #include "engine/core/component.h"
@@ -19,14 +20,17 @@
 // The scene object that carries the two terrain tools and the creator's mouse input.
 inline constexpr const char* CreatorHelperObjectName = "ManagerHelper";
 
-// The controller, as its companions call it.
-class CreatorController : public Component {
+// The controller, as its companions call it. It is also what the property cells ask of it, so one
+// component on "HillCreator" answers both.
+class CreatorController : public CreatorCellsController {
 public:
     // The refresh cycle after an edit: points to the model, rebuild, jumper reset, simulate button.
     virtual void RefreshHillView(bool was_call_from_points = false, bool refreshSimulation = true,
                                  bool skip_complex_refresh = false) = 0;
     virtual void SwitchHillCreatorView(HCView type, bool skip_complex_refresh = false) = 0;
     virtual HCView GetCreatorViewType() const = 0;
+    // Keeps the camera on the hill after the edited hill moved or turned.
+    virtual void RecalculatecameraPass() = 0;
 };
 
 // The creator's nine canvases and their menus.

@@ -150,6 +150,7 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
     if (!venue.hills.empty() && !playerObject) {
         if (HillProperties* played = PlayedHill()) playerObject = VenueHooks::Current().createPlayer(played->jumpHill);
     }
+    if (InCreatorMode()) VenueHooks::Current().creatorBuilt(first_start);
 }
 
 void HillComplexManager::InitializeHills(bool first_start) {

@@ -7,6 +7,7 @@ VenueHooks BareHills() {
     hooks.buildTerrain = [](GameObject&, InitializationPhase) {};
     hooks.skyChosen = [](glm::vec4) {};
     hooks.createPlayer = [](const JumpHill&) -> GameObject* { return nullptr; };
+    hooks.creatorBuilt = [](bool) {};
     return hooks;
 }
 

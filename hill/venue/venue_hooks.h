@@ -26,6 +26,9 @@ struct VenueHooks {
     std::function<float(int kPoint, int hillSize)> distanceToBeat;
     // Every gameplay heads-up display of the scene takes the distance to beat.
     std::function<void(float distance)> giveDistanceToBeat;
+    // A venue was built in creator mode: the creator sets itself up on a first-start build and
+    // follows every build with its points mode and a background simulation.
+    std::function<void(bool first_start)> creatorBuilt;
 
     static VenueHooks& Current();
     // Back to a venue of bare hills.

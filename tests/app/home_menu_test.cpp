@@ -156,8 +156,7 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
     steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
     steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
     check(TapPath(PlayCard(3)), "Challenge");
-    steps.push_back(SwipeOn(HomeMenu::PlayPagerPath));
-    check(TapPath(PlayCard(4)), "Creator");
+    // The creator's card opens the creator scene (tests/creator/manager go through it).
     steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/ONLINE"));
     for (int i = 0; i < 3; ++i) {
         check(TapPath(std::string(HomeMenu::OnlinePagerPath) + "/Viewport/Content/" + HomeMenu::OnlineCards[i] +
@@ -175,7 +174,7 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
 
     std::vector<std::string> expected;
     for (const char* what :
-         {"Challenge", "Creator", "Duel", "WorldCup", "OnlineHills", "Shop", "Instructions", "Chat", "SeasonConfig"})
+         {"Challenge", "Duel", "WorldCup", "OnlineHills", "Shop", "Instructions", "Chat", "SeasonConfig"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
 }

@@ -1,0 +1,34 @@
+// The scene objects the creator controller reaches by name: the terrain tools on "ManagerHelper",
+// the main camera, the name fields and button labels, and the played hill's parts. Each is looked
+// up at the moment of use, so an object a rebuild destroyed is never read.
+#pragma once
+
+#include "creator/manager/creator_companions.h"
+#include "engine/core/game_object.h"
+
+#include "foundation/games/game_model.h"
+
+#include <optional>
+#include <string_view>
+
+class Extensions;
+
+inline constexpr const char* CreatorMainCameraName = "Main Camera";
+
+// A face of a tool on "ManagerHelper"; null while the tool is missing.
+template <typename Face>
+Face* HelperFace() {
+    GameObject* helper = GameObject::Find(CreatorHelperObjectName, true);
+    return helper ? helper->GetComponent<Face>() : nullptr;
+}
+
+// The input field of the named object shows `text` without reporting a change.
+void SetInputFieldText(std::string_view objectName, std::string_view text);
+// The first text below `object` shows `text`.
+void SetChildText(GameObject& object, std::string_view text);
+// The played hill's in-run, landing slope and addition are drawn after the opaque scene and stand
+// at their hill's origin, where the profile points expect them.
+void MoveHillPartsToOrigin();
+Extensions* FindExtensions();
+// Starts a creator game on the venue's hill; false (logged) when no hill could be picked.
+bool StartCreatorGame(int CID, int HID, std::optional<HillModel> keepModel = std::nullopt);
