@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 
+#include "creator/arrange/hc_arrange_manager.h"
 #include "creator/manager/creator_venue_setup.h"
 #include "creator/manager/hill_creator_live_view_manager.h"
 #include "creator/manager/hill_creator_manager.h"
@@ -43,5 +44,6 @@ void BuildCreatorScene(Scene& scene) {
     BuildManagers(scene);
     BuildCreatorCamera();
     BuildHillCreator();
+    BuildArrangeTools(scene);
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }
