@@ -294,8 +294,8 @@ void ArrangeObjectArrowsManager::AddButton(int AID, bool isFirstEmptyObject) {
             HCArrangeManager* tools = HCArrangeManager::Find();
             if (GameObject* made = tools ? tools->FindObjectTransformOfAID(AID) : nullptr) tools->SpawnArrowsBy(made);
         }};
-    canvases->OpenItemPickerPass(*add, SlotKey(ItemType::OBJECT_PREFAB_TYPE, AID), GetGameObject().transform.Position(),
-                                 isFirstEmptyObject, std::move(afterChoice));
+    canvases->OpenItemPickerPass(add->transform, SlotKey(ItemType::OBJECT_PREFAB_TYPE, AID),
+                                 GetGameObject().transform.Position(), isFirstEmptyObject, std::move(afterChoice));
 }
 
 void ArrangeObjectArrowsManager::EditButtons(int AID) {
@@ -347,10 +347,10 @@ void ArrangeObjectArrowsManager::EditButtons(int AID) {
     CreatorCanvases* canvases = Canvases();
     if (!canvases) return;
     if (GameObject* edit = Button("Edit"))
-        canvases->OpenItemPickerPass(*edit, SlotKey(ItemType::OBJECT_PREFAB_TYPE, AID),
+        canvases->OpenItemPickerPass(edit->transform, SlotKey(ItemType::OBJECT_PREFAB_TYPE, AID),
                                      GetGameObject().transform.Position(), false, {});
     if (GameObject* params = Button("Params"))
-        canvases->OpenItemParametersPass(*params, SlotKey(ItemType::OBJECT_PREFAB_PARAMS, AID), [AID] {
+        canvases->OpenItemParametersPass(params->transform, SlotKey(ItemType::OBJECT_PREFAB_PARAMS, AID), [AID] {
             if (HCArrangeManager* tools = HCArrangeManager::Find()) tools->FindAndSaveObjectToStorage(AID);
         });
 }

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+class Transform;
+
 // The scene object that carries the two terrain tools and the creator's mouse input.
 inline constexpr const char* CreatorHelperObjectName = "ManagerHelper";
 
@@ -53,10 +55,10 @@ public:
     // Wires `button` as the item picker of the slot `key`: a choice stores the object in the slot,
     // places its parameters at `initialPosition` (fresh ones when `clearParams`), rebuilds the
     // free objects and then runs `RunOnEnd`. The arrange gizmo's "Add" and "Edit" call it.
-    virtual void OpenItemPickerPass(GameObject& /*button*/, const PropertyKey& /*key*/, glm::vec3 /*initialPosition*/,
+    virtual void OpenItemPickerPass(Transform& /*button*/, const PropertyKey& /*key*/, glm::vec3 /*initialPosition*/,
                                     bool /*clearParams*/, std::vector<std::function<void()>> /*RunOnEnd*/) {}
     // Wires `button` to open the parameter panel of the slot `key`, running `runOnStart` first.
-    virtual void OpenItemParametersPass(GameObject& /*button*/, const PropertyKey& /*key*/,
+    virtual void OpenItemParametersPass(Transform& /*button*/, const PropertyKey& /*key*/,
                                         std::function<void()> /*runOnStart*/) {}
 };
 

@@ -49,12 +49,12 @@ public:
     void AmITouchingAButton(bool) override {}
     void StopScroll() override {}
     void StartScroll() override {}
-    void OpenItemPickerPass(GameObject& button, const PropertyKey& key, glm::vec3 position, bool clearParams,
+    void OpenItemPickerPass(Transform& button, const PropertyKey& key, glm::vec3 position, bool clearParams,
                             std::vector<std::function<void()>> runOnEnd) override {
-        pickers.push_back({&button, key, position, clearParams, std::move(runOnEnd)});
+        pickers.push_back({&button.Owner(), key, position, clearParams, std::move(runOnEnd)});
     }
-    void OpenItemParametersPass(GameObject& button, const PropertyKey& key, std::function<void()> runOnStart) override {
-        params.push_back({&button, key, std::move(runOnStart)});
+    void OpenItemParametersPass(Transform& button, const PropertyKey& key, std::function<void()> runOnStart) override {
+        params.push_back({&button.Owner(), key, std::move(runOnStart)});
     }
 };
 
