@@ -1,10 +1,12 @@
 #include "terrain/terrain_state.h"
 
+#include "terrain/forest/free_objects_generator.h"
 #include "terrain/maps/height_map_generator_extender.h"
 #include "terrain/objects/item_manifest_generator.h"
 #include "terrain/objects/terrain_objects_helper.h"
 
 void ResetTerrainState() {
+    FreeObjectsGenerator::Reset();
     HeightMapGeneratorExtender::Reset();
     TerrainObjectsHelper::Reset();
     ItemManifestGenerator::Reset();

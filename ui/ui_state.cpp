@@ -2,6 +2,7 @@
 
 #include "ui/competitors/functions_testing.h"
 #include "ui/layout/orientation.h"
+#include "ui/navigation/back_key_steps.h"
 #include "ui/navigation/navigation.h"
 #include "ui/pickers/swipe_fields.h"
 #include "ui/widgets/notifications_manager.h"
@@ -10,6 +11,7 @@
 
 void ResetUiState() {
     Navigation::Reset();
+    BackKeySteps::Reset();
     FunctionsTesting::Reset();
     SwipeFields::Reset();
     Orientation::Reset();

@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 
+#include "creator/arrange/hc_arrange_manager.h"
 #include "creator/canvases/canvas_links.h"
 #include "creator/canvases/creator_canvases_layout.h"
 #include "creator/clipboard/clipboard_elements.h"
@@ -8,8 +9,8 @@
 #include "creator/manager/hill_creator_manager.h"
 #include "creator/points/hill_creator_points.h"
 #include "creator/registry/hill_creator_variables_storage.h"
-#include "creator/telemetry/telemetry.h"
 #include "creator/shaper/shaper_panel.h"
+#include "creator/telemetry/telemetry.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/manage_level.h"
@@ -79,7 +80,8 @@ void BuildHillCreator() {
 // The element list whose selected element a copy or paste button of a panel acts on.
 SelectedList ClipboardList(ItemParentType section, ItemType item) {
     switch (item) {
-    case ItemType::FENCE_INDEX: return section == ItemParentType::SLOPE ? SelectedList::SLOPE_FENCE : SelectedList::INRUN_FENCE;
+    case ItemType::FENCE_INDEX:
+        return section == ItemParentType::SLOPE ? SelectedList::SLOPE_FENCE : SelectedList::INRUN_FENCE;
     case ItemType::STAIRS_INDEX: return SelectedList::STAIRS;
     case ItemType::SHAPE_SIDE_INDEX: return SelectedList::SIDE_SHAPE;
     default: return SelectedList::NONE;
@@ -108,6 +110,7 @@ void BuildCreatorScene(Scene& scene) {
     BuildManagers(scene);
     BuildCreatorCamera();
     BuildHillCreator();
+    BuildArrangeTools(scene);
     ShaperPanel::BuildTools(*GameObject::Find(CreatorHelperObjectName));
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }

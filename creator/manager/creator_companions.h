@@ -11,8 +11,9 @@
 #include "creator/registry/property_key.h"
 #include "engine/core/component.h"
 
-#include <glm/vec3.hpp>
+#include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,14 @@ public:
     virtual void AmITouchingAButton(bool value) = 0;
     virtual void StopScroll() = 0;
     virtual void StartScroll() = 0;
+    // Wires `button` as the item picker of the slot `key`: a choice stores the object in the slot,
+    // places its parameters at `initialPosition` (fresh ones when `clearParams`), rebuilds the
+    // free objects and then runs `RunOnEnd`. The arrange gizmo's "Add" and "Edit" call it.
+    virtual void OpenItemPickerPass(Transform& /*button*/, const PropertyKey& /*key*/, glm::vec3 /*initialPosition*/,
+                                    bool /*clearParams*/, std::vector<std::function<void()>> /*RunOnEnd*/) {}
+    // Wires `button` to open the parameter panel of the slot `key`, running `runOnStart` first.
+    virtual void OpenItemParametersPass(Transform& /*button*/, const PropertyKey& /*key*/,
+                                        std::function<void()> /*runOnStart*/) {}
 };
 
 // The 25 draggable points of the edited hill's profile.

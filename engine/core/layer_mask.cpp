@@ -36,6 +36,17 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
+int LayerMask::NameOrAdd(std::string_view name) {
+    if (const int known = NameToLayer(name); known >= 0 || name.empty()) return known;
+    auto& names = Names();
+    for (int layer = 8; layer < LayerCount; ++layer)
+        if (names[layer].empty()) {
+            names[layer] = std::string(name);
+            return layer;
+        }
+    return -1;
+}
+
 std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= LayerCount) return {};
     return Names()[layer];

@@ -21,6 +21,9 @@ public:
     static void Reset();
     // -1 when no layer has that name.
     static int NameToLayer(std::string_view name);
+    // The layer of that name, naming the first unnamed game layer (8 and up) after it when no layer
+    // has it yet; -1 when every layer is taken.
+    static int NameOrAdd(std::string_view name);
     // Empty for an unnamed or out-of-range layer.
     static std::string LayerToName(int layer);
     // The mask of the named layers; unknown names add nothing.

@@ -8,6 +8,7 @@
 #include "terrain/grid/float_map.h"
 #include "terrain/objects/terrain_objects_helper.h"
 
+#include <functional>
 #include <vector>
 
 class GameObject;
@@ -20,6 +21,11 @@ public:
     std::vector<int> objectsArrayIDs;
     std::vector<PrefabParameters> objectsPrefabsParams;
     std::vector<Ref<GameObject>> freeObjects;
+
+    // Whether the creator's arrange screen is shown: its objects then get colliders to be picked
+    // by. The creator installs it; without it no collider is made.
+    static inline std::function<bool()> ArrangeMode;
+    static void Reset() { ArrangeMode = {}; }
 
     GameObject* Generate(const FloatMap& heightMap);
     void LoadObjects();

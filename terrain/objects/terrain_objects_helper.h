@@ -22,8 +22,8 @@ class TerrainObjectsHelper {
 public:
     static constexpr const char* defPathObj = "TerrainP/Objects/";
     static constexpr const char* defPathIcons = "TerrainP/ObjectsIcons/";
-    static constexpr const char* emptyPath = "Empty/";
-    static constexpr const char* emptyName = "Empty";
+    static constexpr const char* emptyPath = MultiSelectItemData::EmptyFolder;
+    static constexpr const char* emptyName = MultiSelectItemData::EmptyName;
     static constexpr int RowCount = 77;
 
     static inline std::vector<CatalogueRow> pathsOfObjects;

@@ -17,6 +17,7 @@
 #include "presentation/sound/jukebox.h"
 #include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/navigation/back_key_steps.h"
 #include "ui/navigation/navigation.h"
 #include "ui/tutorial/hints_manager.h"
 #include "ui/widgets/timer.h"
@@ -120,7 +121,12 @@ void GesturesControl::OnResults() {
 
 bool GesturesControl::EscapePressed() {
     Log::Info("ESC PRESSED: 1");
-    if (CloseDialogs() || CloseWindows()) return false;
+    if (CloseDialogs()) return false;
+    if (BackKeySteps::Run(BackKeySteps::closeTool)) {
+        Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
+        return false;
+    }
+    if (CloseWindows() || BackKeySteps::Run(BackKeySteps::unpinArrows)) return false;
     const int cur = SceneQueue::GetSceneInQueue(0);
     const int prev = SceneQueue::GetSceneInQueue(1);
     if (cur == S::HomeScene) return true;

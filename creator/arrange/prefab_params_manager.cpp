@@ -1,0 +1,186 @@
+#include "creator/arrange/prefab_params_manager.h"
+
+#include "creator/arrange/arrange_math.h"
+#include "creator/arrange/hc_arrange_manager.h"
+#include "creator/controls/button_advanced.h"
+#include "creator/controls/creator_cell_hooks.h"
+#include "creator/registry/hill_creator_variables_storage.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/templates.h"
+#include "engine/text/font.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/helpers/colors_library.h"
+#include "presentation/themes/theme_controller.h"
+
+#include <string>
+
+namespace {
+
+using Kind = HCMP::PropertiesType;
+
+enum class Part { POSITION, ROTATION, SCALE };
+
+struct Row {
+    ItemType item;
+    const char* cell;
+    Kind definition;
+    Part part;
+    int axis;
+};
+
+constexpr Row Rows[] = {
+    {ItemType::PP_POS_X, "PrefabParamPosX", Kind::POSITION_X, Part::POSITION, 0},
+    {ItemType::PP_POS_Y, "PrefabParamPosY", Kind::POSITION_Y, Part::POSITION, 1},
+    {ItemType::PP_POS_Z, "PrefabParamPosZ", Kind::POSITION_Z, Part::POSITION, 2},
+    {ItemType::PP_ROT_X, "PrefabParamRotX", Kind::ROTATION_X, Part::ROTATION, 0},
+    {ItemType::PP_ROT_Y, "PrefabParamRotY", Kind::ROTATION_Y, Part::ROTATION, 1},
+    {ItemType::PP_ROT_Z, "PrefabParamRotZ", Kind::ROTATION_Z, Part::ROTATION, 2},
+    {ItemType::PP_SCA_X, "PrefabParamScaX", Kind::POSITION_X, Part::SCALE, 0},
+    {ItemType::PP_SCA_Y, "PrefabParamScaY", Kind::POSITION_Y, Part::SCALE, 1},
+    {ItemType::PP_SCA_Z, "PrefabParamScaZ", Kind::POSITION_Z, Part::SCALE, 2},
+};
+
+Vector3S PrefabParameters::*Field(Part part) {
+    switch (part) {
+    case Part::POSITION: return &PrefabParameters::position;
+    case Part::ROTATION: return &PrefabParameters::rotation;
+    case Part::SCALE: return &PrefabParameters::scale;
+    }
+    return &PrefabParameters::position;
+}
+
+float& Coordinate(Vector3S& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+glm::vec3 ToVec3(const Vector3S& v) { return {v.x, v.y, v.z}; }
+
+// The scales take the positions' steps and upper bound, but stay at or above the smallest scale
+// an object can be seen and picked at.
+HCMP::HCMProperty Definition(const Row& row) {
+    HCMP::HCMProperty definition = HCMP::Get(row.definition);
+    if (row.part == Part::SCALE) definition.min = ArrangeMath::MinScale;
+    return definition;
+}
+
+std::string Text3(const glm::vec3& v) {
+    return std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z);
+}
+
+// Puts the record's part of `row` on the slot's object, found when the typing ends.
+void ApplyToObject(const Ref<PrefabParamsManager>& panel, int32_t AID, Part part) {
+    PrefabParamsManager* manager = panel.Get();
+    HCArrangeManager* tools = HCArrangeManager::Find();
+    GameObject* object = manager && manager->bindsFreeObject && tools ? tools->FindObjectTransformOfAID(AID) : nullptr;
+    if (!object) return;
+    const PrefabParameters& pp = manager->pp;
+    Transform& t = object->transform;
+    switch (part) {
+    case Part::POSITION:
+        Log::Info("VB: CHEKC1 : " + Text3(t.LocalPosition()) + " : " + Text3(ToVec3(pp.position)));
+        t.SetLocalPosition(ToVec3(pp.position));
+        Log::Info("VB: CHEKC2 : " + Text3(t.LocalPosition()) + " : " + Text3(ToVec3(pp.position)));
+        break;
+    case Part::ROTATION: t.SetLocalEulerAngles(ToVec3(pp.rotation)); break;
+    case Part::SCALE: t.SetLocalScale(ArrangeMath::ClampScale(ToVec3(pp.scale))); break;
+    }
+}
+
+}  // namespace
+
+void AddPrefabParametersListener(HillCreatorVariablesStorage& storage, PrefabParamsManager& panel, int32_t AID) {
+    const Ref<PrefabParamsManager> bound(&panel);
+    for (const Row& row : Rows) {
+        const PropertyKey key{ItemParentType::OTHER, row.item, 0};
+        Vector3S PrefabParameters::*field = Field(row.part);
+        const int axis = row.axis;
+        HillCreatorVariablesStorage::SaveVariable(
+            key,
+            [bound, field, axis]() -> UntypedValue {
+                PrefabParamsManager* manager = bound.Get();
+                if (!manager) return {};
+                Vector3S v = manager->pp.*field;
+                return Coordinate(v, axis);
+            },
+            [bound, field, axis](const UntypedValue& value) {
+                PrefabParamsManager* manager = bound.Get();
+                const float* number = std::get_if<float>(&value);
+                if (!manager || !number) return ChangeOutcome::REFUSED;
+                Vector3S changed = manager->pp.*field;
+                Coordinate(changed, axis) = *number;
+                manager->pp.*field = changed;
+                return ChangeOutcome::CHANGED;
+            });
+        const Part part = row.part;
+        storage.AddButtonListenerShortened(key, row.cell, Definition(row), {},
+                                           {[bound, AID, part] { ApplyToObject(bound, AID, part); }});
+    }
+}
+
+void PrefabParamsManager::AddListeners(int32_t AID) {
+    Log::Info("VB: ADD LISTENER TO: " + std::to_string(AID));
+    GameObject* creator = GameObject::Find(HillCreatorObjectName);
+    auto* storage = creator ? creator->GetComponent<HillCreatorVariablesStorage>() : nullptr;
+    if (!storage) {
+        Log::Error("VB: NO REGISTRY FOR THE PARAMETERS OF " + std::to_string(AID));
+        return;
+    }
+    AddPrefabParametersListener(*storage, *this, AID);
+}
+
+void PrefabParamsManager::AddListeners(const PropertyKey& key) {
+    bindsFreeObject = key.item == ItemType::OBJECT_PREFAB_PARAMS;
+    AddListeners(static_cast<int32_t>(key.index));
+}
+
+namespace {
+
+// One row: the axis name, then the cell, a text field with "Value-" and "Value+" at its ends.
+void BuildCell(UiNode group, const Row& row, float y) {
+    const glm::vec4 text = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
+    const char* axes[] = {"X", "Y", "Z"};
+    group.Label(std::string("Axis") + axes[row.axis], axes[row.axis], 48)
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .Position(0, y)
+        .Size(90, 120)
+        .Color(text);
+    UiNode cell = group.InputField(row.cell, "").Anchors({0, 1}, {1, 1}).Pivot({0, 1}).Position(100, y).Size(-100, 120);
+    const glm::vec4 button = ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor());
+    UiNode minus = cell.Button("Value-", "-", button, 64).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(140, 120);
+    UiNode plus = cell.Button("Value+", "+", button, 64).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(140, 120);
+    minus.Object()->AddComponent<ButtonAdvanced>();
+    plus.Object()->AddComponent<ButtonAdvanced>();
+    // The registry finds a cell's two buttons from its first child.
+    minus.Object()->transform.SetAsFirstSibling();
+    plus.Object()->transform.SetAsFirstSibling();
+    cell.Find("Text Area").Stretch(160, 0, 160, 0);
+}
+
+}  // namespace
+
+GameObject* PrefabParamsManager::BuildTemplate(GameObject* parent) {
+    GameObject* root = GameObject::Create("PrefabParamsWindow", parent);
+    root->AddComponent<RectTransform>();
+    UiNode panel = UiNode(root).Stretch(48, 48, 48, 48);
+    const glm::vec4 text = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
+    const char* titles[] = {"POSITION", "ROTATION", "SCALE"};
+    for (int g = 0; g < 3; ++g) {
+        UiNode group =
+            panel.Node(titles[g]).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -450.0f * g).Size(0, 440);
+        group.Label("Title", titles[g], 48)
+            .Anchors({0, 1}, {1, 1})
+            .Pivot({0.5f, 1})
+            .Size(0, 60)
+            .Color(text)
+            .Get<Text>()
+            ->font = Font::Bold();
+        for (int r = 0; r < 3; ++r) BuildCell(group, Rows[g * 3 + r], -70.0f - 125.0f * r);
+    }
+    root->AddComponent<PrefabParamsManager>();
+    return root;
+}
+
+void PrefabParamsManager::RegisterTemplate() {
+    if (!Templates::Has(TemplatePath)) Templates::Register(TemplatePath, BuildTemplate);
+}
