@@ -5,6 +5,7 @@
 #pragma once
 
 #include "creator/arrange/arrange_arrow_properties.h"
+#include "creator/manager/creator_companions.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -18,7 +19,7 @@ class GameObject;
 class Button;
 class Transform;
 
-class ArrangeObjectArrowsManager : public Component {
+class ArrangeObjectArrowsManager : public CreatorArrangeGizmo {
 public:
     enum class State { HIDDEN = 0, FREE = 1, CUBE_HOLD = 2 };
 
@@ -55,15 +56,18 @@ public:
 
     void ClearNotPicked();
     void PickedArrow(Axis axe);
-    void PickedCube();
-    void MouseUp();
+    // The creator's mouse names the axes by number: 0, 1, 2 for X, Y, Z.
+    void PickedArrow(int axe) override { PickedArrow(static_cast<Axis>(axe)); }
+    void PickedCube() override;
+    void MouseUp() override;
     void SetColor(Axis axe, bool full);
     void TurnArrow(Axis axe, bool isOn);
     void TurnPlane(Axis axe, bool isOn);
     static glm::vec4 GetArrowColor(Axis axe);
 
     void MoveMeNew(Axis axe, glm::vec3 toReplace);
-    void SetMyPosition(glm::vec3 pos);
+    void MoveMeNew(int axe, glm::vec3 toReplace) override { MoveMeNew(static_cast<Axis>(axe), toReplace); }
+    void SetMyPosition(glm::vec3 pos) override;
 
     void ButtonsSetup(int AID, bool isFirstEmptyObject);
     static void ButtonClear(GameObject& it);

@@ -27,8 +27,9 @@ public:
     void OnStart() override { ArrowsCheckInstantiate(); }
     void ArrowsCheckInstantiate();
     void SpawnArrowsBy(GameObject* tr);
-    void SpawnArrowsAtPoint(glm::vec3 pt);
-    void HideArrows();
+    void SpawnArrowsBy(GameObject& tr) override { SpawnArrowsBy(&tr); }
+    void SpawnArrowsAtPoint(glm::vec3 pt) override;
+    void HideArrows() override;
     void UnspawnArrows() override;
 
     void SaveAllObjects() override;
