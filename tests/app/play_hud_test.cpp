@@ -103,7 +103,7 @@ TEST(PlayHud, TheTutorialJumpHasNoGateCountdownAndShowsTheTakeOffSpeedInItsText)
     EXPECT_EQ(countdowns, std::set<std::string>{""}) << "no countdown number at the tutorial's gate";
     EXPECT_FALSE(disqualified) << "the learner was sent off the gate";
     EXPECT_TRUE(tipShownBeforeTakeOff);
-    EXPECT_GT(indicatorFurthest, 0) << "the indicator never ran";
+    EXPECT_GT(indicatorFurthest, TipControllerTakeOff::BarInset) << "the indicator never ran";
     EXPECT_TRUE(std::regex_match(tipAfterTakeOff, std::regex(R"([+-]?\d\.\d\d m)"))) << tipAfterTakeOff;
     EXPECT_TRUE(std::regex_match(speedInFlight, std::regex(R"(\d{2,3}\.\d km/h)"))) << speedInFlight;
     EXPECT_FALSE(speedPanelShown) << "the tutorial jump keeps the speed panel in";

@@ -110,7 +110,7 @@ void TipControllerTakeOff::KeepOnScreen() {
 void TipControllerTakeOff::SetIndicator(float x) {
     if (GameObject* indicator = GetGameObject().FindChild("Indicator"))
         if (auto* rect = indicator->GetComponent<RectTransform>())
-            rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+            rect->SetAnchoredPosition({BarInset + x, rect->AnchoredPosition().y});
 }
 
 void TipControllerTakeOff::Paint(glm::vec4 colour) {

@@ -24,6 +24,8 @@ public:
     static constexpr float start_dist_to_show = -60;
     static constexpr float X_space = 2;
     static constexpr float Y_space = 100;
+    // The bar stands this far inside the tip's plate on each side.
+    static constexpr float BarInset = 24;
 
     bool TIPS_ON = false;
     bool lockPosition = false;

@@ -36,20 +36,21 @@ UiAnimationState Scale(const char* name, float from, float to) {
 // The take-off tip: the distance in large figures over the bar its indicator runs along, on a
 // dark plate so that it reads over snow and sky alike; its message above it.
 void BuildTakeOffTip(UiNode canvas) {
-    constexpr float Width = TipControllerTakeOff::tipWidth;
+    constexpr float Inset = TipControllerTakeOff::BarInset;
     const glm::vec4 white(1);
-    UiNode tip = canvas.Node(TipControllerTakeOff::ObjectName).Anchor({0, 0}).Pivot({0.5f, 1}).Size(Width, 130);
-    tip.Image("Plate", glm::vec4(0, 0, 0, 0.55f)).Stretch(-24, -16, -24, -8);
-    tip.Image("Bar", white).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 16).Position(0, 12);
+    UiNode tip = canvas.Node(TipControllerTakeOff::ObjectName).Anchor({0, 0}).Pivot({0.5f, 1});
+    tip.Size(TipControllerTakeOff::tipWidth + 2 * Inset, 150);
+    tip.Image("Plate", glm::vec4(0, 0, 0, 0.55f)).Stretch();
+    tip.Image("Bar", white).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-2 * Inset, 16).Position(0, 28);
     tip.Image("Indicator", ColorsLibrary::FromPacked(ColorsLibrary::yellow))
         .Anchor({0, 0})
         .Pivot({0.5f, 0})
         .Size(16, 48)
-        .Position(0, 0);
-    UiNode value = tip.Label("Value", "", 52).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 70).Color(white);
+        .Position(Inset, 12);
+    UiNode value = tip.Label("Value", "", 52).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 76).Color(white);
     value.Get<Text>()->font = Font::Bold();
     UiNode message = tip.Image("Message", glm::vec4(0, 0, 0, 0.55f)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 0});
-    message.Size(0, 80).Position(0, 24).Scale(0);
+    message.Size(0, 80).Position(0, 12).Scale(0);
     message.Label("Desc", "", 40).Stretch(16, 0, 16, 0).Color(white);
     tip.Scale(0);
     tip.Object()->AddComponent<TipControllerTakeOff>();
