@@ -59,6 +59,8 @@ TEST(PlayHud, TheTutorialJumpHasNoGateCountdownAndShowsTheTakeOffSpeedInItsText)
     bool speedPanelShown = false;
     bool disqualified = false;
     bool tipShownBeforeTakeOff = false;
+    bool quitSeen = false;
+    float quitLargest = 0;
     float indicatorFurthest = 0;
     std::string tipAfterTakeOff;
     std::string hillName, wind;
@@ -69,6 +71,11 @@ TEST(PlayHud, TheTutorialJumpHasNoGateCountdownAndShowsTheTakeOffSpeedInItsText)
         if (SceneManager::GetActiveScene().Name() != "PlayScene" || !hud || !sm) return true;
         const State state = sm->GetCurrentState();
         if (state == State::STATE_GATE) countdowns.insert(hud->MainTextOf(HUDPanel::COUNTDOWN));
+        // The canvas' quit button hides itself when it starts and never shows in the jump.
+        if (GameObject* quit = state == State::STATE_FLYING ? GameObject::Find("QuitButton") : nullptr) {
+            quitSeen = true;
+            quitLargest = std::max(quitLargest, quit->transform.LocalScale().x);
+        }
         // A new player's take-off tip: under the jumper on the in-run, its indicator running on
         // towards the edge, then the take-off's distance from the window.
         if (GameObject* tip = GameObject::Find(TipControllerTakeOff::ObjectName)) {
@@ -102,6 +109,8 @@ TEST(PlayHud, TheTutorialJumpHasNoGateCountdownAndShowsTheTakeOffSpeedInItsText)
     });
     EXPECT_EQ(countdowns, std::set<std::string>{""}) << "no countdown number at the tutorial's gate";
     EXPECT_FALSE(disqualified) << "the learner was sent off the gate";
+    EXPECT_TRUE(quitSeen);
+    EXPECT_EQ(quitLargest, 0) << "the quit button showed";
     EXPECT_TRUE(tipShownBeforeTakeOff);
     EXPECT_GT(indicatorFurthest, TipControllerTakeOff::BarInset) << "the indicator never ran";
     EXPECT_TRUE(std::regex_match(tipAfterTakeOff, std::regex(R"([+-]?\d\.\d\d m)"))) << tipAfterTakeOff;
