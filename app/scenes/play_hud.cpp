@@ -3,6 +3,7 @@
 #include "competition/control/distance_to_beat.h"
 #include "engine/core/game_object.h"
 #include "foundation/games/competition_hooks.h"
+#include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/control/jump_report.h"
@@ -10,8 +11,10 @@
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
+#include "presentation/cameras/complete_camera_controller.h"
 #include "ui/hud/canvas_manager.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/tutorial/tip_controller_take_off.h"
 #include "ui/tutorial/tutorial_manager.h"
 
 namespace {
@@ -40,6 +43,39 @@ void AddTutorial(MovementControl& movement) {
     if (auto* states = movement.Body() ? movement.Body()->GetComponent<StateManager>() : nullptr)
         states->AddStateListener([](State state, bool changed, bool) {
             if (changed) OnTutorial([state](TutorialManager& tutorial) { tutorial.JumperStateChanged(state); });
+        });
+}
+
+// Up to this many jumps on the built-in hills the take-off tips show whatever the profile says.
+constexpr int TakeOffTipsForcedUpToJumps = 9;
+
+template <typename F>
+void OnTakeOffTips(F&& action) {
+    for (TipControllerTakeOff* tip : GameObject::FindObjectsOfType<TipControllerTakeOff>(true)) action(*tip);
+}
+
+// The take-off tips follow the player's jumper: switched for each attempt (and then told whether
+// the camera keeps them in the middle), shown the take-off, gone two seconds into the flight.
+void AddTakeOffTips(MovementControl& movement) {
+    OnTakeOffTips([&](TipControllerTakeOff& tip) { tip.Follow(movement.Body()); });
+    movement.hud.takeOffTipsForced = [] { return GlobalVariables::GetHillJumpsAll() <= TakeOffTipsForcedUpToJumps; };
+    movement.hud.takeOffTips = [](bool on) {
+        CompleteCameraController* rig = CompleteCameraController::Find();
+        OnTakeOffTips([on, rig](TipControllerTakeOff& tip) {
+            tip.ResetTips();
+            tip.TurnTips(on);
+            if (rig) tip.SetLockPos(rig->LocksTips());
+        });
+    };
+    movement.hud.bounced = [](const BounceForceParameters& parameters) {
+        OnTakeOffTips([&](TipControllerTakeOff& tip) { tip.SetBounced(parameters, true); });
+    };
+    if (CompleteCameraController* rig = CompleteCameraController::Find())
+        rig->lockTips = [](bool lock) { OnTakeOffTips([lock](TipControllerTakeOff& tip) { tip.SetLockPos(lock); }); };
+    if (auto* states = movement.Body() ? movement.Body()->GetComponent<StateManager>() : nullptr)
+        states->AddStateListener([](State state, bool changed, bool) {
+            if (changed && state == State::STATE_FLYING)
+                OnTakeOffTips([](TipControllerTakeOff& tip) { tip.SetFlying(); });
         });
 }
 
@@ -83,7 +119,10 @@ void Add(GameObject& jumper) {
         });
     };
     movement->hud.tookOff = [](float kmh) { OnHud([kmh](HUDManager& hud) { hud.ShowSpeed(kmh); }); };
+    movement->SetTutorial(GlobalVariables::isTutorialSession());
     AddTutorial(*movement);
+    AddTakeOffTips(*movement);
+    movement->RefreshSJP();
 }
 
 void Install() {

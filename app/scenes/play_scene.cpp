@@ -25,6 +25,7 @@ void BuildPlayScene(Scene& scene) {
     UiNode canvas = CameraPanel::BuildHud();
     canvas.Find("CameraButton").Object()->AddComponent<CameraSwitch>();
     HudLayout::BuildCanvas(canvas);
+    canvas.Find("QuitButton").Object()->AddComponent<ButtonListener>();
     UiNode panel = CameraPanel::Build();
     panel.Find(CameraPanel::TurnOffName).Object()->AddComponent<ButtonListener>();
     auto* presets = panel.Object()->AddComponent<HillCameraControllerGameplay>();

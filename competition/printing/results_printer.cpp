@@ -181,6 +181,10 @@ const PrintedTable& ResultsPrinter::RefreshResults(const TableRewards* config) {
     return PrintResults(_last_type, CurrentContext(), config);
 }
 
+std::string ResultsPrinter::StandingsTitle(GameMode mode, bool finished) {
+    return Standings(mode, finished, nullptr).title;
+}
+
 bool ResultsPrinter::ResultsSwitchView() {
     Log::Info("CR ResultsSwitchView");
     const ViewType next =

@@ -9,6 +9,7 @@
 #include "competition/control/result_manager.h"
 #include "competition/match/competitors_manager.h"
 #include "competition/printing/table_rewards.h"
+#include "foundation/games/game_mode.h"
 
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ public:
     // Prints the last view again, in the running game's context.
     static const PrintedTable& RefreshResults(const TableRewards* config = nullptr);
     static void SetViewType(ResultManager::ResultsViewType type) { ResultManager::view_type = type; }
+    // The standings' title of a game mode ("TOURNAMENT RESULTS", ...), empty where it has none.
+    static std::string StandingsTitle(GameMode mode, bool finished);
     // Switches between the competition and the standings; false (nothing printed) once finished.
     static bool ResultsSwitchView();
     static void OverrideLastResultView(CompetitorMember* competitor) { lastToOverride = competitor; }

@@ -153,10 +153,19 @@ void JumpGestures::Tick(float now) {
 
 void JumpGestures::BounceNew(bool goodEnough) {
     if (bounced) return;
-    bounced = true;
     lateBouncePending = false;
+    if (tutorial && (!goodEnough || !takeOffAllowed)) {
+        ConsumeTakeOff();
+        return;
+    }
+    bounced = true;
     bounceGoodEnough = goodEnough;
     if (actions.bounce) actions.bounce(goodEnough);
+}
+
+void JumpGestures::ConsumeTakeOff() {
+    t0startTime = t1startTime = t0endTime = t1endTime = NaN;
+    trackMovementTakeOff = false;
 }
 
 void JumpGestures::FlightFrame(const GestureFrame& frame, State state) {

@@ -60,6 +60,9 @@ public:
     void RefreshGesturesDistances(glm::vec2 screenSize);
     // The tutorial's gates; both open outside the tutorial.
     void SetTakeOffAllowed(bool allowed) { takeOffAllowed = allowed; }
+    // In the tutorial a take-off that is not good enough, or not yet asked for, is used up without
+    // an impulse: the learner swipes again while the card waits.
+    void SetTutorial(bool on) { tutorial = on; }
     void SetLandingAllowed(bool allowed) { landingAllowed = allowed; }
     void SetAllowInputFromServer(bool allowed) { allowInputFromServer = allowed; }
     void SetHintsEnabled(bool enabled) { hintsEnabled = enabled; }
@@ -87,6 +90,8 @@ private:
     void TwoFingerCheck();
     void PreBounceAnim(float now);
     void BounceNew(bool goodEnough);
+    // The gesture is forgotten, so the next one is judged on its own.
+    void ConsumeTakeOff();
     void SwipeStep(State state);
     void LandingCheck(const GestureFrame& frame, State state);
     void Land(float now, State state);
@@ -120,6 +125,7 @@ private:
     float lateBounceAt = 0;
     bool lateBouncePending = false;
     bool takeOffAllowed = true;
+    bool tutorial = false;
     bool landingAllowed = true;
     bool allowInputFromServer = true;
     bool hintsEnabled = true;

@@ -44,6 +44,11 @@ void MovementControl::Awake() {
     gestures.SetActions(a);
 }
 
+void MovementControl::SetTutorial(bool on) {
+    TUTORIAL_ON = on;
+    gestures.SetTutorial(on);
+}
+
 void MovementControl::SetBody(GameObject* sjrb) {
     body = sjrb;
     if (!sjrb) return;
@@ -159,6 +164,7 @@ void MovementControl::ResetFunction(bool withWind) {
         if (withWind && props && props->Hill())
             props->Hill()->wind.GetWindGenerator(props->WindGeneratorIndex).RandomizeWind();
         if (meter) {
+            if (TUTORIAL_ON) meter->RestartTutorial();
             meter->ResetValues();
             meter->ResetXStep();
             meter->ResetHeight();
@@ -170,6 +176,7 @@ void MovementControl::ResetFunction(bool withWind) {
     }
     isTooLateToLand = false;
     isTooEarlyToLand = true;
+    paused = false;
     gestures.Reset(ScreenSize());
     landed_skip_press_count = 0;
     allowInputFromServer = true;
@@ -180,14 +187,18 @@ void MovementControl::ResetFunction(bool withWind) {
 
 void MovementControl::RefreshSJP() {
     auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr;
-    if (props && props->myProfile) SetSensitivity(props->myProfile->MSP.sensitivity);
+    if (!props || !props->myProfile) return;
+    SetSensitivity(props->myProfile->MSP.sensitivity);
+    TIPS_ON_TAKE_OFF = props->myProfile->MSP.tip_take_off == 1 || (hud.takeOffTipsForced && hud.takeOffTipsForced());
+    if (hud.takeOffTips) hud.takeOffTips(TIPS_ON_TAKE_OFF);
 }
 
 void MovementControl::MyTryStarted() {
     if (auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr) props->IS_CONTROLLED_BY_PLAYER = true;
     Invoke("CallStart", JumpConstants::StartDelay, [this] {
         startTimerEnded = true;
-        ShowCountdown(*countdown.Start(Time::RealtimeSinceStartup()).shown);
+        // A learner reading the tutorial's first card must not be disqualified at the gate.
+        if (!TUTORIAL_ON) ShowCountdown(*countdown.Start(Time::RealtimeSinceStartup()).shown);
     });
     if (hud.attemptStarted) hud.attemptStarted();
     if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->ResetState(false);
@@ -228,10 +239,12 @@ void MovementControl::BounceNew(bool goodEnough) {
     auto* bc = body ? body->GetComponent<BodyController>() : nullptr;
     if (!bc) return;
     const bool first = !bc->HasBounced();
-    const float force = bc->Bounce(goodEnough, 0).force;
+    const BounceForceParameters parameters = bc->Bounce(goodEnough, 0);
     auto* props = body->GetComponent<SkiJumperProperties>();
     const bool player = props && props->type == PlayerType::PLAYER;
-    if (first && model.bounced) model.bounced(player && force > 0.95f, force);
+    if (!first) return;
+    if (model.bounced) model.bounced(player && parameters.force > 0.95f, parameters.force);
+    if (player && hud.bounced) hud.bounced(parameters);
 }
 
 void MovementControl::DoOnBounce() {
@@ -301,6 +314,7 @@ void MovementControl::LandedWrong() {
 }
 
 void MovementControl::LiftUpPlayerPosture(float value) {
+    if (paused) return;
     auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
     if (sm && sm->GetCurrentState() == State::STATE_LANDING) return;
     float r = liftUpModifierRange == 0

@@ -10,6 +10,7 @@
 #include "jumper/control/gate_countdown.h"
 #include "jumper/control/jump_gestures.h"
 #include "jumper/control/jump_report.h"
+#include "jumper/physics/bounce_force_parameters.h"
 
 #include <functional>
 
@@ -39,8 +40,12 @@ public:
     // ask for them; both stay open outside the tutorial.
     void SetCanBounceInTutorial(bool value) { gestures.SetTakeOffAllowed(value); }
     void SetCanLandInTutorial(bool value) { gestures.SetLandingAllowed(value); }
+    // The tutorial holds the jumper while it waits for a gesture: the wind lifts no posture then.
+    void PauseGameplay(bool value) { paused = value; }
+    bool IsGameplayPaused() const { return paused; }
     void SetSensitivity(int profileSensitivity) { Sensitivity = static_cast<float>(profileSensitivity) / 10 + 1; }
-    // Re-reads the jumper's profile: the touch sensitivity.
+    // Re-reads the jumper's profile: the touch sensitivity and the take-off tips (always on for a
+    // player with few jumps yet).
     void RefreshSJP();
     GameObject* Body() const { return body.Get(); }
 
@@ -90,10 +95,20 @@ public:
         std::function<void(float seconds)> countdown;
         std::function<void()> pushedOff;
         std::function<void(float kmh)> tookOff;
+        // The take-off tips: switched for the new attempt, and shown the player's take-off.
+        std::function<void(bool on)> takeOffTips;
+        // Whether the player is new enough to have the take-off tips whatever the profile says.
+        std::function<bool()> takeOffTipsForced;
+        std::function<void(const BounceForceParameters& parameters)> bounced;
     };
     HudHooks hud;
     // Half the profile's lift-up range: how unevenly the air lifts the posture; 0 without a profile.
     float liftUpModifierRange = 0;
+    // This scene runs the tutorial jump (set when the jumper is made): the gate has no countdown,
+    // and a take-off that is not good enough gives no impulse.
+    void SetTutorial(bool on);
+    bool TUTORIAL_ON = false;
+    bool TIPS_ON_TAKE_OFF = false;
 
 private:
     GestureFrame ReadTouches() const;
@@ -126,5 +141,6 @@ private:
     bool allowInput = true;
     bool allowInputFromServer = true;
     bool ControlsEnabled = true;
+    bool paused = false;
     int countdownShown = 0;
 };

@@ -17,6 +17,14 @@
 
 namespace {
 
+// The tutorial's landing card comes once the jumper is this close above the slope, well down it.
+constexpr float TutorialLandingHeight = 3.3f;
+constexpr float TutorialLandingPastEdge = 30.0f;
+
+}  // namespace
+
+namespace {
+
 // About three degrees forward of straight down, so the ray meets the slope ahead of the skis.
 const glm::vec2 dirDown(0.05f, -1.0f);
 const glm::vec2 dirDownStraight(0.05f, -1.0f);
@@ -124,6 +132,11 @@ void ValuesMeter::MeasureHeights() {
         distanceToGroundOrTrack = distanceToGround;
         distanceToGroundChange = distanceToGround - distanceToGroundLast;
         distanceToGroundLast = distanceToGround;
+        if (haveToLand && !showntut && distanceToThreshold > TutorialLandingPastEdge &&
+            distanceToGround < TutorialLandingHeight) {
+            showntut = true;
+            if (tutorialLandingHint) tutorialLandingHint();
+        }
     } else if (HitCenterGround && HitCenterGround->track) {
         distanceToGroundOrTrack = std::max(0.0f, y - HitCenterGround->point.y);
     }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class ValuesMeter : public Component {
@@ -42,6 +43,11 @@ public:
     void ResetHeight();
     void ResetXStep() { distances.ResetXStep(); }
     void ResetMaxFlightHeight() { maxFlightHeight = 0; }
+    // The tutorial's landing card: armed by its flight step, shown once near the ground well down
+    // the slope; every attempt of the tutorial disarms it again.
+    void setHaveToLand(bool) { haveToLand = true; }
+    void RestartTutorial() { haveToLand = showntut = false; }
+    std::function<void()> tutorialLandingHint;
     // The highest point above the landing hill reached in the air since the last reset, m.
     void TrackFlightHeight() { maxFlightHeight = std::max(maxFlightHeight, distanceToGround); }
     // At the push-off: the gate shows this ski line from now on.
@@ -120,6 +126,8 @@ private:
     float distanceForDown = 2;
     float distanceForDownVeryShort = 5;
     float distanceToGround = 0;
+    bool haveToLand = false;
+    bool showntut = false;
     float distanceToGroundLast = 0;
     float distanceToGroundChange = 0;
     float distanceToGroundOrTrack = 0;

@@ -242,6 +242,7 @@ void CompleteCameraController::SetProps(const CAMPreset& preset) {
     SwitchShaker(true);
     RenderSettings::shadowDistance = currentPreset.shadowDistance;
     resetInstantly = true;
+    if (lockTips) lockTips(currentPreset.lockTipsPosition);
 }
 
 GameObject* CompleteCameraController::FindPlacementObject(const std::string& name) const {

@@ -18,6 +18,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <optional>
 
 class HillCameraControllerGameplay;
@@ -46,7 +47,10 @@ public:
     void OnDestroy() override;
 
     // Takes `preset` as the one to film with (a copy; the table entry of its type is kept aside).
+    // The take-off tips are told whether this preset keeps them in the middle of the screen.
     void SetProps(const CAMPreset& preset);
+    std::function<void(bool lock)> lockTips;
+    bool LocksTips() const { return currentPreset.lockTipsPosition; }
     // A preset that starts following at take-off: fixed at the gate, following from the take-off;
     // `overrideNumber` 1 stops it following.
     void CamFollowing(State state, int overrideNumber);

@@ -1,7 +1,9 @@
 // The heads-up display in the real play scene. The first start's tutorial jump, flown by injected
-// touches only, shows the gate countdown's numbers and the take-off speed in their texts while the
-// tutorial keeps both panels from animating in, and the canvas around it names the hill and the
-// wind. A tournament jump against the computer field shows the speed panel in flight (and the
+// touches only, has no gate countdown (the learner waits at the gate longer than its ten seconds
+// and still jumps), shows a new player's take-off tip on the in-run and the take-off's distance
+// after it, and the take-off speed in its text while the tutorial keeps the panel from animating
+// in; the canvas around it names the hill and the wind. A tournament jump
+// against the computer field counts down at the gate and shows the speed panel in flight (and the
 // distance to beat at the gate when there is a leader); its flight is drawn to "hud-shots/hud_flight_<look>.png" in the working
 // directory (the build's tests/ folder under ctest).
 #include "app/game_app.h"
@@ -22,9 +24,11 @@
 #include "tests/support/screen_looks.h"
 #include "ui/hud/canvas_manager.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/tutorial/tip_controller_take_off.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -47,12 +51,18 @@ StateManager* Jumper() {
     return body ? body->GetComponent<StateManager>() : nullptr;
 }
 
-TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
-    PlayedGame game(60);
+TEST(PlayHud, TheTutorialJumpHasNoGateCountdownAndShowsTheTakeOffSpeedInItsText) {
+    PlayedGame game(80);
     std::optional<JumpDriver> driver;
     std::set<std::string> countdowns;
     std::string speedInFlight;
     bool speedPanelShown = false;
+    bool disqualified = false;
+    bool tipShownBeforeTakeOff = false;
+    bool quitSeen = false;
+    float quitLargest = 0;
+    float indicatorFurthest = 0;
+    std::string tipAfterTakeOff;
     std::string hillName, wind;
     glm::vec4 contrast{0}, titleColour{0};
     RunGame(game.options, [&] {
@@ -61,6 +71,23 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
         if (SceneManager::GetActiveScene().Name() != "PlayScene" || !hud || !sm) return true;
         const State state = sm->GetCurrentState();
         if (state == State::STATE_GATE) countdowns.insert(hud->MainTextOf(HUDPanel::COUNTDOWN));
+        // The canvas' quit button hides itself when it starts and never shows in the jump.
+        if (GameObject* quit = state == State::STATE_FLYING ? GameObject::Find("QuitButton") : nullptr) {
+            quitSeen = true;
+            quitLargest = std::max(quitLargest, quit->transform.LocalScale().x);
+        }
+        // A new player's take-off tip: under the jumper on the in-run, its indicator running on
+        // towards the edge, then the take-off's distance from the window.
+        if (GameObject* tip = GameObject::Find(TipControllerTakeOff::ObjectName)) {
+            const bool shown = tip->transform.LocalScale().x == 1;
+            if (state == State::STATE_INAIR || state == State::STATE_PREBOUNCE) tipShownBeforeTakeOff |= shown;
+            if (shown) {
+                const float x = tip->FindChild("Indicator")->GetComponent<RectTransform>()->AnchoredPosition().x;
+                indicatorFurthest = std::max(indicatorFurthest, x);
+            }
+            if (state == State::STATE_FLYING && tipAfterTakeOff.empty())
+                tipAfterTakeOff = tip->FindChild("Value")->GetComponent<Text>()->GetText();
+        }
         if (state == State::STATE_FLYING && speedInFlight.empty()) {
             speedInFlight = hud->MainTextOf(HUDPanel::SPEED);
             speedPanelShown = Shown(*hud, HUDPanel::SPEED);
@@ -70,12 +97,23 @@ TEST(PlayHud, TheTutorialJumpShowsTheCountdownAndTheTakeOffSpeedInItsTexts) {
             if (GameObject* title = GameObject::Find("CanvasHill/GameModeTitle/Title"))
                 titleColour = title->GetComponent<Text>()->Color();
         }
-        if (!driver) driver.emplace(PlayedGame::GateToLanding());
+        if (!driver) {
+            // Twelve seconds at the gate, past the countdown a competition would run.
+            JumpScript script = PlayedGame::GateToLanding();
+            script.framesAtGate = 12 * 60;
+            driver.emplace(script);
+        }
+        if (state == State::STATE_ENDED) disqualified = true;
         driver->Step(*GameObject::Find(JumperObjectNames::PlayerBodyPath));
         return state != State::STATE_LANDED;
     });
-    EXPECT_TRUE(countdowns.count("10")) << "the countdown starts at 10";
-    EXPECT_TRUE(countdowns.count("9"));
+    EXPECT_EQ(countdowns, std::set<std::string>{""}) << "no countdown number at the tutorial's gate";
+    EXPECT_FALSE(disqualified) << "the learner was sent off the gate";
+    EXPECT_TRUE(quitSeen);
+    EXPECT_EQ(quitLargest, 0) << "the quit button showed";
+    EXPECT_TRUE(tipShownBeforeTakeOff);
+    EXPECT_GT(indicatorFurthest, TipControllerTakeOff::BarInset) << "the indicator never ran";
+    EXPECT_TRUE(std::regex_match(tipAfterTakeOff, std::regex(R"([+-]?\d\.\d\d m)"))) << tipAfterTakeOff;
     EXPECT_TRUE(std::regex_match(speedInFlight, std::regex(R"(\d{2,3}\.\d km/h)"))) << speedInFlight;
     EXPECT_FALSE(speedPanelShown) << "the tutorial jump keeps the speed panel in";
     EXPECT_FALSE(hillName.empty());
@@ -92,6 +130,7 @@ TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
     PlayedGame game(400);
     std::string toBeat;
     float handedDistance = 0;
+    std::set<std::string> countdowns;
     ScriptedCompetition competition({.start =
                                          [&] {
                                              std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
@@ -102,6 +141,8 @@ TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
                                          [&](GameLoop&) {
                                              HUDManager* hud = HUDManager::Find();
                                              StateManager* sm = Jumper();
+                                             if (hud && sm && sm->GetCurrentState() == State::STATE_GATE)
+                                                 countdowns.insert(hud->MainTextOf(HUDPanel::COUNTDOWN));
                                              if (hud && sm && sm->GetCurrentState() == State::STATE_GATE &&
                                                  Shown(*hud, HUDPanel::TO_BEAT) && toBeat.empty()) {
                                                  toBeat = hud->MainTextOf(HUDPanel::TO_BEAT);
@@ -114,6 +155,9 @@ TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
     ASSERT_FALSE(toBeat.empty()) << "the to-beat panel never showed in " << competition.Attempts() << " attempts";
     EXPECT_TRUE(std::regex_match(toBeat, std::regex(R"(\d+(\.\d+)? m)"))) << toBeat;
     EXPECT_GT(handedDistance, 50.0f) << "a distance on the hill, not a score";
+    // The player's gate counts down from 10 in a competition.
+    EXPECT_TRUE(countdowns.count("10")) << "the countdown starts at 10";
+    EXPECT_TRUE(countdowns.count("9"));
 }
 
 // Both rows of panels lie inside the screen's safe margin once the play scene is laid out, in

@@ -7,6 +7,10 @@
 // "results-screens/" in the working directory (the build's tests/ folder under ctest), in portrait
 // light and landscape dark. The portrait light run also scrolls the results scene's table through
 // its swipe field, taps through the field, presses the advert offer, and goes on to the second hill.
+// In both looks the results scene is first switched to the tournament's standings by a swipe and
+// back by the top row's button, then its rows are expanded to their statistics and rewards lines by
+// the title bar's switches (drawn as results_{standings,expanded,rewards}_*.png), and its coins
+// block and state stripes are read.
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
 #include "competition/control/opponents_data.h"
@@ -43,11 +47,14 @@
 #include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/home/home_menu.h"
+#include "ui/results/color_lerp_switcher.h"
 #include "ui/results/results_controller.h"
 #include "ui/results/table_item_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -82,6 +89,24 @@ struct StartView {
 };
 
 std::string TextOf(UiNode node) { return node.Valid() ? node.Get<Text>()->GetText() : "<missing>"; }
+
+float ScaleOf(UiNode node) { return node.Valid() ? node.Object()->transform.LocalScale().y : -1; }
+
+// What the results scene's views, row switches and coins block showed, step by step.
+struct ViewsSeen {
+    std::string competitionTitle, standingsTitle, backTitle, switchLabel;
+    std::string standingsDistance, standingsPlace0, standingsPoints;
+    float placesScaleInCompetition = -1;
+    float expandedHeight = 0, compactHeight = 0;
+    float statsShown = -1, rewardsShown = -1, statsAfterRewards = -1;
+    int storedSize = -1, storedLine = -1, storedSizeAfterRewards = -1;
+    std::string coins, difficulty, bonus, total, nextHill;
+    glm::vec4 stripe{0}, stripeOfState{0};
+    std::string rowName;
+    float tableHeightExpanded = 0;
+    // A finger across the table leaves its rows where they stand.
+    float rowLeftBefore = 0, rowLeftAfterSwipe = -1;
+};
 
 TableSeen ReadTable() {
     TableSeen seen;
@@ -140,6 +165,79 @@ private:
     std::optional<glm::vec2> pending;
 };
 
+constexpr const char* FirstRow = "Holder/Scroll View/Viewport/Content/TableItem (0)";
+
+// The results scene's own touches: a quick swipe to the standings, the switch back, the row size
+// and the expanded line, then the compact rows again; each view read and drawn once it has settled.
+std::deque<TouchStep> ViewsScript(UiNode canvas, const std::filesystem::path& pictures, ScreenLook look,
+                                  ViewsSeen& seen) {
+    const auto picture = [pictures, look](const char* name) {
+        EXPECT_TRUE(Renderer::Current()->Screenshot(pictures / (name + look.FileSuffix())));
+    };
+    const auto read = [canvas](const char* path) { return TextOf(canvas.Find(path)); };
+    const glm::vec2 field = CentreOf(canvas.Find(ResultsController::FieldName));
+    // A third of the field's width each way, quick: a swipe at any screen size.
+    const auto corners = canvas.Find(ResultsController::FieldName).Rect().GetWorldCorners();
+    const float reach = (corners[2].x - corners[0].x) / 3;
+    const auto at = [canvas](const char* path) { return [canvas, path] { return CentreOf(canvas.Find(path)); }; };
+    const auto rowHeight = [canvas] { return canvas.Find(FirstRow).Rect().SizeDelta().y; };
+    return {WaitFor([=, &seen] {
+                seen.competitionTitle = read("Holder/InfoTop/MatchState");
+                seen.switchLabel = read("Holder/ButtonsTop/SwitchView/Text");
+                seen.placesScaleInCompetition = ScaleOf(canvas.Find(std::string(FirstRow) + "/Results/Pos (0)"));
+                seen.compactHeight = rowHeight();
+                seen.rowLeftBefore = canvas.Find(FirstRow).Rect().GetWorldCorners()[0].x;
+                seen.coins = read("Holder/InfoBottom/CanvasResults/Earnings/Coins/Quantity");
+                seen.difficulty = read("Holder/InfoBottom/CanvasResults/MultiplierDifficulty/Mult");
+                seen.bonus = read("Holder/InfoBottom/CanvasResults/MultiplierBonus/Mult");
+                seen.total = read("Holder/InfoBottom/CanvasResults/TotalEarnings/Coins/Quantity");
+                seen.nextHill = read("Holder/InfoBottom/CanvasResults/NextHillInfo/Text");
+                return true;
+            }),
+            DragBetween(field + glm::vec2(reach, 0), field - glm::vec2(reach, 0), 8, 30),
+            WaitFor([=, &seen] {
+                seen.standingsTitle = read("Holder/InfoTop/MatchState");
+                seen.rowLeftAfterSwipe = canvas.Find(FirstRow).Rect().GetWorldCorners()[0].x;
+                const std::string row = FirstRow;
+                seen.rowName = read((row + "/Results/Name").c_str());
+                seen.standingsDistance = read((row + "/Results/Distance 1").c_str());
+                seen.standingsPlace0 = read((row + "/Results/Pos (0)").c_str());
+                seen.standingsPoints = read((row + "/Results/Points").c_str());
+                seen.stripe = canvas.Find(row + "/Background/2").Get<UiImage>()->Color();
+                seen.stripeOfState = ColorsLibrary::FromPacked(
+                    ColorLerpSwitcher::GetColor(*ResultsPrinter::lastTable.rows[0].competitor, false));
+                picture("results_standings");
+                return true;
+            }),
+            TapAt(at(ResultsController::SwitchViewPath), 30),
+            WaitFor([=, &seen] {
+                seen.backTitle = read("Holder/InfoTop/MatchState");
+                return true;
+            }),
+            TapAt(at(ResultsController::ExpandPath), 30),
+            WaitFor([=, &seen] {
+                seen.expandedHeight = rowHeight();
+                seen.tableHeightExpanded = canvas.Get<ResultsController>()->TableHeight();
+                seen.statsShown = ScaleOf(canvas.Find(std::string(FirstRow) + "/ExtraInfo"));
+                seen.storedSize = Store::Current().GetInt("ResultsViewLastIteratorNORMAL", -1);
+                picture("results_expanded");
+                return true;
+            }),
+            TapAt(at(ResultsController::StatsRewardsPath), 30),
+            WaitFor([=, &seen] {
+                seen.rewardsShown = ScaleOf(canvas.Find(std::string(FirstRow) + "/ExtraInfo2"));
+                seen.statsAfterRewards = ScaleOf(canvas.Find(std::string(FirstRow) + "/ExtraInfo"));
+                seen.storedLine = Store::Current().GetInt("ResultsViewTypeLastIteratorNORMAL", -1);
+                picture("results_rewards");
+                return true;
+            }),
+            TapAt(at(ResultsController::ExpandPath), 30),
+            WaitFor([&seen] {
+                seen.storedSizeAfterRewards = Store::Current().GetInt("ResultsViewLastIteratorNORMAL", -1);
+                return true;
+            })};
+}
+
 class ResultsScreens : public InstalledGameTest, public ::testing::WithParamInterface<ScreenLook> {};
 
 TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
@@ -175,6 +273,9 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     float scrolledAfterDrag = 1;
     std::string offerLabel, offerAnswer;
     float offerScale = 0;
+    std::optional<TouchScript> views;
+    ViewsSeen seen;
+    int viewsDoneAt = -1;
 
     RunGame(options, [&] {
         ++frame;
@@ -193,14 +294,21 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
             return true;
         }
         if (scene == ScenesNumeration::ResultsScene) {
+            UiNode canvas(GameObject::Find(ResultsController::CanvasName));
             if (sceneFrames == Settle && !resultsScene) {
                 resultsScene = ReadTable();
                 EXPECT_TRUE(Renderer::Current()->Screenshot(pictures / ("results_scene" + look.FileSuffix())));
+                views.emplace(ViewsScript(canvas, pictures, look, seen));
+            }
+            if (views && views->Frame()) return true;
+            if (views) {
+                views.reset();
+                viewsDoneAt = sceneFrames;
                 if (!wholeHill) return false;
             }
-            UiNode canvas(GameObject::Find(ResultsController::CanvasName));
+            if (viewsDoneAt < 0) return true;
             const glm::vec2 field = CentreOf(canvas.Find(ResultsController::FieldName));
-            const int t = sceneFrames - Settle;
+            const int t = sceneFrames - viewsDoneAt;
             // A button marked to take taps through the field, lying under it.
             if (t == 1) {
                 UiNode marked = canvas.Find("Holder").Button("Marked", "").Size(200, 100).Position(0, -200);
@@ -328,6 +436,38 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         // Six rows of 100 and their gaps lying down, more standing up.
         EXPECT_GE(table->height, 6 * 110 - 10) << table->title;
     }
+
+    // The results scene: a swipe turns the table to the tournament's standings (overall points, the
+    // places on the hills so far, no distances), the top row's button back to the competition.
+    EXPECT_EQ(seen.competitionTitle, "COMPETITION RESULTS");
+    EXPECT_EQ(seen.switchLabel, "TOURNAMENT RESULTS");
+    EXPECT_EQ(seen.placesScaleInCompetition, 0);
+    EXPECT_EQ(seen.standingsTitle, "TOURNAMENT RESULTS");
+    EXPECT_EQ(seen.standingsDistance, "");
+    EXPECT_EQ(seen.standingsPlace0, "1.") << seen.rowName << " leads the standings after one hill";
+    EXPECT_TRUE(IsNumber(seen.standingsPoints)) << seen.standingsPoints;
+    EXPECT_EQ(seen.backTitle, "COMPETITION RESULTS");
+    EXPECT_EQ(seen.rowLeftAfterSwipe, seen.rowLeftBefore);
+    // The row size is stored and doubles the rows, whole rows still filling the table; choosing the
+    // rewards line expands the rows without storing the size; the last tap makes them compact again.
+    EXPECT_EQ(seen.compactHeight, 100);
+    EXPECT_EQ(seen.expandedHeight, 200);
+    EXPECT_EQ(std::fmod(seen.tableHeightExpanded + 10, 210.0f), 0) << seen.tableHeightExpanded;
+    EXPECT_EQ(seen.storedSize, 1);
+    EXPECT_EQ(seen.statsShown, 1);
+    EXPECT_EQ(seen.rewardsShown, 1);
+    EXPECT_EQ(seen.statsAfterRewards, 0);
+    EXPECT_EQ(seen.storedLine, 1);
+    EXPECT_EQ(seen.storedSizeAfterRewards, 0);
+    // The coins block of a tournament on the default list and a built-in hill, and the next hill.
+    EXPECT_EQ(seen.coins.rfind("<sprite=0> ", 0), 0u) << seen.coins;
+    EXPECT_EQ(seen.bonus, "x1.0");
+    EXPECT_EQ(seen.difficulty.substr(0, 1), "x");
+    EXPECT_EQ(seen.total.rfind("= <sprite=0> ", 0), 0u) << seen.total;
+    EXPECT_EQ(seen.nextHill.rfind("NEXT HILL: [2 / ", 0), 0u) << seen.nextHill;
+    // The stripes have faded to the colour of each competitor's state.
+    EXPECT_EQ(seen.stripe, seen.stripeOfState);
+    EXPECT_NE(seen.stripe.a, 0) << "the stripe left transparent";
 
     // The player's turns start with the panel's start views: the first series names the player
     // without distances, the second adds the first distance.

@@ -2,7 +2,9 @@
 """Draws the small interface pictures under data/Sprites/: the coin that rich-text labels show as
 sprite 0, the falling and rising markers (sprites 1 and 2, drawn white so the label's colour
 tints them), the lock of a closed palette section (white, tinted by the theme) and the figure of
-a test jumper in flight that the hill creator draws in each test jumper's colour (white).
+a test jumper in flight that the hill creator draws in each test jumper's colour (white); and under
+data/Icons/ the results table's switch icons (white): the arrow of the row size, the graph of the
+statistics line and the diamond of the rewards line.
 
 Each picture is drawn at four times its size and averaged down, so its edges are smooth."""
 
@@ -107,12 +109,38 @@ def flying_figure(x, y):
     return None
 
 
+def left_arrow(x, y):
+    white = (255, 255, 255, 255)
+    # A head pointing left and a shaft behind it.
+    if 0.18 <= x <= 0.5 and abs(y - 0.5) <= (x - 0.18) * 0.9:
+        return white
+    if 0.45 <= x <= 0.84 and abs(y - 0.5) <= 0.09:
+        return white
+    return None
+
+
+def graph(x, y):
+    white = (255, 255, 255, 255)
+    for left, top in ((0.16, 0.58), (0.42, 0.36), (0.68, 0.18)):
+        if left <= x <= left + 0.18 and top <= y <= 0.84:
+            return white
+    return None
+
+
+def diamond(x, y):
+    return (255, 255, 255, 255) if abs(x - 0.5) / 0.36 + abs(y - 0.5) / 0.42 <= 1 else None
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Sprites")
     os.makedirs(root, exist_ok=True)
     for name, paint in (("Coin", coin), ("FallMarker", triangle(False)), ("RiseMarker", triangle(True)),
                         ("Lock", lock), ("SIMimage", flying_figure)):
         png(os.path.join(root, name + ".png"), draw(paint))
+    icons = os.path.join(root, "..", "Icons")
+    os.makedirs(icons, exist_ok=True)
+    for name, paint in (("left-arrow", left_arrow), ("graph", graph), ("diamond", diamond)):
+        png(os.path.join(icons, name + ".png"), draw(paint))
     return 0
 
 

@@ -68,8 +68,12 @@ void PassES::OnPointerEnter(PointerEventData& data) {
 
 void PassES::OnPointerExit(PointerEventData&) { isOverScroll = false; }
 
+// The mouse wheel over the field scrolls the list; the list keeps its place across, so that a
+// finger passing over the field leaves it where it stands.
 void PassES::Update() {
     if (!isOverScroll || !scrollRect || !Content) return;
+    const float wheel = Input::MouseScrollDelta().y;
+    if (wheel == 0) return;
     const glm::vec3 at = Content->LocalPosition();
-    Content->SetLocalPosition({0, at.y + Input::MouseScrollDelta().y * -300.0f, 0});
+    Content->SetLocalPosition({at.x, at.y + wheel * -300.0f, at.z});
 }

@@ -113,6 +113,9 @@ void BuildCanvas(UiNode canvas) {
         .Pivot({0, 1})
         .Position(Margin + 180 + Gap, -Margin)
         .Scale(0);
+    // The quit button of the canvas stands in the top right corner; it hides itself at start and
+    // never reacts, so the jump can only be left through the home and back buttons.
+    Button(canvas, "QuitButton", "", 180).Anchor({1, 1}).Pivot({1, 1}).Position(-Margin, -Margin);
     // The hill's name and the wind sit on plates like the buttons' fills: behind them lies the
     // venue's sky or its snow, whichever the camera shows.
     canvas.Image("HillNamePlate", Neutral())

@@ -17,12 +17,17 @@
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "presentation/sound/jukebox.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/buttons/pass_es.h"
 #include "ui/navigation/button_listener.h"
 #include "ui/navigation/gestures_detector.h"
+#include "ui/results/button_manager_v2.h"
+#include "ui/results/results_canvas_manager.h"
+#include "ui/results/results_items_size_manager.h"
+#include "ui/results/results_items_view_type_manager.h"
 #include "ui/results/table_item_manager.h"
 #include "ui/widgets/button_ad.h"
 
@@ -81,6 +86,28 @@ void Place(UiNode button, Slot slot, bool portrait, bool withOffer) {
 // The frame's panels stand off the screen behind them in both themes, as the menus' cards do.
 glm::vec4 FrameColour() { return ScreenPalette().card; }
 
+constexpr float SwitchSize = 120;
+
+// A square switch in the title bar with its icon, tinted as the title.
+UiNode IconSwitch(UiNode bar, const char* name, float x, glm::vec4 ink) {
+    UiNode button = bar.Button(name, "", glm::vec4(1, 1, 1, 0)).Anchor({x, 0.5f}).Pivot({x, 0.5f});
+    button.Size(SwitchSize, SwitchSize).Position(x == 0 ? 8 : -8, 0);
+    button.Find("Text").Active(false);
+    button.Image("Icon", ink, "Icons/left-arrow").Size(64, 64);
+    return button;
+}
+
+// The row above the table with the switch between the competition and the standings: over the
+// table's left side standing up, in the free column left of the table lying down.
+void PlaceTopButtons(UiNode row, bool portrait) {
+    if (portrait)
+        row.Anchor({0, 1}).Pivot({0, 0}).Size(600, ButtonHeight).Position(Margin - 0, InfoTopHeight + 24);
+    else
+        row.Anchor({0, 1}).Pivot({1, 1}).Size(360, ButtonHeight).Position(-24, InfoTopHeight);
+}
+
+ResultManager::ResultsViewType Standings() { return ResultManager::ResultsViewType::STANDINGS_FINAL; }
+
 }  // namespace
 
 GameObject* ResultsController::Build(GameObject* parent) {
@@ -102,7 +129,27 @@ GameObject* ResultsController::Build(GameObject* parent) {
     UiNode holder = canvas.Node("Holder").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(1080, 0);
     UiNode top = holder.Node("InfoTop").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 0}).Size(0, InfoTopHeight);
     top.Image("Background", frame).Stretch();
-    top.Label("MatchState", "", 52).Stretch(32, 0, 32, 0).Color(ink);
+    top.Label("MatchState", "", 52).Stretch(SwitchSize + 16, 0, SwitchSize + 16, 0).Color(ink);
+    canvas.Object()->AddComponent<ResultsItemsSizeManager>();
+    canvas.Object()->AddComponent<ResultsItemsViewTypeManager>();
+    UiNode topBar = top.Find("Background");
+    IconSwitch(topBar, "StatsRewards", 0, ink)
+        .Get<Button>()
+        ->onClick.AddPersistentListener([self = Ref<ResultsController>(controller)] {
+            if (ResultsController* results = self.Get())
+                results->GetComponent<ResultsItemsViewTypeManager>()->OnClickGesture();
+        });
+    IconSwitch(topBar, "ExpandStretch", 1, ink)
+        .Get<Button>()
+        ->onClick.AddPersistentListener([self = Ref<ResultsController>(controller)] {
+            if (ResultsController* results = self.Get())
+                results->GetComponent<ResultsItemsSizeManager>()->OnClickGesture();
+        });
+    UiNode buttonsTop = holder.Node("ButtonsTop");
+    PlaceTopButtons(buttonsTop, !landscape);
+    UiNode switchView = buttonsTop.Button("SwitchView", "", frame, 40).Stretch();
+    switchView.Find("Text").Color(ink);
+    switchView.Object()->AddComponent<ButtonManagerv2>();
     UiNode table = holder.ScrollView("Scroll View").Stretch();
     UiNode content = table.Find("Viewport/Content");
     content.Get<VerticalLayoutGroup>()->spacing = ResultsLines::RowGap;
@@ -114,13 +161,20 @@ GameObject* ResultsController::Build(GameObject* parent) {
     next.Position(0, -8).Color(ink);
     next.Label("NextDesc", "", 44).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 1}).Size(0, 56).Color(ink);
     bottom.Label("NextCustom", "", 36).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-64, 48).Color(ink);
+    if (controller->scene == ResultsLines::Scene::RESULTS) ResultsCanvasManager::Build(bottom, ink);
 
     // The swipe field over the table: drags scroll the table through it, quick taps reach the
     // buttons marked to take them.
     if (controller->scene == ResultsLines::Scene::PLAY || controller->scene == ResultsLines::Scene::RESULTS) {
         UiNode field = canvas.Image(FieldName, glm::vec4(1, 1, 1, 0)).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(1040, 0);
-        field.Object()->AddComponent<GesturesDetector>();
+        auto* swipes = field.Object()->AddComponent<GesturesDetector>();
         field.Object()->AddComponent<PassES>();
+        // Both directions switch the results scene's table between its two views.
+        if (controller->scene == ResultsLines::Scene::RESULTS)
+            swipes->onSwipe = [](bool) {
+                if (auto* switcher = GameObject::FindObjectOfType<ButtonManagerv2>(); switcher && switcher->Switch())
+                    Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
+            };
     }
     UiNode overlay = canvas.Node("OverlayHolder").Stretch();
     const bool offer = controller->scene == ResultsLines::Scene::RESULTS;
@@ -177,7 +231,17 @@ void ResultsController::Open(bool isOn, bool withAnimation) {
     slideTime = isOn && withAnimation ? 0 : -1;
     PlaceHolder(isOn && withAnimation ? -SlideFrom : ResultsLines::HolderY(isOn, scene, portrait, false));
     if (GesturesDetector* field = Field()) field->TurnField(isOn);
-    if (!isOn) return;
+    if (!isOn) {
+        SwitchButtons(false);
+        return;
+    }
+    // A table opens on the hill's competition; the finished game's results scene on its final
+    // standings.
+    const GameModel* game = Game();
+    const bool final = game && game->match && game->match->IsFinished() && ResultManager::IsCompetitionFinished();
+    if (Match() && Match()->GetHillsCount() > 0)
+        ResultsPrinter::PrintResults(final ? Standings() : ResultManager::ResultsViewType::COMPETITION,
+                                     ResultsPrinter::CurrentContext(), nullptr);
     Refresh();
     ScrollToFirstRow();
 }
@@ -198,6 +262,8 @@ void ResultsController::ScrollToFirstRow() {
 }
 
 void ResultsController::Start() {
+    GetComponent<ResultsItemsSizeManager>()->SceneChangedCall();
+    GetComponent<ResultsItemsViewTypeManager>()->SceneChangedCall();
     if (scene == ResultsLines::Scene::RESULTS) Show(false);
 }
 
@@ -228,13 +294,61 @@ void ResultsController::Refresh() {
     UiNode content = Canvas().Find(RowsPath);
     const int rounding = GlobalVariables::GetSettings(SettingsType::DISTANCE_ROUNDING);
     const bool network = Game()->IsOnlineMode();
-    for (size_t i = 0; i < table.rows.size(); ++i)
-        if (const CompetitorMember* competitor = table.rows[i].competitor)
-            content.Find(TableItemManager::RowName(static_cast<int>(i)))
-                .Get<TableItemManager>()
-                ->FillData(*competitor, hill, rounding, network);
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        CompetitorMember* competitor = table.rows[i].competitor;
+        if (!competitor) continue;
+        auto* row = content.Find(TableItemManager::RowName(static_cast<int>(i))).Get<TableItemManager>();
+        row->FillData(table.rows[i], table.view, hill, rounding, network);
+        row->SetState(*competitor, false, network);
+    }
     SetInfo();
+    // A game mode's title (the standings, the results scene's competition) stands over the state.
+    if (!table.title.empty()) Write(Canvas(), "Holder/InfoTop/MatchState", table.title);
+    SwitchButtons(scene == ResultsLines::Scene::RESULTS && currentState && table.topButtonsOn);
+    // The switch names the view it leads to.
+    const bool standings = table.view == Standings();
+    Write(Canvas(), (std::string(SwitchViewPath) + "/Text").c_str(),
+          standings ? std::string("COMPETITION RESULTS")
+                    : ResultsPrinter::StandingsTitle(Game()->gameType, ResultManager::IsCompetitionFinished()));
+    if (GameObject* coins =
+            GetGameObject().FindChild("Holder/InfoBottom/" + std::string(ResultsCanvasManager::ObjectName)))
+        coins->GetComponent<ResultsCanvasManager>()->Function(table.view);
     SetCurrentHeight();
+}
+
+void ResultsController::SwitchButtons(bool isOn) {
+    UiNode row = Canvas().Find("Holder/ButtonsTop");
+    row.Scale(isOn ? 1 : 0);
+    for (Button* button : row.Object()->GetComponentsInChildren<Button>(true)) button->SetInteractable(isOn);
+}
+
+float ResultsController::RowHeight() const {
+    const auto* size = GetComponent<ResultsItemsSizeManager>();
+    return size ? size->Size().y : ResultsLines::RowHeightCompact;
+}
+
+void ResultsController::ApplyRowOptions() {
+    const int size = GetComponent<ResultsItemsSizeManager>()->iterator;
+    const int line = GetComponent<ResultsItemsViewTypeManager>()->iterator;
+    UiNode content = Canvas().Find(RowsPath);
+    for (int i = 0;; ++i) {
+        UiNode row = content.Find(TableItemManager::RowName(i));
+        if (!row.Valid()) break;
+        row.Get<TableItemManager>()->SwitchSize(size, line);
+    }
+    if (auto* layout = content.Get<VerticalLayoutGroup>()) layout->SetLayout();
+    SetCurrentHeight();
+    RefreshValidIcons();
+}
+
+void ResultsController::RefreshValidIcons() {
+    UiNode canvas = Canvas();
+    const int size = GetComponent<ResultsItemsSizeManager>()->iterator;
+    const int line = GetComponent<ResultsItemsViewTypeManager>()->iterator;
+    if (UiNode expand = canvas.Find(std::string(ExpandPath) + "/Icon"); expand.Valid() && (size == 0 || size == 1))
+        expand.Rotation(size == 1 ? 90.0f : -90.0f);
+    if (UiNode kind = canvas.Find(std::string(StatsRewardsPath) + "/Icon"); kind.Valid() && (line == 0 || line == 1))
+        kind.Get<UiImage>()->SetSprite(line == 1 ? "Icons/diamond" : "Icons/graph");
 }
 
 void ResultsController::SetStateText() {
@@ -265,7 +379,9 @@ int ResultsController::RowCount() const {
 void ResultsController::PopulateTable(int count) {
     UiNode content = Canvas().Find(RowsPath);
     const int rows = RowCount();
-    for (int i = rows; i < count; ++i) TableItemManager::Create(content, i, ResultsLines::RowHeightCompact);
+    const int size = GetComponent<ResultsItemsSizeManager>()->iterator;
+    const int line = GetComponent<ResultsItemsViewTypeManager>()->iterator;
+    for (int i = rows; i < count; ++i) TableItemManager::Create(content, i, RowHeight())->SwitchSize(size, line);
     // A removed row leaves the table at once; the object itself goes at the end of the frame.
     for (int i = rows - 1; i >= count; --i) {
         GameObject* row = content.Find(TableItemManager::RowName(i)).Object();
@@ -278,7 +394,7 @@ void ResultsController::PopulateTable(int count) {
 void ResultsController::SetCurrentHeight() {
     const int rows = RowCount();
     if (rows == 0) return;
-    currentHeight = ResultsLines::TableHeight(canvasHeight, portrait, scene, rows, ResultsLines::RowHeightCompact);
+    currentHeight = ResultsLines::TableHeight(canvasHeight, portrait, scene, rows, RowHeight());
     Canvas().Find("Holder").Size(1080, currentHeight);
     if (GesturesDetector* field = Field(); field && currentHeight > 0)
         field->SetSizePass(currentHeight, ResultsLines::HolderY(currentState, scene, portrait, false));

@@ -1,9 +1,11 @@
-// Area ui/results: the results overlay between jumps and series, the results scene's table, their rows and heights.
 // ResultsController: the results canvas "CanvasRes": the table of the current hill with its frame
 // (the match state's title above, the next athlete below) and the buttons to go on: "GONEXT" in
 // the play scene (the next jumper or series), "LOADNEXTHILL" in the results scene (the next hill,
 // or home after the last). The table slides in when shown and is scaled away when hidden; the
-// competition loop shows, hides and refreshes it through its hooks.
+// competition loop shows, hides and refreshes it through its hooks. In the results scene the
+// table switches between the hill's competition and the overall standings (the top row's button
+// or a swipe), and the panel under it holds the coins block; the title bar's switches choose the
+// row size and the expanded rows' line.
 #pragma once
 
 #include "engine/core/component.h"
@@ -23,6 +25,9 @@ public:
     static constexpr const char* RowsPath = "Holder/Scroll View/Viewport/Content";
     static constexpr float SlideFrom = 1000;
     static constexpr float SlideDuration = 0.15f;
+    static constexpr const char* SwitchViewPath = "Holder/ButtonsTop/SwitchView";
+    static constexpr const char* ExpandPath = "Holder/InfoTop/Background/ExpandStretch";
+    static constexpr const char* StatsRewardsPath = "Holder/InfoTop/Background/StatsRewards";
 
     // The canvas for the active scene's layout, hidden until the loop shows it.
     static GameObject* Build(GameObject* parent = nullptr);
@@ -34,6 +39,9 @@ public:
     // Rows, title and next-athlete line from the current match.
     void Refresh();
     float TableHeight() const { return currentHeight; }
+    // The row size and expanded line the switches hold, given to every row; the table re-sized.
+    void ApplyRowOptions();
+    float RowHeight() const;
 
     // The results scene opens on its table.
     void Start() override;
@@ -48,6 +56,8 @@ private:
     void SetCurrentHeight();
     void PlaceHolder(float y);
     void LoadNextHillOverlayPass();
+    void RefreshValidIcons();
+    void SwitchButtons(bool isOn);
     void ScrollToFirstRow();
     GesturesDetector* Field() const;
     UiNode Canvas() const { return UiNode(&GetGameObject()); }

@@ -1,14 +1,22 @@
 #include "ui/results/table_item_manager.h"
 
+#include "competition/printing/results_printer.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/helpers/colors_library.h"
+#include "foundation/player/flags_loader.h"
+#include "ui/results/color_lerp_switcher.h"
 #include "ui/results/results_lines.h"
+
+#include <climits>
 
 namespace {
 
 constexpr float NameFont = 40;
+constexpr float LineHeight = 100;
+constexpr float ExtraFont = 34;
 
 struct Column {
     const char* name;
@@ -23,9 +31,44 @@ constexpr Column Columns[] = {{"Position", 0, 100, TextAnchor::MIDDLE_CENTER},
                               {"Distance 1", 580, 150, TextAnchor::MIDDLE_RIGHT},
                               {"Distance 2", 740, 150, TextAnchor::MIDDLE_RIGHT},
                               {"Points", 900, 140, TextAnchor::MIDDLE_RIGHT}};
+// In the standings the places on the last hills take the distances' room, the latest on the right.
+constexpr float PlacesLeft = 580;
+constexpr float PlaceWidth = 62;
 
-void Write(GameObject& row, const char* path, const std::string& text) {
-    if (GameObject* label = row.FindChild(path)) label->GetComponent<Text>()->SetText(text);
+// The expanded line under the results: the nation beside its flag, then a human's figures.
+constexpr Column StatsColumns[] = {{"Country", 200, 110, TextAnchor::MIDDLE_LEFT},
+                                   {"Level", 320, 120, TextAnchor::MIDDLE_RIGHT},
+                                   {"Rating", 460, 260, TextAnchor::MIDDLE_RIGHT},
+                                   {"Rank", 740, 120, TextAnchor::MIDDLE_RIGHT},
+                                   {"State", 870, 170, TextAnchor::MIDDLE_RIGHT}};
+
+GameObject* Child(GameObject& row, const std::string& path) { return row.FindChild(path); }
+
+void Write(GameObject& row, const std::string& path, const std::string& text) {
+    if (GameObject* label = Child(row, path)) label->GetComponent<Text>()->SetText(text);
+}
+
+void Show(GameObject& row, const std::string& path, bool shown) {
+    if (GameObject* part = Child(row, path)) part->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+}
+
+void AddColumn(UiNode line, const Column& column, float font, glm::vec4 ink) {
+    UiNode label = line.Label(column.name, "", font);
+    label.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Position(column.left, 0).Size(column.width, LineHeight);
+    label.Get<Text>()->alignment = column.alignment;
+    label.Color(ink);
+}
+
+UiNode Line(UiNode row, const char* name, float y) {
+    return row.Node(name).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, LineHeight).Position(0, y);
+}
+
+std::string PlaceLabel(int k) { return "Results/Pos (" + std::to_string(k) + ")"; }
+
+std::string RatingText(const CompetitorMember& cm) {
+    const std::string rating = std::to_string(static_cast<int>(cm.rating));
+    if (cm.ratingChange == 0) return rating + " (-)";
+    return rating + " (" + (cm.ratingChange > 0 ? "+" : "") + std::to_string(cm.ratingChange) + ")";
 }
 
 }  // namespace
@@ -38,21 +81,36 @@ TableItemManager* TableItemManager::Create(UiNode content, int index, float heig
     background.Image("2", ColorsLibrary::FromPacked(ColorsLibrary::grayStart))
         .Anchor({0, 1})
         .Pivot({0, 1})
-        .Size(100, height);
-    UiNode results = row.Node("Results").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 100);
-    for (const Column& column : Columns) {
-        UiNode label = results.Label(column.name, "", column.name == std::string("Name") ? NameFont : 38);
-        label.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Position(column.left, 0).Size(column.width, 100);
-        label.Get<Text>()->alignment = column.alignment;
-        label.Color(ColorsLibrary::TableItem::Text::opponent);
-    }
+        .Size(100, LineHeight);
+    const glm::vec4 ink = ColorsLibrary::TableItem::Text::opponent;
+    UiNode results = Line(row, "Results", 0);
+    for (const Column& column : Columns)
+        AddColumn(results, column, column.name == std::string("Name") ? NameFont : 38, ink);
     UiNode limited = results.Label("PointsLimited", "", 26).Anchor({1, 0}).Pivot({1, 0}).Position(-20, 4);
-    limited.Size(140, 30).Color(ColorsLibrary::TableItem::Text::opponent);
+    limited.Size(140, 30).Color(ink);
     limited.Get<Text>()->alignment = TextAnchor::LOWER_RIGHT;
-    return row.Object()->AddComponent<TableItemManager>();
+    for (int k = 0; k < PlacesShown; ++k) {
+        const std::string name = "Pos (" + std::to_string(k) + ")";
+        const Column place{name.c_str(), PlacesLeft + PlaceWidth * static_cast<float>(PlacesShown - 1 - k), PlaceWidth,
+                           TextAnchor::MIDDLE_RIGHT};
+        AddColumn(results, place, 32, ink);
+        results.Find(name).Scale(0);
+    }
+    UiNode stats = Line(row, "ExtraInfo", -LineHeight);
+    stats.Image("Flag").Anchor({0, 0.5f}).Pivot({0, 0.5f}).Position(120, 0).Size(66, 44);
+    for (const Column& column : StatsColumns) AddColumn(stats, column, ExtraFont, ink);
+    UiNode rewards = Line(row, "ExtraInfo2", -LineHeight);
+    AddColumn(rewards, {"Desc", 120, 300, TextAnchor::MIDDLE_LEFT}, ExtraFont, ink);
+    AddColumn(rewards, {"Rewards", 440, 600, TextAnchor::MIDDLE_RIGHT}, ExtraFont, ink);
+    row.Object()->AddComponent<ColorLerpSwitcher>();
+    auto* manager = row.Object()->AddComponent<TableItemManager>();
+    manager->SwitchSize(height > LineHeight ? 1 : 0, 0);
+    return manager;
 }
 
-void TableItemManager::FillData(const CompetitorMember& cm, int hillIndex, int rounding, bool network) {
+void TableItemManager::FillData(const PrintedRow& printed, ResultManager::ResultsViewType view, int hillIndex,
+                                int rounding, bool network) {
+    CompetitorMember& cm = *printed.competitor;
     GameObject& row = GetGameObject();
     glm::vec4 ink = ColorsLibrary::TableItem::Text::opponent;
     glm::vec4 fill = ColorsLibrary::TableItem::Background::opponent;
@@ -67,49 +125,69 @@ void TableItemManager::FillData(const CompetitorMember& cm, int hillIndex, int r
         ink = ColorsLibrary::TableItem::Text::gold;
         fill = ColorsLibrary::TableItem::Background::gold;
     }
-    row.FindChild("Background/1")->GetComponent<UiImage>()->SetColor(fill);
-    row.FindChild("Results/Name")->GetComponent<Text>()->SetColor(ink);
-
-    const CompetitorResult result = cm.GetResult(hillIndex);
-    const int place = cm.GetPosition(hillIndex);
-    Write(row, "Results/Position", cm.posUnknown ? "?" : std::to_string(place));
+    Child(row, "Background/1")->GetComponent<UiImage>()->SetColor(fill);
+    Child(row, "Results/Name")->GetComponent<Text>()->SetColor(ink);
     Write(row, "Results/Name", cm.name);
     // A long name keeps to its row's one line.
-    Text* name = row.FindChild("Results/Name")->GetComponent<Text>();
+    Text* name = Child(row, "Results/Name")->GetComponent<Text>();
     name->fontSize = NameFont;
     name->FitOnOneLine(Columns[1].width, 26);
+    if (view == ResultManager::ResultsViewType::STANDINGS_FINAL)
+        FillStandings(printed, hillIndex);
+    else
+        FillCompetition(cm, hillIndex, rounding);
+    Write(row, "ExtraInfo2/Desc", printed.desc);
+    Write(row, "ExtraInfo2/Rewards", printed.rewards);
+    Show(row, "ExtraInfo/State", printed.stateShown);
+    FillData2(cm, network);
+}
+
+void TableItemManager::FillStandings(const PrintedRow& printed, int hillIndex) {
+    GameObject& row = GetGameObject();
+    const CompetitorMember& cm = *printed.competitor;
+    for (int k = 0; k < PlacesShown; ++k) {
+        Show(row, PlaceLabel(k), true);
+        const int hill = hillIndex - k;
+        Write(row, PlaceLabel(k), PlaceOnHillText(hill < 0 ? 0 : cm.GetPosition(hill)));
+    }
+    Write(row, "Results/Distance 1", "");
+    Write(row, "Results/Distance 2", "");
+    Write(row, "Results/Position", cm.posUnknown ? "?" : printed.place);
+    Write(row, "Results/Points", printed.score);
+    Write(row, "Results/PointsLimited", "");
+}
+
+void TableItemManager::FillCompetition(const CompetitorMember& cm, int hillIndex, int rounding) {
+    GameObject& row = GetGameObject();
+    for (int k = 0; k < PlacesShown; ++k) Show(row, PlaceLabel(k), false);
+    const CompetitorResult result = cm.GetResult(hillIndex);
+    Write(row, "Results/Position", cm.posUnknown ? "?" : std::to_string(cm.GetPosition(hillIndex)));
     Write(row, "Results/Distance 1", ResultsLines::DistanceText(result.Length1, rounding));
     Write(row, "Results/Distance 2", ResultsLines::DistanceText(result.Length2, rounding));
     // No jump on this hill yet: the points read "-".
     const float points = result.Length1 < 0 && result.Length2 < 0 ? -1 : result.OverallScore;
     Write(row, "Results/Points", ResultsLines::PointsText(points));
     Write(row, "Results/PointsLimited", ResultsLines::PointsLimitedText(points, result.OverallScoreLimited));
-    SetState(cm, network);
 }
 
-void TableItemManager::SetState(const CompetitorMember& cm, bool network) {
-    GetGameObject().FindChild("Background/2")->GetComponent<UiImage>()->SetColor(StateColor(cm, network));
+void TableItemManager::FillData2(const CompetitorMember& cm, bool network) {
+    GameObject& row = GetGameObject();
+    emptyModel = cm.isEmptyModel;
+    if (GameObject* flag = Child(row, "ExtraInfo/Flag"))
+        flag->GetComponent<UiImage>()->SetTexture(FlagsLoader::GetFlag(cm.nation));
+    Write(row, "ExtraInfo/Country", FlagsLoader::GetShortcut(cm.nation));
+    const bool human = cm.Is(Participant::PLAYER) || cm.Is(Participant::ENEMY);
+    for (const char* figure : {"Level", "Rating", "Rank"}) Show(row, std::string("ExtraInfo/") + figure, human);
+    if (!human) Show(row, "ExtraInfo/State", false);
+    Write(row, "ExtraInfo/Level", std::to_string(cm.level));
+    Write(row, "ExtraInfo/Rating", RatingText(cm));
+    Write(row, "ExtraInfo/Rank", std::to_string(cm.ranking));
+    Write(row, "ExtraInfo/State", StateToString(cm, network));
 }
 
-glm::vec4 TableItemManager::StateColor(const CompetitorMember& cm, bool network) {
-    using PState = PlayerState::State;
-    uint32_t packed = ColorsLibrary::green;
-    if (network && cm.isSpectator) {
-        packed = ColorsLibrary::grayHiddenPos;
-    } else if (cm.isReady) {
-        packed = cm.state() == PState::LEFT ? ColorsLibrary::grayDark : ColorsLibrary::green;
-    } else {
-        switch (cm.state()) {
-        case PState::NONE: packed = ColorsLibrary::gray; break;
-        case PState::WAITING: packed = ColorsLibrary::white; break;
-        case PState::START: packed = ColorsLibrary::red; break;
-        case PState::FLYING: packed = ColorsLibrary::salmon; break;
-        case PState::LANDED: packed = ColorsLibrary::orange; break;
-        case PState::ENDED: packed = ColorsLibrary::yellow; break;
-        case PState::LEFT: packed = ColorsLibrary::grayDark; break;
-        }
-    }
-    return ColorsLibrary::FromPacked(packed);
+void TableItemManager::SetState(CompetitorMember& cm, bool instant, bool network) {
+    Write(GetGameObject(), "ExtraInfo/State", StateToString(cm, network));
+    if (auto* stripe = GetComponent<ColorLerpSwitcher>()) stripe->ChangeColor(cm, instant, network);
 }
 
 std::string TableItemManager::StateToString(const CompetitorMember& cm, bool network) {
@@ -117,4 +195,25 @@ std::string TableItemManager::StateToString(const CompetitorMember& cm, bool net
     if (network && cm.isSpectator) return "SPECTATE";
     if (cm.isReady) return cm.state() == PState::LEFT ? "LEFT" : "READY";
     return PlayerState::Name(cm.state());
+}
+
+std::string TableItemManager::PlaceOnHillText(int place) {
+    if (place > 0) return std::to_string(place) + ".";
+    if (place == INT_MIN) return "";
+    return "-";
+}
+
+void TableItemManager::SwitchSize(int option, int viewOption) {
+    GameObject& row = GetGameObject();
+    const bool expanded = option == 1;
+    if (auto* rect = GetComponent<RectTransform>()) rect->SetSizeDelta({Width, expanded ? 2 * LineHeight : LineHeight});
+    if (GameObject* stripe = Child(row, "Background/2"))
+        stripe->GetComponent<RectTransform>()->SetSizeDelta({100, expanded ? 95.0f : LineHeight});
+    SwitchType(expanded ? viewOption : -1);
+}
+
+void TableItemManager::SwitchType(int option) {
+    GameObject& row = GetGameObject();
+    Show(row, "ExtraInfo", option == 0 && !emptyModel);
+    Show(row, "ExtraInfo2", option == 1);
 }

@@ -1,26 +1,46 @@
 // TableItemManager: one row of the results table, "TableItem (i)": the state stripe with the
-// place, the name, both distances and the points of a competitor on the current hill, in the
-// colours of who jumped (the player, a computer, the leader).
+// place, the name, both distances and the points of a competitor on the current hill, or its
+// place in the overall standings with its places on the last five hills; expanded, a second line
+// with its statistics or the rewards of its place. Coloured by who jumped (the player, a
+// computer, the leader); the stripe fades to the colour of the competitor's turn.
 #pragma once
 
+#include "competition/control/result_manager.h"
 #include "competition/match/competitor_member.h"
 #include "engine/core/component.h"
 #include "engine/ui/ui_node.h"
 
 #include <string>
 
+struct PrintedRow;
+
 class TableItemManager : public Component {
 public:
     static constexpr float Width = 1060;
+    static constexpr int PlacesShown = 5;
 
     // A row under `content` at its place in the table, compact or expanded.
     static TableItemManager* Create(UiNode content, int index, float height);
     static std::string RowName(int index) { return "TableItem (" + std::to_string(index) + ")"; }
 
-    void FillData(const CompetitorMember& cm, int hillIndex, int rounding, bool network);
-    // The stripe in the colour of the competitor's turn. Only a match server makes spectators;
-    // offline every competitor carries the flag from its creation, so it counts in network games.
-    void SetState(const CompetitorMember& cm, bool network);
-    static glm::vec4 StateColor(const CompetitorMember& cm, bool network);
+    // The printed row in the table's view, on the current hill.
+    void FillData(const PrintedRow& printed, ResultManager::ResultsViewType view, int hillIndex, int rounding,
+                  bool network);
+    // The statistics line: nation, and for a human its level, rating, rank and state.
+    void FillData2(const CompetitorMember& cm, bool network);
+    // The state text, and the stripe towards the colour of the competitor's turn.
+    void SetState(CompetitorMember& cm, bool instant, bool network);
     static std::string StateToString(const CompetitorMember& cm, bool network);
+    // "4." for a place on a hill, "-" for none yet, empty where the place is not known at all.
+    static std::string PlaceOnHillText(int place);
+
+    // Row size option 0 (compact) or 1 (expanded, with the line of `viewOption`).
+    void SwitchSize(int option, int viewOption);
+    // 0 the statistics line, 1 the rewards line, anything else neither.
+    void SwitchType(int option);
+
+private:
+    void FillStandings(const PrintedRow& printed, int hillIndex);
+    void FillCompetition(const CompetitorMember& cm, int hillIndex, int rounding);
+    bool emptyModel = false;
 };

@@ -7,6 +7,7 @@
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/tutorial/tip_controller_flight.h"
+#include "ui/tutorial/tip_controller_take_off.h"
 #include "ui/tutorial/tutorial_manager.h"
 
 namespace {
@@ -30,6 +31,29 @@ UiAnimationState Scale(const char* name, float from, float to) {
     UiAnimationState state{name, PopTime, false, {}};
     state.tracks.push_back({"", UiAnimatedProperty::SCALE, {{0, glm::vec3(from)}, {PopTime, glm::vec3(to)}}});
     return state;
+}
+
+// The take-off tip: the distance in large figures over the bar its indicator runs along, on a
+// dark plate so that it reads over snow and sky alike; its message above it.
+void BuildTakeOffTip(UiNode canvas) {
+    constexpr float Inset = TipControllerTakeOff::BarInset;
+    const glm::vec4 white(1);
+    UiNode tip = canvas.Node(TipControllerTakeOff::ObjectName).Anchor({0, 0}).Pivot({0.5f, 1});
+    tip.Size(TipControllerTakeOff::tipWidth + 2 * Inset, 150);
+    tip.Image("Plate", glm::vec4(0, 0, 0, 0.55f)).Stretch();
+    tip.Image("Bar", white).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-2 * Inset, 16).Position(0, 28);
+    tip.Image("Indicator", ColorsLibrary::FromPacked(ColorsLibrary::yellow))
+        .Anchor({0, 0})
+        .Pivot({0.5f, 0})
+        .Size(16, 48)
+        .Position(Inset, 12);
+    UiNode value = tip.Label("Value", "", 52).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 76).Color(white);
+    value.Get<Text>()->font = Font::Bold();
+    UiNode message = tip.Image("Message", glm::vec4(0, 0, 0, 0.55f)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 0});
+    message.Size(0, 80).Position(0, 12).Scale(0);
+    message.Label("Desc", "", 40).Stretch(16, 0, 16, 0).Color(white);
+    tip.Scale(0);
+    tip.Object()->AddComponent<TipControllerTakeOff>();
 }
 
 }  // namespace
@@ -65,6 +89,7 @@ UiNode Build() {
     UiNode tips = canvas.Node("Tips").Anchor({0.5f, 0.5f}).Size(TipSize, TipSize).Scale(0);
     tips.Label("Tip", "", TipSize).Anchors({0, 0}, {1, 1}).Stretch();
     tips.Object()->AddComponent<TipControllerFlight>();
+    BuildTakeOffTip(canvas);
     canvas.Object()->AddComponent<TutorialManager>();
     return canvas;
 }

@@ -21,10 +21,6 @@
 
 namespace {
 
-// The landing instruction comes once the jumper is this close above the slope, well down it.
-constexpr float LandingHeight = 3.3f;
-constexpr float LandingPastEdge = 30.0f;
-
 StateManager* States(const MovementControl* control) {
     GameObject* body = control ? control->Body() : nullptr;
     return body ? body->GetComponent<StateManager>() : nullptr;
@@ -54,6 +50,17 @@ void TutorialManager::SetJumper(MovementControl& control) {
     MVC = Ref<MovementControl>(&control);
     Refresh();
     if (flightTip) flightTip->Follow(control.Body());
+    if (ValuesMeter* meter = Meter())
+        meter->tutorialLandingHint = [self = Ref<TutorialManager>(this)] {
+            if (TutorialManager* tutorial = self.Get(); tutorial && tutorial->running)
+                tutorial->PlayTutorial(State::STATE_LANDING, 0, 0);
+        };
+}
+
+ValuesMeter* TutorialManager::Meter() const {
+    const MovementControl* control = MVC.Get();
+    GameObject* body = control ? control->Body() : nullptr;
+    return body ? body->GetComponent<ValuesMeter>() : nullptr;
 }
 
 std::string TutorialManager::DescText() const { return desc ? desc->GetText() : std::string(); }
@@ -67,7 +74,7 @@ void TutorialManager::AttemptStarted() {
     }
     running = GlobalVariables::isTutorialSession();
     if (!running) return;
-    landingAllowed = landingShown = haveToLand = false;
+    landingAllowed = false;
     if (MovementControl* control = MVC.Get()) {
         control->SetCanBounceInTutorial(false);
         control->SetCanLandInTutorial(false);
@@ -121,16 +128,9 @@ void TutorialManager::FlightFrame() {
         const float angle = body->GetComponent<BodyController>()->GetFlyingAngle(AngleType::OUTPUT_RAW_FOR_TIPS);
         flightTip->GetFlightAngleTip(angle, JumpConstants::FlyingAngleMin, JumpConstants::FlyingAngleMax);
         if (flightTip->IsGood() && paused) {
-            paused = false;
             Continue(true);
             PlayTutorial(State::STATE_FLYING, 1, 0.25f);
         }
-    }
-    const auto* meter = body->GetComponent<ValuesMeter>();
-    if (haveToLand && !landingShown && meter && meter->GetDistanceToThreshold() > LandingPastEdge &&
-        meter->DistanceToGround() < LandingHeight) {
-        landingShown = true;
-        PlayTutorial(State::STATE_LANDING, 0, 0);
     }
 }
 
@@ -169,7 +169,7 @@ void TutorialManager::PlayTutorialFunction(State s, int stage) {
             Stop();
         } else if (stage == 1) {
             Show("Instruction3", "HOLD FINGER ON SCREEN.\nCONTROL POSITION.\nKEEP IT STABLE", 52);
-            haveToLand = true;
+            if (ValuesMeter* meter = Meter()) meter->setHaveToLand(true);
             StartCoroutine(SlowMotion());
         }
         break;
@@ -202,13 +202,18 @@ void TutorialManager::HideTutorial() {
 void TutorialManager::Continue(bool startSlow) {
     StopAllCoroutines();
     if (Time::TimeScale() == stop_time) TimeScaleSet(startSlow ? 0.25f : 1);
-    paused = false;
+    Pause(false);
 }
 
 void TutorialManager::Stop() {
     StopAllCoroutines();
     TimeScaleSet(stop_time);
-    paused = true;
+    Pause(true);
+}
+
+void TutorialManager::Pause(bool on) {
+    paused = on;
+    if (MovementControl* control = MVC.Get()) control->PauseGameplay(on);
 }
 
 bool TutorialManager::IsTutorialEnded() const {

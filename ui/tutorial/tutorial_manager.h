@@ -15,6 +15,7 @@ class MovementControl;
 class Text;
 class TipControllerFlight;
 class UiAnimator;
+class ValuesMeter;
 
 class TutorialManager : public Component {
 public:
@@ -55,6 +56,9 @@ private:
     void PlayTutorialFunction(State s, int stage);
     void Show(const char* animatorState, const char* text, float size);
     void FlightFrame();
+    // The tutorial's own pause and the jumper's, together.
+    void Pause(bool on);
+    ValuesMeter* Meter() const;
     Routine SlowMotion();
     Routine EaseTimeScale(float to, float duration);
 
@@ -64,8 +68,6 @@ private:
     UiAnimator* animator = nullptr;
     TipControllerFlight* flightTip = nullptr;
     bool landingAllowed = false;
-    bool landingShown = false;
-    bool haveToLand = false;
     // The tutorial jump is on: read from the stored flag at each attempt's start.
     bool running = false;
     bool summaryShown = false;

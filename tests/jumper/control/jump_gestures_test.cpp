@@ -188,6 +188,33 @@ TEST(JumpGestures, TutorialGateHoldsTheTakeOff) {
     EXPECT_TRUE(h.events.empty());
 }
 
+// In the tutorial a weak take-off, or one before the tutorial asks for it, gives no impulse; the
+// learner's next gesture is judged on its own, and a good one takes off.
+TEST(JumpGestures, TheTutorialIgnoresAWeakTakeOffAndWaitsForAGoodOne) {
+    const auto twoFingers = [](Hand& h, float t, float spread) {
+        h.Press(0, t);
+        h.Press(1, t + spread);
+        h.Lift(0, t + 0.1f);
+        h.Lift(1, t + 0.1f + spread);
+    };
+    Hand h;
+    h.gestures.SetTutorial(true);
+    twoFingers(h, 0, 0.03f);  // 0.03 s apart: weak
+    EXPECT_EQ(h.events, Events{"prebounce"});
+    EXPECT_FALSE(h.gestures.Bounced());
+    h.TakeOff(h.Frame(0.5f));  // the late take-off of the weak gesture is not given either
+    EXPECT_FALSE(h.gestures.Bounced());
+    twoFingers(h, 1, 0);
+    EXPECT_EQ(h.events, (Events{"prebounce", "bounce good"}));
+
+    Hand early;
+    early.gestures.SetTutorial(true);
+    early.gestures.SetTakeOffAllowed(false);
+    early.Swipe({540, 1500}, {540, 1000}, 0.1f);  // 5000 px/s, 500 px: good, but not asked for yet
+    EXPECT_TRUE(early.events.empty());
+    EXPECT_FALSE(early.gestures.Bounced());
+}
+
 TEST(JumpGestures, LandingTaps) {
     struct Case {
         const char* name;
