@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 
+#include "creator/canvases/creator_canvases_layout.h"
 #include "creator/manager/creator_venue_setup.h"
 #include "creator/manager/hill_creator_live_view_manager.h"
 #include "creator/manager/hill_creator_manager.h"
@@ -66,6 +67,7 @@ void BuildHillCreator() {
     auto* manager = creator->AddComponent<HillCreatorManager>();
     creator->AddComponent<HillCreatorLiveViewManager>();
     creator->AddComponent<HillCreatorVariablesStorage>()->HCM = manager;
+    BuildCreatorCanvases(*creator);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include "creator/registry/property_key.h"
 #include "engine/core/component.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+class Transform;
 
 // The scene object that carries the two terrain tools and the creator's mouse input.
 inline constexpr const char* CreatorHelperObjectName = "ManagerHelper";
@@ -27,6 +31,16 @@ public:
     virtual HCView GetCreatorViewType() const = 0;
     // Keeps the camera on the hill after the edited hill moved or turned.
     virtual void RecalculatecameraPass() = 0;
+    // What the canvas buttons call; a controller without one leaves its button doing nothing.
+    virtual void SwitchCurrentHill(bool) {}
+    // Store the cleaned name and return it; the field keeps what was typed.
+    virtual std::string SetHillNamePass(std::string_view) { return {}; }
+    virtual std::string SetComplexNamePass(std::string_view) { return {}; }
+    virtual void OpenHelp() {}
+    virtual void SwitchLive() {}
+    virtual void SwitchComplexView(Transform*) {}
+    virtual void SwitchModelView(Transform*) {}
+    virtual void RandomizeProperties(std::vector<PropertyKey>) {}
 };
 
 // The creator's nine canvases and their menus.

@@ -1,0 +1,268 @@
+#include "creator/canvases/creator_canvases_layout.h"
+
+#include "creator/canvases/canvas_look.h"
+#include "creator/canvases/canvas_names.h"
+#include "creator/canvases/hill_creator_canvas_manager.h"
+#include "creator/canvases/property_pages.h"
+#include "engine/core/game_object.h"
+#include "engine/core/templates.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/helpers/colors_library.h"
+#include "presentation/themes/theme_controller.h"
+#include "ui/grid/hill_item_template.h"
+#include "ui/grid/populate_grid.h"
+#include "ui/pickers/section_picker_manager.h"
+
+#include <string>
+
+namespace {
+
+using namespace CanvasLook;
+
+// In landscape the property panels sit on the right and leave the hill in view on the left.
+constexpr float LandscapePanelWidth = 1040;
+
+struct Frame {
+    bool landscape;
+    float width;
+
+    UiNode Canvas(HCView view, bool opaque) const {
+        return CreatorCanvas(CreatorCanvasNames::CanvasOf(view), landscape, opaque);
+    }
+    // The part of the screen a property panel takes.
+    UiNode Panel(UiNode canvas) const {
+        UiNode panel = canvas.Image("Panel", Background());
+        if (landscape) return panel.Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(LandscapePanelWidth + 2 * Margin, 0);
+        return panel.Stretch();
+    }
+    float PanelWidth() const { return landscape ? LandscapePanelWidth : width - 2 * Margin; }
+};
+
+UiNode BackButton(UiNode header, const char* name, const char* label = "BACK") {
+    return CardButton(header, name, "<b>" + std::string(label) + "</b>", 240).Anchor({0, 0.5f}).Pivot({0, 0.5f});
+}
+
+// The tab bar and its pages below a header: the bar's buttons are its children and the pages
+// the children of its sibling "Sections", as the tab bar expects.
+UiNode TabbedPages(UiNode panel, SectionPickerType kind, const auto& tabs, int columns, float bottom = 0) {
+    const int rows = (static_cast<int>(tabs.size()) + columns - 1) / columns;
+    const float barHeight = static_cast<float>(rows) * ButtonHeight + static_cast<float>(rows - 1) * Gap;
+    const float top = Margin + HeaderHeight + Gap;
+    UiNode bar = panel.Node("SectionPicker").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -top);
+    bar.Size(-2 * Margin, barHeight);
+    auto* grid = bar.Object()->AddComponent<GridLayoutGroup>();
+    grid->spacing = {Gap, Gap};
+    grid->constraint = GridConstraint::FIXED_COLUMN_COUNT;
+    grid->constraintCount = columns;
+    auto* picker = bar.Object()->AddComponent<SectionPickerManager>();
+    picker->SetPickerType(kind, static_cast<int>(tabs.size()));
+    // As the game's other tab bars: a card with a line along its top that lights up when open.
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        UiNode tab = bar.Image("Tab" + std::to_string(i), Card());
+        UiNode line = tab.Image("Indicator", glm::vec4(1)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 12);
+        tab.Object()->AddComponent<Button>()->SetTargetGraphic(line.Get<UiImage>());
+        tab.Label("Text", std::string("<b>") + tabs[i] + "</b>", 32).Stretch(0, 0, 0, 12).Color(Ink());
+    }
+    return panel.Node("Sections").Stretch(Margin, Margin + bottom, Margin, top + barHeight + Gap);
+}
+
+void FitTabs(UiNode panel, float width, int columns) {
+    auto* grid = panel.Find("SectionPicker").Get<GridLayoutGroup>();
+    grid->cellSize = {(width - Gap * static_cast<float>(columns - 1)) / static_cast<float>(columns), ButtonHeight};
+}
+
+void BuildHillScreen(const Frame& f) {
+    UiNode canvas = f.Canvas(HCView::HILL, false);
+    UiNode top = canvas.Node("Top").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -Margin);
+    top.Size(-2 * Margin, HeaderHeight);
+    UiNode counter = top.Image(CreatorCanvasNames::HillCounter, Card()).Anchor({0, 0.5f}).Pivot({0, 0.5f});
+    counter.Position(ButtonHeight + Gap, 0).Size(320, ButtonHeight);
+    counter.Object()->AddComponent<Text>()->SetText("HILL 1");
+    counter.Get<Text>()->fontSize = 44;
+    counter.Get<Text>()->SetColor(Ink());
+    counter.Get<Text>()->alignment = TextAnchor::MIDDLE_CENTER;
+    // First the next hill, then the previous one.
+    RoundButton(counter, "Next", ">").Anchor({1, 0.5f}).Pivot({0, 0.5f}).Position(Gap, 0);
+    RoundButton(counter, "Previous", "<").Anchor({0, 0.5f}).Pivot({1, 0.5f}).Position(-Gap, 0);
+    RoundButton(top, "HelpHill0", "?").Anchor({1, 0.5f}).Pivot({1, 0.5f});
+
+    UiNode names = canvas.Node("Names").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
+    names.Position(0, -Margin - HeaderHeight - Gap).Size(-2 * Margin, ButtonHeight);
+    names.InputField(CreatorCanvasNames::HillNameField, "HILL NAME", 40).Anchors({0, 0}, {0.49f, 1}).Size(0, 0);
+    names.InputField(CreatorCanvasNames::ComplexNameField, "VENUE NAME", 40).Anchors({0.51f, 0}, {1, 1}).Size(0, 0);
+
+    // The view switches down the right edge, clear of the hill's profile.
+    const std::pair<const char*, const char*> switches[] = {{"ComplexViewSwitcher", "HILL\nVIEW"},
+                                                            {"ModelViewSwitcher", "3D\nVIEW"},
+                                                            {"LiveViewSwitcher0", "LIVE"},
+                                                            {"HC_Load_template", "TEMPLATES"}};
+    // Portrait: a column down the right edge, clear of the hill's profile; landscape, where the
+    // screen is short: along the top bar, between the hill counter and help.
+    const float columnTop = Margin + HeaderHeight + Gap + ButtonHeight + Gap;
+    for (int i = 0; i < 4; ++i) {
+        UiNode button = CardButton(canvas, switches[i].first, switches[i].second, 260, 34).Size(260, 140);
+        if (f.landscape)
+            button.Anchor({1, 1})
+                .Pivot({1, 1})
+                .Size(230, ButtonHeight)
+                .Position(-Margin - ButtonHeight - Gap - static_cast<float>(3 - i) * (230 + Gap), -Margin - 10);
+        else
+            button.Anchor({1, 1}).Pivot({1, 1}).Position(-Margin, -columnTop - static_cast<float>(i) * (140 + Gap));
+    }
+    canvas.Label("ReloadingHillHC", "<b>RELOADING HILL...</b>", 48).Size(700, 120).Color(Ink()).Active(false);
+
+    // Portrait: the screens above the wide primary button; landscape: side by side, primary right.
+    const float simulateWidth = f.landscape ? 560 : f.width - 2 * Margin;
+    UiNode simulate = AccentButton(canvas, "SimulateHillButton", "SIMULATE", simulateWidth, 48)
+                          .Anchor({1, 0})
+                          .Pivot({1, 0})
+                          .Position(-Margin, Margin)
+                          .Size(simulateWidth, 160);
+    simulate.Find("Text").Anchors({0, 0.4f}, {1, 1}).Size(0, 0);
+    simulate.Label("Desc", "AND SAVE THE HILL", 32).Anchors({0, 0}, {1, 0.45f}).Size(0, 0).Color(AccentInk());
+    UiNode screens = canvas.Node("Screens").Anchor({0, 0}).Pivot({0, 0});
+    screens.Position(Margin, f.landscape ? Margin : Margin + 160 + Gap).Size(3 * 300 + 2 * Gap, ButtonHeight);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"ScreenParams", "HILL"}, {"ScreenComplex", "VENUE"}, {"TestJumpButton", "TEST JUMP"}};
+    float width = f.landscape ? 300 : (f.width - 2 * Margin - 2 * Gap) / 3;
+    for (int i = 0; i < 3; ++i)
+        CardButton(screens, buttons[i].first, "<b>" + std::string(buttons[i].second) + "</b>", width)
+            .Anchor({0, 0})
+            .Pivot({0, 0})
+            .Position(static_cast<float>(i) * (width + Gap), 0);
+}
+
+void BuildHillParameters(const Frame& f) {
+    UiNode canvas = f.Canvas(HCView::HILL_PARAMETERS, false);
+    UiNode panel = f.Panel(canvas);
+    UiNode header = Header(panel, "HILL");
+    BackButton(header, "ParamsBack");
+    CardButton(header, "RandomizerLook", "<b>RANDOM LOOK</b>", 320).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    const int columns = 4;
+    UiNode sections =
+        TabbedPages(panel, SectionPickerType::HILL_CREATOR_HILL_PARAMETERS, PropertyPages::HillTabs, columns);
+    FitTabs(panel, f.PanelWidth(), columns);
+    PropertyPages::BuildHillPages(sections, f.PanelWidth());
+}
+
+void BuildComplexParameters(const Frame& f) {
+    UiNode canvas = f.Canvas(HCView::COPLEX_PARAMETERS, false);
+    UiNode panel = f.Panel(canvas);
+    UiNode header = Header(panel, "VENUE");
+    BackButton(header, "ComplexBack");
+    // The terrain tools along the bottom, in thumb reach.
+    UiNode tools = panel.Node("Tools").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Position(0, Margin);
+    tools.Size(-2 * Margin, ButtonHeight);
+    CardButton(tools, "ScreenArrange", "<b>ARRANGE OBJECTS</b>", 0).Anchors({0, 0}, {0.49f, 1}).Size(0, 0);
+    CardButton(tools, "ScreenShaper", "<b>SHAPE TERRAIN</b>", 0).Anchors({0.51f, 0}, {1, 1}).Size(0, 0);
+    UiNode sections = TabbedPages(panel, SectionPickerType::HILL_CREATOR_COMPLEX_PARAMETERS, PropertyPages::VenueTabs,
+                                  4, ButtonHeight + Gap);
+    FitTabs(panel, f.PanelWidth(), 4);
+    PropertyPages::BuildVenuePages(sections, f.PanelWidth());
+}
+
+void BuildTest(const Frame& f) {
+    UiNode canvas = f.Canvas(HCView::WIND_TEST, false);
+    UiNode header = Header(canvas, "TEST JUMP");
+    BackButton(header, "TestBack");
+    const float width = f.landscape ? LandscapePanelWidth : f.width - 2 * Margin;
+    UiNode scripts = canvas.Image("Scripts", ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
+                         .Anchor({f.landscape ? 1.0f : 0.5f, 0})
+                         .Pivot({f.landscape ? 1.0f : 0.5f, 0});
+    scripts.Position(f.landscape ? -Margin : 0, Margin).Size(width, 260);
+    scripts.Label("Label", "CUSTOM SCRIPTS", 36, TextAnchor::MIDDLE_LEFT)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Position(0, -16)
+        .Size(-48, 80)
+        .Color(Ink());
+    scripts.InputField("CustomScriptsIF", "NONE", 40)
+        .Anchors({0, 0}, {1, 0})
+        .Pivot({0.5f, 0})
+        .Position(0, 24)
+        .Size(-48, ButtonHeight);
+}
+
+void BuildTemplatePicker(const Frame& f) {
+    UiNode canvas = f.Canvas(HCView::TEMPLATE, true);
+    UiNode header = Header(canvas, "TEMPLATES");
+    BackButton(header, "TemplateBack");
+    const int columns = f.landscape ? 3 : 2;
+    UiNode hills = canvas.ScrollView("Templates").Stretch(0, Margin, 0, Margin + HeaderHeight + Gap);
+    UiNode grid = hills.Find("Viewport/Content").Grid("Grid", HillItem::CellSize, {Gap, Gap}).Size(f.width, 0);
+    auto* layout = grid.Get<GridLayoutGroup>();
+    layout->constraint = GridConstraint::FIXED_COLUMN_COUNT;
+    layout->constraintCount = columns;
+    layout->fitContent = true;
+    layout->childAlignment = TextAnchor::UPPER_CENTER;
+    auto* picker = grid.Object()->AddComponent<PopulateGrid>();
+    picker->pick_type = PopulateGrid::PickerType::CREATOR_TEMPLATE;
+    picker->ItemsInSingleRow = static_cast<float>(columns);
+}
+
+void BuildSimulation(const Frame& f) {
+    UiNode canvas = f.Canvas(HCView::SIMULATION, false);
+    UiNode card = canvas.Image("Simulation", Card()).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, Margin);
+    card.Size(f.landscape ? 1000 : f.width - 2 * Margin, 240);
+    Title(card, "Title", "SIMULATING THE HILL", 52).Anchors({0, 0.5f}, {1, 1}).Size(0, 0);
+    card.Label("Desc", "JUMPERS TRY EVERY GATE UNTIL TWO RUNS AGREE", 34)
+        .Anchors({0, 0}, {1, 0.5f})
+        .Size(-48, 0)
+        .Color(Ink());
+}
+
+// The terrain screens: their tools fill the named panel at the bottom (on the right in landscape).
+void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const char* prefix, const char* panelName) {
+    UiNode canvas = f.Canvas(view, false);
+    UiNode header = Header(canvas, title);
+    BackButton(header, (std::string(prefix) + "Back").c_str());
+    CardButton(header, std::string(prefix) + "Test", "<b>TEST</b>", 200).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    CardButton(header, std::string(prefix) + "Home", "<b>HILL</b>", 200)
+        .Anchor({1, 0.5f})
+        .Pivot({1, 0.5f})
+        .Position(-224, 0);
+    glm::vec4 shade = Card();
+    shade.a = 0.9f;
+    UiNode panel = canvas.Image(panelName, shade);
+    if (f.landscape)
+        panel.Anchors({1, 0}, {1, 1})
+            .Pivot({1, 0})
+            .Position(-Margin, Margin)
+            .Size(LandscapePanelWidth, -2 * Margin - HeaderHeight - Gap);
+    else
+        panel.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Position(0, Margin).Size(-2 * Margin, 720);
+}
+
+void BuildError(const Frame& f) {
+    UiNode canvas = f.Canvas(HCView::ERROR_VIEW, true);
+    UiNode header = Header(canvas, "ERROR");
+    BackButton(header, "ErrorBack");
+    canvas.Label("ErrorText", "THIS HILL CANNOT BE BUILT.\nGO BACK AND CHANGE ITS PROFILE.", 44)
+        .Size(f.width - 2 * Margin, 400)
+        .Color(Ink());
+}
+
+}  // namespace
+
+void BuildCreatorCanvases(GameObject& hillCreator) {
+    if (!Templates::Has(CreatorCanvasNames::ObjectSlotRowTemplate))
+        Templates::Register(CreatorCanvasNames::ObjectSlotRowTemplate, PropertyPages::BuildObjectSlotRow);
+    const bool landscape = Screen::Width() > Screen::Height();
+    const Frame f{landscape, landscape ? 1920.0f : 1080.0f};
+    BuildHillScreen(f);
+    BuildHillParameters(f);
+    BuildTest(f);
+    BuildTemplatePicker(f);
+    BuildSimulation(f);
+    BuildComplexParameters(f);
+    BuildTerrainScreen(f, HCView::TERRAIN_ARRANGE, "ARRANGE", "Arrange", CreatorCanvasNames::ArrangePanel);
+    BuildTerrainScreen(f, HCView::TERRAIN_SHAPER, "SHAPE", "Shaper", CreatorCanvasNames::ShaperPanel);
+    BuildError(f);
+    for (const char* name : CreatorCanvasNames::Canvases)
+        if (GameObject* canvas = GameObject::Find(name, true)) canvas->SetActive(false);
+    if (!hillCreator.GetComponent<HillCreatorCanvasManager>()) hillCreator.AddComponent<HillCreatorCanvasManager>();
+}

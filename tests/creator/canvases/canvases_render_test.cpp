@@ -1,0 +1,80 @@
+// The creator's nine canvases drawn by the real renderer on SDL's offscreen driver, over an open
+// venue whose cells the registry has wired, in portrait and landscape and in both themes. Each
+// picture is written as a PNG under "creator-screens/" in the working directory (the build's
+// tests/ folder under ctest).
+#include "creator/canvases/canvas_names.h"
+#include "creator/registry/hill_creator_variables_storage.h"
+#include "foundation/settings/global_variables.h"
+#include "hill/venue/hill_opened.h"
+#include "tests/creator/canvases/canvas_fixture.h"
+#include "tests/hill/sample_hills.h"
+#include "tests/support/offscreen_screen.h"
+#include "tests/support/screen_looks.h"
+#include "ui/pickers/section_picker_manager.h"
+
+#include <filesystem>
+
+namespace {
+
+class CanvasesRender : public EngineStoreTest, public ::testing::WithParamInterface<ScreenLook> {
+protected:
+    void SetUp() override {
+        EngineStoreTest::SetUp();
+        look = GetParam();
+        GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
+        renderer = OpenOffscreenScreen(*engine, look, "creator");
+        ASSERT_NE(renderer, nullptr);
+        folder = std::filesystem::current_path() / "creator-screens";
+        std::filesystem::create_directories(folder);
+    }
+
+    ScreenLook look;
+    GlRenderer* renderer = nullptr;
+    std::filesystem::path folder;
+};
+
+TEST_P(CanvasesRender, EveryCanvasKeepsItsButtonsOnScreenAndIsWrittenAsPng) {
+    HillOpened::current_complex = SmallVenue(2);
+    const FakeCreator cells = FakeCreator::Create();
+    GameObject* creator = GameObject::Find(HillCreatorObjectName);
+    creator->AddComponent<RecordingController>();
+    auto* registry = creator->AddComponent<HillCreatorVariablesStorage>();
+    registry->HCM = cells.controller;
+    BuildCreatorCanvases(*creator);
+    auto* canvases = creator->GetComponent<HillCreatorCanvasManager>();
+    engine->RunFrames(1);
+    canvases->SwitchHillCreatorViewAll(true);
+    canvases->CallItAwake();
+    registry->SetVariables();
+    canvases->RefreshItemPickers();
+
+    // What a player must reach on each screen.
+    const std::vector<std::vector<const char*>> reachable = {
+        {"SimulateHillButton", "ScreenParams", "TestJumpButton", "HelpHill0", "InputHillName", "HC_Load_template"},
+        {"ParamsBack", "RandomizerLook", "Tab0", "Tab7"},
+        {"TestBack", "CustomScriptsIF"},
+        {"TemplateBack"},
+        {"Simulation"},
+        {"ComplexBack", "ScreenArrange", "ScreenShaper", "Tab3"},
+        {"ArrangeBack", "ArrangeHome", "ArrangeTest", CreatorCanvasNames::ArrangePanel},
+        {"ShaperBack", "ShaperHome", "ShaperTest", CreatorCanvasNames::ShaperPanel},
+        {"ErrorBack", "ErrorText"}};
+    for (int v = 0; v < HCViewCount; ++v) {
+        canvases->SwitchHillCreatorView(static_cast<HCView>(v));
+        engine->RunFrames(3);
+        for (const char* name : reachable[v])
+            ExpectInsideSafeMargin(GameObject::Find(name, true), look.size,
+                                   std::string(name) + " on " + CreatorCanvasNames::Canvases[v]);
+        ASSERT_TRUE(renderer->Screenshot(folder / (CreatorCanvasNames::Canvases[v] + look.FileSuffix())));
+    }
+    // A page with a switched-off section under its cover.
+    canvases->SwitchHillCreatorView(HCView::HILL_PARAMETERS);
+    GameObject::Find("CanvasParams", true)->GetComponentInChildren<SectionPickerManager>(true)->OpenSection(5, true);
+    canvases->Block({ItemParentType::INRUN, ItemType::FENCE_ENABLED, 0}, 0);
+    engine->RunFrames(3);
+    ASSERT_TRUE(renderer->Screenshot(folder / ("CanvasParams_fence" + look.FileSuffix())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CanvasesRender, AllScreenLooks(), ScreenLookName);
+
+}  // namespace
