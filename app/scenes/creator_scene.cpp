@@ -6,6 +6,7 @@
 #include "creator/manager/hill_creator_manager.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "engine/core/game_object.h"
+#include "engine/physics3d/physics3d_world.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/manage_level.h"
 #include "hill/venue/hill_complex_manager.h"
@@ -74,12 +75,18 @@ void BuildHillCreator() {
 
 void RegisterCreatorScene() {
     HillCreatorManager::RegisterTemplates();
-    VenueHooks::Current().creatorBuilt = SetUpCreatorAfterBuild;
+    VenueHooks& venue = VenueHooks::Current();
+    venue.creatorBuilt = SetUpCreatorAfterBuild;
+    venue.creatorBuildsAllHills = [] { return HillCreatorManager::ViewType != ViewTypeEnum::HILL; };
+    venue.creatorBuildsTerrain = [] { return HillCreatorManager::ViewType == ViewTypeEnum::COMPLEX_TERRAIN; };
     InstallCreatorHooks();
 }
 
 // The venue builder comes last: its first build runs the creator's set-up on "HillCreator".
 void BuildCreatorScene(Scene& scene) {
+    // The terrain's colliders need the 3D physics world, and in the creator a button press builds
+    // the terrain in the middle of a frame, where no engine module may be added.
+    Physics3DWorld::Get();
     BuildManagers(scene);
     BuildCreatorCamera();
     BuildHillCreator();
