@@ -5,6 +5,7 @@
 #include "creator/manager/hill_creator_manager.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
+#include "jumper/simulation/simulation_controller.h"
 #include "ui/navigation/gestures_control.h"
 
 #include <string>
@@ -54,6 +55,23 @@ TEST_F(CreatorSceneTest, TheViewTypeSetsHowMuchOfTheVenueIsBuilt) {
         EXPECT_EQ(HillComplexManager::terrainObject.Get() != nullptr, step.terrain) << static_cast<int>(step.type);
         EXPECT_TRUE(HillComplexManager::PlayedHill());
     }
+}
+
+// A rebuild replaces the jumper and its simulation controller: the controller's next calls reach
+// the new ones and never the destroyed.
+TEST_F(CreatorSceneTest, AfterARebuildTheControllerReachesTheNewJumper) {
+    OpenInCreator(StoreCreatorVenue(6), 0);
+    Ref<GameObject> before = HillComplexManager::playerObject;
+    ASSERT_TRUE(before.Get());
+    Controller()->RefreshHillView(false, true, false);
+    engine->RunFrame();
+    EXPECT_EQ(before.Get(), nullptr);
+    ASSERT_TRUE(HillComplexManager::playerObject.Get());
+    Controller()->BreakSimulationPass();
+    Controller()->PlayNewSimulationPass();
+    auto* simulation = HillComplexManager::playerObject->GetComponentInChildren<SimulationController>(true);
+    ASSERT_NE(simulation, nullptr);
+    EXPECT_NE(simulation->Current(), nullptr);
 }
 
 TEST_F(CreatorSceneTest, TheBackKeyReturnsToTheHillViewThenLeavesWithTheCameraKept) {
