@@ -12,12 +12,14 @@
 #include "creator/shaper/shaper_panel.h"
 #include "creator/telemetry/telemetry.h"
 #include "engine/core/game_object.h"
+#include "engine/physics3d/physics3d_world.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/manage_level.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/simulation/simulation_hooks.h"
 #include "presentation/cameras/universal_camera_control.h"
+#include "presentation/sound/jukebox.h"
 #include "ui/navigation/navigation.h"
 
 namespace {
@@ -43,6 +45,8 @@ void InstallCreatorHooks() {
         if (HillCreatorManager* manager = OpenCreator())
             manager->Invoke("PlayNewSimulationPass", 0, [manager] { manager->PlayNewSimulationPass(); });
     };
+    simulation.telemetryOn = [] { return Telemetry::isOn(); };
+    simulation.buttonSound = [] { Jukebox::PlaySound(SoundsLibrary::BTN_DEF); };
     Navigation::creatorStepBack = [] {
         HillCreatorManager* manager = OpenCreator();
         const HCView view = HillCreatorManager::cur_view;
@@ -98,15 +102,21 @@ void RegisterCreatorScene() {
         return ClipboardElements::PasteIntoSelected(ClipboardList(section, item));
     };
     HillCreatorManager::RegisterTemplates();
-    VenueHooks::Current().creatorBuilt = [](bool first_start) {
+    VenueHooks& venue = VenueHooks::Current();
+    venue.creatorBuilt = [](bool first_start) {
         SetUpCreatorAfterBuild(first_start);
         Telemetry::CreatorVenueBuilt();
     };
+    venue.creatorBuildsAllHills = [] { return HillCreatorManager::ViewType != ViewTypeEnum::HILL; };
+    venue.creatorBuildsTerrain = [] { return HillCreatorManager::ViewType == ViewTypeEnum::COMPLEX_TERRAIN; };
     InstallCreatorHooks();
 }
 
 // The venue builder comes last: its first build runs the creator's set-up on "HillCreator".
 void BuildCreatorScene(Scene& scene) {
+    // The terrain's colliders need the 3D physics world, and in the creator a button press builds
+    // the terrain in the middle of a frame, where no engine module may be added.
+    Physics3DWorld::Get();
     BuildManagers(scene);
     BuildCreatorCamera();
     BuildHillCreator();
