@@ -13,7 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/theme_controller.h"
-#include "ui/grid/hill_item_template.h"
+#include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/populate_grid.h"
 #include "ui/pickers/section_picker_manager.h"
 
@@ -193,15 +193,8 @@ void BuildTemplatePicker(const Frame& f) {
     BackButton(header, "TemplateBack");
     const int columns = f.landscape ? 3 : 2;
     UiNode hills = canvas.ScrollView("Templates").Stretch(0, Margin, 0, Margin + HeaderHeight + Gap);
-    UiNode grid = hills.Find("Viewport/Content").Grid("Grid", HillItem::CellSize, {Gap, Gap}).Size(f.width, 0);
-    auto* layout = grid.Get<GridLayoutGroup>();
-    layout->constraint = GridConstraint::FIXED_COLUMN_COUNT;
-    layout->constraintCount = columns;
-    layout->fitContent = true;
-    layout->childAlignment = TextAnchor::UPPER_CENTER;
-    auto* picker = grid.Object()->AddComponent<PopulateGrid>();
-    picker->pick_type = PopulateGrid::PickerType::CREATOR_TEMPLATE;
-    picker->ItemsInSingleRow = static_cast<float>(columns);
+    HillGridLayout::Build(hills.Find("Viewport/Content"), PopulateGrid::PickerType::CREATOR_TEMPLATE, columns, f.width,
+                          Gap);
 }
 
 void BuildSimulation(const Frame& f) {

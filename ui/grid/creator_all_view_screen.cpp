@@ -5,7 +5,6 @@
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
-#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
@@ -13,6 +12,7 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
+#include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/hill_item_template.h"
 #include "ui/grid/populate_grid.h"
 #include "ui/navigation/button_listener.h"
@@ -88,15 +88,7 @@ void PlayerPage(UiNode page, bool landscape) {
     UiNode view = page.ScrollView("Scroll View").Stretch();
     const int columns = landscape ? 3 : 2;
     const float width = HillItem::CellSize.x * static_cast<float>(columns) + Gap * static_cast<float>(columns - 1);
-    UiNode grid = view.Find("Viewport/Content").Grid("Grid", HillItem::CellSize, {Gap, Gap}).Size(width, 0);
-    auto* layout = grid.Get<GridLayoutGroup>();
-    layout->constraint = GridConstraint::FIXED_COLUMN_COUNT;
-    layout->constraintCount = columns;
-    layout->fitContent = true;
-    layout->childAlignment = TextAnchor::UPPER_CENTER;
-    auto* picker = grid.Object()->AddComponent<PopulateGrid>();
-    picker->pick_type = PopulateGrid::PickerType::CREATOR_ALL;
-    picker->ItemsInSingleRow = static_cast<float>(columns);
+    HillGridLayout::Build(view.Find("Viewport/Content"), PopulateGrid::PickerType::CREATOR_ALL, columns, width, Gap);
 }
 
 // The screen's primary action: full width at the bottom in portrait, at the right in landscape.

@@ -13,7 +13,7 @@
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/theme_controller.h"
-#include "ui/grid/hill_item_template.h"
+#include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/populate_grid.h"
 
 namespace HillGridScreen {
@@ -54,16 +54,8 @@ GameObject* Open() {
     const int columns = landscape ? 3 : 2;
     UiNode hills = canvas.ScrollView("Hills").Stretch(0, Margin, 0, Margin + HeaderHeight + Gap);
     UiNode content = hills.Find("Viewport/Content");
-    UiNode grid = content.Grid("Grid", HillItem::CellSize, {Gap, Gap}).Size(width, 0);
-    auto* layout = grid.Get<GridLayoutGroup>();
-    layout->constraint = GridConstraint::FIXED_COLUMN_COUNT;
-    layout->constraintCount = columns;
-    layout->fitContent = true;
-    layout->childAlignment = TextAnchor::UPPER_CENTER;
-    layout->padding.top = Gap;
-    auto* picker = grid.Object()->AddComponent<PopulateGrid>();
-    picker->pick_type = PopulateGrid::PickerType::LEVELS;
-    picker->ItemsInSingleRow = static_cast<float>(columns);
+    UiNode grid = HillGridLayout::Build(content, PopulateGrid::PickerType::LEVELS, columns, width, Gap);
+    grid.Get<GridLayoutGroup>()->padding.top = Gap;
     return canvas.Object();
 }
 
