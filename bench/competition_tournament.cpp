@@ -30,6 +30,7 @@ Played PlayTournament() {
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = "ALEX TESTER";
     options.frames = 60 * 3600;
     std::chrono::steady_clock::time_point start;
     Played played;

@@ -20,6 +20,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/ui_module.h"
 #include "foundation/settings/global_variables.h"
+#include "foundation/startup/intro2.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
@@ -58,6 +59,8 @@ public:
         engine->AddModule<AudioModule>(AudioOutput::NONE);
         UiModule::Get();
         RegisterScenes();
+        // A fresh data folder would stop at the first-run name prompt.
+        Intro2::nameWhenAsked = "ALEX TESTER";
         SceneManager::LoadScene(0);
         ready = ready || !drawn;
         ready = ready && engine->RunUntil(

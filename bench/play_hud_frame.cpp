@@ -32,6 +32,7 @@ std::vector<double> JumpFrameSeconds() {
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;
+    options.playerName = "ALEX TESTER";
     options.frames = 60 * 60;
     std::vector<double> seconds;
     std::optional<JumpDriver> driver;

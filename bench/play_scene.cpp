@@ -29,6 +29,7 @@ struct WarmFolder {
         CommandLine options;
         options.dataDir = folder.string();
         options.headless = true;
+        options.playerName = "ALEX TESTER";
         options.frames = 2000;
         return options;
     }

@@ -28,6 +28,7 @@ struct WarmFolder {
         CommandLine first;
         first.dataDir = folder.string();
         first.headless = true;
+        first.playerName = "ALEX TESTER";
         first.frames = 600;
         RunGame(first);
         // As after a visit of the home scene, which ends the first-run tutorial.
