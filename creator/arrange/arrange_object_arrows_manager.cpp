@@ -270,11 +270,15 @@ void ArrangeObjectArrowsManager::ButtonsSetup(int AID, bool isFirstEmptyObject) 
         if (GameObject* button = Button(name)) ButtonUpdate(*button);
 }
 
+void ArrangeObjectArrowsManager::SetCubeColor(glm::vec4 color) {
+    auto* renderer = cube_mesh_obj ? cube_mesh_obj->GetComponent<MeshRenderer>() : nullptr;
+    if (Material* material = renderer ? renderer->GetMaterial().get() : nullptr) material->color = color;
+}
+
 void ArrangeObjectArrowsManager::AddButton(int AID, bool isFirstEmptyObject) {
     GameObject* canvas = window_hold->Parent();
     if (auto* rect = canvas ? canvas->GetComponent<RectTransform>() : nullptr) rect->SetSizeDelta(AddWindowSize);
-    if (cube_mesh_obj)
-        if (auto* renderer = cube_mesh_obj->GetComponent<MeshRenderer>()) renderer->GetMaterial()->color = AddCubeColor;
+    SetCubeColor(AddCubeColor);
     GameObject* add = Button("Add");
     if (!add) return;
     SetScale(add, glm::vec3(1));
@@ -299,9 +303,7 @@ void ArrangeObjectArrowsManager::AddButton(int AID, bool isFirstEmptyObject) {
 }
 
 void ArrangeObjectArrowsManager::EditButtons(int AID) {
-    if (cube_mesh_obj)
-        if (auto* renderer = cube_mesh_obj->GetComponent<MeshRenderer>())
-            renderer->GetMaterial()->color = EditCubeColor;
+    SetCubeColor(EditCubeColor);
     GameObject* canvas = window_hold->Parent();
     if (auto* rect = canvas ? canvas->GetComponent<RectTransform>() : nullptr) rect->SetSizeDelta(EditWindowSize);
     SetScale(labels_parent.Get(), glm::vec3(1));

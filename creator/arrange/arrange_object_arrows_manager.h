@@ -88,6 +88,7 @@ private:
     void OnClick(std::string_view name, std::function<void()> action);
     void EditButtons(int AID);
     void AddButton(int AID, bool isFirstEmptyObject);
+    void SetCubeColor(glm::vec4 color);
     void ShowLabels(GameObject& object);
     glm::vec3 CameraPosition() const;
 };

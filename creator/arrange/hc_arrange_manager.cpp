@@ -33,7 +33,8 @@ void HCArrangeManager::Awake() {
 void HCArrangeManager::ArrowsCheckInstantiate() {
     // A new gizmo starts hidden; one in use keeps its state, since the window's buttons reach
     // their object through here.
-    if (!arrows) {
+    // The gizmo rides on the object it edits, so a rebuild of the free objects takes it along.
+    if (!arrows || arrows->GetGameObject().IsDestroyRequested()) {
         GameObject* made = Templates::Instantiate(ArrangeTemplates::ArrowsTemplate);
         arrows = made ? made->GetComponent<ArrangeObjectArrowsManager>() : nullptr;
         if (arrows) arrows->OnStart();

@@ -21,33 +21,33 @@ namespace {
 
 using Kind = HCMP::PropertiesType;
 
-enum class Part { POSITION, ROTATION, SCALE };
+enum class Placement { POSITION, ROTATION, SCALE };
 
 struct Row {
     ItemType item;
     const char* cell;
     Kind definition;
-    Part part;
+    Placement placement;
     int axis;
 };
 
 constexpr Row Rows[] = {
-    {ItemType::PP_POS_X, "PrefabParamPosX", Kind::POSITION_X, Part::POSITION, 0},
-    {ItemType::PP_POS_Y, "PrefabParamPosY", Kind::POSITION_Y, Part::POSITION, 1},
-    {ItemType::PP_POS_Z, "PrefabParamPosZ", Kind::POSITION_Z, Part::POSITION, 2},
-    {ItemType::PP_ROT_X, "PrefabParamRotX", Kind::ROTATION_X, Part::ROTATION, 0},
-    {ItemType::PP_ROT_Y, "PrefabParamRotY", Kind::ROTATION_Y, Part::ROTATION, 1},
-    {ItemType::PP_ROT_Z, "PrefabParamRotZ", Kind::ROTATION_Z, Part::ROTATION, 2},
-    {ItemType::PP_SCA_X, "PrefabParamScaX", Kind::POSITION_X, Part::SCALE, 0},
-    {ItemType::PP_SCA_Y, "PrefabParamScaY", Kind::POSITION_Y, Part::SCALE, 1},
-    {ItemType::PP_SCA_Z, "PrefabParamScaZ", Kind::POSITION_Z, Part::SCALE, 2},
+    {ItemType::PP_POS_X, "PrefabParamPosX", Kind::POSITION_X, Placement::POSITION, 0},
+    {ItemType::PP_POS_Y, "PrefabParamPosY", Kind::POSITION_Y, Placement::POSITION, 1},
+    {ItemType::PP_POS_Z, "PrefabParamPosZ", Kind::POSITION_Z, Placement::POSITION, 2},
+    {ItemType::PP_ROT_X, "PrefabParamRotX", Kind::ROTATION_X, Placement::ROTATION, 0},
+    {ItemType::PP_ROT_Y, "PrefabParamRotY", Kind::ROTATION_Y, Placement::ROTATION, 1},
+    {ItemType::PP_ROT_Z, "PrefabParamRotZ", Kind::ROTATION_Z, Placement::ROTATION, 2},
+    {ItemType::PP_SCA_X, "PrefabParamScaX", Kind::POSITION_X, Placement::SCALE, 0},
+    {ItemType::PP_SCA_Y, "PrefabParamScaY", Kind::POSITION_Y, Placement::SCALE, 1},
+    {ItemType::PP_SCA_Z, "PrefabParamScaZ", Kind::POSITION_Z, Placement::SCALE, 2},
 };
 
-Vector3S PrefabParameters::*Field(Part part) {
-    switch (part) {
-    case Part::POSITION: return &PrefabParameters::position;
-    case Part::ROTATION: return &PrefabParameters::rotation;
-    case Part::SCALE: return &PrefabParameters::scale;
+Vector3S PrefabParameters::*Field(Placement placement) {
+    switch (placement) {
+    case Placement::POSITION: return &PrefabParameters::position;
+    case Placement::ROTATION: return &PrefabParameters::rotation;
+    case Placement::SCALE: return &PrefabParameters::scale;
     }
     return &PrefabParameters::position;
 }
@@ -59,30 +59,22 @@ glm::vec3 ToVec3(const Vector3S& v) { return {v.x, v.y, v.z}; }
 // an object can be seen and picked at.
 HCMP::HCMProperty Definition(const Row& row) {
     HCMP::HCMProperty definition = HCMP::Get(row.definition);
-    if (row.part == Part::SCALE) definition.min = ArrangeMath::MinScale;
+    if (row.placement == Placement::SCALE) definition.min = ArrangeMath::MinScale;
     return definition;
 }
 
-std::string Text3(const glm::vec3& v) {
-    return std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z);
-}
-
-// Puts the record's part of `row` on the slot's object, found when the typing ends.
-void ApplyToObject(const Ref<PrefabParamsManager>& panel, int32_t AID, Part part) {
+// Puts the record's position, rotation or scale on the slot's object, found when the typing ends.
+void ApplyToObject(const Ref<PrefabParamsManager>& panel, int32_t AID, Placement placement) {
     PrefabParamsManager* manager = panel.Get();
     HCArrangeManager* tools = HCArrangeManager::Find();
     GameObject* object = manager && manager->bindsFreeObject && tools ? tools->FindObjectTransformOfAID(AID) : nullptr;
     if (!object) return;
     const PrefabParameters& pp = manager->pp;
     Transform& t = object->transform;
-    switch (part) {
-    case Part::POSITION:
-        Log::Info("VB: CHEKC1 : " + Text3(t.LocalPosition()) + " : " + Text3(ToVec3(pp.position)));
-        t.SetLocalPosition(ToVec3(pp.position));
-        Log::Info("VB: CHEKC2 : " + Text3(t.LocalPosition()) + " : " + Text3(ToVec3(pp.position)));
-        break;
-    case Part::ROTATION: t.SetLocalEulerAngles(ToVec3(pp.rotation)); break;
-    case Part::SCALE: t.SetLocalScale(ArrangeMath::ClampScale(ToVec3(pp.scale))); break;
+    switch (placement) {
+    case Placement::POSITION: t.SetLocalPosition(ToVec3(pp.position)); break;
+    case Placement::ROTATION: t.SetLocalEulerAngles(ToVec3(pp.rotation)); break;
+    case Placement::SCALE: t.SetLocalScale(ArrangeMath::ClampScale(ToVec3(pp.scale))); break;
     }
 }
 
@@ -92,7 +84,7 @@ void AddPrefabParametersListener(HillCreatorVariablesStorage& storage, PrefabPar
     const Ref<PrefabParamsManager> bound(&panel);
     for (const Row& row : Rows) {
         const PropertyKey key{ItemParentType::OTHER, row.item, 0};
-        Vector3S PrefabParameters::*field = Field(row.part);
+        Vector3S PrefabParameters::*field = Field(row.placement);
         const int axis = row.axis;
         HillCreatorVariablesStorage::SaveVariable(
             key,
@@ -111,9 +103,9 @@ void AddPrefabParametersListener(HillCreatorVariablesStorage& storage, PrefabPar
                 manager->pp.*field = changed;
                 return ChangeOutcome::CHANGED;
             });
-        const Part part = row.part;
+        const Placement placement = row.placement;
         storage.AddButtonListenerShortened(key, row.cell, Definition(row), {},
-                                           {[bound, AID, part] { ApplyToObject(bound, AID, part); }});
+                                           {[bound, AID, placement] { ApplyToObject(bound, AID, placement); }});
     }
 }
 

@@ -57,13 +57,6 @@ constexpr CopyPasteRow CopyPasteRows[] = {
     {"InrunSideShapeIndexCopy", "InrunSideShapeIndexPaste", ItemParentType::INRUN, ItemType::SHAPE_SIDE_INDEX},
 };
 
-// The element the section's panel shows now, read from its index entry at the press.
-int ShownElement(ItemParentType section, ItemType item) {
-    const UntypedValue value = HillCreatorVariablesStorage::GetValue({section, item, 0});
-    const int* index = std::get_if<int>(&value);
-    return index ? *index : 0;
-}
-
 }  // namespace
 
 void HillCreatorCanvasManager::WireInformationButtons() {
@@ -191,9 +184,7 @@ void HillCreatorCanvasManager::WireCopyPaste() {
             if (CanvasLinks::CopyElement) CanvasLinks::CopyElement(row.section, row.item);
         });
         OnClick(row.paste, [row] {
-            if (!CanvasLinks::PasteElement || !CanvasLinks::PasteElement(row.section, row.item)) return;
-            HillCreatorVariablesStorage::OpenPropertiesOfIndex(row.section, row.item,
-                                                               ShownElement(row.section, row.item));
+            if (CanvasLinks::PasteElement) CanvasLinks::PasteElement(row.section, row.item);
         });
     }
 }

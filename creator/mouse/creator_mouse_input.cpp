@@ -197,17 +197,18 @@ void CreatorMouseInput::RaycastSphere() {
     const auto hit = world->Cast(world->PointerRay(pointer.position), LayerMask::GetMask({"Hill_Terrain"}));
     if (!hit || !HitObject(*hit).CompareTag(TerrainTag)) return;
     if (auto* sphere = OnHelper<HCShaperManager>(*this)) sphere->SpawnArrowsAtPoint(hit->point);
+    const auto reach = CubesInReach(hit->point);
     if (pointer.leftHeld) {
         if (HitUI()) return;
         for (const Ref<MRMPoint>& cube : savedCubePoints)
             if (MRMPoint* left = cube.Get()) left->LeftMe();
-        savedCubePoints = CubesInReach(hit->point);
+        savedCubePoints = reach;
         for (const Ref<MRMPoint>& cube : savedCubePoints)
             if (MRMPoint* pressed = cube.Get()) pressed->ChangeMyPosition();
     }
     for (const Ref<MRMPoint>& cube : savedCubePoints_Hover)
         if (MRMPoint* hovered = cube.Get()) hovered->ResetScale();
-    savedCubePoints_Hover = CubesInReach(hit->point);
+    savedCubePoints_Hover = reach;
     for (const Ref<MRMPoint>& cube : savedCubePoints_Hover)
         if (MRMPoint* hovered = cube.Get()) hovered->ImOnSelectRange();
 }

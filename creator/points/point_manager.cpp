@@ -8,6 +8,7 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 
@@ -55,12 +56,13 @@ void PointManager::SetValidPosition() {
 }
 
 void PointManager::SetValidColor() {
-    if (auto* sprite = GetComponent<MeshRenderer>()) sprite->GetMaterial()->color = my_color;
+    SetSpriteColor(my_color);
     if (auto* line = Line()) line->SetColors(my_color, my_color);
 }
 
 void PointManager::SetSpriteColor(glm::vec4 color) {
-    if (auto* sprite = GetComponent<MeshRenderer>()) sprite->GetMaterial()->color = color;
+    auto* sprite = GetComponent<MeshRenderer>();
+    if (Material* material = sprite ? sprite->GetMaterial().get() : nullptr) material->color = color;
 }
 
 void PointManager::SetSpriteOrder(int order) {

@@ -1,4 +1,4 @@
-// The scene pieces of the shaper view that the creator builds on demand: the translucent cube of
+// The scene objects of the shaper view that the creator builds on demand: the translucent cube of
 // one height-sheet point and the brush sphere, each a named template with its mesh, material and
 // collider, and the layer the cubes lie on so that the brush's cast sees nothing else.
 #pragma once
