@@ -10,7 +10,9 @@
 #include "engine/core/layer_mask.h"
 #include "engine/physics3d/collider.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +24,8 @@
 #include "tests/support/touch_steps.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -31,6 +35,32 @@ constexpr int LeftButton = 0;
 
 class TerrainToolsTest : public CreatorSceneTest {
 protected:
+    // The creator scene as CreatorSceneTest makes it, but drawn by the GL renderer on SDL's
+    // offscreen driver, so the screens can be looked at.
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        LoopSceneTest::SetUp();
+        engine->AddModule<InputModule>();
+        Window* window = engine->AddModule<Window>(WindowOptions{"terrain tools", 1080, 1920, false, true});
+        ASSERT_TRUE(window->IsOpen());
+        renderer = engine->AddModule<GlRenderer>(*window);
+        ASSERT_TRUE(renderer->Ready());
+        engine->AddModule<Physics2DWorld>();
+        engine->AddModule<AudioModule>(AudioOutput::NONE);
+        UiModule::Get();
+        RegisterScenes();
+        RegisterLoopScenes({ScenesNumeration::HomeScene, ScenesNumeration::CreatorAllView});
+        CreatePersistentExtensions();
+        LoadScene(ScenesNumeration::HomeScene);
+        std::filesystem::create_directories(folder);
+    }
+    void Shot(const std::string& name) {
+        engine->RunFrame();
+        EXPECT_TRUE(renderer->Screenshot(folder / (name + ".png"))) << name;
+    }
+    GlRenderer* renderer = nullptr;
+    const std::filesystem::path folder = std::filesystem::current_path() / "creator-terrain-tools";
+
     // Where the player sees `object`: a screen canvas's rect is in pixels, a world canvas's is
     // seen through the camera.
     static glm::vec2 OnScreen(const GameObject* object) {
@@ -137,6 +167,7 @@ protected:
         ASSERT_NE(first, nullptr) << "no picker opened";
         EXPECT_EQ(first->GetGameObject().FindChild(MultiSelectToolManager::ContainerPath)->transform.ChildCount(),
                   TerrainObjectsHelper::RowCount);
+        if (folder == "TREE P2") Shot("arrange-picker");
         ScrollToAndTap(first, folder);
         MultiSelectToolManager* nested = TopPicker();
         ASSERT_NE(nested, first) << "no nested picker for " << folder;
@@ -177,6 +208,7 @@ TEST_F(TerrainToolsTest, ATreeAndAFenceArePlacedMovedAndScaledAndTheGroundIsRais
     ASSERT_NE(placed, nullptr);
     EXPECT_GT(glm::length(placed->transform.Position() - before), 0.1f) << "the drag did not move the tree";
     const float scale = placed->transform.LocalScale().x;
+    Shot("arrange-gizmo");
     TapObject(gizmo.window_hold->FindChild("Scale+"), "Scale+");
     EXPECT_GT(tools->FindObjectTransformOfAID(*tree)->transform.LocalScale().x, scale);
 
@@ -203,6 +235,7 @@ TEST_F(TerrainToolsTest, ATreeAndAFenceArePlacedMovedAndScaledAndTheGroundIsRais
     Press(*spot);
     engine->RunFrames(30);
     Release(*spot);
+    Shot("shaper");
     TapNamed("CanvasShaper/ShaperPanel/Sheet/SaveTerrain");
     float raised = 0;
     for (const auto& row : HillOpened::current_complex->terrain.GetModifyingMap())
