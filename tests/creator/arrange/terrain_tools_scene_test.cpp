@@ -37,24 +37,16 @@ class TerrainToolsTest : public CreatorSceneTest {
 protected:
     // The creator scene as CreatorSceneTest makes it, but drawn by the GL renderer on SDL's
     // offscreen driver, so the screens can be looked at.
-    void SetUp() override {
+    void AddRenderer() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        LoopSceneTest::SetUp();
-        engine->AddModule<InputModule>();
         Window* window = engine->AddModule<Window>(WindowOptions{"terrain tools", 1080, 1920, false, true});
         ASSERT_TRUE(window->IsOpen());
         renderer = engine->AddModule<GlRenderer>(*window);
         ASSERT_TRUE(renderer->Ready());
-        engine->AddModule<Physics2DWorld>();
-        engine->AddModule<AudioModule>(AudioOutput::NONE);
-        UiModule::Get();
-        RegisterScenes();
-        RegisterLoopScenes({ScenesNumeration::HomeScene, ScenesNumeration::CreatorAllView});
-        CreatePersistentExtensions();
-        LoadScene(ScenesNumeration::HomeScene);
         std::filesystem::create_directories(folder);
     }
     void Shot(const std::string& name) {
+        ASSERT_NE(renderer, nullptr);
         engine->RunFrame();
         EXPECT_TRUE(renderer->Screenshot(folder / (name + ".png"))) << name;
     }
