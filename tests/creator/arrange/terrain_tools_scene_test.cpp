@@ -2,7 +2,7 @@
 // screen to the arrange screen, a tap on the terrain drops the gizmo, its "Add" opens the object
 // picker over the catalogue's folders, a tree and a fence are chosen and placed, the gizmo follows
 // each new object and its scale button grows it; on the shaper screen a press on the terrain
-// raises the ground and "SaveTerrain" keeps it in the venue.
+// raises the ground, "SaveTerrain" keeps it, and leaving the screen stores the venue with both.
 #include "creator/arrange/hc_arrange_manager.h"
 #include "creator/mouse/creator_mouse_world.h"
 #include "creator/picker/multi_select_tool_manager.h"
@@ -173,7 +173,8 @@ TEST_F(TerrainToolsTest, ATreeAndAFenceArePlacedMovedAndScaledAndTheGroundIsRais
     GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
     // The start-up's quality choice; the bare settings show no objects at all.
     GlobalVariables::SetSettings(SettingsType::FREEOBJECTS_COUNT_MAX, 4);
-    OpenInCreator(StoreCreatorVenue(48), 0);
+    const int cid = StoreCreatorVenue(48);
+    OpenInCreator(cid, 0);
     TapNamed("ScreenComplex");
     TapNamed("ScreenArrange");
     ASSERT_EQ(HillCreatorManager::cur_view, HCView::TERRAIN_ARRANGE);
@@ -233,6 +234,18 @@ TEST_F(TerrainToolsTest, ATreeAndAFenceArePlacedMovedAndScaledAndTheGroundIsRais
     for (const auto& row : HillOpened::current_complex->terrain.GetModifyingMap())
         for (float v : row) raised = std::max(raised, v);
     EXPECT_GT(raised, 0) << "the ground was not raised";
+
+    // Leaving the screen stores the venue with both objects and the raised ground.
+    TapNamed("ShaperBack");
+    const HillComplexData stored = HillLoaderXml::LoadComplex(cid, DataModel::HillType::CREATOR, true);
+    ASSERT_TRUE(stored.terrain.objects_prefabs);
+    EXPECT_EQ((*stored.terrain.objects_prefabs)[*tree], (*terrain.objects_prefabs)[*tree]);
+    EXPECT_EQ((*stored.terrain.objects_prefabs)[*fence], (*terrain.objects_prefabs)[*fence]);
+    EXPECT_GT((*stored.terrain.objects_prefabs_params)[*tree].scale.x, scale);
+    float storedRaise = 0;
+    for (const auto& row : stored.terrain.GetModifyingMap())
+        for (float v : row) storedRaise = std::max(storedRaise, v);
+    EXPECT_FLOAT_EQ(storedRaise, raised);
 }
 
 }  // namespace
