@@ -1,17 +1,22 @@
 #include "app/scenes/scene_builders.h"
 
 #include "creator/arrange/hc_arrange_manager.h"
+#include "creator/arrange/prefab_params_manager.h"
 #include "creator/canvases/canvas_links.h"
+#include "creator/canvases/canvas_names.h"
 #include "creator/canvases/creator_canvases_layout.h"
 #include "creator/clipboard/clipboard_elements.h"
 #include "creator/manager/creator_venue_setup.h"
 #include "creator/manager/hill_creator_live_view_manager.h"
 #include "creator/manager/hill_creator_manager.h"
+#include "creator/picker/item_picker_manager.h"
+#include "creator/picker/multi_select_tool_manager.h"
 #include "creator/points/hill_creator_points.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "creator/shaper/shaper_panel.h"
 #include "creator/telemetry/telemetry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/templates.h"
 #include "engine/physics3d/physics3d_world.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/manage_level.h"
@@ -20,9 +25,14 @@
 #include "jumper/simulation/simulation_hooks.h"
 #include "presentation/cameras/universal_camera_control.h"
 #include "presentation/sound/jukebox.h"
+#include "terrain/objects/terrain_objects_helper.h"
 #include "ui/navigation/navigation.h"
+#include "ui/windows/custom_window_empty_clean_manager.h"
 
 namespace {
+
+// The parameter window takes the screen's width and this height.
+constexpr glm::vec2 ParametersWindowSize{0, 1400};
 
 HillCreatorManager* OpenCreator() {
     GameObject* creator = GameObject::Find(HillCreatorObjectName);
@@ -92,15 +102,65 @@ SelectedList ClipboardList(ItemParentType section, ItemType item) {
     }
 }
 
-}  // namespace
+// The catalogue item a slot names, or the catalogue's empty item.
+MultiSelectItemData CatalogueItem(const TerrainObjectSlot& slot) {
+    TerrainObjectsHelper::EnsureLoaded();
+    return TerrainObjectsHelper::Get(slot).value_or(MultiSelectItemData{});
+}
 
-void RegisterCreatorScene() {
+void ShowPickedItem(Transform& button, const TerrainObjectSlot& slot) {
+    const MultiSelectItemData item = CatalogueItem(slot);
+    for (ItemPickerManager* display : button.Owner().GetComponentsInChildren<ItemPickerManager>(true))
+        display->SetPickedType(item);
+}
+
+// The nested picker over the catalogue's folders, starting from the slot's current object.
+void OpenItemPicker(Transform& button, const PropertyKey& key, const CanvasLinks::OnPicked& onPicked) {
+    TerrainObjectsHelper::EnsureLoaded();
+    MultiSelectToolManager::Getter current = [key]() -> std::optional<std::vector<std::string>> {
+        const UntypedValue value = HillCreatorVariablesStorage::GetValue(key);
+        if (const auto* slot = std::get_if<TerrainObjectSlot>(&value)) return *slot;
+        return std::nullopt;
+    };
+    MultiSelectToolManager::Open(&button.Owner(), TerrainObjectsHelper::objFoldersRoot, std::move(current),
+                                 {[onPicked](const MultiSelectItemData& item) { onPicked(item.GetIDStrArr()); }});
+}
+
+// The slot's parameter panel in a clean window; closing it writes the panel's record back.
+void OpenParametersWindow(const PropertyKey& key) {
+    PrefabParamsManager::RegisterTemplate();
+    GameObject* panel = Templates::Instantiate(PrefabParamsManager::TemplatePath);
+    auto* manager = panel ? panel->GetComponent<PrefabParamsManager>() : nullptr;
+    if (!manager) return;
+    const UntypedValue value = HillCreatorVariablesStorage::GetValue(key);
+    if (const auto* stored = std::get_if<PrefabParameters>(&value)) manager->Init(*stored);
+    manager->AddListeners(key);
+    const Ref<PrefabParamsManager> written(manager);
+    CustomWindowEmptyCleanManager::InstantiateWindowWith(panel, ParametersWindowSize, "", "",
+                                                         [key, written] {
+                                                             const VariableReference* entry =
+                                                                 HillCreatorVariablesStorage::Find(key);
+                                                             if (entry && written) (void)entry->Set(written->Get());
+                                                         },
+                                                         {}, false, {0, 0}, {0, 0});
+}
+
+void InstallCanvasLinks() {
     CanvasLinks::CopyElement = [](ItemParentType section, ItemType item) {
         ClipboardElements::CopySelected(ClipboardList(section, item));
     };
     CanvasLinks::PasteElement = [](ItemParentType section, ItemType item) {
         return ClipboardElements::PasteIntoSelected(ClipboardList(section, item));
     };
+    CanvasLinks::ShowPickedItem = ShowPickedItem;
+    CanvasLinks::OpenItemPicker = OpenItemPicker;
+    CanvasLinks::OpenParametersWindow = OpenParametersWindow;
+}
+
+}  // namespace
+
+void RegisterCreatorScene() {
+    InstallCanvasLinks();
     HillCreatorManager::RegisterTemplates();
     VenueHooks& venue = VenueHooks::Current();
     venue.creatorBuilt = [](bool first_start) {
@@ -122,5 +182,6 @@ void BuildCreatorScene(Scene& scene) {
     BuildHillCreator();
     BuildArrangeTools(scene);
     ShaperPanel::BuildTools(*GameObject::Find(CreatorHelperObjectName));
+    if (GameObject* panel = GameObject::Find(CreatorCanvasNames::ShaperPanel, true)) ShaperPanel::Build(*panel);
     GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
 }

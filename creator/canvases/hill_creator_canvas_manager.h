@@ -59,8 +59,8 @@ public:
     void RefreshStairsColorPicker(ItemParentType item_type, int current_index);
     void RefreshSideShapeColorPicker(int index);
     void OpenItemPickerPass(Transform& button, const PropertyKey& key, glm::vec3 initial = glm::vec3(0),
-                            bool clearParams = false, Actions RunOnEnd = {});
-    void OpenItemParametersPass(Transform& button, const PropertyKey& key, Action runOnStart = {});
+                            bool clearParams = false, Actions RunOnEnd = {}) override;
+    void OpenItemParametersPass(Transform& button, const PropertyKey& key, Action runOnStart = {}) override;
     void RandomizePropertiesPass(HCMP::PropertiesSection section);
     // Shows the template canvas alone, without changing the controller's screen.
     void LoadTemplate();

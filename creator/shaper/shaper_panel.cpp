@@ -7,7 +7,9 @@
 #include "creator/shaper/mrm_tool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_node.h"
+#include "foundation/helpers/colors_library.h"
 #include "hill/venue/hill_opened.h"
+#include "presentation/themes/theme_controller.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/button_listener.h"
 #include "ui/navigation/navigation.h"
@@ -20,7 +22,6 @@ constexpr float Gap = 24;
 constexpr float ButtonWidth = 240;
 constexpr glm::vec4 CardColour{0.93f, 0.94f, 0.96f, 1};
 constexpr glm::vec4 AccentColour{0.16f, 0.47f, 0.86f, 1};
-constexpr glm::vec4 LabelColour{1, 1, 1, 1};
 
 CreatorController* Controller() {
     GameObject* creator = GameObject::Find(HillCreatorObjectName);
@@ -52,7 +53,7 @@ UiNode Row(UiNode& panel, const char* name, const char* title, int index) {
     row.Label("Title", title, 40, TextAnchor::MIDDLE_LEFT)
         .Anchors({0, 0}, {0.3f, 1})
         .Stretch(0, 0, 0, 0)
-        .Color(LabelColour);
+        .Color(ColorsLibrary::FromPacked(ThemeController::GetTextColor()));
     return row;
 }
 

@@ -86,11 +86,6 @@ void SheetTemplates::Ensure() {
 }
 
 int SheetTemplates::CubeLayer() {
-    if (const int layer = LayerMask::NameToLayer(CubeLayerName); layer >= 0) return layer;
-    for (int layer = LayerMask::LayerCount - 1; layer >= 8; --layer) {
-        if (!LayerMask::LayerToName(layer).empty()) continue;
-        LayerMask::SetLayerName(layer, CubeLayerName);
-        return layer;
-    }
-    return 0;
+    const int layer = LayerMask::NameOrAdd(CubeLayerName);
+    return layer >= 0 ? layer : 0;
 }

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         LoopSceneTest::SetUp();
         engine->AddModule<InputModule>();
-        engine->AddModule<NullRenderer>();
+        AddRenderer();
         engine->AddModule<Physics2DWorld>();
         engine->AddModule<AudioModule>(AudioOutput::NONE);
         UiModule::Get();
@@ -38,6 +38,9 @@ protected:
         CreatePersistentExtensions();
         LoadScene(ScenesNumeration::HomeScene);
     }
+
+    // No picture by default; a test that looks at the screens draws them.
+    virtual void AddRenderer() { engine->AddModule<NullRenderer>(); }
 
     // A creator venue made from the built-in venue `builtIn`; its CID.
     static int StoreCreatorVenue(int builtIn) {

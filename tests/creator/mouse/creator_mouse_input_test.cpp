@@ -92,15 +92,7 @@ protected:
         Box("Tree", nullptr, "Default", "HC_ARRANGE_FREE_OBJECTS", {-600, 20, 0}, {20, 40, 20});
     }
 
-    static int Layer(const char* name) {
-        if (LayerMask::NameToLayer(name) < 0)
-            for (int layer = 8; layer < LayerMask::LayerCount; ++layer)
-                if (LayerMask::LayerToName(layer).empty()) {
-                    LayerMask::SetLayerName(layer, name);
-                    break;
-                }
-        return LayerMask::NameToLayer(name);
-    }
+    static int Layer(const char* name) { return LayerMask::NameOrAdd(name); }
     static GameObject* Box(const char* name, GameObject* parent, const char* layer, const char* tag, glm::vec3 at,
                            glm::vec3 size) {
         GameObject* box = GameObject::Create(name, parent);

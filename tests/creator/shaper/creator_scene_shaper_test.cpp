@@ -1,10 +1,12 @@
 // The shaper view in the real creator scene: the scene's "ManagerHelper" carries the height sheet,
 // the brush sphere and the creator's mouse input beside the mouse manager, and entering the view
-// asks the sheet for itself. The creator's venue build leaves the generated terrain out for now,
-// so the sheet is not offered over a terrain that is not there and the player is told why.
+// asks the sheet for itself: the terrain screens build the venue's terrain, so the sheet stands on
+// it at once and the screen's panel carries the brush rows and the sheet's buttons.
+#include "creator/arrange/hc_arrange_manager.h"
 #include "creator/mouse/creator_mouse_input.h"
 #include "creator/shaper/hc_shaper_manager.h"
 #include "creator/shaper/mesh_runtime_manipulation.h"
+#include "creator/shaper/mrm_tool_manager.h"
 #include "engine/ui/text.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/cameras/mouse_input_manager.h"
@@ -33,9 +35,16 @@ TEST_F(CreatorSceneTest, TheShaperViewLaysTheSheetOverTheTerrainItBuilt) {
     GameObject* sheet = MeshRuntimeManipulation::sheetParent.Get();
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->transform.Children().empty());
+    EXPECT_NE(GameObject::Find(HCArrangeManager::TerrainGeneratorName), nullptr);
     DialogManager* dialogs = DialogManager::Find();
     ASSERT_NE(dialogs, nullptr);
     EXPECT_EQ(dialogs->pendingDialog.Get(), nullptr) << "no refusal over a built terrain";
+
+    GameObject* panel = GameObject::Find("CanvasShaper/ShaperPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->GetComponent<MRMToolManager>(), nullptr);
+    for (const char* button : {"Sheet/SaveTerrain", "Sheet/DeleteTerrain", "Sheet/ShowHideSheet"})
+        EXPECT_NE(panel->FindChild(button), nullptr) << button;
 
     // Back on the hill screen the sheet is gone.
     Controller()->SwitchHillCreatorView(HCView::HILL);
