@@ -11,13 +11,16 @@
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "creator/shaper/shaper_panel.h"
 #include "creator/telemetry/telemetry.h"
+#include "creator/telemetry/telemetry_window_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/object_resource.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/simulation/simulation_hooks.h"
 #include "presentation/cameras/universal_camera_control.h"
+#include "presentation/sound/jukebox.h"
 #include "ui/navigation/navigation.h"
 
 namespace {
@@ -43,6 +46,9 @@ void InstallCreatorHooks() {
         if (HillCreatorManager* manager = OpenCreator())
             manager->Invoke("PlayNewSimulationPass", 0, [manager] { manager->PlayNewSimulationPass(); });
     };
+    simulation.telemetryOn = [] { return Telemetry::isOn(); };
+    simulation.buttonSound = [] { Jukebox::PlaySound(SoundsLibrary::BTN_DEF); };
+    ObjectResource::telemetryWindowOpener = [] { TelemetryWindowManager::OpenTelemetryWindow(); };
     Navigation::creatorStepBack = [] {
         HillCreatorManager* manager = OpenCreator();
         const HCView view = HillCreatorManager::cur_view;

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-class RecordingController : public CreatorController {
+class PointsRecordingController : public CreatorController {
 public:
     struct Refresh {
         bool fromPoints;
@@ -70,7 +70,7 @@ protected:
         // Wide enough to show the whole profile on a portrait screen.
         camera->fieldOfView = 100;
         GameObject* creatorObject = GameObject::Create(HillCreatorPoints::ObjectName);
-        controller = creatorObject->AddComponent<RecordingController>();
+        controller = creatorObject->AddComponent<PointsRecordingController>();
         points = BuildCreatorPoints(*creatorObject);
         points->CreatePoints();
         points->SetPointsPositionsOnStart();
@@ -100,6 +100,6 @@ protected:
     }
 
     Camera* camera = nullptr;
-    RecordingController* controller = nullptr;
+    PointsRecordingController* controller = nullptr;
     HillCreatorPoints* points = nullptr;
 };

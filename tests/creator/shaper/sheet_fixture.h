@@ -16,7 +16,7 @@
 
 #include <vector>
 
-class RecordingController : public CreatorController {
+class SheetRecordingController : public CreatorController {
 public:
     void RefreshHillView(bool, bool, bool) override { ++refreshes; }
     void SwitchHillCreatorView(HCView type, bool) override { switches.push_back(type); }
@@ -49,7 +49,7 @@ public:
         generator = GameObject::Create("TerrainGenerator")->AddComponent<TerrainMapGenerator>();
         generator->heightMapUpscaled = heights;
         HeightMapGeneratorExtender::heightMapCopy = heights;
-        controller = GameObject::Create(HillCreatorObjectName)->AddComponent<RecordingController>();
+        controller = GameObject::Create(HillCreatorObjectName)->AddComponent<SheetRecordingController>();
         sheet = GameObject::Create("ManagerHelper")->AddComponent<MeshRuntimeManipulation>();
     }
 
@@ -62,6 +62,6 @@ public:
     static float Stored(int x, int z) { return Terrain().GetModifyingMap()[x][z]; }
 
     TerrainMapGenerator* generator = nullptr;
-    RecordingController* controller = nullptr;
+    SheetRecordingController* controller = nullptr;
     MeshRuntimeManipulation* sheet = nullptr;
 };
