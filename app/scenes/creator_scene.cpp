@@ -13,6 +13,7 @@
 #include "creator/telemetry/telemetry.h"
 #include "creator/telemetry/telemetry_window_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/physics3d/physics3d_world.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
@@ -104,15 +105,21 @@ void RegisterCreatorScene() {
         return ClipboardElements::PasteIntoSelected(ClipboardList(section, item));
     };
     HillCreatorManager::RegisterTemplates();
-    VenueHooks::Current().creatorBuilt = [](bool first_start) {
+    VenueHooks& venue = VenueHooks::Current();
+    venue.creatorBuilt = [](bool first_start) {
         SetUpCreatorAfterBuild(first_start);
         Telemetry::CreatorVenueBuilt();
     };
+    venue.creatorBuildsAllHills = [] { return HillCreatorManager::ViewType != ViewTypeEnum::HILL; };
+    venue.creatorBuildsTerrain = [] { return HillCreatorManager::ViewType == ViewTypeEnum::COMPLEX_TERRAIN; };
     InstallCreatorHooks();
 }
 
 // The venue builder comes last: its first build runs the creator's set-up on "HillCreator".
 void BuildCreatorScene(Scene& scene) {
+    // The terrain's colliders need the 3D physics world, and in the creator a button press builds
+    // the terrain in the middle of a frame, where no engine module may be added.
+    Physics3DWorld::Get();
     BuildManagers(scene);
     BuildCreatorCamera();
     BuildHillCreator();

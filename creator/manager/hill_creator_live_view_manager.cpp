@@ -78,8 +78,11 @@ void HillCreatorLiveViewManager::TurnLiveView(bool isOn) {
 }
 
 void HillCreatorLiveViewManager::TurnRefreshImage(bool shown) {
-    if (GameObject* sign = GameObject::Find(ReloadingSignName, true))
+    // The sign shows by its scale; a layout that starts it switched off leaves that to the scale.
+    if (GameObject* sign = GameObject::Find(ReloadingSignName, true)) {
+        sign->SetActive(true);
         sign->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+    }
 }
 
 void HillCreatorLiveViewManager::CallChangeMade() {

@@ -235,15 +235,18 @@ void HillCreatorManager::RefreshHillView(bool was_call_from_points, bool refresh
         points->RefreshLinesPositions();
     }
     MoveHillPartsToOrigin();
-    if (!skip_complex_refresh)
-        if (HillComplexManager* manager = HillOpened::hcm.Get())
-            manager->RefreshHill(false, false, InitializationPhase::CLEAN);
+    // A rebuild makes a new jumper and starts its background simulation itself.
+    const bool rebuilt = !skip_complex_refresh && HillOpened::hcm.Get();
+    if (rebuilt) {
+        HillOpened::hcm->RefreshHill(false, false, InitializationPhase::CLEAN);
+        SIMCTR = nullptr;
+    }
     FindJumper();
     if (GameObject* jumper = Skoczek.Get())
         if (auto* control = jumper->GetComponentInChildren<MovementControl>(true)) control->Reset(false);
     if ((points = Points())) points->RefreshLinesPositions();
     CheckHashes();
-    if (refreshSimulation) PlayNewSimulationPass();
+    if (refreshSimulation && !rebuilt) PlayNewSimulationPass();
 }
 
 // A venue not stored yet has no id to be saved under.

@@ -74,22 +74,22 @@ public:
     // Screens.
     void SwitchHillCreatorView(HCView type, bool skip_complex_refresh = false) override;
     HCView GetCreatorViewType() const override { return cur_view; }
-    void SwitchComplexView(Transform* button);
-    void SwitchModelView(Transform* button);
+    void SwitchComplexView(Transform* button) override;
+    void SwitchModelView(Transform* button) override;
     void SwitchWorldPositionAligned(Transform*) {}
     void RefreshWorldPositionAlignedButton(Transform*) {}
-    void SwitchLive();
+    void SwitchLive() override;
     void LiveRefreshRects();
-    void OpenHelp();
+    void OpenHelp() override;
 
     // Editing.
     void RefreshHillView(bool was_call_from_points = false, bool refreshSimulation = true,
                          bool skip_complex_refresh = false) override;
-    void SwitchCurrentHill(bool IsUp);
+    void SwitchCurrentHill(bool IsUp) override;
     void SetCurrentHillText(bool after_change = false);
-    std::string SetHillNamePass(std::string_view text);
-    std::string SetComplexNamePass(std::string_view text);
-    void RandomizeProperties(std::vector<PropertyKey> keys);
+    std::string SetHillNamePass(std::string_view text) override;
+    std::string SetComplexNamePass(std::string_view text) override;
+    void RandomizeProperties(std::vector<PropertyKey> keys) override;
     void RefreshProperties(bool onlyColors = false);
     void RevertPropertiesValues() override;
     void TriggerBlock(const PropertyKey& key, float value) override;

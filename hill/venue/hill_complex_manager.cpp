@@ -115,9 +115,10 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
     if (!HillOpened::current_complex) return;
     HillComplexData& venue = *HillOpened::current_complex;
 
-    const bool terrainWanted = HillOpened::current_hill() && venue.terrain.enabled == 1 &&
-                               GlobalVariables::IsPlayScene() &&
-                               GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 1;
+    const bool terrainShownHere =
+        InCreatorMode() ? VenueHooks::Current().creatorBuildsTerrain()
+                        : GlobalVariables::IsPlayScene() && GlobalVariables::GetSettings(SettingsType::TERRAIN_3D) == 1;
+    const bool terrainWanted = HillOpened::current_hill() && venue.terrain.enabled == 1 && terrainShownHere;
     if (terrainWanted) {
         if (!terrainObject) terrainObject = ObjectResource::Instantiate(ObjectToLoad::TERRAIN_GENERATOR);
         if (GameObject* terrain = terrainObject.Get()) {
@@ -198,7 +199,9 @@ void HillComplexManager::InitializeHills(bool first_start) {
     const int n = static_cast<int>(venue.hills.size());
     const int p = venue.HID_to_play;
     const int toLoad = Settings::GetHillsToLoad(GlobalVariables::GetSettings(SettingsType::MODELS_TO_LOAD_QUANTITY));
-    const auto [first, last] = HillsWindow(n, p, toLoad, creator);
+    // The creator builds every hill or, in its hill view type, the edited one alone.
+    const bool allHills = creator && VenueHooks::Current().creatorBuildsAllHills();
+    const auto [first, last] = HillsWindow(n, p, creator && !allHills ? 1 : toLoad, allHills);
     for (int i = first; i <= last && i < n; ++i) {
         const bool isPlayed = i == p;
         GameObject* object = ObjectResource::Instantiate(ObjectToLoad::HILL);

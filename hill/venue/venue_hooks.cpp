@@ -8,6 +8,8 @@ VenueHooks BareHills() {
     hooks.skyChosen = [](glm::vec4) {};
     hooks.createPlayer = [](const JumpHill&) -> GameObject* { return nullptr; };
     hooks.creatorBuilt = [](bool) {};
+    hooks.creatorBuildsAllHills = [] { return true; };
+    hooks.creatorBuildsTerrain = [] { return false; };
     return hooks;
 }
 

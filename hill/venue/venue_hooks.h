@@ -29,6 +29,10 @@ struct VenueHooks {
     // A venue was built in creator mode: the creator sets itself up on a first-start build and
     // follows every build with its points mode and a background simulation.
     std::function<void(bool first_start)> creatorBuilt;
+    // How much of the venue the creator builds: every hill or the edited one alone, and whether
+    // its terrain too (when the venue has terrain).
+    std::function<bool()> creatorBuildsAllHills;
+    std::function<bool()> creatorBuildsTerrain;
 
     static VenueHooks& Current();
     // Back to a venue of bare hills.

@@ -130,10 +130,12 @@ TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
     PlayedGame game(400);
     std::string toBeat;
     float handedDistance = 0;
+    int kPoint = 0;
     std::set<std::string> countdowns;
     ScriptedCompetition competition({.start =
                                          [&] {
                                              std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
+                                             kPoint = picked.front().construction.k_point;
                                              GameModeManager::StartGame(GameMode::TOURNAMENT,
                                                                         DataModel::HillType::BUILT_IN, -1, 0, &picked);
                                          },
@@ -154,7 +156,9 @@ TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
     RunGame(game.options, [&] { return competition.Step() && toBeat.empty(); });
     ASSERT_FALSE(toBeat.empty()) << "the to-beat panel never showed in " << competition.Attempts() << " attempts";
     EXPECT_TRUE(std::regex_match(toBeat, std::regex(R"(\d+(\.\d+)? m)"))) << toBeat;
-    EXPECT_GT(handedDistance, 50.0f) << "a distance on the hill, not a score";
+    // A distance on this hill (the random draw may give a K20 or a flying hill), not a score.
+    EXPECT_GT(handedDistance, 0.4f * static_cast<float>(kPoint)) << kPoint;
+    EXPECT_LT(handedDistance, 1.6f * static_cast<float>(kPoint)) << kPoint;
     // The player's gate counts down from 10 in a competition.
     EXPECT_TRUE(countdowns.count("10")) << "the countdown starts at 10";
     EXPECT_TRUE(countdowns.count("9"));

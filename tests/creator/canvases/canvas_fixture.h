@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class RecordingController : public CreatorController {
+class CanvasRecordingController : public CreatorController {
 public:
     std::vector<HCView> views;
     std::vector<bool> hillSwitches;
@@ -49,7 +49,7 @@ protected:
         DialogTest::SetUp();
         cells = FakeCreator::Create();
         GameObject* creator = GameObject::Find(HillCreatorObjectName);
-        controller = creator->AddComponent<RecordingController>();
+        controller = creator->AddComponent<CanvasRecordingController>();
         BuildCreatorCanvases(*creator);
         canvases = creator->GetComponent<HillCreatorCanvasManager>();
         // As the creator set-up does it on a first build.
@@ -73,6 +73,6 @@ protected:
     static bool Shown(std::string_view name) { return Named(name)->ActiveSelf(); }
 
     FakeCreator cells;
-    RecordingController* controller = nullptr;
+    CanvasRecordingController* controller = nullptr;
     HillCreatorCanvasManager* canvases = nullptr;
 };

@@ -39,7 +39,7 @@ TEST_P(CanvasesRender, EveryCanvasKeepsItsButtonsOnScreenAndIsWrittenAsPng) {
     HillOpened::current_complex = SmallVenue(2);
     const FakeCreator cells = FakeCreator::Create();
     GameObject* creator = GameObject::Find(HillCreatorObjectName);
-    creator->AddComponent<RecordingController>();
+    creator->AddComponent<CanvasRecordingController>();
     auto* registry = creator->AddComponent<HillCreatorVariablesStorage>();
     registry->HCM = cells.controller;
     BuildCreatorCanvases(*creator);

@@ -73,13 +73,11 @@ class SimulateButtonTest : public CreatorOnHillTest {
 protected:
     void SetUp() override {
         CreatorOnHillTest::SetUp();
-        // The scene's own button, as the canvases lay it out; a bare one where they are missing.
-        button = GameObject::Find(HillCreatorManager::SimulateButtonName, true);
-        if (button) return;
-        button = GameObject::Create(HillCreatorManager::SimulateButtonName);
-        button->AddComponent<UiImage>();
-        button->AddComponent<Button>();
-        GameObject::Create("Desc", button)->AddComponent<Text>();
+        // The hill screen's own button.
+        button = GameObject::Find(HillCreatorManager::SimulateButtonName);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->GetComponent<Button>(), nullptr);
+        ASSERT_NE(button->transform.Find("Desc"), nullptr);
     }
     std::string Desc() const { return button->transform.Find("Desc")->Owner().GetComponent<Text>()->GetText(); }
     glm::vec4 Colour() const { return button->GetComponent<UiImage>()->Color(); }

@@ -3,7 +3,9 @@
 #include "tests/creator/manager/creator_scene_fixture.h"
 
 #include "creator/manager/hill_creator_manager.h"
+#include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
+#include "jumper/simulation/simulation_controller.h"
 #include "ui/navigation/gestures_control.h"
 
 #include <string>
@@ -32,6 +34,44 @@ TEST_F(CreatorSceneTest, AStoredVenueOpensOnItsHill) {
     EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->fieldOfView, 100);
     // The registry was filled for the venue's hill.
     EXPECT_FALSE(HillCreatorVariablesStorage::MyDict.empty());
+}
+
+// The view type says how much of the venue a rebuild builds: the edited hill, every hill, or
+// every hill with the venue's terrain.
+TEST_F(CreatorSceneTest, TheViewTypeSetsHowMuchOfTheVenueIsBuilt) {
+    OpenInCreator(StoreCreatorVenue(19), 1);
+    ASSERT_TRUE(HillOpened::current_complex && HillOpened::current_complex->terrain.enabled == 1);
+    struct Step {
+        ViewTypeEnum type;
+        size_t hills;
+        bool terrain;
+    } steps[] = {
+        {ViewTypeEnum::HILL, 1, false}, {ViewTypeEnum::COMPLEX, 4, false}, {ViewTypeEnum::COMPLEX_TERRAIN, 4, true}};
+    for (const Step& step : steps) {
+        if (HillCreatorManager::ViewType != step.type) Controller()->SwitchComplexView(nullptr);
+        ASSERT_EQ(HillCreatorManager::ViewType, step.type);
+        engine->RunFrame();
+        EXPECT_EQ(HillOpened::hps.size(), step.hills) << static_cast<int>(step.type);
+        EXPECT_EQ(HillComplexManager::terrainObject.Get() != nullptr, step.terrain) << static_cast<int>(step.type);
+        EXPECT_TRUE(HillComplexManager::PlayedHill());
+    }
+}
+
+// A rebuild replaces the jumper and its simulation controller: the controller's next calls reach
+// the new ones and never the destroyed.
+TEST_F(CreatorSceneTest, AfterARebuildTheControllerReachesTheNewJumper) {
+    OpenInCreator(StoreCreatorVenue(6), 0);
+    Ref<GameObject> before = HillComplexManager::playerObject;
+    ASSERT_TRUE(before.Get());
+    Controller()->RefreshHillView(false, true, false);
+    engine->RunFrame();
+    EXPECT_EQ(before.Get(), nullptr);
+    ASSERT_TRUE(HillComplexManager::playerObject.Get());
+    Controller()->BreakSimulationPass();
+    Controller()->PlayNewSimulationPass();
+    auto* simulation = HillComplexManager::playerObject->GetComponentInChildren<SimulationController>(true);
+    ASSERT_NE(simulation, nullptr);
+    EXPECT_NE(simulation->Current(), nullptr);
 }
 
 TEST_F(CreatorSceneTest, TheBackKeyReturnsToTheHillViewThenLeavesWithTheCameraKept) {

@@ -41,12 +41,13 @@ protected:
         controller = creator->AddComponent<LiveViewRecordingController>();
         live = creator->AddComponent<HillCreatorLiveViewManager>();
         sign = GameObject::Create(HillCreatorLiveViewManager::ReloadingSignName);
+        sign->SetActive(false);
         live->CallItAwake();
     }
     void RunFor(double seconds) {
         for (double until = Time::GameTime() + seconds; Time::GameTime() < until - 1e-6;) engine->RunFrame();
     }
-    bool SignShown() const { return sign->transform.LocalScale().x == 1; }
+    bool SignShown() const { return sign->ActiveSelf() && sign->transform.LocalScale().x == 1; }
 
     LiveViewRecordingController* controller = nullptr;
     HillCreatorLiveViewManager* live = nullptr;

@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST_F(CreatorSceneTest, TheShaperViewAsksForTheSheetOnlyOverABuiltTerrain) {
+TEST_F(CreatorSceneTest, TheShaperViewLaysTheSheetOverTheTerrainItBuilt) {
     GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
     const int cid = StoreCreatorVenue(48);
     OpenInCreator(cid, 0);
@@ -25,16 +25,22 @@ TEST_F(CreatorSceneTest, TheShaperViewAsksForTheSheetOnlyOverABuiltTerrain) {
     EXPECT_NE(helper->GetComponent<HCShaperManager>(), nullptr);
     ASSERT_NE(helper->GetComponent<MeshRuntimeManipulation>(), nullptr);
 
+    // The terrain screens build the venue with its terrain, so the sheet has a map to stand on.
     Controller()->SwitchHillCreatorView(HCView::TERRAIN_SHAPER);
     engine->RunFrames(3);
     EXPECT_EQ(HillCreatorManager::cur_view, HCView::TERRAIN_SHAPER);
-    EXPECT_EQ(MeshRuntimeManipulation::sheetParent.Get(), nullptr);
+    EXPECT_EQ(HillCreatorManager::ViewType, ViewTypeEnum::COMPLEX_TERRAIN);
+    GameObject* sheet = MeshRuntimeManipulation::sheetParent.Get();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->transform.Children().empty());
     DialogManager* dialogs = DialogManager::Find();
     ASSERT_NE(dialogs, nullptr);
-    ASSERT_NE(dialogs->pendingDialog.Get(), nullptr);
-    GameObject* text = dialogs->pendingDialog->FindChild("DialogPanel/InformationDialog/Objects/Desc");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetComponent<Text>()->GetText(), MeshRuntimeManipulation::NoTerrain);
+    EXPECT_EQ(dialogs->pendingDialog.Get(), nullptr) << "no refusal over a built terrain";
+
+    // Back on the hill screen the sheet is gone.
+    Controller()->SwitchHillCreatorView(HCView::HILL);
+    engine->RunFrames(3);
+    EXPECT_EQ(MeshRuntimeManipulation::sheetParent.Get(), nullptr);
 }
 
 }  // namespace
