@@ -15,11 +15,13 @@
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "creator/shaper/shaper_panel.h"
 #include "creator/telemetry/telemetry.h"
+#include "creator/telemetry/telemetry_window_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/physics3d/physics3d_world.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/object_resource.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/venue_hooks.h"
 #include "jumper/simulation/simulation_hooks.h"
@@ -57,6 +59,7 @@ void InstallCreatorHooks() {
     };
     simulation.telemetryOn = [] { return Telemetry::isOn(); };
     simulation.buttonSound = [] { Jukebox::PlaySound(SoundsLibrary::BTN_DEF); };
+    ObjectResource::telemetryWindowOpener = [] { TelemetryWindowManager::OpenTelemetryWindow(); };
     Navigation::creatorStepBack = [] {
         HillCreatorManager* manager = OpenCreator();
         const HCView view = HillCreatorManager::cur_view;

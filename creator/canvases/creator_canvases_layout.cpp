@@ -15,7 +15,9 @@
 #include "presentation/themes/theme_controller.h"
 #include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/populate_grid.h"
+#include "ui/navigation/button_listener.h"
 #include "ui/pickers/section_picker_manager.h"
+#include "ui/widgets/camera_pad.h"
 
 #include <string>
 
@@ -68,6 +70,24 @@ UiNode TabbedPages(UiNode panel, SectionPickerType kind, const auto& tabs, int c
         tab.Label("Text", std::string("<b>") + tabs[i] + "</b>", 32).Stretch(0, 0, 0, 12).Color(Ink());
     }
     return panel.Node("Sections").Stretch(Margin, Margin + bottom, Margin, top + barHeight + Gap);
+}
+
+// The named button that opens the hill's telemetry in a pop-up window.
+UiNode TelemetryButton(UiNode parent, float width) {
+    UiNode button = CardButton(parent, "TelemetryTrigger", "<b>TELEMETRY</b>", width, 34);
+    button.Object()->AddComponent<ButtonListener>();
+    return button;
+}
+
+// Portrait: at the lower left above the screens' row, beside the profile; landscape: at the lower
+// right above the primary button, under the name fields. Scaled down to fit between those rows.
+void PlaceCameraPad(UiNode canvas, bool landscape, float bottom) {
+    UiNode pad = CameraPad::Build(canvas);
+    if (landscape)
+        pad.Anchor({1, 0}).Pivot({1, 0}).Position(-Margin, bottom);
+    else
+        pad.Anchor({0, 0}).Pivot({0, 0}).Position(Margin, bottom);
+    pad.Object()->transform.SetLocalScale(glm::vec3(landscape ? 0.55f : 0.85f));
 }
 
 void FitTabs(UiNode panel, float width, int columns) {
@@ -134,6 +154,17 @@ void BuildHillScreen(const Frame& f) {
             .Anchor({0, 0})
             .Pivot({0, 0})
             .Position(static_cast<float>(i) * (width + Gap), 0);
+    // Portrait: the fifth of the right-hand column; landscape: between the screens and the primary.
+    if (f.landscape)
+        TelemetryButton(canvas, 260).Anchor({0, 0}).Pivot({0, 0}).Position(Margin + 3 * (300 + Gap), Margin);
+    else
+        TelemetryButton(canvas, 260)
+            .Size(260, 140)
+            .Anchor({1, 1})
+            .Pivot({1, 1})
+            .Position(-Margin, -columnTop - 4 * (140 + Gap));
+    const float screensTop = f.landscape ? Margin + 160 : Margin + 160 + Gap + ButtonHeight;
+    PlaceCameraPad(canvas, f.landscape, screensTop + Gap);
 }
 
 void BuildHillParameters(const Frame& f) {
@@ -169,6 +200,7 @@ void BuildTest(const Frame& f) {
     UiNode canvas = f.Canvas(HCView::WIND_TEST, false);
     UiNode header = Header(canvas, "TEST JUMP");
     BackButton(header, "TestBack");
+    TelemetryButton(header, 320).Anchor({1, 0.5f}).Pivot({1, 0.5f});
     const float width = f.landscape ? LandscapePanelWidth : f.width - 2 * Margin;
     UiNode scripts = canvas.Image("Scripts", ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
                          .Anchor({f.landscape ? 1.0f : 0.5f, 0})
@@ -199,13 +231,30 @@ void BuildTemplatePicker(const Frame& f) {
 
 void BuildSimulation(const Frame& f) {
     UiNode canvas = f.Canvas(HCView::SIMULATION, false);
-    UiNode card = canvas.Image("Simulation", Card()).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, Margin);
-    card.Size(f.landscape ? 1000 : f.width - 2 * Margin, 240);
-    Title(card, "Title", "SIMULATING THE HILL", 52).Anchors({0, 0.5f}, {1, 1}).Size(0, 0);
+    // The simulation's own panel: it writes the run's stage into "Desc", the jumps done into
+    // "Progress", and hooks its cancel onto "Cancel".
+    UiNode card = canvas.Image("SimulationControlPanel", Card()).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, Margin);
+    card.Size(f.landscape ? 1000 : f.width - 2 * Margin, 400);
+    Title(card, "Title", "SIMULATING THE HILL", 52)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Size(0, 90)
+        .Position(0, -16);
     card.Label("Desc", "JUMPERS TRY EVERY GATE UNTIL TWO RUNS AGREE", 34)
-        .Anchors({0, 0}, {1, 0.5f})
-        .Size(-48, 0)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Position(0, -110)
+        .Size(-48, 70)
         .Color(Ink());
+    card.Label("Progress", "", 34)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Position(0, -180)
+        .Size(-48, 60)
+        .Color(Ink());
+    // On the screen's own colour, so it stands out of the card.
+    UiNode cancel = card.Button("Cancel", "<b>CANCEL</b>", Background(), 40).Size(320, ButtonHeight);
+    cancel.Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, Gap).Find("Text").Color(Ink());
 }
 
 // The terrain screens: their tools fill the named panel at the bottom (on the right in landscape).

@@ -49,4 +49,11 @@ GameObject* ObjectResource::GetInstance(ObjectToLoad it) {
     return Instantiate(it);
 }
 
-void ObjectResource::Reset() { instances = {}; }
+void ObjectResource::OpenTelemetryWindow() {
+    if (telemetryWindowOpener) telemetryWindowOpener();
+}
+
+void ObjectResource::Reset() {
+    instances = {};
+    telemetryWindowOpener = nullptr;
+}

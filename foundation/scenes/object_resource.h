@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "foundation/scenes/object_to_load.h"
 
+#include <functional>
 #include <string>
 
 class GameObject;
@@ -19,6 +20,10 @@ public:
     static GameObject* Instantiate(ObjectToLoad instantiateIt);
     // The remembered instance, created when there is none or it was destroyed.
     static GameObject* GetInstance(ObjectToLoad it);
-    // Forgets the remembered instances; the process-state reset calls it.
+    // The creator's telemetry in a pop-up window; the creator, which lies above, installs the
+    // opener, and elsewhere the call does nothing.
+    static void OpenTelemetryWindow();
+    static inline std::function<void()> telemetryWindowOpener;
+    // Forgets the remembered instances and the opener; the process-state reset calls it.
     static void Reset();
 };

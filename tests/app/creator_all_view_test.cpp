@@ -78,20 +78,7 @@ protected:
 
     // Plays the steps from the home scene on; fails when they do not all run.
     void Play(std::deque<Step> steps) {
-        int homeFrames = 0, stepFrame = 0;
-        RunGame(options, [&] {
-            if (steps.empty()) return false;
-            if (homeFrames < 30) {
-                if (ActiveScene() == ScenesNumeration::HomeScene && HomeMenuNode().Valid()) ++homeFrames;
-                return true;
-            }
-            if (steps.front()(stepFrame++)) {
-                steps.pop_front();
-                stepFrame = 0;
-            }
-            return true;
-        });
-        EXPECT_TRUE(steps.empty()) << steps.size() << " steps were not reached";
+        EXPECT_EQ(PlayFromHome(options, std::move(steps)), 0u) << "steps were not reached";
     }
 
     static std::deque<Step> OpenFromHome() {

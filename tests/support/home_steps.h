@@ -2,14 +2,18 @@
 // steady swipe that turns one of its pagers one page on.
 #pragma once
 
+#include "app/game_app.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_node.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "tests/support/touch_steps.h"
 #include "ui/home/home_menu.h"
 #include "ui/pickers/scroll_rect_adjust.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -51,4 +55,20 @@ inline TouchStep SwipeHomePagerOn(std::string pagerPath) {
         }
         return frame >= Moves + 90;
     };
+}
+
+// Runs the game and, once the home menu has stood for half a second, plays `steps` in order; the
+// steps that were never reached are returned.
+inline size_t PlayFromHome(const CommandLine& options, std::deque<TouchStep> steps) {
+    int homeFrames = 0;
+    TouchScript script(std::move(steps));
+    RunGame(options, [&] {
+        if (homeFrames < 30) {
+            if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene && HomeMenuNode().Valid())
+                ++homeFrames;
+            return true;
+        }
+        return script.Frame();
+    });
+    return script.Remaining();
 }

@@ -69,6 +69,7 @@ public:
         }
         return !steps.empty();
     }
+    size_t Remaining() const { return steps.size(); }
 
 private:
     std::deque<TouchStep> steps;

@@ -9,6 +9,7 @@
 #include "foundation/games/game_data_manager.h"
 #include "foundation/helpers/i_list_extensions.h"
 #include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/object_resource.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "presentation/cameras/camera_panel.h"
 #include "presentation/cameras/camera_switch.h"
@@ -111,6 +112,7 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"DiscordButton", {S::BTN_DEF, {Level(&ManageLevel::LoadDiscord)}, {}}},
             {"ClearProfile", {S::BTN_DEF, {Level(&ManageLevel::DeleteProfile)}, {}}},
             {"DeleteAccount", {S::BTN_DEF, {[](GameObject&) { DeleteAccount(); }}, {}}},
+            {"TelemetryTrigger", {S::BTN_DEF, {[](GameObject&) { ObjectResource::OpenTelemetryWindow(); }}, {}}},
             {"TURNOFF", {std::nullopt, {[](GameObject&) { CameraPanelSwitch(); }}, {}}},
             {"QuitButton", {std::nullopt, {}, [](GameObject& self) { self.transform.SetLocalScale(glm::vec3(0)); }}},
             {"SaveTerrain", {S::BTN_DEF, {TerrainSheetButton}, {}}},

@@ -45,10 +45,11 @@ void Hold(GameObject* pad, const char* path, std::function<void(int)> action) {
 
 UiNode CameraPad::Build(UiNode canvas) {
     UiNode pad = canvas.Node(ObjectName).Anchor({1, 0}).Pivot({1, 0}).Position(-ScreenHeader::Margin, 260);
-    pad.Size(4 * Cell, 7 * Cell + 20);
+    // The two crosses stacked over the mode's button, each clear of the one below.
+    pad.Size(4 * Cell, 8 * Cell);
     pad.Object()->AddComponent<CameraPad>();
     const glm::vec4 card = ScreenHeader::CardColour();
-    for (const auto& [group, top] : {std::pair{"LOOK", 7 * Cell + 20}, std::pair{"MOVE", 3.5f * Cell}}) {
+    for (const auto& [group, top] : {std::pair{"LOOK", 8 * Cell}, std::pair{"MOVE", 4.5f * Cell}}) {
         UiNode cross = pad.Node(group).Anchor({0, 0}).Pivot({0, 1}).Position(0, top).Size(4 * Cell, 3.5f * Cell);
         cross.Label("Title", group, 30)
             .Anchor({0, 1})

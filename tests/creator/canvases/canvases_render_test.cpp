@@ -12,7 +12,9 @@
 #include "tests/support/screen_looks.h"
 #include "ui/pickers/section_picker_manager.h"
 
+#include <array>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -50,11 +52,14 @@ TEST_P(CanvasesRender, EveryCanvasKeepsItsButtonsOnScreenAndIsWrittenAsPng) {
 
     // What a player must reach on each screen.
     const std::vector<std::vector<const char*>> reachable = {
-        {"SimulateHillButton", "ScreenParams", "TestJumpButton", "HelpHill0", "InputHillName", "HC_Load_template"},
+        {"SimulateHillButton", "ScreenParams", "TestJumpButton", "HelpHill0", "InputHillName", "InputComplexName",
+         "HC_Load_template", "ScreenComplex", "ComplexViewSwitcher", "LiveViewSwitcher0", "Canvas/TelemetryTrigger",
+         "Canvas/CameraPad"},
         {"ParamsBack", "RandomizerLook", "Tab0", "Tab7"},
-        {"TestBack", "CustomScriptsIF"},
+        {"TestBack", "CustomScriptsIF", "CanvasTest/Header/TelemetryTrigger"},
         {"TemplateBack"},
-        {"Simulation"},
+        {"CanvasSimulate/SimulationControlPanel/Desc", "CanvasSimulate/SimulationControlPanel/Progress",
+         "CanvasSimulate/SimulationControlPanel/Cancel"},
         {"ComplexBack", "ScreenArrange", "ScreenShaper", "Tab3"},
         {"ArrangeBack", "ArrangeHome", "ArrangeTest", CreatorCanvasNames::ArrangePanel},
         {"ShaperBack", "ShaperHome", "ShaperTest", CreatorCanvasNames::ShaperPanel},
@@ -66,6 +71,19 @@ TEST_P(CanvasesRender, EveryCanvasKeepsItsButtonsOnScreenAndIsWrittenAsPng) {
             ExpectInsideSafeMargin(GameObject::Find(name, true), look.size,
                                    std::string(name) + " on " + CreatorCanvasNames::Canvases[v]);
         ASSERT_TRUE(renderer->Screenshot(folder / (CreatorCanvasNames::Canvases[v] + look.FileSuffix())));
+    }
+    // The camera pad lies over the hill, never over one of the screen's buttons.
+    const auto Corners = [](const char* path) {
+        const GameObject* node = GameObject::Find(path, true);
+        return node ? node->GetComponent<RectTransform>()->GetWorldCorners() : std::array<glm::vec3, 4>{};
+    };
+    const auto pad = Corners("Canvas/CameraPad");
+    for (const char* name : reachable[0]) {
+        if (std::string_view(name) == "Canvas/CameraPad") continue;
+        const auto other = Corners(name);
+        const bool apart =
+            pad[2].x <= other[0].x || other[2].x <= pad[0].x || pad[2].y <= other[0].y || other[2].y <= pad[0].y;
+        EXPECT_TRUE(apart) << "the camera pad covers " << name;
     }
     // A page with a switched-off section under its cover.
     canvases->SwitchHillCreatorView(HCView::HILL_PARAMETERS);

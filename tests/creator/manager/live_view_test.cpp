@@ -14,7 +14,7 @@
 namespace {
 
 // A controller that notes when the live view asks for the refresh cycle.
-class RecordingController : public CreatorController {
+class LiveViewRecordingController : public CreatorController {
 public:
     void RefreshHillView(bool, bool, bool) override { rebuilds.push_back(Time::GameTime()); }
     void SwitchHillCreatorView(HCView, bool) override {}
@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
         GameObject* creator = GameObject::Create(HillCreatorObjectName);
-        controller = creator->AddComponent<RecordingController>();
+        controller = creator->AddComponent<LiveViewRecordingController>();
         live = creator->AddComponent<HillCreatorLiveViewManager>();
         sign = GameObject::Create(HillCreatorLiveViewManager::ReloadingSignName);
         sign->SetActive(false);
@@ -49,7 +49,7 @@ protected:
     }
     bool SignShown() const { return sign->ActiveSelf() && sign->transform.LocalScale().x == 1; }
 
-    RecordingController* controller = nullptr;
+    LiveViewRecordingController* controller = nullptr;
     HillCreatorLiveViewManager* live = nullptr;
     GameObject* sign = nullptr;
 };

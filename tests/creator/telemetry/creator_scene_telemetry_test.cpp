@@ -1,8 +1,9 @@
 // The telemetry in the creator scene as the game loads it: a stored venue opened in the creator
 // switches the record on for the edited hill, the creator's test jumpers fill it, and the
-// telemetry window opened over the creator shows their figures.
+// telemetry window that the hill screen's button opens over the creator shows their figures.
 #include "creator/telemetry/telemetry.h"
 #include "creator/telemetry/telemetry_window_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "hill/venue/hill_opened.h"
 #include "tests/creator/manager/creator_scene_fixture.h"
@@ -32,9 +33,14 @@ TEST_F(CreatorSceneTest, TheCreatorsTestJumpsFillTheTelemetryWindow) {
     EXPECT_GT(Telemetry::telemetry.JT.flightHeightMax, 0.5f);
     EXPECT_GT(HT.landingDistances[0], 0.5f * HT.kPoint);
 
-    TelemetryWindowManager* window = TelemetryWindowManager::OpenTelemetryWindow();
-    ASSERT_NE(window, nullptr);
+    // The hill screen's named button opens it.
+    GameObject* trigger = GameObject::Find("Canvas/TelemetryTrigger", true);
+    ASSERT_NE(trigger, nullptr);
+    trigger->GetComponent<Button>()->onClick.Invoke();
     engine->RunFrame();
+    const auto windows = GameObject::FindObjectsOfType<TelemetryWindowManager>();
+    ASSERT_EQ(windows.size(), 1u);
+    TelemetryWindowManager* window = windows[0];
     EXPECT_EQ(Shown(*window, "Section1/V2/ValueManager"), std::to_string(edited.construction.k_point) + " m");
     for (const char* cell : {"Section2/V1/Value1", "Section2/V5/Value2", "Section2/V6/Value3"})
         EXPECT_NE(Shown(*window, cell), "-") << cell;

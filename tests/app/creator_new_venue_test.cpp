@@ -1,0 +1,139 @@
+// A stored venue in the hill creator by a player's finger alone: from the home menu through the
+// creator's own-hills list to the hill screen with its telemetry button and camera pad,
+// simulate-and-save until the button says "SAVED", and the telemetry window; the venue is then
+// stored with valid results. The hill screen, the window and the simulate
+// screen are drawn by the real renderer under "creator-e2e/" in the working directory.
+#include "app/game_app.h"
+#include "creator/manager/hill_creator_manager.h"
+#include "creator/telemetry/telemetry_window_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/renderer.h"
+#include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/scenes/scenes_numeration.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/venue/hill_opened.h"
+#include "tests/hill/sample_hills.h"
+#include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
+#include "ui/grid/creator_all_view_screen.h"
+#include "ui/grid/hill_picker_data.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Step = TouchStep;
+
+int ActiveScene() { return SceneManager::GetActiveScene().BuildIndex(); }
+
+bool Shown(const char* path) {
+    GameObject* object = GameObject::Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+std::string SimulateText() {
+    GameObject* desc = GameObject::Find(std::string("Canvas/") + HillCreatorManager::SimulateButtonName + "/Desc");
+    Text* text = desc ? desc->GetComponent<Text>() : nullptr;
+    return text ? text->GetText() : "";
+}
+
+Step TapPath(std::string path) {
+    return TapAt([path] { return CentreOf(GameObject::Find(path)); });
+}
+
+Step Picture(std::filesystem::path file) {
+    return [file](int frame) {
+        if (frame < 2) return false;
+        EXPECT_TRUE(Renderer::Current()->Screenshot(file.string())) << file;
+        return true;
+    };
+}
+
+class CreatorNewVenueTest : public InstalledGameTest {
+protected:
+    void SetUp() override {
+        InstalledGameTest::SetUp();
+        options.frames = 60 * 60 * 4;
+        folder_out = std::filesystem::current_path() / "creator-e2e";
+        std::filesystem::create_directories(folder_out);
+        options.screenshot = (folder_out / "last_frame.png").string();
+        std::unique_ptr<Store> store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+        HillComplexData venue = SmallVenue(1);
+        venue.complex_name = "FJORD BOWL";
+        cid = HillLoaderXml::AddComplex(venue, DataModel::HillType::CREATOR);
+        store->Save();
+        Store::SetCurrent(nullptr);
+        ResetProcessState();
+    }
+
+    // Plays the steps from the home scene on; fails when they do not all run.
+    void Play(std::deque<Step> steps) {
+        EXPECT_EQ(PlayFromHome(options, std::move(steps)), 0u) << "steps were not reached";
+    }
+
+    std::filesystem::path folder_out;
+    int cid = 0;
+};
+
+TEST_F(CreatorNewVenueTest, AStoredVenueIsSimulatedSavedAndShowsItsTelemetry) {
+    std::deque<Step> steps;
+    for (int page = 1; page < 4; ++page) steps.push_back(SwipeHomePagerOn(HomeMenu::PlayPagerPath));
+    steps.push_back(TapHomePath(HomePlayCard(4)));
+    steps.push_back(WaitFor([] {
+        return ActiveScene() == ScenesNumeration::CreatorAllView && GameObject::Find(CreatorAllViewScreen::CanvasName);
+    }));
+    steps.push_back([](int frame) { return frame > 30; });
+    steps.push_back(
+        TapPath(std::string(CreatorAllViewScreen::CanvasName) + "/" + CreatorAllViewScreen::TabBarPath + "/MY HILLS"));
+    steps.push_back(TapAt([] {
+        GameObject* grid = GameObject::Find(std::string(CreatorAllViewScreen::CanvasName) + "/" +
+                                            CreatorAllViewScreen::PlayerGridPath);
+        for (Transform* child : grid ? grid->transform.Children() : std::vector<Transform*>{})
+            if (child->Owner().GetComponent<HillPickerData>()) return CentreOf(&child->Owner());
+        return glm::vec2(0);
+    }));
+    steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::HILL && Shown("Canvas"); }));
+    steps.push_back([](int frame) { return frame > 60; });
+    bool padShown = false;
+    steps.push_back([&](int) {
+        padShown = Shown("Canvas/CameraPad") && Shown("Canvas/TelemetryTrigger");
+        return true;
+    });
+    steps.push_back(Picture(folder_out / "hill_screen.png"));
+    steps.push_back(TapPath(std::string("Canvas/") + HillCreatorManager::SimulateButtonName));
+    steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::SIMULATION; }));
+    steps.push_back(Picture(folder_out / "simulate_screen.png"));
+    steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::HILL && SimulateText() == "SAVED"; }));
+    bool savedValid = false, storedValid = false;
+    steps.push_back([&](int) {
+        const HillData* hill = HillOpened::current_hill();
+        savedValid = hill && hill->HasValidSimulationData();
+        // Stored with its results, as the next start reads them.
+        const HillComplexData stored = HillLoaderXml::LoadComplex(cid, DataModel::HillType::CREATOR, true);
+        storedValid = !stored.hills.empty() && stored.hills[0].HasValidSimulationData();
+        return true;
+    });
+    steps.push_back(TapPath("Canvas/TelemetryTrigger"));
+    bool windowOpened = false;
+    steps.push_back([&](int) {
+        windowOpened = !GameObject::FindObjectsOfType<TelemetryWindowManager>().empty();
+        return true;
+    });
+    steps.push_back(Picture(folder_out / "telemetry_window.png"));
+    Play(steps);
+
+    EXPECT_TRUE(padShown);
+    EXPECT_TRUE(windowOpened);
+    EXPECT_TRUE(savedValid);
+    EXPECT_TRUE(storedValid);
+}
+
+}  // namespace
