@@ -1,6 +1,7 @@
 #include "ui/ui_state.h"
 
 #include "ui/competitors/functions_testing.h"
+#include "ui/grid/populate_grid.h"
 #include "ui/layout/orientation.h"
 #include "ui/navigation/back_key_steps.h"
 #include "ui/navigation/navigation.h"
@@ -13,6 +14,7 @@ void ResetUiState() {
     Navigation::Reset();
     BackKeySteps::Reset();
     FunctionsTesting::Reset();
+    PopulateGrid::Reset();
     SwipeFields::Reset();
     Orientation::Reset();
     NotificationsManager::Reset();

@@ -28,6 +28,7 @@
 #include "presentation/cameras/universal_camera_control.h"
 #include "presentation/sound/jukebox.h"
 #include "terrain/objects/terrain_objects_helper.h"
+#include "ui/grid/populate_grid.h"
 #include "ui/navigation/navigation.h"
 #include "ui/windows/custom_window_empty_clean_manager.h"
 
@@ -66,6 +67,9 @@ void InstallCreatorHooks() {
         if (!manager || view == HCView::HILL || view == HCView::TEMPLATE) return false;
         manager->SwitchHillCreatorView(HCView::HILL);
         return true;
+    };
+    PopulateGrid::templatePicked = [](int CID, int HID) {
+        if (HillCreatorManager* manager = OpenCreator()) manager->TemplatePicked(CID, HID);
     };
     ManageLevel::leavingCreator = [] {
         for (HillCreatorManager* manager : GameObject::FindObjectsOfType<HillCreatorManager>(true))

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text.h"
 #include "foundation/helpers/colors_library.h"
+#include "presentation/themes/require_theming.h"
 #include "presentation/themes/theme_controller.h"
 
 #include <utility>
@@ -21,6 +22,8 @@ glm::vec4 AccentInk() { return ColorsLibrary::FromPacked(ThemeController::black)
 
 UiNode CreatorCanvas(const char* name, bool landscape, bool withBackground) {
     UiNode canvas = UiNode::Canvas(name);
+    // Drawn in the theme's colours by itself; the scene's recolouring would paint its cards over.
+    canvas.Object()->AddComponent<IgnoreThemingParent>();
     if (landscape) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
     if (withBackground) canvas.Image("Background", Background()).Stretch();
     return canvas;

@@ -19,6 +19,7 @@
 #include "hill/records/hill_complex_data.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
+#include "hill/venue/hill_opened.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -324,6 +325,8 @@ void PopulateGrid::ReleaseInput(PickerType type) {
         if (grid->pick_type == type) grid->allowInput = true;
 }
 
+void PopulateGrid::Reset() { templatePicked = nullptr; }
+
 void PopulateGrid::OnClick(const HillMiniData& hmd, PickerType type, bool multiclick, int addData) {
     for (PopulateGrid* grid : GameObject::FindObjectsOfType<PopulateGrid>()) {
         if (grid->pick_type != type) continue;
@@ -346,11 +349,31 @@ void PopulateGrid::OnClick(const HillMiniData& hmd, PickerType type, bool multic
         level->LoadHillCreator();
         break;
     case PickerType::CREATOR_TEMPLATE:
-    case PickerType::CREATOR_TEMPLATE_COMPLEX:
-        // Templates are taken by the hill creator, which this build does not have.
-        Log::Warning("HILL GRID: NO HILL CREATOR FOR A TEMPLATE (" + std::to_string(addData) + ")");
-        ReleaseInput(type);
+    case PickerType::CREATOR_TEMPLATE_COMPLEX: {
+        if (!templatePicked || !hmd.pick) {
+            Log::Warning("HILL GRID: NO HILL CREATOR FOR A TEMPLATE (" + std::to_string(addData) + ")");
+            return ReleaseInput(type);
+        }
+        const HillPick& pick = *hmd.pick;
+        if (type == PickerType::CREATOR_TEMPLATE_COMPLEX && addData == 1) {
+            HillComplexData venue = HillLoaderXml::LoadComplex(pick.CID, pick.type, true);
+            if (venue.hills.empty()) {
+                Dialogs::ShowSimpleDialog(MissingHill, false);
+                return ReleaseInput(type);
+            }
+            templatePicked(HillLoaderXml::AddComplex(venue, DataModel::HillType::CREATOR), 0);
+            break;
+        }
+        // A new venue takes the hill as its first; an open one has its edited hill replaced.
+        const HillData* current = GameModeManager::GameModel ? GameModeManager::GameModel->GetCurrentHill() : nullptr;
+        HillComplexData* open = HillOpened::current_complex ? &*HillOpened::current_complex : nullptr;
+        if (!current || current->CID == -1 || !open)
+            templatePicked(HillLoaderXml::SetHillTemplate(pick.CID, pick.HID, pick.type), 0);
+        else
+            templatePicked(HillLoaderXml::SetHillTemplate(pick.CID, pick.HID, pick.type, current->CID, open),
+                           current->HID);
         break;
+    }
     default: break;
     }
 }

@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "hill/store/hill_mini_data.h"
 
+#include <functional>
+
 struct HillData;
 
 class PopulateGrid : public Component {
@@ -24,6 +26,10 @@ public:
     static constexpr const char* MissingHill = "ERROR. CANNOT LOAD HILL";
     static constexpr const char* CopyQuestion = "DO YOU WANT TO COPY WHOLE COMPLEX OR SINGLE HILL?";
 
+    // The hill creator takes a picked template as the venue and hill to edit; ui cannot call it
+    // itself, so the creator installs this.
+    static inline std::function<void(int CID, int HID)> templatePicked;
+
     float ItemsInSingleRow = 1;
     bool allowInput = true;
     PickerType pick_type = PickerType::NONE;
@@ -40,6 +46,7 @@ public:
 
     // The fillers that complete the last row after `count` items (a whole row after a full one).
     static int FillerCount(int count, float itemsInSingleRow);
+    static void Reset();
 
 private:
     void Populate(PickerType overr);
