@@ -62,8 +62,7 @@ Routine HillCreatorManager::SwitchCurrentHillRoutine() {
         co_return;
     }
     SetCurrentHillText();
-    if (HillComplexManager* manager = HillOpened::hcm.Get())
-        manager->RefreshHill(true, false, InitializationPhase::CLEAN);
+    if (HillComplexManager* manager = VenueBuilder()) manager->RefreshHill(true, false, InitializationPhase::CLEAN);
     co_await NextFrame();
     if (DialogManager* dialogs = DialogManager::Find()) dialogs->CloseAllDialogs();
     switchHill.reset();

@@ -1,5 +1,7 @@
 #include "creator/manager/hill_creator_live_view_manager.h"
 
+#include "creator/manager/hill_creator_objects.h"
+
 #include "creator/manager/creator_companions.h"
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
@@ -73,8 +75,7 @@ void HillCreatorLiveViewManager::TurnLiveView(bool isOn) {
     if (!isOn) return;
     ::GameModel* game = GameModeManager::GameModel.get();
     if (game && game->model_type != HillModel::FULL_3D) game->SetHillModelType(HillModel::FULL_3D);
-    if (HillComplexManager* manager = HillOpened::hcm.Get())
-        manager->RefreshHill(false, false, InitializationPhase::CLEAN);
+    if (HillComplexManager* manager = VenueBuilder()) manager->RefreshHill(false, false, InitializationPhase::CLEAN);
 }
 
 void HillCreatorLiveViewManager::TurnRefreshImage(bool shown) {

@@ -112,8 +112,7 @@ void HillCreatorManager::OpenStartHill() {
 
 void HillCreatorManager::TemplatePicked(int CID, int HID) {
     if (!StartCreatorGame(CID, HID)) return;
-    if (HillComplexManager* manager = HillOpened::hcm.Get())
-        manager->RefreshHill(true, false, InitializationPhase::CLEAN);
+    if (HillComplexManager* manager = VenueBuilder()) manager->RefreshHill(true, false, InitializationPhase::CLEAN);
 }
 
 void HillCreatorManager::SaveHillCamera() {
@@ -236,9 +235,10 @@ void HillCreatorManager::RefreshHillView(bool was_call_from_points, bool refresh
     }
     MoveHillPartsToOrigin();
     // A rebuild makes a new jumper and starts its background simulation itself.
-    const bool rebuilt = !skip_complex_refresh && HillOpened::hcm.Get();
+    HillComplexManager* builder = skip_complex_refresh ? nullptr : VenueBuilder();
+    const bool rebuilt = builder != nullptr;
     if (rebuilt) {
-        HillOpened::hcm->RefreshHill(false, false, InitializationPhase::CLEAN);
+        builder->RefreshHill(false, false, InitializationPhase::CLEAN);
         SIMCTR = nullptr;
     }
     FindJumper();

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/timing/extensions.h"
+#include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 
 namespace {
@@ -41,6 +42,12 @@ void MoveHillPartsToOrigin() {
 Extensions* FindExtensions() {
     GameObject* object = GameObject::Find(Extensions::ObjectName, true);
     return object ? object->GetComponent<Extensions>() : nullptr;
+}
+
+HillComplexManager* VenueBuilder() {
+    if (HillComplexManager* known = HillOpened::hcm.Get()) return known;
+    GameObject* object = GameObject::Find(HillComplexManager::ObjectName, true);
+    return object ? object->GetComponent<HillComplexManager>() : nullptr;
 }
 
 bool StartCreatorGame(int CID, int HID, std::optional<HillModel> keepModel) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 class Extensions;
+class HillComplexManager;
 
 inline constexpr const char* CreatorMainCameraName = "Main Camera";
 
@@ -30,5 +31,8 @@ void SetChildText(GameObject& object, std::string_view text);
 // at their hill's origin, where the profile points expect them.
 void MoveHillPartsToOrigin();
 Extensions* FindExtensions();
+// The scene's venue builder. The open venue's record of it is made by its first built hill, so a
+// new venue without hills finds the builder by its object's name.
+HillComplexManager* VenueBuilder();
 // Starts a creator game on the venue's hill; false (logged) when no hill could be picked.
 bool StartCreatorGame(int CID, int HID, std::optional<HillModel> keepModel = std::nullopt);

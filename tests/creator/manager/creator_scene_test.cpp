@@ -3,9 +3,11 @@
 #include "tests/creator/manager/creator_scene_fixture.h"
 
 #include "creator/manager/hill_creator_manager.h"
+#include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/simulation/simulation_controller.h"
+#include "ui/grid/populate_grid.h"
 #include "ui/navigation/gestures_control.h"
 
 #include <string>
@@ -19,6 +21,28 @@ TEST_F(CreatorSceneTest, ANewHillOpensTheTemplateScreen) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(HillCreatorManager::CurrentCID, -1);
     EXPECT_EQ(manager->GetCreatorViewType(), HCView::TEMPLATE);
+}
+
+TEST_F(CreatorSceneTest, APickedTemplateBecomesTheNewVenuesFirstHill) {
+    const int stored = StoreCreatorVenue(6);
+    ManageLevel::Find()->RunCreatorBuildNewHill();
+    RunUntilCreator();
+    ASSERT_EQ(HillCreatorManager::cur_view, HCView::TEMPLATE);
+    ASSERT_TRUE(PopulateGrid::templatePicked);
+    const int venuesBefore = HillLoaderXml::GetComplexesNumber(DataModel::HillType::CREATOR);
+    // The template grid's copy question answered "single hill" (the question is the dialog
+    // service's): a venue with no hills yet takes the picked hill as its first, and the creator
+    // opens on it.
+    HillMiniData picked;
+    picked.pick = HillPick(DataModel::HillType::CREATOR, stored, 0);
+    PopulateGrid::OnClick(picked, PopulateGrid::PickerType::CREATOR_TEMPLATE_COMPLEX, false, 2);
+    ASSERT_TRUE(engine->RunUntil(
+        [] { return HillCreatorManager::cur_view == HCView::HILL && HillCreatorManager::CurrentCID >= 0; }, 600));
+    EXPECT_EQ(HillLoaderXml::GetComplexesNumber(DataModel::HillType::CREATOR), venuesBefore + 1);
+    EXPECT_NE(HillCreatorManager::CurrentCID, stored);
+    ASSERT_TRUE(HillOpened::current_complex);
+    EXPECT_EQ(HillOpened::current_complex->hills.size(), 1u);
+    EXPECT_EQ(HillCreatorManager::CurrentHID, 0);
 }
 
 TEST_F(CreatorSceneTest, AStoredVenueOpensOnItsHill) {
