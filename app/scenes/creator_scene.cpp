@@ -37,10 +37,7 @@ namespace {
 // The parameter window takes the screen's width and this height.
 constexpr glm::vec2 ParametersWindowSize{0, 1400};
 
-HillCreatorManager* OpenCreator() {
-    GameObject* creator = GameObject::Find(HillCreatorObjectName);
-    return creator ? creator->GetComponent<HillCreatorManager>() : nullptr;
-}
+HillCreatorManager* OpenCreator() { return CreatorFace<HillCreatorManager>(); }
 
 // What the simulation, the back key and the scene controller ask of the open creator.
 void InstallCreatorHooks() {

@@ -41,10 +41,7 @@ bool AtScaleZero(const GameObject& object) {
 std::string Whole(float v) { return FormatFixed(std::round(v) + 0.0f, 0); }
 std::string OneDecimal(float v) { return FormatFixed(std::round(v * 10) / 10 + 0.0f, 1); }
 
-CreatorCanvases* Canvases() {
-    GameObject* creator = GameObject::Find(HillCreatorObjectName);
-    return creator ? creator->GetComponent<CreatorCanvases>() : nullptr;
-}
+CreatorCanvases* Canvases() { return CreatorFace<CreatorCanvases>(); }
 
 PropertyKey SlotKey(ItemType type, int AID) { return {ItemParentType::COMPLEX, type, AID}; }
 

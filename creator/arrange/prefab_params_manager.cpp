@@ -111,8 +111,7 @@ void AddPrefabParametersListener(HillCreatorVariablesStorage& storage, PrefabPar
 
 void PrefabParamsManager::AddListeners(int32_t AID) {
     Log::Info("VB: ADD LISTENER TO: " + std::to_string(AID));
-    GameObject* creator = GameObject::Find(HillCreatorObjectName);
-    auto* storage = creator ? creator->GetComponent<HillCreatorVariablesStorage>() : nullptr;
+    auto* storage = CreatorFace<HillCreatorVariablesStorage>();
     if (!storage) {
         Log::Error("VB: NO REGISTRY FOR THE PARAMETERS OF " + std::to_string(AID));
         return;

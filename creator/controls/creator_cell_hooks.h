@@ -8,11 +8,19 @@
 #include "creator/properties/hcmp.h"
 #include "creator/registry/property_key.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 #include <glm/vec4.hpp>
 
 // The creator's scene object, which carries the registry, the controller and the live view.
 inline constexpr const char* HillCreatorObjectName = "HillCreator";
+
+// A component (or face) of the creator's scene object; null while the object or the part is missing.
+template <typename Face>
+Face* CreatorFace() {
+    GameObject* creator = GameObject::Find(HillCreatorObjectName, true);
+    return creator ? creator->GetComponent<Face>() : nullptr;
+}
 
 class CreatorCellsController : public Component {
 public:

@@ -7,8 +7,7 @@
 #include <cmath>
 
 void ScrollControllerParams::Start() {
-    if (GameObject* creator = GameObject::Find(HillCreatorObjectName))
-        HCM = creator->GetComponent<CreatorCellsController>();
+    HCM = CreatorFace<CreatorCellsController>();
     SR = GetComponent<ScrollRect>();
     if (ScrollRect* scroll = SR.Get())
         scroll->onValueChanged.AddListener([self = Ref<ScrollControllerParams>(this)](glm::vec2 position) {

@@ -2,6 +2,7 @@
 
 #include "creator/manager/hill_creator_live_view_manager.h"
 #include "creator/manager/hill_creator_manager.h"
+#include "creator/manager/hill_creator_objects.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "engine/core/game_object.h"
 #include "foundation/scenes/finder.h"
@@ -25,10 +26,8 @@ void FirstStart(GameObject& creator, HillCreatorManager& manager) {
 }
 
 void StartBackgroundSimulation() {
-    GameObject* jumper = Finder::GetGameObject(Finder::Object::SKOCZEK);
-    if (!jumper) return;
-    GameObject* holder = jumper->Parent() ? jumper->Parent() : jumper;
-    if (auto* controller = holder->GetComponentInChildren<SimulationController>(true)) controller->PlayNewSimulation();
+    if (SimulationController* controller = SimulationOf(Finder::GetGameObject(Finder::Object::SKOCZEK)))
+        controller->PlayNewSimulation();
 }
 
 }  // namespace

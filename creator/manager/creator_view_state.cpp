@@ -1,6 +1,8 @@
 #include "creator/manager/creator_view_state.h"
 
 #include "engine/store/store.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/venue/hill_opened.h"
 
 #include <algorithm>
 
@@ -18,6 +20,11 @@ void CreatorViewState::SetViewType(int value) {
     const int type = value >= 0 && value < ViewTypeCount ? value : 0;
     ViewType = static_cast<ViewTypeEnum>(type);
     Store::Current().SetInt(ViewTypeKey, type);
+}
+
+void CreatorViewState::SaveOpenVenue() {
+    if (HillOpened::current_complex && CurrentCID != -1)
+        HillLoaderXml::SaveCurrentComplexPass(*HillOpened::current_complex, CurrentCID);
 }
 
 void CreatorViewState::ResetCIDHID() {

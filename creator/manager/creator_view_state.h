@@ -20,6 +20,8 @@ struct CreatorViewState {
     // Chooses the view type and stores it.
     static void SetViewType(int value);
     static void ResetCIDHID();
+    // Stores the open venue under CurrentCID; a venue not stored yet has no id to be saved under.
+    static void SaveOpenVenue();
     // True exactly while the arrange screen is shown.
     static bool ArrangeMode() { return cur_view == HCView::TERRAIN_ARRANGE; }
 

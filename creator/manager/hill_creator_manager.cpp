@@ -13,7 +13,6 @@
 #include "foundation/games/game_settings.h"
 #include "foundation/scenes/finder.h"
 #include "foundation/timing/extensions.h"
-#include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/movement_control.h"
@@ -53,9 +52,7 @@ UniversalCameraControl* HillCreatorManager::CameraControl() const {
 
 SimulationController* HillCreatorManager::Simulation() const {
     if (SimulationController* controller = SIMCTR.Get()) return controller;
-    GameObject* jumper = Skoczek.Get();
-    GameObject* holder = jumper && jumper->Parent() ? jumper->Parent() : jumper;
-    SIMCTR = holder ? holder->GetComponentInChildren<SimulationController>(true) : nullptr;
+    SIMCTR = SimulationOf(Skoczek.Get());
     return SIMCTR.Get();
 }
 
@@ -247,12 +244,6 @@ void HillCreatorManager::RefreshHillView(bool was_call_from_points, bool refresh
     if ((points = Points())) points->RefreshLinesPositions();
     CheckHashes();
     if (refreshSimulation && !rebuilt) PlayNewSimulationPass();
-}
-
-// A venue not stored yet has no id to be saved under.
-void HillCreatorManager::SaveOpenVenue() {
-    if (HillOpened::current_complex && CurrentCID != -1)
-        HillLoaderXml::SaveCurrentComplexPass(*HillOpened::current_complex, CurrentCID);
 }
 
 void HillCreatorManager::FillButtons() {

@@ -137,7 +137,6 @@ private:
     void BuildTerrainBox();
     void FindJumper();
     void ShowHillView(bool skip_complex_refresh);
-    void SaveOpenVenue();
     void FillButtons();
 
     HillCreatorLiveViewManager* LiveView() const;

@@ -8,6 +8,7 @@
 #include "foundation/timing/extensions.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
+#include "jumper/simulation/simulation_controller.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ void MoveHillPartsToOrigin() {
 Extensions* FindExtensions() {
     GameObject* object = GameObject::Find(Extensions::ObjectName, true);
     return object ? object->GetComponent<Extensions>() : nullptr;
+}
+
+SimulationController* SimulationOf(GameObject* jumper) {
+    GameObject* holder = jumper && jumper->Parent() ? jumper->Parent() : jumper;
+    return holder ? holder->GetComponentInChildren<SimulationController>(true) : nullptr;
 }
 
 HillComplexManager* VenueBuilder() {

@@ -13,6 +13,7 @@
 
 class Extensions;
 class HillComplexManager;
+class SimulationController;
 
 inline constexpr const char* CreatorMainCameraName = "Main Camera";
 
@@ -31,6 +32,8 @@ void SetChildText(GameObject& object, std::string_view text);
 // at their hill's origin, where the profile points expect them.
 void MoveHillPartsToOrigin();
 Extensions* FindExtensions();
+// The test jumpers' controller beside the player's jumper `jumper`; null without either.
+SimulationController* SimulationOf(GameObject* jumper);
 // The scene's venue builder. The open venue's record of it is made by its first built hill, so a
 // new venue without hills finds the builder by its object's name.
 HillComplexManager* VenueBuilder();

@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
-#include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "terrain/grid/tmg.h"
@@ -25,11 +24,8 @@ TerrainProperties* OpenTerrain() {
 // A late yes: the view that dropped the sheet has already stored the venue, so this stores it
 // again with the offsets and rebuilds the terrain from them.
 void StoreAndRebuild() {
-    if (HillOpened::current_complex && CreatorViewState::CurrentCID != -1)
-        HillLoaderXml::SaveCurrentComplexPass(*HillOpened::current_complex, CreatorViewState::CurrentCID);
-    GameObject* creator = GameObject::Find(HillCreatorObjectName);
-    if (auto* controller = creator ? creator->GetComponent<CreatorController>() : nullptr)
-        controller->RefreshHillView();
+    CreatorViewState::SaveOpenVenue();
+    if (auto* controller = CreatorFace<CreatorController>()) controller->RefreshHillView();
 }
 
 }  // namespace

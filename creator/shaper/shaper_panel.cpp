@@ -23,10 +23,7 @@ constexpr float ButtonWidth = 240;
 constexpr glm::vec4 CardColour{0.93f, 0.94f, 0.96f, 1};
 constexpr glm::vec4 AccentColour{0.16f, 0.47f, 0.86f, 1};
 
-CreatorController* Controller() {
-    GameObject* creator = GameObject::Find(HillCreatorObjectName);
-    return creator ? creator->GetComponent<CreatorController>() : nullptr;
-}
+CreatorController* Controller() { return CreatorFace<CreatorController>(); }
 
 // Leaving and entering the view again rebuilds the venue with the new map and a fresh sheet.
 void ReenterShaper() {
