@@ -149,7 +149,7 @@ TEST(Calibration, WeakAndMissedTakeOffsFlyShorter) {
 
 TEST(Calibration, HeadWindLengthensAndTailWindShortens) {
     for (const BuiltInHill& h : AllHills()) {
-        // On the smallest hills a tail wind's push on the in-run still outweighs its loss in the air.
+        // On the smallest hills a straight head wind moves a jump by less than a metre.
         if (h.hs() < 45) continue;
         float calm = Fly(h, Calm).distance;
         EXPECT_GT(Fly(h, Full(0)).distance, calm + 1) << h.name();   // up against the jumper
@@ -175,9 +175,7 @@ TEST(Calibration, APlayersGoodJumpLandsBetweenKAndHSAndAMissedOneFarShorter) {
 // The wind's size on real hills: the sport's wind compensation takes (HS - 36) / 20 metres per m/s
 // of head wind, flight studies find a tail wind costing more per m/s than a head wind gives, and a
 // wind of no strength is calm air whatever its angle. The compensation formula reaches zero at
-// HS 36 and is used on hills from HS 85 up; below that a head wind need only carry. On the
-// smallest hill the whole wind moves a jump by less than the landing resolves (a fraction of a
-// metre), so the tail wind's size and order are checked from HS 30 up.
+// HS 36 and is used on hills from HS 85 up; below that a head wind need only carry.
 TEST(Calibration, TheWindActsAsOnRealHills) {
     for (const BuiltInHill& h : AllHills()) {
         std::map<WindIndex, float> max;
@@ -207,7 +205,6 @@ TEST(Calibration, TheWindActsAsOnRealHills) {
             EXPECT_EQ(Fly(h, Calm, SimIndex::MAX, {.wind = SimJumpWind{angle, 0}}).distance, calm)
                 << h.name() << " still air from " << angle;
         }
-        if (h.hs() < 30) continue;
 
         const float tail = (calm - max[Full(8)]) / 2.5f;
         EXPECT_GE(tail, head) << h.name();
@@ -231,11 +228,11 @@ TEST(Calibration, TheWindActsAsOnRealHills) {
     }
 }
 
-// A real field's weakest jumpers land 10 to 20 % short of the strongest. Disabled because the
-// smallest hill falls short of it: the suit and stability tables take 4 % off the lift and the weak
-// skis about 2 km/h off the take-off, which gives 10 to 20 % from K30 up but 7 % (1.7 m) on the
-// K20 hill; skis slow enough for 10 % there take 22 % off the K130 hills, which share their family.
-TEST(Calibration, DISABLED_TheWeakJumperLandsTenToTwentyPercentShort) {
+// A real field's weakest jumpers land 10 to 20 % short of the strongest: the suit and stability
+// tables take 4 % off the lift, the equipment table 2 % off the take-off push, and the weak skis
+// 1.3 to 2.4 km/h off the take-off speed up to K130 (0.4 on the flying hills, whose long flights
+// spread the field through the lift).
+TEST(Calibration, TheWeakJumperLandsTenToTwentyPercentShort) {
     for (const BuiltInHill& h : AllHills()) {
         float strong = Fly(h, Calm).distance;
         float gap = (strong - Fly(h, Calm, SimIndex::MIN).distance) / strong;
