@@ -1,5 +1,6 @@
 #include "engine/engine_state.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/paths.h"
@@ -16,6 +17,7 @@
 void ResetEngineState() {
     Paths::Reset();
     Resources::Reset();
+    AudioClip::Reset();
     Templates::Clear();
     Clock::Active().Reset();
     LayerMask::Reset();

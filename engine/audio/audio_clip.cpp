@@ -10,11 +10,18 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
 
 std::atomic<uint64_t> lastClipId{0};
+
+// Clips loaded by path while something still holds them: a rebuilt scene takes the sounds of the
+// one it replaces, which is freed only after, instead of decoding every file again.
+std::mutex loadedMutex;
+std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> loaded;
 
 int16_t ToPcm(float sample) { return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)); }
 
@@ -155,14 +162,28 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<uint8_t>& file, s
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    std::lock_guard lock(loadedMutex);
+    auto held = loaded.find(resourcePath);
+    if (held != loaded.end()) {
+        if (std::shared_ptr<AudioClip> clip = held->second.lock()) return clip;
+        loaded.erase(held);
+    }
     auto bytes = Resources::ReadBytes(resourcePath);
     if (!bytes) {
         Log::Warning("AUDIO CLIP NOT FOUND: " + std::string(resourcePath));
         return nullptr;
     }
     auto clip = Decode(*bytes, std::string(resourcePath));
-    if (!clip) Log::Warning("AUDIO CLIP UNREADABLE: " + std::string(resourcePath));
+    if (!clip)
+        Log::Warning("AUDIO CLIP UNREADABLE: " + std::string(resourcePath));
+    else
+        loaded[std::string(resourcePath)] = clip;
     return clip;
+}
+
+void AudioClip::Reset() {
+    std::lock_guard lock(loadedMutex);
+    loaded.clear();
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::vector<float>& samples, int channels, int frequency,

@@ -16,8 +16,11 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // Null (and a logged warning) when the resource is missing or not a readable WAV/OGG file.
+    // Null (and a logged warning) when the resource is missing or not a readable WAV/OGG file. A
+    // path loaded before gives the same clip for as long as anything holds it.
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+    // Forgets the clips loaded by path, so the next load reads its file again.
+    static void Reset();
     // Decodes a WAV (PCM 8/16/24/32-bit or 32-bit float) or OGG Vorbis file held in memory.
     static std::shared_ptr<AudioClip> Decode(const std::vector<uint8_t>& file, std::string name);
     // Samples in -1..1, interleaved when there are two channels.

@@ -10,6 +10,12 @@ void Collider2D::SetIsTrigger(bool trigger) {
     if (auto* world = Physics2DWorld::Find()) world->RefreshTrigger(*this);
 }
 
+void Collider2D::SetCrowded(bool value) {
+    if (crowded == value) return;
+    crowded = value;
+    ShapeChanged();
+}
+
 void Collider2D::SetSharedMaterial(std::optional<PhysicsMaterial2D> material) {
     sharedMaterial = material;
     if (auto* world = Physics2DWorld::Find()) world->RefreshMaterial(*this);

@@ -39,6 +39,14 @@ public:
     glm::vec2 Offset() const { return offset; }
     void SetOffset(glm::vec2 value);
 
+    // A static line that many bodies lie on at once, such as an in-run under a field of test
+    // jumpers: each of its segments gets a Box2D body of its own. Box2D looks for a pair's contact
+    // in one body's contact list, and one body for the whole line would hold thousands of them,
+    // walked for every pair in every step; a body costs every step a little, so only crowded
+    // lines take this. Contacts, collisions and rays are the same either way.
+    bool IsCrowded() const { return crowded; }
+    void SetCrowded(bool value);
+
     // The body this collider is part of; null for a static collider.
     Rigidbody2D* AttachedRigidbody() const { return attachedBody; }
 
@@ -55,12 +63,18 @@ private:
     friend class Physics2DWorld;
 
     bool isTrigger = false;
+    bool crowded = false;
     std::optional<PhysicsMaterial2D> sharedMaterial;
     glm::vec2 offset{0.0f};
 
     Rigidbody2D* attachedBody = nullptr;
-    b2Body* ownBody = nullptr;  // the static body of a collider without a Rigidbody2D
+    // The static bodies of a collider without a Rigidbody2D: the first holds its shapes, except a
+    // crowded collider's chain segments, which have one each.
+    std::vector<b2Body*> ownBodies;
     std::vector<b2Fixture*> fixtures;
+    // Where each shape's fixtures begin in `fixtures`: one fixture for most shapes, a standing
+    // chain's segments for a chain.
+    std::vector<size_t> shapeStarts;
     uint64_t syncedVersion = 0;
     glm::vec2 builtScale{1.0f};
 };

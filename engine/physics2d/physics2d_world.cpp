@@ -131,7 +131,7 @@ Physics2DWorld::~Physics2DWorld() {
         body->freezeJoint = nullptr;
     }
     for (Collider2D* collider : colliders) {
-        collider->ownBody = nullptr;
+        collider->ownBodies.clear();
         collider->fixtures.clear();
         collider->attachedBody = nullptr;
     }
@@ -336,6 +336,10 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
     b2Body* target;
     glm::vec2 shift(0.0f);
     float turn = 0.0f;
+    b2BodyDef standing;
+    standing.type = b2_staticBody;
+    standing.position = ToB2(worldPos);
+    standing.angle = worldAngle;
     if (rb) {
         target = rb->body;
         glm::vec2 bodyPos = ToGlm(target->GetPosition());
@@ -343,12 +347,8 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
         shift = Rotate(worldPos - bodyPos, -bodyAngle);
         turn = worldAngle - bodyAngle;
     } else {
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        def.position = ToB2(worldPos);
-        def.angle = worldAngle;
-        target = world->CreateBody(&def);
-        collider.ownBody = target;
+        target = world->CreateBody(&standing);
+        collider.ownBodies.push_back(target);
     }
     auto place = [&](glm::vec2 local) { return ToB2(Rotate(local * scale, turn) + shift); };
 
@@ -359,9 +359,10 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
     def.restitution = material.bounciness;
     def.isSensor = collider.IsTrigger();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    auto addFixture = [&](const b2Shape& shape) {
+    auto addFixture = [&](const b2Shape& shape, b2Body* body) {
+        if (body == target) collider.shapeStarts.push_back(collider.fixtures.size());
         def.shape = &shape;
-        collider.fixtures.push_back(target->CreateFixture(&def));
+        collider.fixtures.push_back(body->CreateFixture(&def));
     };
 
     for (const ColliderShape2D& shape : collider.Shapes()) {
@@ -370,7 +371,8 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
             b2CircleShape circle;
             circle.m_p = place(shape.center);
             circle.m_radius = shape.radius * std::max(std::abs(scale.x), std::abs(scale.y));
-            if (circle.m_radius > 0 && std::isfinite(circle.m_radius) && Finite(ToGlm(circle.m_p))) addFixture(circle);
+            if (circle.m_radius > 0 && std::isfinite(circle.m_radius) && Finite(ToGlm(circle.m_p)))
+                addFixture(circle, target);
             break;
         }
         case ColliderShape2D::Kind::POLYGON: {
@@ -381,7 +383,7 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
                 break;
             b2PolygonShape polygon;
             polygon.Set(points.data(), static_cast<int32>(points.size()));
-            addFixture(polygon);
+            addFixture(polygon, target);
             break;
         }
         case ColliderShape2D::Kind::CHAIN: {
@@ -395,9 +397,24 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
                 size_t n = points.size();
                 b2Vec2 before = points[0] + (points[0] - points[1]);
                 b2Vec2 after = points[n - 1] + (points[n - 1] - points[n - 2]);
-                b2ChainShape chain;
-                chain.CreateChain(points.data(), static_cast<int32>(n), before, after);
-                addFixture(chain);
+                if (rb || !collider.IsCrowded()) {
+                    b2ChainShape chain;
+                    chain.CreateChain(points.data(), static_cast<int32>(n), before, after);
+                    addFixture(chain, target);
+                } else {
+                    // Each segment a chain of its two points with its neighbours as ghosts: its
+                    // edge and joints are exactly those of the whole chain, and its proxy is made
+                    // where the whole chain's would be.
+                    collider.shapeStarts.push_back(collider.fixtures.size());
+                    for (size_t k = 0; k + 1 < n; ++k) {
+                        b2ChainShape segment;
+                        segment.CreateChain(&points[k], 2, k > 0 ? points[k - 1] : before,
+                                            k + 2 < n ? points[k + 2] : after);
+                        b2Body* body = world->CreateBody(&standing);
+                        collider.ownBodies.push_back(body);
+                        addFixture(segment, body);
+                    }
+                }
                 std::reverse(points.begin(), points.end());
             }
             break;
@@ -410,7 +427,26 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
     colliders.push_back(&collider);
     bodyLayersKnown = false;
     if (rb) rb->ApplyMass();
-    if (collider.ownBody) AddStanding(collider);
+    if (!collider.ownBodies.empty()) AddStanding(collider);
+}
+
+std::vector<b2Fixture*> Physics2DWorld::InBodyOrder(const Collider2D& collider) {
+    // A body keeps its newest fixture first, and a chain's proxies go from its first segment.
+    std::vector<b2Fixture*> order;
+    order.reserve(collider.fixtures.size());
+    for (size_t shape = collider.shapeStarts.size(); shape-- > 0;) {
+        const size_t end =
+            shape + 1 < collider.shapeStarts.size() ? collider.shapeStarts[shape + 1] : collider.fixtures.size();
+        for (size_t i = collider.shapeStarts[shape]; i < end; ++i) order.push_back(collider.fixtures[i]);
+    }
+    return order;
+}
+
+void Physics2DWorld::MoveStanding(Collider2D& collider, glm::vec2 position, float angle) {
+    b2Body* first = collider.ownBodies.front();
+    first->SetTransform(ToB2(position), angle);
+    for (b2Fixture* fixture : InBodyOrder(collider))
+        if (fixture->GetBody() != first) fixture->GetBody()->SetTransform(ToB2(position), angle);
 }
 
 void Physics2DWorld::AddStanding(Collider2D& collider) {
@@ -449,13 +485,21 @@ void Physics2DWorld::DetachCollider(Collider2D& collider) {
     Rigidbody2D* rb = collider.attachedBody;
     RemoveStanding(collider);
     bodyLayersKnown = false;
-    if (collider.ownBody) {
-        world->DestroyBody(collider.ownBody);
-        collider.ownBody = nullptr;
+    if (!collider.ownBodies.empty()) {
+        b2Body* first = collider.ownBodies.front();
+        for (b2Fixture* fixture : InBodyOrder(collider)) {
+            if (fixture->GetBody() == first)
+                first->DestroyFixture(fixture);
+            else
+                world->DestroyBody(fixture->GetBody());
+        }
+        world->DestroyBody(first);
+        collider.ownBodies.clear();
     } else {
         for (b2Fixture* fixture : collider.fixtures) fixture->GetBody()->DestroyFixture(fixture);
     }
     collider.fixtures.clear();
+    collider.shapeStarts.clear();
     collider.attachedBody = nullptr;
     std::erase(colliders, &collider);
     if (rb && rb->body) rb->ApplyMass();
@@ -519,7 +563,7 @@ void Physics2DWorld::Step(float seconds) {
     }
     std::vector<Collider2D*> moving;
     for (Collider2D* collider : colliders)
-        if (collider->ownBody && collider->GetTransform().Version() != collider->syncedVersion)
+        if (!collider->ownBodies.empty() && collider->GetTransform().Version() != collider->syncedVersion)
             moving.push_back(collider);
     for (Collider2D* collider : moving) {
         Transform& t = collider->GetTransform();
@@ -529,7 +573,7 @@ void Physics2DWorld::Step(float seconds) {
         } else {
             glm::vec3 p = t.Position();
             if (Finite({p.x, p.y}, ZAngle(t.Rotation()))) {
-                collider->ownBody->SetTransform(b2Vec2(p.x, p.y), ZAngle(t.Rotation()));
+                MoveStanding(*collider, {p.x, p.y}, ZAngle(t.Rotation()));
                 RemoveStanding(*collider);
                 AddStanding(*collider);
             }

@@ -87,6 +87,11 @@ private:
     void DeliverPair(Phase phase, bool trigger, Collider2D& a, Collider2D& b, const Pair* pair, glm::vec2 velocityA,
                      glm::vec2 velocityB);
     void RefilterAll();
+    // A standing collider's fixtures in the order in which Box2D would take them from one body
+    // holding them all (a crowded one has a body per chain segment), so that the broad phase's
+    // tree shrinks and moves exactly as it would for one body.
+    static std::vector<b2Fixture*> InBodyOrder(const Collider2D& collider);
+    void MoveStanding(Collider2D& collider, glm::vec2 position, float angle);
     void AddStanding(Collider2D& collider);
     void RemoveStanding(Collider2D& collider);
     // The layers of every collider on a body, taken again at each step and whenever a collider

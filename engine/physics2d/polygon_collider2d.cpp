@@ -79,6 +79,10 @@ std::vector<std::vector<glm::vec2>> PolygonCollider2D::ConvexPieces(const std::v
             if (Cross(a, b, c) > 1e-6f) pieces.push_back({a, b, c});
             index.erase(index.begin() + static_cast<long>(i % n));
             failures = 0;
+            // The next try is one corner on, not the corner just before: staying would fan every
+            // triangle out of one point, and a long strip would become hundreds of overlapping
+            // slivers as wide as the whole strip, each paired with all the others.
+            ++i;
         } else {
             ++i;
             ++failures;

@@ -43,13 +43,16 @@ GameObject* Part(const char* name, GameObject* parent, const char* tagAndLayer) 
     return part;
 }
 
-// The line a jumper slides or lands on.
+// The line a jumper slides or lands on. In the creator the hill's test jumpers, dozens at once,
+// ride it all the time.
 GameObject* Line(const char* name, GameObject* parent, const char* tagAndLayer) {
     GameObject* line = GameObject::Create(name, parent);
     line->SetTag(tagAndLayer);
     line->SetLayer(LayerOf(tagAndLayer));
     line->AddComponent<BezierCollider2D>();
-    line->AddComponent<EdgeCollider2D>()->SetPoints({});
+    auto* edge = line->AddComponent<EdgeCollider2D>();
+    edge->SetCrowded(CreateCollider::IsCreatorScene());
+    edge->SetPoints({});
     return line;
 }
 

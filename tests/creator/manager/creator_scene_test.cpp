@@ -3,6 +3,7 @@
 #include "tests/creator/manager/creator_scene_fixture.h"
 
 #include "creator/manager/hill_creator_manager.h"
+#include "engine/physics2d/edge_collider2d.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
@@ -58,6 +59,15 @@ TEST_F(CreatorSceneTest, AStoredVenueOpensOnItsHill) {
     EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->fieldOfView, 100);
     // The registry was filled for the venue's hill.
     EXPECT_FALSE(HillCreatorVariablesStorage::MyDict.empty());
+    // The test jumpers are always on the hill here, dozens at once: its lines are crowded ones.
+    int lines = 0;
+    for (EdgeCollider2D* line : GameObject::FindObjectsOfType<EdgeCollider2D>()) {
+        const std::string& name = line->GetGameObject().Name();
+        if (name != "Tor" && name != "Stok") continue;
+        ++lines;
+        EXPECT_TRUE(line->IsCrowded()) << name;
+    }
+    EXPECT_GE(lines, 2);
 }
 
 // The view type says how much of the venue a rebuild builds: the edited hill, every hill, or

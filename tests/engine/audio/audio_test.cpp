@@ -240,6 +240,20 @@ TEST(AudioClip, DecodesWavAndOgg) {
     EXPECT_FALSE(AudioClip::Load("Sounds/NoSuchSound"));
 }
 
+TEST(AudioClip, APathHeldSomewhereIsNotDecodedAgain) {
+    std::shared_ptr<AudioClip> held = AudioClip::Load("Sounds/Clap");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(AudioClip::Load("Sounds/Clap"), held);
+    EXPECT_NE(AudioClip::Load("Sounds/Bounce"), held);
+    const uint64_t first = held->Id();
+    held.reset();
+    std::shared_ptr<AudioClip> again = AudioClip::Load("Sounds/Clap");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->Id(), first);
+    AudioClip::Reset();
+    EXPECT_NE(AudioClip::Load("Sounds/Clap"), again);
+}
+
 TEST(AudioLowPassFilter, ShelfGainFollowsTheCutoff) {
     EXPECT_NEAR(AudioLowPassFilter::HighFrequencyGain(5000), 1 / std::sqrt(2.0f), 1e-6);
     EXPECT_NEAR(AudioLowPassFilter::HighFrequencyGain(500), 0.0995f, 1e-4);

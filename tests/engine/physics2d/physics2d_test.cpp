@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -246,6 +247,72 @@ TEST(Physics2DRaycast, HitsConcavePolygonsOnTheirOutline) {
     auto onArm = Physics2D::Raycast({10.5f, 10}, {0, -1});
     ASSERT_TRUE(onArm);
     EXPECT_NEAR(onArm->point.y, 4, 1e-4);
+}
+
+// Balls and boxes rolling down a curved line while another line is switched off and on and the
+// curved one is moved: every place on the way, and where a ray meets the line at the end.
+std::vector<glm::vec2> RunOnACurve(bool crowded) {
+    Engine engine({.headless = true, .frameTime = 1.0f / 60});
+    std::vector<glm::vec2> curve;
+    for (int i = 0; i <= 120; ++i) {
+        const float x = i * 0.5f;
+        curve.push_back({x, 20 - 0.4f * x + 0.004f * x * x + 0.3f * std::sin(x)});
+    }
+    GameObject* track = GameObject::Create("Track");
+    auto* edge = track->AddComponent<EdgeCollider2D>();
+    edge->SetCrowded(crowded);
+    edge->SetPoints(curve);
+    EdgeCollider2D* floor = Line("Floor", {-10, -5}, {1, 0}, 100, 40);
+    floor->SetCrowded(crowded);
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < 40; ++i) {
+        Rigidbody2D* body = Ball("Ball", {1.0f + i * 0.7f, 25.0f + i * 0.3f}, 0.2f + 0.02f * (i % 12), 60);
+        body->SetFreezeRotation(i % 2 == 0);
+        bodies.push_back(body);
+    }
+    GameObject* box = GameObject::Create("Box");
+    box->transform.SetPosition({3, 30, 0});
+    bodies.push_back(box->AddComponent<Rigidbody2D>());
+    box->AddComponent<BoxCollider2D>()->SetSize({1.5f, 0.3f});
+    std::vector<glm::vec2> places;
+    for (int step = 0; step < 600; ++step) {
+        if (step % 100 == 50) floor->SetEnabled(false);
+        if (step % 100 == 60) floor->SetEnabled(true);
+        if (step == 300) track->transform.SetPosition({0.5f, -1, 0});
+        engine.RunFrame();
+        for (Rigidbody2D* body : bodies) places.push_back(body->Position());
+    }
+    if (auto hit = Physics2D::Raycast({10.3f, 40}, {0, -1})) places.push_back(hit->point);
+    return places;
+}
+
+TEST(Physics2DShapes, ACrowdedLineRunsExactlyAsAWholeOne) {
+    const std::vector<glm::vec2> whole = RunOnACurve(false);
+    const std::vector<glm::vec2> crowded = RunOnACurve(true);
+    ASSERT_EQ(whole.size(), crowded.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != crowded[i];
+    EXPECT_EQ(differing, 0u);
+    // The run is not trivial: the balls got down the curve.
+    EXPECT_LT(std::min_element(whole.begin(), whole.end(), [](glm::vec2 a, glm::vec2 b) { return a.y < b.y; })->y, 10);
+}
+
+TEST(Physics2DShapes, ALongStripIsCutIntoLocalPieces) {
+    // A gently bent strip 100 m long and 1 m thick: its pieces cover it exactly, and none is
+    // as wide as the strip, which a fan out of one corner would be for every piece.
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i <= 200; ++i) outline.push_back({i * 0.5f, 0.002f * (i - 100.0f) * (i - 100.0f)});
+    for (int i = 200; i >= 0; --i) outline.push_back({i * 0.5f, 0.002f * (i - 100.0f) * (i - 100.0f) - 1});
+    float area = 0, widths = 0;
+    for (const auto& piece : PolygonCollider2D::ConvexPieces(outline)) {
+        area += 0.5f * std::abs((piece[1].x - piece[0].x) * (piece[2].y - piece[0].y) -
+                                (piece[2].x - piece[0].x) * (piece[1].y - piece[0].y));
+        auto [left, right] =
+            std::minmax_element(piece.begin(), piece.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+        widths += right->x - left->x;
+    }
+    EXPECT_NEAR(area, 100, 0.05);
+    EXPECT_LT(widths, 20 * 100);
 }
 
 TEST(Physics2DContacts, CollisionArrivesOncePerContactWithNormalsAndImpulses) {
