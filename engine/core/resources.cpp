@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -72,11 +71,16 @@ std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view resour
 std::optional<std::string> Resources::ReadText(std::string_view resourcePath) {
     auto path = Resolve(resourcePath);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Read whole into a string of the file's size: a venue is megabytes, and a growing stream
+    // copied out again cost the start-up refresh a tenth of its time.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

@@ -186,6 +186,9 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
         reason = sqlite3_errmsg(database);
         return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::DAMAGED : OpenResult::FAILED;
     };
+    // The check reads every page; mapped, they are read without a copy through the kernel for
+    // each one, which was most of the cost of opening a store that holds many venues.
+    if (!Execute(database, "PRAGMA mmap_size=268435456")) return fail(sqlite3_extended_errcode(database) & 0xFF);
     Statement check = Prepare(database, "PRAGMA integrity_check");
     if (!check) return fail(sqlite3_extended_errcode(database) & 0xFF);
     int step = sqlite3_step(check.get());
@@ -527,6 +530,12 @@ const Store::Value* Store::Find(std::string_view key) const {
     return found == values_.end() ? nullptr : &found->second;
 }
 
+const std::string* Store::FindPendingLongText(std::string_view key) const {
+    auto waiting = pending_.find(key);
+    if (waiting == pending_.end() || !waiting->second || !IsLongText(*waiting->second)) return nullptr;
+    return &std::get<std::string>(*waiting->second);
+}
+
 bool Store::IsUnread(std::string_view key) const { return unread_.find(key) != unread_.end(); }
 
 std::optional<std::string> Store::ReadUnread(std::string_view key) const {
@@ -570,6 +579,7 @@ float Store::GetFloat(std::string_view key, float fallback) const {
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {
     const Value* value = Find(key);
     if (auto* s = value ? std::get_if<std::string>(value) : nullptr) return *s;
+    if (const std::string* pending = FindPendingLongText(key)) return *pending;
     if (IsUnread(key))
         if (std::optional<std::string> text = ReadUnread(key)) return std::move(*text);
     return std::string(fallback);
@@ -588,10 +598,16 @@ void Store::Set(std::string_view key, Value value) {
     auto found = values_.find(key);
     // The same value again needs no write: start-up stores its defaults on every run.
     if (found != values_.end() && SameValue(found->second, value)) return;
-    if (found != values_.end())
+    const std::string* pending = FindPendingLongText(key);
+    if (auto* text = std::get_if<std::string>(&value); pending && text && *pending == *text) return;
+    // A long text is held once, by the pending writes, and read from the database once saved.
+    if (IsLongText(value)) {
+        if (found != values_.end()) values_.erase(found);
+    } else if (found != values_.end()) {
         found->second = value;
-    else
+    } else {
         values_.emplace(std::string(key), value);
+    }
     auto waiting = pending_.find(key);
     if (waiting != pending_.end())
         waiting->second = std::move(value);
@@ -604,7 +620,9 @@ void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Store::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 void Store::SetBool(std::string_view key, bool value) { Set(key, value); }
 
-bool Store::HasKey(std::string_view key) const { return Find(key) != nullptr || (IsUnread(key) && ReadUnread(key)); }
+bool Store::HasKey(std::string_view key) const {
+    return Find(key) != nullptr || FindPendingLongText(key) || (IsUnread(key) && ReadUnread(key));
+}
 
 void Store::DeleteKey(std::string_view key) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
@@ -652,6 +670,8 @@ bool Store::Save() {
     upsert.reset();
     remove.reset();
     if (!Execute(database_, "COMMIT")) return failed("commit");
+    for (const auto& [key, value] : pending_)
+        if (value && IsLongText(*value)) unread_.insert(key);
     pending_.clear();
     pendingDeleteAll_ = false;
     return true;
@@ -661,6 +681,8 @@ std::vector<std::string> Store::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size() + unread_.size());
     for (const auto& entry : values_) keys.push_back(entry.first);
+    for (const auto& [key, value] : pending_)
+        if (value && IsLongText(*value)) keys.push_back(key);
     for (const std::string& key : unread_)
         if (ReadUnread(key)) keys.push_back(key);
     std::sort(keys.begin(), keys.end());

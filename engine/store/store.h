@@ -6,8 +6,9 @@
 // Long texts (the stored venues) are the exception: they are stored compressed, stay in the
 // database until asked for and are deciphered on each read, so that opening the store costs little
 // however many venues the player has made, and their text is not held all session.
-// Writes reach that map at once and the database on Save() (or on destruction), all in one
-// transaction: a crash loses at most the writes not yet saved, never earlier ones.
+// Writes reach that map at once (a long text waits among the pending writes instead, and leaves
+// memory once saved) and the database on Save() (or on destruction), all in one transaction: a
+// crash loses at most the writes not yet saved, never earlier ones.
 //
 // Reading a key stored under another type: int and bool convert both ways (0 is false, any other
 // number true; true reads as 1), an int reads as a float; every other mix (a float read as int or
@@ -82,6 +83,8 @@ private:
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
     void Load();
     const Value* Find(std::string_view key) const;
+    // A long text written since the last Save(), which only the pending writes hold.
+    const std::string* FindPendingLongText(std::string_view key) const;
     bool IsUnread(std::string_view key) const;
     std::optional<std::string> ReadUnread(std::string_view key) const;
     void Set(std::string_view key, Value value);
@@ -89,7 +92,7 @@ private:
     sqlite3* database_;
     std::vector<uint8_t> cipherKey_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
-    // Stored long texts not in `values_`: read from the database when asked for.
+    // Stored long texts, never in `values_`: read from the database when asked for.
     std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
     // Writes since the last Save(): a value to store, or nothing for a deleted key.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;

@@ -6,6 +6,7 @@
 #include "hill/records/vector3_s.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -75,21 +76,51 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
+namespace {
+
+// Pieces are a few bytes to a few dozen: copied in 8-byte words inline, since a library call per
+// piece (or a byte loop, which reloads the pieces after each char store) was the writer's largest
+// cost.
+void CopyPiece(char* to, const char* from, size_t size) {
+    if (size < 8) {
+        for (size_t i = 0; i < size; ++i) to[i] = from[i];
+        return;
+    }
+    uint64_t word;
+    size_t i = 0;
+    for (; i + 8 < size; i += 8) {
+        std::memcpy(&word, from + i, 8);
+        std::memcpy(to + i, &word, 8);
+    }
+    // The last word overlaps the one before it when the size is no multiple of 8.
+    std::memcpy(&word, from + size - 8, 8);
+    std::memcpy(to + size - 8, &word, 8);
+}
+
+// As deep as records nest: a dozen levels at most, from their structure, never from data.
+constexpr size_t MaxIndent = 512;
+constexpr std::array<char, MaxIndent> Spaces = [] {
+    std::array<char, MaxIndent> spaces{};
+    spaces.fill(' ');
+    return spaces;
+}();
+
+}  // namespace
+
 void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces) {
     size_t total = 0;
     for (std::string_view piece : pieces) total += piece.size();
     const size_t at = out.size();
     out.resize(at + total);
-    // The pieces are a few bytes each: a plain copy beats a library call per piece.
     char* to = out.data() + at;
-    for (std::string_view piece : pieces)
-        for (char c : piece) *to++ = c;
+    for (std::string_view piece : pieces) {
+        CopyPiece(to, piece.data(), piece.size());
+        to += piece.size();
+    }
 }
 
 std::string_view IndentText(int depth) {
-    // Records nest a dozen levels at most; the depth comes from their structure, never from data.
-    static const std::string spaces(512, ' ');
-    return std::string_view(spaces).substr(0, std::min(spaces.size(), static_cast<size_t>(std::max(depth, 0)) * 2));
+    return std::string_view(Spaces.data(), std::min(MaxIndent, static_cast<size_t>(std::max(depth, 0)) * 2));
 }
 
 void Indent(std::string& out, int depth) { out += IndentText(depth); }
@@ -105,17 +136,21 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-void AppendFloat(std::string& out, float value) {
+FloatChars::FloatChars(float value) {
+    const auto put = [this](std::string_view text) {
+        std::memcpy(chars + size, text.data(), text.size());
+        size += text.size();
+    };
     if (std::isnan(value)) {
-        out += "NaN";
+        put("NaN");
         return;
     }
     if (std::isinf(value)) {
-        out += value < 0 ? "-INF" : "INF";
+        put(value < 0 ? "-INF" : "INF");
         return;
     }
     if (value == 0) {
-        out += std::signbit(value) ? "-0" : "0";
+        put(std::signbit(value) ? "-0" : "0");
         return;
     }
     // The shortest digits decide the decimal exponent; the general format keeps plain notation
@@ -124,18 +159,16 @@ void AppendFloat(std::string& out, float value) {
     char buffer[64];
     const auto sci = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<size_t>(sci.ptr - buffer));
-    const size_t e = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    // A float's decimal exponent has two digits, so the text ends in "e+dd" or "e-dd".
+    const size_t e = text.size() - 4;
+    const int magnitude = (text[e + 2] - '0') * 10 + (text[e + 3] - '0');
+    const int exponent = text[e + 1] == '-' ? -magnitude : magnitude;
     const bool negative = text[0] == '-';
     const std::string_view mantissa = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
     if (exponent < -4 || exponent >= 15) {
-        out.append(text.data(), e);
-        out += 'E';
-        out += exponent < 0 ? '-' : '+';
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) out += '0';
-        AppendInt(out, magnitude);
+        put(text.substr(0, e));
+        put(exponent < 0 ? "E-" : "E+");
+        put(text.substr(e + 2));
         return;
     }
     // "d" or "d.ddd": the significant digits without the point.
@@ -146,28 +179,27 @@ void AppendFloat(std::string& out, float value) {
     // A whole number past the floats' exact integers is written with its exact digits, not the
     // shortest ones padded with zeros.
     if (exponent >= 0 && count < static_cast<size_t>(exponent) + 1 && std::fabs(value) >= 16777216.0f) {
-        const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-        out.append(buffer, fixed.ptr);
+        const auto fixed = std::to_chars(chars, chars + sizeof chars, value, std::chars_format::fixed);
+        size = static_cast<size_t>(fixed.ptr - chars);
         return;
     }
-    char plain[48];
-    size_t n = 0;
-    if (negative) plain[n++] = '-';
+    if (negative) chars[size++] = '-';
     if (exponent < 0) {
-        plain[n++] = '0';
-        plain[n++] = '.';
-        for (int z = -1; z > exponent; --z) plain[n++] = '0';
-        for (size_t i = 0; i < count; ++i) plain[n++] = digits[i];
+        chars[size++] = '0';
+        chars[size++] = '.';
+        for (int z = -1; z > exponent; --z) chars[size++] = '0';
+        for (size_t i = 0; i < count; ++i) chars[size++] = digits[i];
     } else {
         const size_t whole = static_cast<size_t>(exponent) + 1;
-        for (size_t i = 0; i < whole; ++i) plain[n++] = i < count ? digits[i] : '0';
+        for (size_t i = 0; i < whole; ++i) chars[size++] = i < count ? digits[i] : '0';
         if (count > whole) {
-            plain[n++] = '.';
-            for (size_t i = whole; i < count; ++i) plain[n++] = digits[i];
+            chars[size++] = '.';
+            for (size_t i = whole; i < count; ++i) chars[size++] = digits[i];
         }
     }
-    out.append(plain, n);
 }
+
+void AppendFloat(std::string& out, float value) { out += FloatChars(value).View(); }
 
 void AppendInt(std::string& out, int64_t value) {
     char buffer[24];
@@ -193,9 +225,7 @@ void NilTag(std::string& out, std::string_view name, int depth) {
 
 namespace {
 
-void FloatLine(std::string& out, const char* name, float value, int depth) {
-    ValueLine(out, name, depth, [&] { AppendFloat(out, value); });
-}
+void FloatLine(std::string& out, const char* name, float value, int depth) { AppendFloatLine(out, name, value, depth); }
 
 void Components(std::string& out, const float* values, const char* const* names, int count, int depth) {
     for (int i = 0; i < count; ++i) FloatLine(out, names[i], values[i], depth);
@@ -372,9 +402,30 @@ namespace {
                         " bytes long, more than the " + std::to_string(limit) + " a hill file may have.");
 }
 
+// The bytes of `word` equal to the byte broadcast in `pattern`, as a 1 in each such byte.
+uint64_t EqualBytes(uint64_t word, uint64_t pattern) {
+    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const uint64_t differ = word ^ pattern;
+    return ~(((differ & Low7) + Low7) | differ | Low7) >> 7;
+}
+
+// Eight bytes a step: the byte-wise count took a fifth of reading a venue.
+size_t CountMarks(std::string_view text) {
+    constexpr uint64_t Ones = 0x0101010101010101ULL;
+    size_t marks = 0;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        // The eight 0-or-1 bytes summed into the top byte (without a library call for popcount).
+        marks += static_cast<size_t>(((EqualBytes(word, Ones * '<') | EqualBytes(word, Ones * '=')) * Ones) >> 56);
+    }
+    for (; i < text.size(); ++i) marks += text[i] == '<' || text[i] == '=' ? 1 : 0;
+    return marks;
+}
+
 void RequireFewEnoughMarks(std::string_view text) {
-    const size_t marks =
-        static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c == '<' || c == '='; }));
+    const size_t marks = CountMarks(text);
     if (marks > MaxDocumentMarks)
         throw HillFileError("There is an error in XML document: the text has " + std::to_string(marks) +
                             " elements and attributes, more than the " + std::to_string(MaxDocumentMarks) +

@@ -64,6 +64,13 @@ std::string_view IndentText(int depth);
 // Appends the pieces with one growth of `out`.
 void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces);
 void AppendEscaped(std::string& out, std::string_view text);
+// A float's text as the file writes it, made in place so that a line is appended in one step.
+struct FloatChars {
+    explicit FloatChars(float value);
+    std::string_view View() const { return {chars, size}; }
+    char chars[64];
+    size_t size = 0;
+};
 void AppendFloat(std::string& out, float value);
 void AppendInt(std::string& out, int64_t value);
 void OpenTag(std::string& out, std::string_view name, int depth);
@@ -76,6 +83,12 @@ void ValueLine(std::string& out, std::string_view name, int depth, F&& writeValu
     AppendPieces(out, {IndentText(depth), "<", name, ">"});
     writeValue();
     AppendPieces(out, {"</", name, ">\n"});
+}
+
+// A float member's whole line.
+inline void AppendFloatLine(std::string& out, std::string_view name, float value, int depth) {
+    const FloatChars text(value);
+    AppendPieces(out, {IndentText(depth), "<", name, ">", text.View(), "</", name, ">\n"});
 }
 
 void WriteVector2S(std::string& out, std::string_view name, const Vector2S& v, int depth);
@@ -250,7 +263,7 @@ void WriteRecordBody(std::string& out, const T& record, int depth) {
 template <typename T>
 void WriteMember(std::string& out, std::string_view name, const T& value, int depth) {
     if constexpr (std::is_same_v<T, float>) {
-        ValueLine(out, name, depth, [&] { AppendFloat(out, value); });
+        AppendFloatLine(out, name, value, depth);
     } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || NamedEnum<T>) {
         ValueLine(out, name, depth, [&] {
             if constexpr (std::is_same_v<T, bool>)

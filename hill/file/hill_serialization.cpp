@@ -157,8 +157,8 @@ std::pair<bool, std::string> HillSerialization::Serialize(const HillComplexData&
 }
 
 std::string HillSerialization::SerializeSimple(const HillComplexData& venue) {
-    auto [ok, text] = Serialize(venue);
-    return ok ? text : std::string();
+    std::pair<bool, std::string> written = Serialize(venue);
+    return written.first ? std::move(written.second) : std::string();
 }
 
 HillSerialization::DeserializeResult HillSerialization::Deserialize(std::string_view data, bool isUnescaped) {

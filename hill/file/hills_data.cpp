@@ -200,7 +200,6 @@ HillsData::HillBinData HillsData::LoadComplexFile(int CID) {
         return data;
     }
     if (Log::Enabled()) Log::Info("GOT DATA OF CID: " + std::to_string(CID) + " : " + *text);
-    data.binData = *text;
     try {
         data.HCD = CustomXmlSerialization::DeserializeObject<HillComplexData>(*text);
         data.version = data.HCD->complex_version;
@@ -209,11 +208,11 @@ HillsData::HillBinData HillsData::LoadComplexFile(int CID) {
         Log::Error("EXCEPTION LOADING HILL " + std::to_string(CID) + " : :  " + e.what());
         data.HCD.reset();
     }
+    data.binData = std::move(*text);
     return data;
 }
 
-void HillsData::ConvertComplexBuilIn(int CID, const HillBinData& data) {
+void HillsData::ConvertComplexBuilIn(int CID, HillBinData data) {
     if (!data.HCD) throw HillFileError("no venue in the resource of CID " + std::to_string(CID));
-    HillComplexData venue = *data.HCD;
-    HillLoaderXml::SaveComplex(venue, CID, DataModel::HillType::BUILT_IN);
+    HillLoaderXml::StoreComplex(*data.HCD, CID, DataModel::HillType::BUILT_IN);
 }

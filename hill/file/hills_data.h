@@ -35,6 +35,7 @@ public:
     static void VerifyDataIntegration(Component& host, BuiltInHillsRefresh::ProgressFn progress = {});
 
     static HillBinData LoadComplexFile(int CID);
-    // Stores the venue read from the resource; throws when there is none.
-    static void ConvertComplexBuilIn(int CID, const HillBinData& data);
+    // Stores the venue read from the resource, to be committed by the refresh once its pass is
+    // done; throws when there is none.
+    static void ConvertComplexBuilIn(int CID, HillBinData data);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/store/store.h"
 #include "foundation/helpers/invariant_text.h"
 #include "hill/file/hills_data.h"
 #include "hill/store/game_meta_data.h"
@@ -80,6 +81,9 @@ bool BuiltInHillsRefresh::Step() {
         }
         return false;
     }
+    // The pass's venues go out in one commit: a crash before it only leaves them to the next
+    // start's refresh, and the store is not synced to disk once per venue.
+    Store::Current().Save();
     ++passes;
     passOpen = false;
     passEndPending = true;

@@ -62,6 +62,11 @@ int HillLoaderXml::GetSpecialCID(HillType type) {
 }
 
 void HillLoaderXml::SaveComplex(HillComplexData& venue, int CID, HillType type) {
+    StoreComplex(venue, CID, type);
+    Store::Current().Save();
+}
+
+void HillLoaderXml::StoreComplex(HillComplexData& venue, int CID, HillType type) {
     const int count = static_cast<int>(venue.hills.size());
     if (count != venue.hills_count_saved) {
         Log::Error("WRONG QUANT SAVE: " + std::to_string(count) + " : " + std::to_string(venue.hills_count_saved));
@@ -88,7 +93,6 @@ void HillLoaderXml::SaveComplex(HillComplexData& venue, int CID, HillType type) 
     Store& store = Store::Current();
     store.SetString(FullKey(CID, type), full);
     store.SetString(LightListKey(CID, type), lightText);
-    store.Save();
 }
 
 void HillLoaderXml::SaveCurrentComplexPass(HillComplexData& openVenue, int currentCID) {

@@ -22,6 +22,9 @@ public:
     // Stores the venue in full and its light list, both in one commit of the settings store, and
     // sets hills_count_saved to the number of hills stored.
     static void SaveComplex(HillComplexData& venue, int CID, DataModel::HillType type);
+    // SaveComplex without the commit, for a caller that stores many venues and commits them
+    // together.
+    static void StoreComplex(HillComplexData& venue, int CID, DataModel::HillType type);
     // Saves the open venue under the creator's current CID; set by the venue holder and the
     // creator, which own them.
     static void SaveCurrentComplexPass(HillComplexData& openVenue, int currentCID);

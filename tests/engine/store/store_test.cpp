@@ -182,6 +182,7 @@ TEST_F(StoreTest, LongTextsReadFromTheDatabaseFollowEveryLaterWrite) {
         EXPECT_EQ(store->GetString("shortened"), "short");
         EXPECT_FALSE(store->HasKey("deleted"));
         EXPECT_EQ(store->GetInt("kept", -1), -1);
+        EXPECT_EQ(store->Keys(), (std::vector<std::string>{"kept", "replaced", "shortened"}));
         ASSERT_TRUE(store->Save());
     }
     auto store = Store::Open(folder);
@@ -226,6 +227,28 @@ TEST_F(StoreTest, LongTextsAreStoredCompressedAndThoseStoredWholeStillRead) {
     auto store = Store::Open(folder);
     EXPECT_EQ(store->GetString("new venue"), venue);
     EXPECT_EQ(store->GetString("old venue"), venue);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(StoreTest, AStoreWrittenByAnEarlierBuildOpensWithEveryValue) {
+    const fs::path fixture = fs::path(SKIJUMP_TEST_SOURCE_DIR) / "fixture_store";
+    for (const char* name : {"store.db", "store.key"}) fs::copy_file(fixture / name, folder / name);
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->Problem(), "");
+    EXPECT_TRUE(store->GetBool("0SJPEnabled0"));
+    EXPECT_EQ(store->GetFloat("AVG_FRAMERATE"), -1.0f);
+    EXPECT_EQ(store->GetInt("AfterFirstRun"), 1);
+    EXPECT_EQ(store->GetInt("BACKGROUND_QUALITY"), 1);
+    EXPECT_TRUE(store->HasKey("VERSION_INTERNAL"));
+    EXPECT_EQ(store->GetString("VERSION_INTERNAL", "none"), "");
+    EXPECT_EQ(store->GetString("RAWNTIOQNGOIQGNOIQ26_0_TEST"),
+              "[{\"pick\":null,\"enabled\":true,\"name\":\"DOLINA LETALNIC\",\"complex_name\":\"Dolina Letalnic\","
+              "\"kp\":200,\"hs\":240,\"location\":34,\"ver\":1.28,\"cName\":\"\",\"cUID\":\"\",\"hillsCount\":1}]");
+    // The venue's full text, stored compressed: 787,232 bytes of hill file.
+    const std::string venue = store->GetString("TBUILT_INC26H-1FullComplex");
+    EXPECT_EQ(venue.size(), 787232u);
+    EXPECT_EQ(Crypto::Sha256Hex(venue), "fb7f63c07c09c0723aecf2f9c998af1d2d11e84ff82d39dffe50ca9e27501ab1");
+    EXPECT_EQ(store->Keys().size(), 7u);
     EXPECT_TRUE(log.Lines().empty());
 }
 

@@ -135,6 +135,31 @@ TEST(HillFileBounds, ATextOverTheFixedSizeIsRefusedBeforeItIsParsed) {
     }
 }
 
+TEST(HillFileBounds, TheMarksAreCountedExactlyUpToTheLimit) {
+    LogCapture log(LogSwitch::OFF);
+    const std::string venue = HillSerialization::SerializeSimple(SmallVenue());
+    const auto marks =
+        static_cast<size_t>(std::count_if(venue.begin(), venue.end(), [](char c) { return c == '<' || c == '='; }));
+    ASSERT_LT(marks, xml_io::MaxDocumentMarks);
+    // Pieces of four, five and ten bytes put the marks at every place in the counter's words.
+    const auto withMarks = [&](size_t total) {
+        std::string pieces;
+        for (size_t count = marks, i = 0; count < total; ++i) {
+            const bool attribute = i % 3 == 2 && count + 2 <= total;
+            pieces += attribute ? "<d e='1'/>" : i % 3 ? "<a/>" : "<a/> ";
+            count += attribute ? 2 : 1;
+        }
+        std::string text = venue;
+        text.insert(text.find("</HillComplexData>"), pieces);
+        return text;
+    };
+    const auto refusedForMarks = [](const std::string& text) {
+        return HillSerialization::Deserialize(text, false).error.find("more than") != std::string::npos;
+    };
+    EXPECT_FALSE(refusedForMarks(withMarks(xml_io::MaxDocumentMarks)));
+    EXPECT_TRUE(refusedForMarks(withMarks(xml_io::MaxDocumentMarks + 1)));
+}
+
 TEST(HillFileBounds, AFullVenueInUtf16IsWithinTheSize) {
     LogCapture log(LogSwitch::OFF);
     const std::string venue = HillSerialization::SerializeSimple(SmallVenue(9));

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/store/store.h"
 #include "foundation/timing/extensions.h"
 #include "hill/file/custom_xml_serialization.h"
 #include "hill/file/hills_data.h"
@@ -70,6 +71,26 @@ TEST_F(StoredHillTest, FirstStartStoresEveryBuiltInVenueInOnePass) {
     EXPECT_EQ(RunToEnd(later), 2);
     EXPECT_EQ(later.Converted(), 0);
     EXPECT_EQ(later.Done(), 29);
+}
+
+TEST_F(StoredHillTest, TheRefreshCommitsItsVenuesTogetherWhenThePassEnds) {
+    const auto storedOnDisk = [this] {
+        std::unique_ptr<Store> reader = Store::Open(folder);
+        int stored = 0;
+        for (int entry = 0; entry < BuiltInHillsRefresh::VenueCount; ++entry) {
+            const int CID = GameMetaData::GetComplexPick(entry).CID;
+            stored += reader->HasKey(HillLoaderXml::FullKey(CID, HillType::BUILT_IN)) &&
+                              reader->HasKey(HillLoaderXml::LightListKey(CID, HillType::BUILT_IN))
+                          ? 1
+                          : 0;
+        }
+        return stored;
+    };
+    BuiltInHillsRefresh refresh;
+    for (int step = 0; step < 5; ++step) refresh.Step();
+    EXPECT_EQ(storedOnDisk(), 0);
+    RunToEnd(refresh);
+    EXPECT_EQ(storedOnDisk(), BuiltInHillsRefresh::VenueCount);
 }
 
 TEST_F(StoredHillTest, StaleOrUnreadableStoredVenuesAreReplaced) {
