@@ -42,6 +42,12 @@ UiNode Title(UiNode parent, std::string name, std::string text, float fontSize) 
     return title;
 }
 
+void FitTitle(UiNode header, float width, float left, float right) {
+    UiNode title = header.Find("Title");
+    title.Stretch(left, 0, right, 0);
+    title.Get<Text>()->FitOnOneLine(width - left - right, SmallestTitleSize);
+}
+
 UiNode CardButton(UiNode parent, std::string name, std::string label, float width, float fontSize) {
     UiNode button = parent.Button(std::move(name), std::move(label), Card(), fontSize).Size(width, ButtonHeight);
     button.Find("Text").Color(Ink());

@@ -12,6 +12,8 @@ inline constexpr float Margin = 48;
 inline constexpr float HeaderHeight = 140;
 inline constexpr float Gap = 24;
 inline constexpr float ButtonHeight = 120;
+// Titles never shrink below the smallest size a player reads easily.
+inline constexpr float SmallestTitleSize = 40;
 
 glm::vec4 Background();
 glm::vec4 Card();
@@ -28,5 +30,8 @@ UiNode CardButton(UiNode parent, std::string name, std::string label, float widt
 UiNode AccentButton(UiNode parent, std::string name, std::string label, float width, float fontSize = 44);
 UiNode RoundButton(UiNode parent, std::string name, std::string label);
 UiNode Title(UiNode parent, std::string name, std::string text, float fontSize);
+// Lays the header's title in the room its buttons leave, `left` and `right` wide at its ends, in
+// a header `width` wide; a long title shrinks to fit on one line rather than run under them.
+void FitTitle(UiNode header, float width, float left, float right);
 
 }  // namespace CanvasLook

@@ -27,6 +27,9 @@ using namespace CanvasLook;
 
 // In landscape the property panels sit on the right and leave the hill in view on the left.
 constexpr float LandscapePanelWidth = 1040;
+constexpr float BackWidth = 240;
+constexpr float TerrainHeaderButton = 200;
+constexpr float TelemetryHeaderButton = 320;
 
 struct Frame {
     bool landscape;
@@ -42,10 +45,11 @@ struct Frame {
         return panel.Stretch();
     }
     float PanelWidth() const { return landscape ? LandscapePanelWidth : width - 2 * Margin; }
+    float HeaderWidth() const { return width - 2 * Margin; }
 };
 
 UiNode BackButton(UiNode header, const char* name, const char* label = "BACK") {
-    return CardButton(header, name, "<b>" + std::string(label) + "</b>", 240).Anchor({0, 0.5f}).Pivot({0, 0.5f});
+    return CardButton(header, name, "<b>" + std::string(label) + "</b>", BackWidth).Anchor({0, 0.5f}).Pivot({0, 0.5f});
 }
 
 // The tab bar and its pages below a header: the bar's buttons are its children and the pages
@@ -200,7 +204,8 @@ void BuildTest(const Frame& f) {
     UiNode canvas = f.Canvas(HCView::WIND_TEST, false);
     UiNode header = Header(canvas, "TEST JUMP");
     BackButton(header, "TestBack");
-    TelemetryButton(header, 320).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    TelemetryButton(header, TelemetryHeaderButton).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    FitTitle(header, f.HeaderWidth(), BackWidth + Gap, TelemetryHeaderButton + Gap);
     const float width = f.landscape ? LandscapePanelWidth : f.width - 2 * Margin;
     UiNode scripts = canvas.Image("Scripts", ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
                          .Anchor({f.landscape ? 1.0f : 0.5f, 0})
@@ -262,11 +267,14 @@ void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const ch
     UiNode canvas = f.Canvas(view, false);
     UiNode header = Header(canvas, title);
     BackButton(header, (std::string(prefix) + "Back").c_str());
-    CardButton(header, std::string(prefix) + "Test", "<b>TEST</b>", 200).Anchor({1, 0.5f}).Pivot({1, 0.5f});
-    CardButton(header, std::string(prefix) + "Home", "<b>HILL</b>", 200)
+    CardButton(header, std::string(prefix) + "Test", "<b>TEST</b>", TerrainHeaderButton)
+        .Anchor({1, 0.5f})
+        .Pivot({1, 0.5f});
+    CardButton(header, std::string(prefix) + "Home", "<b>HILL</b>", TerrainHeaderButton)
         .Anchor({1, 0.5f})
         .Pivot({1, 0.5f})
-        .Position(-224, 0);
+        .Position(-TerrainHeaderButton - Gap, 0);
+    FitTitle(header, f.HeaderWidth(), BackWidth + Gap, 2 * (TerrainHeaderButton + Gap));
     glm::vec4 shade = Card();
     shade.a = 0.9f;
     UiNode panel = canvas.Image(panelName, shade);

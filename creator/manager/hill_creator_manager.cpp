@@ -117,11 +117,14 @@ void HillCreatorManager::SaveHillCamera() {
 }
 
 void HillCreatorManager::SwitchHillCreatorView(HCView type, bool skip_complex_refresh) {
-    LeaveView(cur_view);
+    const HCView old = cur_view;
+    LeaveView(old);
+    if (IsTerrainView(old) && !IsTerrainView(type)) RestoreCameraFromTerrainView();
     cur_view = type;
     FindJumper();
     if (CreatorCanvases* canvases = Canvases()) canvases->SwitchHillCreatorView(type);
     EnterView(type, skip_complex_refresh);
+    if (!IsTerrainView(old) && IsTerrainView(type)) AimCameraAtVenue();
     if (HillCreatorLiveViewManager* live = LiveView()) live->TurnLiveView(false);
     Orientation::CalculateAspectRatio();
     SetCurrentHillText();

@@ -134,6 +134,9 @@ private:
     void LeaveView(HCView old);
     void EnterView(HCView type, bool skip_complex_refresh);
     void EnterTerrainView();
+    // The terrain screens' camera over the venue, and back to the pose it had before them.
+    void AimCameraAtVenue();
+    void RestoreCameraFromTerrainView();
     void BuildTerrainBox();
     void FindJumper();
     void ShowHillView(bool skip_complex_refresh);
@@ -151,5 +154,10 @@ private:
     Ref<UniversalCameraControl> UCC;
     std::vector<Ref<ButtonAdvanced>> allButtons;
     std::optional<RoutineHandle> switchHill;
+    struct SavedCamera {
+        glm::vec3 position;
+        glm::vec3 rotation;
+    };
+    std::optional<SavedCamera> hillViewCamera;
     bool awake = false;
 };

@@ -26,8 +26,6 @@ constexpr const char* TerrainTag = "HC_ARRANGE_TERRAIN";
 constexpr int NoLock = -1;
 constexpr int ArrowLock = 1;
 constexpr int CubeLock = 3;
-// The grab point of an arrow lies this many gizmo units down its axis from the arrow's origin.
-constexpr float ArrowGrabLength = 5;
 
 GameObject& HitObject(const RaycastHit& hit) { return hit.collider->GetGameObject(); }
 
@@ -104,15 +102,9 @@ void CreatorMouseInput::ArrangeRaycast() {
                 loop_lock[1] = ArrowLock;
                 if (!hit_saved) {
                     hit_saved = &part;
-                    const CreatorArrangeGizmo* gizmo = GizmoAbove(part);
-                    const float g = ArrowGrabLength * (gizmo ? gizmo->GetTransform().LocalScale().x : 1.0f);
-                    glm::vec3 grab = part.transform.Position();
-                    const int axe = AxisOf(part);
-                    if (axe == 0) grab.x -= g;
-                    if (axe == 1) grab.y -= g;
-                    if (axe == 2) grab.z += g;
-                    const glm::vec3 screen = world->ToScreen(grab);
-                    hit_offset_saved = {screen.x - pointer.position.x, screen.y - pointer.position.y, 0};
+                    // The arrow is dragged by the point of its plane under the pointer itself.
+                    hit_offset_saved = glm::vec3(0);
+                    arrow_grab.reset();
                 }
                 ArrangeRaycastSecond(ArrowLock, nullptr, ray);
             } else if (part.CompareTag(PlanesTag)) {
@@ -170,7 +162,12 @@ void CreatorMouseInput::ArrangeRaycastSecond(int lock_value, GameObject*, const 
         gizmo->PickedArrow(axe);
         const auto hit = world->Cast(ray, LayerMask::GetMask({"Hill_Arrange_Planes"}));
         if (!hit || !HitObject(*hit).CompareTag(PlanesTag)) return;
-        if (CreatorArrangeGizmo* planes = GizmoAbove(HitObject(*hit))) planes->MoveMeNew(axe, hit->point);
+        CreatorArrangeGizmo* planes = GizmoAbove(HitObject(*hit));
+        if (!planes) return;
+        // The plane point first grabbed keeps its offset from the gizmo's centre, so the object
+        // moves by what the pointer covers along the axis and does not jump at the grab.
+        if (!arrow_grab) arrow_grab = hit->point - planes->GetTransform().Position();
+        planes->MoveMeNew(axe, hit->point - *arrow_grab);
     } else if (lock_value == CubeLock) {
         gizmo->PickedCube();
         if (const auto hit = world->Cast(ray, LayerMask::GetMask({"Hill_Terrain"}))) gizmo->SetMyPosition(hit->point);
@@ -182,6 +179,7 @@ void CreatorMouseInput::ArrangeRaycastClear() {
     loop_lock = {-1, -1};
     hit_saved = nullptr;
     hit_offset_saved = glm::vec3(NoOffset);
+    arrow_grab.reset();
 }
 
 std::vector<Ref<MRMPoint>> CreatorMouseInput::CubesInReach(glm::vec3 point) const {

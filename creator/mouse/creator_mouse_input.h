@@ -17,6 +17,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GameObject;
@@ -49,6 +50,8 @@ public:
     std::array<int, 2> loop_lock{-1, -1};
     Ref<GameObject> hit_saved;
     glm::vec3 hit_offset_saved{NoOffset};
+    // During an arrow drag: the plane point first grabbed, less the gizmo's centre then.
+    std::optional<glm::vec3> arrow_grab;
     std::vector<Ref<MRMPoint>> savedCubePoints;
     std::vector<Ref<MRMPoint>> savedCubePoints_Hover;
     LinearFunctionCalculator lerp_lfc;

@@ -10,6 +10,7 @@
 #include "hill/mesh/mesh_data.h"
 #include "hill/mesh/mesh_upload.h"
 #include "hill/venue/hill_opened.h"
+#include "terrain/grid/tmg.h"
 #include "terrain/maps/height_map_generator_extender.h"
 
 #include <glm/geometric.hpp>
@@ -22,6 +23,27 @@
 using Extender = HeightMapGeneratorExtender;
 
 namespace {
+
+// A landing slope's side edges begin with the flat run-in that its profile lays back under the
+// in-run at the knoll's height. The skirt starts at the knoll: reaching back along the run-in it
+// would roof the ground under the in-run and cut through it.
+std::vector<glm::vec3> FromTheKnoll(const std::vector<glm::vec3>& side) {
+    return side.size() > 2 ? std::vector<glm::vec3>(side.begin() + 1, side.end()) : side;
+}
+
+// The outline's cells more than a cell behind the knoll, against the slope's downhill direction.
+void DropCellsBehindTheKnoll(std::vector<glm::vec3>& outline, const SlopeSides& hill) {
+    if (hill.left.size() < 3 || hill.right.size() < 3) return;
+    const glm::vec2 knoll =
+        (glm::vec2(hill.left[1].x, hill.left[1].z) + glm::vec2(hill.right[1].x, hill.right[1].z)) / 2.0f;
+    const glm::vec2 next =
+        (glm::vec2(hill.left[2].x, hill.left[2].z) + glm::vec2(hill.right[2].x, hill.right[2].z)) / 2.0f;
+    if (glm::distance(knoll, next) < 1e-3f) return;
+    const glm::vec2 downhill = glm::normalize(next - knoll);
+    const float reach = static_cast<float>(TMG::GetRs());
+    std::erase_if(outline,
+                  [&](const glm::vec3& p) { return glm::dot(glm::vec2(p.x, p.z) - knoll, downhill) < -reach; });
+}
 
 std::string Text(glm::vec3 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
@@ -42,13 +64,19 @@ GameObject* TGHelp1::CreateAround(int index) {
     // with it for depth, and where the slope's profile curves up between two sections it would
     // poke through.
     std::vector<std::vector<glm::vec2>> slopes;
-    for (const SlopeSides& hill : Extender::BuiltSlopeSides(true)) {
-        candidates.insert(candidates.end(), hill.left.begin(), hill.left.end());
-        candidates.insert(candidates.end(), hill.right.begin(), hill.right.end());
-        std::vector<glm::vec2>& slope = slopes.emplace_back(ConvertV3toV2YZ(hill.left));
-        for (auto p = hill.right.rbegin(); p != hill.right.rend(); ++p) slope.push_back(ConvertV3toV2YZ(*p));
+    const std::vector<SlopeSides> sides = Extender::BuiltSlopeSides(true);
+    for (const SlopeSides& hill : sides) {
+        const std::vector<glm::vec3> left = FromTheKnoll(hill.left);
+        const std::vector<glm::vec3> right = FromTheKnoll(hill.right);
+        candidates.insert(candidates.end(), left.begin(), left.end());
+        candidates.insert(candidates.end(), right.begin(), right.end());
+        std::vector<glm::vec2>& slope = slopes.emplace_back(ConvertV3toV2YZ(left));
+        for (auto p = right.rbegin(); p != right.rend(); ++p) slope.push_back(ConvertV3toV2YZ(*p));
     }
-    const std::vector<glm::vec3> outline = OrderPointsClockwise(OutlinePoints(index));
+    std::vector<glm::vec3> cells = OutlinePoints(index);
+    if (index >= 0 && index < static_cast<int>(sides.size()))
+        DropCellsBehindTheKnoll(cells, sides[static_cast<size_t>(index)]);
+    const std::vector<glm::vec3> outline = OrderPointsClockwise(cells);
     std::vector<glm::vec3> inside = candidates;
     DeletePointsOutsideOfPolygon(inside, outline);
     return Triangulate(DeleteSameValuesXZ(inside), DeleteSameValuesXZ(outline), index, slopes);

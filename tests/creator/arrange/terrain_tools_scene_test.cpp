@@ -3,6 +3,7 @@
 // picker over the catalogue's folders, a tree and a fence are chosen and placed, the gizmo follows
 // each new object and its scale button grows it; on the shaper screen a press on the terrain
 // raises the ground, "SaveTerrain" keeps it, and leaving the screen stores the venue with both.
+#include "creator/arrange/arrange_templates.h"
 #include "creator/arrange/hc_arrange_manager.h"
 #include "creator/mouse/creator_mouse_world.h"
 #include "creator/picker/multi_select_tool_manager.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/venue/hill_opened.h"
+#include "terrain/grid/tmg.h"
 #include "terrain/objects/terrain_objects_helper.h"
 #include "tests/creator/manager/creator_scene_fixture.h"
 #include "tests/support/touch_steps.h"
@@ -44,14 +46,18 @@ protected:
         renderer = engine->AddModule<GlRenderer>(*window);
         ASSERT_TRUE(renderer->Ready());
         std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(screens);
     }
-    void Shot(const std::string& name) {
+    void Shot(const std::string& name, const std::filesystem::path& where) {
         ASSERT_NE(renderer, nullptr);
         engine->RunFrame();
-        EXPECT_TRUE(renderer->Screenshot(folder / (name + ".png"))) << name;
+        EXPECT_TRUE(renderer->Screenshot(where / (name + ".png"))) << name;
     }
+    void Shot(const std::string& name) { Shot(name, folder); }
     GlRenderer* renderer = nullptr;
     const std::filesystem::path folder = std::filesystem::current_path() / "creator-terrain-tools";
+    // The terrain screens as the running scene shows them, beside the canvases' own pictures.
+    const std::filesystem::path screens = std::filesystem::current_path() / "creator-screens";
 
     // Where the player sees `object`: a screen canvas's rect is in pixels, a world canvas's is
     // seen through the camera.
@@ -134,6 +140,11 @@ protected:
         engine->RunFrames(5);
     }
     static glm::vec2 Seen(glm::vec3 world) { return glm::vec2(Camera::Main()->WorldToScreenPoint(world)); }
+    // Where the main camera's ray through `screen` meets the level plane at `height`.
+    static glm::vec3 OnLevelPlane(glm::vec2 screen, float height) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(screen);
+        return ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y);
+    }
     // The venue's first object slot whose object's folder path holds `part`.
     static std::optional<int> SlotHolding(const std::string& part) {
         const auto& slots = *HillOpened::current_complex->terrain.objects_prefabs;
@@ -171,13 +182,19 @@ protected:
 
 TEST_F(TerrainToolsTest, ATreeAndAFenceArePlacedMovedAndScaledAndTheGroundIsRaised) {
     GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
-    // The start-up's quality choice; the bare settings show no objects at all.
-    GlobalVariables::SetSettings(SettingsType::FREEOBJECTS_COUNT_MAX, 4);
+    // The lowest graphics allow no free objects in play; the arrange screen still shows them.
+    GlobalVariables::SetSettings(SettingsType::FREEOBJECTS_COUNT_MAX, 0);
     const int cid = StoreCreatorVenue(48);
     OpenInCreator(cid, 0);
     TapNamed("ScreenComplex");
+    const glm::vec3 hillViewEye = Camera::Main()->GetTransform().Position();
     TapNamed("ScreenArrange");
     ASSERT_EQ(HillCreatorManager::cur_view, HCView::TERRAIN_ARRANGE);
+    // The camera stands back over the venue, high above its land.
+    const glm::vec3 eye = Camera::Main()->GetTransform().Position();
+    EXPECT_GT(glm::distance(eye, hillViewEye), 50.0f) << "the camera stayed by the hill";
+    EXPECT_GT(eye.y, TMG::ConvertWorldPointToExactWorldMapPoint(eye.x, eye.z).y + 10) << "the camera is in the ground";
+    Shot("CanvasArrange_running_portrait", screens);
     HCArrangeManager* tools = HCArrangeManager::Find();
     ASSERT_NE(tools, nullptr);
     ArrangeObjectArrowsManager& gizmo = *tools->arrows.Get();
@@ -193,13 +210,21 @@ TEST_F(TerrainToolsTest, ATreeAndAFenceArePlacedMovedAndScaledAndTheGroundIsRais
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(gizmo.Attached(), placed) << "the gizmo follows the new object";
 
-    // The X arrow drawn across the screen carries the tree along its axis.
+    // The X arrow, grabbed on its shaft and drawn 300 px across the screen, carries the tree
+    // along its axis by as much as the pointer's ray covers on the arrow's level plane.
     const glm::vec3 before = placed->transform.Position();
-    const glm::vec2 arrow = Seen(gizmo.GetArrow(Axis::X)->transform.Position());
-    Drag(arrow, arrow + glm::vec2(300, 0));
+    const Transform& arrow = gizmo.GetArrow(Axis::X)->transform;
+    const glm::vec3 axis = glm::normalize(arrow.TransformDirection({1, 0, 0}));
+    const glm::vec2 grab = Seen(arrow.TransformPoint({0.7f * ArrangeTemplates::ArrowLength, 0, 0}));
+    const glm::vec2 to = grab + glm::vec2(300, 0);
+    const glm::vec3 centre = gizmo.GetTransform().Position();
+    const float expected = glm::dot(OnLevelPlane(to, centre.y) - OnLevelPlane(grab, centre.y), axis);
+    EXPECT_GT(std::abs(expected), 5.0f) << "the camera stands back from the venue";
+    Drag(grab, to);
     placed = tools->FindObjectTransformOfAID(*tree);
     ASSERT_NE(placed, nullptr);
-    EXPECT_GT(glm::length(placed->transform.Position() - before), 0.1f) << "the drag did not move the tree";
+    EXPECT_NEAR(glm::dot(placed->transform.Position() - before, axis), expected, 0.02f * std::abs(expected));
+    EXPECT_NEAR(placed->transform.Position().y, before.y, 1e-3f) << "an X drag moves along X only";
     const float scale = placed->transform.LocalScale().x;
     Shot("arrange-gizmo");
     TapObject(gizmo.window_hold->FindChild("Scale+"), "Scale+");
@@ -214,12 +239,15 @@ TEST_F(TerrainToolsTest, ATreeAndAFenceArePlacedMovedAndScaledAndTheGroundIsRais
 
     TapNamed("ArrangeBack");
     ASSERT_EQ(HillCreatorManager::cur_view, HCView::COPLEX_PARAMETERS);
+    EXPECT_LT(glm::distance(Camera::Main()->GetTransform().Position(), hillViewEye), 1.0f)
+        << "leaving the terrain screen brings the camera back";
     const TerrainProperties& terrain = HillOpened::current_complex->terrain;
     EXPECT_GT((*terrain.objects_prefabs_params)[*tree].scale.x, scale) << "the scale was not stored";
 
     // The brush held down on the terrain raises it; "SaveTerrain" keeps the change.
     TapNamed("ScreenShaper");
     ASSERT_EQ(HillCreatorManager::cur_view, HCView::TERRAIN_SHAPER);
+    Shot("CanvasShaper_running_portrait", screens);
     for (int i = 0; i < 5; ++i) TapNamed("CanvasShaper/ShaperPanel/Step/Buttons/Value+");
     TapNamed("CanvasShaper/ShaperPanel/Radius/Field");
     Type("80");

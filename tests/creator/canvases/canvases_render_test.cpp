@@ -4,6 +4,9 @@
 // tests/ folder under ctest).
 #include "creator/canvases/canvas_names.h"
 #include "creator/registry/hill_creator_variables_storage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/venue/hill_opened.h"
 #include "tests/creator/canvases/canvas_fixture.h"
@@ -28,6 +31,26 @@ protected:
         ASSERT_NE(renderer, nullptr);
         folder = std::filesystem::current_path() / "creator-screens";
         std::filesystem::create_directories(folder);
+    }
+
+    // The header's title, as drawn, on one line and clear of every button beside it.
+    static void ExpectTitleClearOfItsButtons(const std::string& canvas) {
+        const GameObject* title = GameObject::Find(canvas + "/Header/Title", true);
+        if (!title) title = GameObject::Find(canvas + "/Panel/Header/Title", true);
+        if (!title) return;
+        const auto* text = title->GetComponent<Text>();
+        const auto* rect = title->GetComponent<RectTransform>();
+        const auto corners = rect->GetWorldCorners();
+        const float toScreen = (corners[2].x - corners[0].x) / rect->Size().x;
+        const float middle = (corners[0].x + corners[2].x) / 2;
+        const float half = text->PreferredWidth() * toScreen / 2;
+        EXPECT_LE(text->PreferredWidth(), rect->Size().x) << "the title of " << canvas << " wraps";
+        for (const Transform* sibling : title->Parent()->transform.Children()) {
+            if (!sibling->Owner().GetComponent<Button>()) continue;
+            const auto other = sibling->Owner().GetComponent<RectTransform>()->GetWorldCorners();
+            EXPECT_TRUE(middle + half <= other[0].x || other[2].x <= middle - half)
+                << "the title of " << canvas << " runs under " << sibling->Owner().Name();
+        }
     }
 
     ScreenLook look;
@@ -70,6 +93,7 @@ TEST_P(CanvasesRender, EveryCanvasKeepsItsButtonsOnScreenAndIsWrittenAsPng) {
         for (const char* name : reachable[v])
             ExpectInsideSafeMargin(GameObject::Find(name, true), look.size,
                                    std::string(name) + " on " + CreatorCanvasNames::Canvases[v]);
+        ExpectTitleClearOfItsButtons(CreatorCanvasNames::Canvases[v]);
         ASSERT_TRUE(renderer->Screenshot(folder / (CreatorCanvasNames::Canvases[v] + look.FileSuffix())));
     }
     // The camera pad lies over the hill, never over one of the screen's buttons.

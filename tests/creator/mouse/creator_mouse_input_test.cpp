@@ -159,17 +159,21 @@ TEST_F(ArrangeMouse, GrabbingAnArrowMovesAlongItsAxisOnItsPlane) {
     Press({101, 1});
     Hold({101, 1});
     EXPECT_EQ(Lock(), (Lock2{0, 1}));
-    // The grab point is 5 gizmo units down the X arrow: screen (95, 0) - pointer (101, 1).
-    EXPECT_EQ(mouse->hit_offset_saved, glm::vec3(-6, -1, 0));
+    // The drag ray goes through the pointer itself.
+    EXPECT_EQ(mouse->hit_offset_saved, glm::vec3(0));
     ASSERT_GE(gizmo->calls.size(), 2u);
     EXPECT_EQ(gizmo->calls[0], "arrow 0");
     EXPECT_EQ(gizmo->calls[1], "move 0");
-    EXPECT_NEAR(gizmo->moves.back().x, 95, 1e-3f);
-    EXPECT_NEAR(gizmo->moves.back().y, 40.5f, 1e-3f);  // the plane's top face
-    // An arrow drag keeps its offset however fast the pointer goes.
+    // The grabbed plane point (101, 40.5, 1) keeps its offset from the centre (0, 50, 0): the
+    // first frame asks for the centre itself, so nothing jumps.
+    EXPECT_NEAR(gizmo->moves.back().x, 0, 1e-3f);
+    EXPECT_NEAR(gizmo->moves.back().y, 50, 1e-3f);
+    // 199 px across the screen is 199 m along the axis here, however fast the pointer goes.
     Hold({300, 1}, {199, 0});
-    EXPECT_EQ(mouse->hit_offset_saved, glm::vec3(-6, -1, 0));
-    EXPECT_NEAR(gizmo->moves.back().x, 294, 1e-3f);
+    EXPECT_EQ(mouse->hit_offset_saved, glm::vec3(0));
+    EXPECT_NEAR(gizmo->moves.back().x, 199, 1e-3f);
+    Release({300, 1});
+    EXPECT_FALSE(mouse->arrow_grab) << "the next drag grabs afresh";
 }
 
 TEST_F(ArrangeMouse, CubeDragOffsetDecaysWithPointerSpeed) {

@@ -173,6 +173,25 @@ TEST_F(VenueTerrainTest, EachHillGetsASkirtFromItsTerrainEdgeToItsSlopeSides) {
     Clear(builder);
 }
 
+// The landing slope's profile runs back flat under the in-run from the knoll; the skirt starts
+// at the knoll, so it never roofs the ground under the in-run and cuts through it.
+TEST_F(VenueTerrainTest, TheSkirtStartsAtTheKnollAndLeavesTheGroundUnderTheInRunOpen) {
+    HillComplexManager* builder = Build(0);
+    GameObject* root = HillComplexManager::terrainObject->FindChild("AroundHillParent");
+    ASSERT_NE(root, nullptr);
+    const auto& mesh = root->transform.GetChild(0)->Owner().GetComponent<MeshRenderer>()->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    const SlopeSides sides = Extender::BuiltSlopeSides(true)[0];
+    ASSERT_GE(sides.left.size(), 3u);
+    const glm::vec2 knoll(sides.left[1].x, sides.left[1].z);
+    const glm::vec2 downhill = glm::normalize(glm::vec2(sides.left[2].x, sides.left[2].z) - knoll);
+    // The flat run-in reaches 200 m back; the outline keeps only the cells within one of the knoll.
+    EXPECT_LT(glm::dot(glm::vec2(sides.left[0].x, sides.left[0].z) - knoll, downhill), -100);
+    for (const glm::vec3& v : mesh->Vertices())
+        ASSERT_GE(glm::dot(glm::vec2(v.x, v.z) - knoll, downhill), -static_cast<float>(TMG::GetRs()) - 1e-3f) << v.x;
+    Clear(builder);
+}
+
 TEST_F(VenueTerrainTest, AVenueWithoutTerrainBuildsNone) {
     HillComplexData venue = *ReadBuiltInVenue(48);
     venue.terrain.enabled = 0;
