@@ -54,13 +54,9 @@ GameObject* FreeObjectsGenerator::Generate(const FloatMap&) {
     const int max = ForestSlots::FreeObjectsCountMax();
     const bool playScene = GlobalVariables::IsPlayScene();
     const bool arrange = ArrangeMode && ArrangeMode();
-    // The count limit is a graphics setting for the play scene; the arrange screen edits every
-    // slot, so it builds them all, or a player on the lowest graphics would place objects unseen.
-    const bool limited = !arrange;
     int counted = 0;
-    for (size_t k = 0; k < objectsPrefabs.size() && (!limited || counted < max) &&
-                       k < TerrainPropertiesVariables::objectsPrefabsCount;
-         ++k) {
+    for (size_t k = 0;
+         k < objectsPrefabs.size() && counted < max && k < TerrainPropertiesVariables::objectsPrefabsCount; ++k) {
         if (!objectsPrefabs[k]) continue;
         const PrefabParameters parameters =
             k < objectsPrefabsParams.size() ? objectsPrefabsParams[k] : PrefabParameters{};

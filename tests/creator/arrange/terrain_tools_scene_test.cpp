@@ -182,8 +182,8 @@ protected:
 
 TEST_F(TerrainToolsTest, ATreeAndAFenceArePlacedMovedAndScaledAndTheGroundIsRaised) {
     GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
-    // The lowest graphics allow no free objects in play; the arrange screen still shows them.
-    GlobalVariables::SetSettings(SettingsType::FREEOBJECTS_COUNT_MAX, 0);
+    // The start-up's quality choice; the bare settings show no objects at all.
+    GlobalVariables::SetSettings(SettingsType::FREEOBJECTS_COUNT_MAX, 4);
     const int cid = StoreCreatorVenue(48);
     OpenInCreator(cid, 0);
     TapNamed("ScreenComplex");

@@ -207,19 +207,3 @@ TEST_F(ForestTest, FreeObjectsAreLimitedInThePlaySceneOnlyAndTaggedThroughout) {
     free->Generate(heights);
     EXPECT_TRUE(free->freeObjects.empty());
 }
-
-// The arrange screen shows every filled slot it edits, whatever the graphics limit of play.
-TEST_F(ForestTest, TheArrangeScreenBuildsEveryFilledSlotEvenWithNoObjectsAllowed) {
-    std::vector<TerrainObjectSlot> slots(30, Rock);
-    slots[1] = TerrainProperties::EmptySlot();
-    HillOpened::current_complex->terrain.objects_prefabs = slots;
-    GlobalVariables::SetSettings(SettingsType::FREEOBJECTS_COUNT_MAX, 0);
-    FreeObjectsGenerator::ArrangeMode = [] { return true; };
-    auto* free = GameObject::Create("free")->AddComponent<FreeObjectsGenerator>();
-    free->Generate(heights);
-    EXPECT_EQ(free->freeObjects.size(), 29u);
-    FreeObjectsGenerator::ArrangeMode = [] { return false; };
-    free->Clear();
-    free->Generate(heights);
-    EXPECT_TRUE(free->freeObjects.empty()) << "outside the arrange screen the setting holds";
-}
