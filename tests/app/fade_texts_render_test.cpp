@@ -13,6 +13,7 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/records/hill_data.h"
 #include "tests/support/offscreen_screen.h"
+#include "tests/support/recorded_hill.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "ui/loading/fader_text.h"
@@ -40,19 +41,8 @@ TEST_P(FadeTextsRender, TheHillAheadOnTheCover) {
     InstallFaderDrawer();
     SceneManager::Register(ScenesNumeration::PlayScene, "Play", [](Scene&) {});
 
-    HillData hill;
-    hill.construction.hill_name = "SANKT WENDEL";
-    hill.construction.hill_size = 98;
-    hill.construction.k_point = 90;
-    hill.hill_type = DataModel::HillType::BUILT_IN;
-    hill.CID = 0;
-    hill.HID = 0;
-    GlobalVariables::SetHillGlobalRecord(DataModel::HillType::BUILT_IN, 0, 0, "KAROLINA NOWAK", 101.5f);
-    ProfileLoaded::SJP_default.MSP.name = "ADA";
-    RecordData mine;
-    mine.distance = 96.25f;
-    GlobalVariables::SetHillRecord(DataModel::HillType::BUILT_IN, 0, 0, mine);
-    std::vector<HillData> hills{hill};
+    StoreSanktWendelRecords();
+    std::vector<HillData> hills{SanktWendel()};
     GameModeManager::GameModel = GameModel::Create(GameMode::TRAINING, &hills, std::nullopt);
 
     Initiate::Fade(ScenesNumeration::PlayScene, FaderProperties::slower);
