@@ -17,8 +17,8 @@ std::string Joined(const std::string& caption, const std::string& value) {
     return caption.empty() ? "" : caption + " " + value;
 }
 
-// A title as large as the Part draws it may be wider than a phone held upright; it shrinks to
-// stay inside the screen's 48-unit margins rather than run off both edges.
+// A title at the fade's size (200 px on a 1440 px wide screen) may be wider than a phone held upright;
+// it shrinks to stay inside the screen's 48-unit margins rather than run off both edges.
 float FittedSize(const std::string& text, float size, int screenWidth) {
     TextSettings settings;
     settings.font = Font::Bold();
