@@ -459,6 +459,8 @@ struct GlRenderer::State {
     GLuint shadowFramebuffer = 0;
     int shadowResolution = 0;
     bool shadowsThisFrame = false;
+    // Some overlay of this frame is UI in the world that meets the scene's depth.
+    bool worldUiThisFrame = false;
     glm::mat4 lightMatrix{1.0f};
     GLuint dynamicVao = 0;
     std::array<GLuint, 4> dynamicBuffers{};  // positions, colours, uvs, indices
@@ -634,6 +636,7 @@ struct GlRenderer::State {
     void DrawShadowMap(const Light* light, const Camera* main);
     void DrawCamera(const Camera& camera, const SceneLight& light);
     void DrawOverlays(const std::vector<Overlay>& overlays);
+    void CopyEffectDepth(const CameraTarget& target);
     void ShowFrame();
 
     // The steps of a camera.
@@ -799,6 +802,11 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
     s.ReleaseGone();
     s.EnsureFrame();
     s.ClearFrame();
+    s.worldUiThisFrame = std::any_of(overlays.begin(), overlays.end(), [](const Overlay& overlay) {
+        const auto& commands = overlay.list.Commands();
+        return std::any_of(commands.begin(), commands.end(),
+                           [](const DrawCommand2D& c) { return c.depthTest != DepthComparison::ALWAYS; });
+    });
 
     Light* light = Light::MainLight();
     Camera* main = Camera::Main();
@@ -874,8 +882,21 @@ void GlRenderer::State::DrawCamera(const Camera& camera, const SceneLight& light
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
-    if (target.effects) DrawEffects(camera.effects, target);
+    if (target.effects) {
+        DrawEffects(camera.effects, target);
+        // The passes write colour only; UI in the world needs the scene's depth in the target too.
+        if (worldUiThisFrame) CopyEffectDepth(target);
+    }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::State::CopyEffectDepth(const CameraTarget& target) {
+    const glm::ivec4& v = target.viewport;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, effectSource.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.target.framebuffer);
+    glBlitFramebuffer(0, 0, effectSource.width, effectSource.height, v.x, v.y, v.x + v.z, v.y + v.w,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.target.framebuffer);
 }
 
 // Binds what the camera draws into, limits drawing to its rectangle and clears what it clears.

@@ -69,4 +69,18 @@ TEST_F(WorldCanvasDepth, OutsideTheQuadThePanelShowsEitherWay) {
     EXPECT_LT(side.r, 50);
 }
 
+// A camera with full-screen passes draws its scene off screen first; the panel still meets it.
+TEST_F(WorldCanvasDepth, BehindTheQuadItStaysHiddenUnderTheCamerasPasses) {
+    UiModule::Get();
+    Camera* camera = MakeCamera();
+    camera->effects.pixelation = true;
+    camera->effects.pixelSize = 2;
+    AddQuad({0, 0, 0}, Material::Create("Unlit/Color", {1, 0, 0, 1}));
+    Panel(2);
+    engine->RunFrames(1);
+    const glm::u8vec4 centre = PixelAt(Width / 2, Height / 2);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 50);
+}
+
 }  // namespace
