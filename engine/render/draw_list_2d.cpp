@@ -12,8 +12,9 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
 
 DrawCommand2D& DrawList2D::CommandFor(const Texture* texture) {
     glm::vec4 clip = clipStack.empty() ? glm::vec4(0.0f, 0.0f, -1.0f, -1.0f) : clipStack.back();
-    if (commands.empty() || commands.back().texture != texture || commands.back().clipRect != clip)
-        commands.push_back({texture, clip, static_cast<uint32_t>(indices.size()), 0});
+    if (commands.empty() || commands.back().texture != texture || commands.back().clipRect != clip ||
+        commands.back().depthTest != depthTest)
+        commands.push_back({texture, clip, static_cast<uint32_t>(indices.size()), 0, depthTest});
     return commands.back();
 }
 
@@ -59,4 +60,5 @@ void DrawList2D::Clear() {
     indices.clear();
     commands.clear();
     clipStack.clear();
+    depthTest = DepthComparison::ALWAYS;
 }

@@ -1,9 +1,11 @@
 // DrawList2D: the 2D overlay the UI toolkit and the developer tools fill each frame: textured,
-// coloured triangles in screen pixels ((0, 0) bottom-left) with scissor rectangles. Handed to the
-// renderer with Renderer::SubmitOverlay, which copies it; the textures it names must live until
-// the frame has been drawn. A null texture draws flat colour.
+// coloured triangles in screen pixels ((0, 0) bottom-left) with scissor rectangles; UI placed in
+// the world may test its vertices' depth against the 3D scene drawn before. Handed to the renderer
+// with Renderer::SubmitOverlay, which copies it; the textures it names must live until the frame
+// has been drawn. A null texture draws flat colour.
 #pragma once
 
+#include "engine/render/depth_comparison.h"
 #include "engine/render/texture.h"
 
 #include <glm/glm.hpp>
@@ -15,6 +17,7 @@ struct Vertex2D {
     glm::vec2 position{0.0f};
     glm::vec2 uv{0.0f};
     glm::vec4 color{1.0f};
+    float depth = 0;  // window depth 0 (near) .. 1 (far); read only by depth-tested commands
 };
 
 struct DrawCommand2D {
@@ -23,6 +26,7 @@ struct DrawCommand2D {
     glm::vec4 clipRect{0.0f, 0.0f, -1.0f, -1.0f};
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    DepthComparison depthTest = DepthComparison::ALWAYS;
 };
 
 class DrawList2D {
@@ -40,6 +44,8 @@ public:
     // Clipping nests: a pushed rectangle is cut to the one around it.
     void PushClipRect(const glm::vec4& rect);
     void PopClipRect();
+    // Triangles added from here on meet the scene's depth this way (ALWAYS after Clear).
+    void SetDepthTest(DepthComparison comparison) { depthTest = comparison; }
     void Clear();
 
     bool Empty() const { return indices.empty(); }
@@ -54,4 +60,5 @@ private:
     std::vector<uint32_t> indices;
     std::vector<DrawCommand2D> commands;
     std::vector<glm::vec4> clipStack;
+    DepthComparison depthTest = DepthComparison::ALWAYS;
 };

@@ -140,11 +140,13 @@ const char* OverlayVertexSource = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aDepth;
 uniform mat4 uProjection;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+    gl_Position.z = aDepth * 2.0 - 1.0;
     vUV = aUV;
     vColor = aColor;
 }
@@ -426,6 +428,20 @@ float SourceScale(const CameraEffects& e) {
     return e.pixelation && !e.chunkyTexture ? std::max(e.pixelSize, 1.0f) : 1.0f;
 }
 
+GLenum DepthFunction(DepthComparison comparison) {
+    switch (comparison) {
+    case DepthComparison::NEVER: return GL_NEVER;
+    case DepthComparison::LESS: return GL_LESS;
+    case DepthComparison::EQUAL: return GL_EQUAL;
+    case DepthComparison::LESS_EQUAL: return GL_LEQUAL;
+    case DepthComparison::GREATER: return GL_GREATER;
+    case DepthComparison::NOT_EQUAL: return GL_NOTEQUAL;
+    case DepthComparison::GREATER_EQUAL: return GL_GEQUAL;
+    case DepthComparison::ALWAYS: break;
+    }
+    return GL_ALWAYS;
+}
+
 }  // namespace
 
 struct GlRenderer::State {
@@ -443,6 +459,8 @@ struct GlRenderer::State {
     GLuint shadowFramebuffer = 0;
     int shadowResolution = 0;
     bool shadowsThisFrame = false;
+    // Some overlay of this frame is UI in the world that meets the scene's depth.
+    bool worldUiThisFrame = false;
     glm::mat4 lightMatrix{1.0f};
     GLuint dynamicVao = 0;
     std::array<GLuint, 4> dynamicBuffers{};  // positions, colours, uvs, indices
@@ -618,6 +636,7 @@ struct GlRenderer::State {
     void DrawShadowMap(const Light* light, const Camera* main);
     void DrawCamera(const Camera& camera, const SceneLight& light);
     void DrawOverlays(const std::vector<Overlay>& overlays);
+    void CopyEffectDepth(const CameraTarget& target);
     void ShowFrame();
 
     // The steps of a camera.
@@ -783,6 +802,11 @@ void GlRenderer::Render(const std::vector<Overlay>& overlays) {
     s.ReleaseGone();
     s.EnsureFrame();
     s.ClearFrame();
+    s.worldUiThisFrame = std::any_of(overlays.begin(), overlays.end(), [](const Overlay& overlay) {
+        const auto& commands = overlay.list.Commands();
+        return std::any_of(commands.begin(), commands.end(),
+                           [](const DrawCommand2D& c) { return c.depthTest != DepthComparison::ALWAYS; });
+    });
 
     Light* light = Light::MainLight();
     Camera* main = Camera::Main();
@@ -858,8 +882,21 @@ void GlRenderer::State::DrawCamera(const Camera& camera, const SceneLight& light
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
-    if (target.effects) DrawEffects(camera.effects, target);
+    if (target.effects) {
+        DrawEffects(camera.effects, target);
+        // The passes write colour only; UI in the world needs the scene's depth in the target too.
+        if (worldUiThisFrame) CopyEffectDepth(target);
+    }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::State::CopyEffectDepth(const CameraTarget& target) {
+    const glm::ivec4& v = target.viewport;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, effectSource.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.target.framebuffer);
+    glBlitFramebuffer(0, 0, effectSource.width, effectSource.height, v.x, v.y, v.x + v.z, v.y + v.w,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.target.framebuffer);
 }
 
 // Binds what the camera draws into, limits drawing to its rectangle and clears what it clears.
@@ -1059,7 +1096,8 @@ void GlRenderer::State::DrawEffects(const CameraEffects& e, const CameraTarget& 
     stats.drawCalls++;
 }
 
-// Overlays, in sort order, over everything; each over its camera's rectangle, or the whole frame.
+// Overlays, in sort order, over everything but what stands in front of UI placed in the world;
+// each over its camera's rectangle, or the whole frame.
 void GlRenderer::State::DrawOverlays(const std::vector<Overlay>& overlays) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -1103,6 +1141,9 @@ void GlRenderer::State::UploadOverlay(const DrawList2D& list) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
                           reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, depth)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayBuffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)),
                  list.Indices().data(), GL_STREAM_DRAW);
@@ -1120,12 +1161,20 @@ void GlRenderer::State::DrawOverlayCommands(const DrawList2D& list, glm::ivec4 a
         int y1 = std::min(area.y + area.w, static_cast<int>(std::ceil(clip.y + clip.w)));
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(x0, y0, x1 - x0, y1 - y0);
+        // World-space UI meets the depth the cameras left in the target; it never writes it.
+        if (command.depthTest == DepthComparison::ALWAYS) {
+            glDisable(GL_DEPTH_TEST);
+        } else {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(DepthFunction(command.depthTest));
+        }
         BindTexture(command.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
         stats.drawCalls++;
         stats.triangles += static_cast<int>(command.indexCount / 3);
     }
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -13,11 +13,13 @@
 // An unknown name is logged and drawn as "Unlit/Color".
 #pragma once
 
+#include "engine/render/depth_comparison.h"
 #include "engine/render/texture.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +54,10 @@ public:
     std::shared_ptr<Texture> mainTexture;
     glm::vec2 mainTextureOffset{0.0f};
     glm::vec2 mainTextureScale{1.0f};
+    // The UI shaders' z-test: how a UI graphic drawn with this material meets the 3D scene's
+    // depth. Unset, its canvas decides: a screen canvas draws over everything, a world canvas is
+    // hidden behind what stands in front of it.
+    std::optional<DepthComparison> uiDepthTest;
 
     int RenderQueueValue() const { return renderQueue; }
     void SetRenderQueue(int queue) { renderQueue = queue; }

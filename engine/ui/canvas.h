@@ -3,7 +3,8 @@
 // canvas covers the screen; its rectangle is the screen divided by the scaler's factor, so its
 // units map to pixels through the canvas's own scale. A camera canvas is laid out the same way and
 // drawn with its camera (a 3D preview can sit between its elements); a world canvas is a rectangle
-// in the 3D world.
+// in the 3D world, hidden behind what stands in front of it unless its graphics' materials give
+// another z-test.
 #pragma once
 
 #include "engine/core/component.h"

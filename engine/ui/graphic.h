@@ -5,15 +5,18 @@
 
 #include "engine/core/component.h"
 
+#include "engine/render/depth_comparison.h"
 #include "engine/ui/ui_tree.h"
 
 #include <glm/glm.hpp>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class Canvas;
 class Font;
+class Material;
 class RectTransform;
 class Texture;
 
@@ -26,6 +29,9 @@ struct UiQuad {
     const Texture* texture = nullptr;  // null: plain colour
     Font* font = nullptr;              // set: sample this font's glyph atlas instead
     int clip = -1;                     // index into UiMesh::clips
+    // Set for UI in the world: each corner's window depth and how it meets the scene's.
+    std::array<float, 4> depth{};
+    DepthComparison depthTest = DepthComparison::ALWAYS;
 };
 
 struct UiMesh {
@@ -57,12 +63,21 @@ public:
     glm::vec4 Tint() const { return tint; }
     void SetTint(glm::vec4 value) { tint = value; }
 
+    // The material it draws with: the one set, else the shared default of its kind (null for a
+    // kind without one). The UI draws with the graphic's own colour and texture; the material
+    // gives how UI in the world meets the scene's depth.
+    std::shared_ptr<const Material> GetMaterial() const { return material ? material : DefaultMaterial(); }
+    void SetMaterial(std::shared_ptr<const Material> value) { material = std::move(value); }
+    // What this kind of graphic is called in reports ("Image", "Text").
+    virtual const char* KindName() const = 0;
+
     RectTransform& Rect() const;
     Canvas* GetCanvas() const;
     // Adds this graphic's geometry; the canvas calls it in hierarchy order.
     virtual void Populate(const UiDrawContext& context) = 0;
 
 protected:
+    virtual std::shared_ptr<const Material> DefaultMaterial() const { return nullptr; }
     glm::vec4 DrawColor(const UiDrawContext& context) const;
     void AddRect(const UiDrawContext& context, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                  glm::vec4 color, const Texture* texture, Font* font = nullptr) const;
@@ -70,4 +85,5 @@ protected:
 private:
     glm::vec4 color{1.0f};
     glm::vec4 tint{1.0f};
+    std::shared_ptr<const Material> material;
 };

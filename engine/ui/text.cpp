@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 
@@ -84,4 +85,9 @@ void Text::Populate(const UiDrawContext& context) {
         const glm::vec2 uvMax{float(q.atlasPosition.x + q.atlasSize.x), float(q.atlasPosition.y)};
         AddRect(context, origin + q.min, origin + q.max, uvMin, uvMax, c, nullptr, q.font);
     }
+}
+
+std::shared_ptr<const Material> Text::DefaultMaterial() const {
+    static const std::shared_ptr<const Material> shared = Material::Create("UI/Text");
+    return shared;
 }

@@ -34,9 +34,13 @@ public:
     TextSettings Settings(float pixelsPerUnit = 1) const;
 
     void Populate(const UiDrawContext& context) override;
+    const char* KindName() const override { return "Text"; }
 
     static void SetDefaultSprites(std::vector<std::string> resourcePaths);
     static const std::vector<std::string>& DefaultSprites();
+
+protected:
+    std::shared_ptr<const Material> DefaultMaterial() const override;
 
 private:
     const TextBlock& Layout(const TextSettings& settings);

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/text_overlay.h"
 #include "engine/ui/ui_texture_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,12 +22,26 @@ float PixelsPerUnit(const glm::mat4& toScreen) {
     return std::max(x, y);
 }
 
+// UI in the world stands in it: hidden behind what is nearer, unless its material says otherwise.
+DepthComparison WorldDepthTest(const Graphic& graphic) {
+    const std::shared_ptr<const Material> material = graphic.GetMaterial();
+    return material && material->uiDepthTest ? *material->uiDepthTest : DepthComparison::LESS_EQUAL;
+}
+
+// A world point's depth in the camera's depth buffer, 0 at the near plane and 1 at the far one.
+float WindowDepth(const glm::mat4& viewProjection, const glm::vec3& world) {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1);
+    if (clip.w <= 1e-6f) return 1;
+    return std::clamp(clip.z / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 void BuildCanvasMesh(Canvas& canvas, UiMesh& mesh) {
     const bool world = canvas.renderMode == RenderMode::WORLD_SPACE;
     const Camera* camera = canvas.worldCamera ? canvas.worldCamera : (world ? Camera::Main() : nullptr);
     if (world && !camera) return;
+    const glm::mat4 viewProjection = world ? camera->ProjectionMatrix() * camera->ViewMatrix() : glm::mat4(1.0f);
     WalkCanvas(canvas, [&](const UiVisit& v) {
         UiDrawContext context;
         context.mesh = &mesh;
@@ -53,9 +69,16 @@ void BuildCanvasMesh(Canvas& canvas, UiMesh& mesh) {
         v.graphic->Populate(context);
         if (!world) return;
         // A world canvas is seen through its camera; its quads land where the camera shows them.
-        for (size_t i = first; i < mesh.quads.size(); ++i)
-            for (glm::vec2& corner : mesh.quads[i].corners)
-                corner = glm::vec2(camera->WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(corner, 0, 1))));
+        const DepthComparison depthTest = WorldDepthTest(*v.graphic);
+        for (size_t i = first; i < mesh.quads.size(); ++i) {
+            UiQuad& q = mesh.quads[i];
+            q.depthTest = depthTest;
+            for (size_t k = 0; k < q.corners.size(); ++k) {
+                const glm::vec3 point(toWorld * glm::vec4(q.corners[k], 0, 1));
+                q.corners[k] = glm::vec2(camera->WorldToScreenPoint(point));
+                q.depth[k] = WindowDepth(viewProjection, point);
+            }
+        }
     });
 }
 
@@ -78,10 +101,11 @@ void AppendMesh(const UiMesh& mesh, DrawList2D& list, UiTextureCache& textures) 
             uvMin /= atlasSize;
             uvMax /= atlasSize;
         }
-        const Vertex2D bottomLeft{q.corners[0], uvMin, q.color};
-        const Vertex2D bottomRight{q.corners[3], {uvMax.x, uvMin.y}, q.color};
-        const Vertex2D topRight{q.corners[2], uvMax, q.color};
-        const Vertex2D topLeft{q.corners[1], {uvMin.x, uvMax.y}, q.color};
+        list.SetDepthTest(q.depthTest);
+        const Vertex2D bottomLeft{q.corners[0], uvMin, q.color, q.depth[0]};
+        const Vertex2D bottomRight{q.corners[3], {uvMax.x, uvMin.y}, q.color, q.depth[3]};
+        const Vertex2D topRight{q.corners[2], uvMax, q.color, q.depth[2]};
+        const Vertex2D topLeft{q.corners[1], {uvMin.x, uvMax.y}, q.color, q.depth[1]};
         list.AddQuad(bottomLeft, bottomRight, topRight, topLeft, texture);
     }
     if (currentClip >= 0) list.PopClipRect();

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_image.h"
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
@@ -21,4 +22,9 @@ void UiImage::SetTexture(std::shared_ptr<Texture> newTexture) {
 void UiImage::Populate(const UiDrawContext& context) {
     const UiRect r = Rect().Rect();
     AddRect(context, r.min, r.Max(), glm::vec2(0), glm::vec2(1), DrawColor(context), texture.get());
+}
+
+std::shared_ptr<const Material> UiImage::DefaultMaterial() const {
+    static const std::shared_ptr<const Material> shared = Material::Create("UI/Default");
+    return shared;
 }

@@ -18,9 +18,13 @@ public:
     const Texture* GetTexture() const { return texture.get(); }
 
     void Populate(const UiDrawContext& context) override;
+    const char* KindName() const override { return "Image"; }
 
     // Loaded once per path and kept while the engine runs; null when missing.
     static std::shared_ptr<Texture> LoadSprite(std::string_view resourcePath);
+
+protected:
+    std::shared_ptr<const Material> DefaultMaterial() const override;
 
 private:
     std::string sprite;

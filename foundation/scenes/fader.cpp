@@ -116,7 +116,7 @@ void Fader::Update() {
 }
 
 void Fader::LateUpdate() {
-    if (drawer) drawer(Overlay());
+    if (drawer) drawer(*this, Overlay());
 }
 
 FaderOverlay Fader::Overlay() const {

@@ -28,7 +28,9 @@ public:
         FADE_OUT_BLACK_PHASE2 = 4,
         DESTROY = 5
     };
-    using OverlayDrawer = std::function<void(const FaderOverlay&)>;
+    // Called every frame with the fader and what it covers; the drawer may also add what the fade
+    // shows over its cover.
+    using OverlayDrawer = std::function<void(Fader&, const FaderOverlay&)>;
 
     int fadeScene = 0;
     float fadeDamp = 0;

@@ -5,6 +5,25 @@
 #include "engine/ui/ui_animator.h"
 #include "presentation/sound/jukebox.h"
 
+namespace {
+
+UiAnimationState Squeeze(const char* name, float from, float to, float seconds) {
+    UiAnimationTrack scale{"", UiAnimatedProperty::SCALE, {{0, glm::vec3(from)}, {seconds, glm::vec3(to)}}};
+    return {name, seconds, false, {scale}};
+}
+
+}  // namespace
+
+ButtonControl* ButtonControl::Equip(GameObject& button) {
+    auto* animator = button.GetComponent<UiAnimator>();
+    if (!animator) animator = button.AddComponent<UiAnimator>();
+    // Real time, so that a paused game's buttons still answer the finger.
+    animator->unscaledTime = true;
+    animator->AddState(Squeeze("ClickOn", 1, PressedScale, 0.08f));
+    animator->AddState(Squeeze("ClickOff", PressedScale, 1, 0.12f));
+    return button.AddComponent<ButtonControl>();
+}
+
 void ButtonControl::Start() {
     clicked = false;
     isActive = true;

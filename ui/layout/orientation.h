@@ -1,4 +1,4 @@
-// Area ui/layout: fitting the screens to the screen's shape in portrait and landscape.
+// Area ui/layout: fitting the screens to the screen's shape in portrait and landscape, and world UI drawn on top.
 // Orientation: the persistent layout service on "CanvasOrientationCheck". Every layout is authored
 // for a reference width of 1080 units; the service re-fits lists, canvas scalers, the HUD and the
 // split screens after every scene load and 0.25 s after the screen's size last changed, so that a

@@ -1,6 +1,7 @@
 // FaderText: the texts drawn over the screen fade (a title, its description and the records of the
 // hill ahead), fading with the fade through ChangeTextAplha. Drawn every frame with the overlay
-// labels; at alpha 0 they are invisible.
+// labels; at alpha 0 they are invisible. The fade into the play scene carries one, filled from
+// the current game (see app/fader_drawer.cpp).
 #pragma once
 
 #include "engine/core/component.h"
@@ -8,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FaderText : public Component {
@@ -26,6 +28,9 @@ public:
                            float globalRecordLength, std::string globalRecord, std::string _alternativeTitle,
                            std::string localRecord);
     void ChangeTextAplha(float value) { alphaText = value; }
+    // The game about to be played: the special mode's title or else the hill's name, the hill's
+    // size and K point, and the records the loading card shows. Nothing without a valid game.
+    void SetTextsOfTheCurrentGame(std::string_view alternativeTitleOfTheFade);
 
     struct Line {
         std::string text;

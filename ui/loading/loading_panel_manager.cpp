@@ -23,11 +23,9 @@ void Tint(GameObject& panel, const char* path, uint32_t packed) {
         image->SetColor(ColorsLibrary::FromPacked(packed));
 }
 
-struct Rows {
-    std::string caption1, value1, caption2, value2, title;
-};
+}  // namespace
 
-Rows RowsFor(const GameModel& game, const HillData& hill) {
+LoadingPanelManager::Rows LoadingPanelManager::RowsFor(const GameModel& game, const HillData& hill) {
     Rows rows;
     switch (game.GetCurrentGameMode()) {
     // The custom tournament's own name comes with the online services; until then its mode's word.
@@ -38,16 +36,18 @@ Rows RowsFor(const GameModel& game, const HillData& hill) {
     const RecordData local = GlobalVariables::GetHillRecordData(hill.hill_type, hill.CID, hill.HID);
     if (hill.hill_type == DataModel::HillType::BUILT_IN) {
         const RecordData global = GlobalVariables::GetHillGlobalRecord(hill.hill_type, hill.CID, hill.HID);
-        if (global.distance > 1)
-            rows.caption1 = LoadingPanelManager::GRTD, rows.value1 = LoadingPanelManager::RecordLine(global);
+        if (global.distance > 1) rows.caption1 = GRTD, rows.value1 = RecordLine(global), rows.global = global;
     }
     if ((hill.hill_type == DataModel::HillType::BUILT_IN || hill.hill_type == DataModel::HillType::CREATOR) &&
         local.distance > 1)
-        rows.caption2 = LoadingPanelManager::LRTD, rows.value2 = LoadingPanelManager::RecordLine(local);
+        rows.caption2 = LRTD, rows.value2 = RecordLine(local);
     return rows;
 }
 
-}  // namespace
+const HillData* LoadingPanelManager::CurrentHill(const GameModel*& game) {
+    game = GameModeManager::GameModel.get();
+    return game && game->IsValidGameMode() ? game->GetCurrentHill() : nullptr;
+}
 
 std::string LoadingPanelManager::RecordLine(const RecordData& record) {
     return record.name + " (" + FormatFixed(record.distance, 2) + " m)";
@@ -70,8 +70,8 @@ void LoadingPanelManager::SetColors() {
 }
 
 void LoadingPanelManager::Fill() {
-    const GameModel* game = GameModeManager::GameModel.get();
-    const HillData* hill = game && game->IsValidGameMode() ? game->GetCurrentHill() : nullptr;
+    const GameModel* game = nullptr;
+    const HillData* hill = CurrentHill(game);
     if (!hill) {
         SetData(nullptr, "", "", "", "", "");
         return;

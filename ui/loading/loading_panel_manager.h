@@ -5,12 +5,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/player/record_data.h"
 
 #include <string>
 #include <string_view>
 
+class GameModel;
 struct HillData;
-struct RecordData;
 
 class LoadingPanelManager : public Component {
 public:
@@ -26,6 +27,16 @@ public:
 
     // "<name> (<distance with two decimals> m)".
     static std::string RecordLine(const RecordData& record);
+
+    // What the card says of a game on a hill: a title for the special modes, else the global
+    // record (row 1, built-in hills) and the player's own (row 2), each only past 1 m.
+    struct Rows {
+        std::string caption1, value1, caption2, value2, title;
+        RecordData global;  // the record of row 1, when it shows
+    };
+    static Rows RowsFor(const GameModel& game, const HillData& hill);
+    // The current game and its hill, or null when there is no valid game or hill.
+    static const HillData* CurrentHill(const GameModel*& game);
 
 private:
     void SetColors();

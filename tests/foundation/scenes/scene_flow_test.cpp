@@ -236,7 +236,7 @@ TEST_F(SceneFlowTest, BlinkCoversAtOnceAndUncoversSlowlyWithoutAChange) {
     engine.RunFrames(2);
     Initiate::FadeBlinkOnly();
     std::vector<FaderOverlay> drawn;
-    Fader::SetOverlayDrawer([&](const FaderOverlay& o) { drawn.push_back(o); });
+    Fader::SetOverlayDrawer([&](Fader&, const FaderOverlay& o) { drawn.push_back(o); });
     int frames = RunUntilNoFader();
     Fader::SetOverlayDrawer(nullptr);
     EXPECT_TRUE(SceneQueue::IsScene(7));

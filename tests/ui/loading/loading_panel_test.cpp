@@ -9,6 +9,7 @@
 #include "foundation/player/record_data.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/records/hill_data.h"
+#include "tests/support/recorded_hill.h"
 #include "tests/support/store_fixture.h"
 #include "ui/loading/loading_progress.h"
 #include "ui/loading/loading_screen_template.h"
@@ -41,12 +42,7 @@ protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
         UiModule::Get();
-        hill.construction.hill_name = "SANKT WENDEL";
-        hill.construction.hill_size = 98;
-        hill.construction.k_point = 90;
-        hill.hill_type = DataModel::HillType::BUILT_IN;
-        hill.CID = 0;
-        hill.HID = 0;
+        hill = SanktWendel();
     }
     void Play(GameMode mode) {
         std::vector<HillData> hills{hill};

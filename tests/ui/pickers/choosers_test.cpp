@@ -1,5 +1,7 @@
 // The radio group, the lit row and the check boxes of list rows.
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_module.h"
@@ -96,6 +98,21 @@ TEST_F(ChoosersTest, TheOldHillPickersCountAsChosenOnceStarted) {
     engine->RunFrame();
     EXPECT_EQ(first->type, Picker::PickType::FUNCTION);
     EXPECT_TRUE(Picker::AreAllSelected());
+}
+
+TEST_F(ChoosersTest, TheOldPickersClickReceiverReportsATapWithTheObjectAndItsRoot) {
+    engine->AddModule<InputModule>();
+    Screen::SetSize(1080, 1920);
+    UiNode hill = canvas.Image("HillA").Size(400, 300);
+    hill.Object()->AddComponent<Picker>();
+    hill.Object()->AddComponent<clickUI>();
+    engine->RunFrame();
+    LogCapture log;
+    Input::InjectTouch(0, TouchPhase::BEGAN, {540, 960});
+    engine->RunFrame();
+    Input::InjectTouch(0, TouchPhase::ENDED, {540, 960});
+    engine->RunFrames(2);
+    EXPECT_TRUE(log.HasLine("CLICKED: HillA ROOT: Canvas"));
 }
 
 }  // namespace

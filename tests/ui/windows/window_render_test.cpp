@@ -19,6 +19,7 @@
 #include "hill/records/hill_data.h"
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/offscreen_screen.h"
+#include "tests/support/recorded_hill.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "ui/banners/banner_template.h"
@@ -138,20 +139,8 @@ TEST_P(ScreensRender, TheListNameWindowOverAScreen) {
 
 TEST_P(ScreensRender, TheLoadingScreen) {
     FlagsLoader::Load();
-    HillData hill;
-    hill.construction.hill_name = "SANKT WENDEL";
-    hill.construction.hill_size = 98;
-    hill.construction.k_point = 90;
-    hill.construction.location = DataModel::Countries::AUSTRIA;
-    hill.hill_type = DataModel::HillType::BUILT_IN;
-    hill.CID = 0;
-    hill.HID = 0;
-    GlobalVariables::SetHillGlobalRecord(DataModel::HillType::BUILT_IN, 0, 0, "KAROLINA NOWAK", 101.5f);
-    ProfileLoaded::SJP_default.MSP.name = "ADA";
-    RecordData mine;
-    mine.distance = 96.25f;
-    GlobalVariables::SetHillRecord(DataModel::HillType::BUILT_IN, 0, 0, mine);
-    std::vector<HillData> hills{hill};
+    StoreSanktWendelRecords();
+    std::vector<HillData> hills{SanktWendel()};
     GameModeManager::GameModel = GameModel::Create(GameMode::TRAINING, &hills, std::nullopt);
     GameObject* screen = BuildLoadingScreen(nullptr);
     engine->RunFrames(3);
