@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
+#include "ui/layout/world_space_overlay_ui.h"
 
 #include <string>
 #include <vector>
@@ -119,6 +120,8 @@ void BuildWindow(GameObject& root) {
     UiNode canvas(GameObject::Create("Canvas", offset));
     canvas.Object()->AddComponent<RectTransform>();
     canvas.Object()->AddComponent<Canvas>()->renderMode = RenderMode::WORLD_SPACE;
+    // The window stands among the venue's objects and must stay readable in front of them.
+    canvas.Object()->AddComponent<WorldSpaceOverlayUI>();
     canvas.Pivot({0, 0}).Size(ArrangeObjectArrowsManager::EditWindowSize.x,
                               ArrangeObjectArrowsManager::EditWindowSize.y);
     canvas.Object()->transform.SetLocalScale(glm::vec3(WindowUnit));
