@@ -3,7 +3,10 @@
 // - headless, with the cameras (the rig, its camera control and the camera panel) and with their
 //   objects switched off: the difference is what the cameras cost each frame (target < 0.5 ms);
 // - drawn at 1080 x 1920 by the real renderer on SDL's offscreen driver (target < 33 ms). Reading
-//   one pixel back makes each measured frame wait until its picture is finished.
+//   one pixel back makes each measured frame wait until its picture is finished. Mesa's software
+//   rasteriser works on as many threads as it is given, so it is given a fixed number, and the CPU
+//   column sums every thread of the process: the figure is the work a frame takes, the same on
+//   any machine, while the wall time also shows how busy the machine was.
 #include "app/process_state.h"
 #include "app/scenes/register_scenes.h"
 #include "engine/audio/audio_module.h"
@@ -48,6 +51,8 @@ public:
         engine = std::make_unique<Engine>();
         if (drawn) {
             setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            // Read once, when the first context is made.
+            setenv("LP_NUM_THREADS", "8", 1);
             Window* window = engine->AddModule<Window>(WindowOptions{"bench", 1080, 1920, false, true});
             engine->AddModule<InputModule>();
             ready = engine->AddModule<GlRenderer>(*window)->Ready();
@@ -128,6 +133,7 @@ BENCHMARK(BM_PlaySceneFrame1080x1920)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Iterations(60);
 
 }  // namespace

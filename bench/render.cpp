@@ -1,6 +1,8 @@
 // One 1080 x 1920 frame of a 200,000-triangle lit scene on the real GLES renderer (SDL's
-// offscreen driver), with and without the shadow map and the pixelation pass. Reading one pixel
-// back makes each measured frame wait until the GPU has finished it.
+// offscreen driver), with and without the shadow map and the pixelation pass, every triangle in
+// view (the counter says how many were drawn). Reading one pixel back makes each measured frame
+// wait until the GPU has finished it. Mesa's software rasteriser is given a fixed number of
+// threads and the CPU column sums all of them, so the figure means the same on any machine.
 #include "app/process_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -43,6 +45,8 @@ std::shared_ptr<Mesh> Terrain(int across, int along, float size) {
 
 void RenderScene(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Read once, when the first context is made.
+    setenv("LP_NUM_THREADS", "8", 1);
     bool shadows = state.range(0) != 0;
     bool pixelation = state.range(1) != 0;
     ResetProcessState();
@@ -54,13 +58,14 @@ void RenderScene(benchmark::State& state) {
         return;
     }
     RenderSettings::fog = true;
-    RenderSettings::fogEndDistance = 150.0f;
-    RenderSettings::shadowDistance = shadows ? 100.0f : 0.0f;
+    RenderSettings::fogEndDistance = 400.0f;
+    RenderSettings::shadowDistance = shadows ? 250.0f : 0.0f;
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform.SetPosition({50.0f, 25.0f, -20.0f});
-    cameraObject->transform.SetEulerAngles({30.0f, 0.0f, 0.0f});
+    // Straight down from high enough that the 100 m square fits the portrait frame's width.
+    cameraObject->transform.SetPosition({50.0f, 160.0f, 50.0f});
+    cameraObject->transform.SetEulerAngles({90.0f, 0.0f, 0.0f});
     Camera* camera = cameraObject->AddComponent<Camera>();
     camera->effects.pixelation = pixelation;
     camera->effects.pixelSize = 4.0f;
@@ -91,6 +96,7 @@ BENCHMARK(RenderScene)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -65,13 +65,9 @@ uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uFogMode;
 uniform float uFogDensity;
-uniform int uShadowOn;
-uniform int uSoftShadows;
 uniform vec2 uShadowTexel;
 in vec3 vNormal;
 in vec4 vColor;
@@ -81,14 +77,21 @@ in vec4 vLightPosition;
 out vec4 fragColor;
 
 float ShadowFactor() {
+#ifdef SHADOWED
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-    if (uSoftShadows == 0) return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+#ifdef SOFT_SHADOWS
     float sum = 0.0;
     for (int y = -1; y <= 1; y += 2)
         for (int x = -1; x <= 1; x += 2)
             sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.5 * uShadowTexel, p.z - 0.0015));
     return sum * 0.25;
+#else
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+#endif
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
@@ -106,20 +109,21 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, -uLightDirection), 0.0);
-    float shadow = uShadowOn != 0 ? ShadowFactor() : 1.0;
-    c.rgb *= uAmbient + uLightColor * diffuse * shadow;
+    c.rgb *= uAmbient + uLightColor * diffuse * ShadowFactor();
 #endif
-#ifdef SHADOW_ONLY
-    if (uShadowOn != 0) c.rgb *= mix(uAmbient, vec3(1.0), ShadowFactor());
+#if defined(SHADOW_ONLY) && defined(SHADOWED)
+    c.rgb *= mix(uAmbient, vec3(1.0), ShadowFactor());
 #endif
-#ifdef FOGGED
-    if (uFogOn != 0) {
-        // The share of the surface's own colour that reaches the camera through the fog.
-        float f = (uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4);
-        if (uFogMode == 2) f = exp(-uFogDensity * vDepth);
-        if (uFogMode == 3) f = exp(-(uFogDensity * vDepth) * (uFogDensity * vDepth));
-        c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
-    }
+#if defined(FOGGED) && defined(FOG_MODE)
+    // The share of the surface's own colour that reaches the camera through the fog.
+#if FOG_MODE == 2
+    float f = exp(-uFogDensity * vDepth);
+#elif FOG_MODE == 3
+    float f = exp(-(uFogDensity * vDepth) * (uFogDensity * vDepth));
+#else
+    float f = (uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4);
+#endif
+    c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
 #endif
     fragColor = c;
 }
@@ -179,16 +183,16 @@ uniform float uPixelSize;
 uniform int uDitherLevels;
 uniform float uGrain;
 uniform float uSeed;
-uniform int uChunky;
 uniform sampler2D uSprite;
 uniform vec2 uSpriteSize;
 uniform vec4 uChunkyColor;
 out vec4 fragColor;
 
+// The 4 x 4 ordered-dither threshold: the bits of (x ^ y, y) interleaved and reversed.
 float Bayer4(ivec2 p) {
-    int index = (p.x & 3) + (p.y & 3) * 4;
-    int table[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
-    return (float(table[index]) + 0.5) / 16.0;
+    int a = (p.x ^ p.y) & 3, y = p.y & 3;
+    int index = ((a & 1) << 3) | ((y & 1) << 2) | (a & 2) | ((y & 2) >> 1);
+    return (float(index) + 0.5) / 16.0;
 }
 
 float Hash(vec2 p) {
@@ -200,16 +204,25 @@ float Hash(vec2 p) {
 void main() {
     vec2 pixel = gl_FragCoord.xy - uOrigin;
     vec2 source = pixel;
-    vec2 block = uChunky != 0 ? uSpriteSize : vec2(uPixelSize);
-    if (uChunky != 0 || uPixelSize > 1.0) source = (floor(pixel / block) + 0.5) * block;
+#if defined(CHUNKY)
+    vec2 block = uSpriteSize;
+    source = (floor(pixel / block) + 0.5) * block;
+#elif defined(BLOCKS)
+    vec2 block = vec2(uPixelSize);
+    source = (floor(pixel / block) + 0.5) * block;
+#endif
     ivec2 texel = clamp(ivec2(source / uSourceScale), ivec2(0), ivec2(uSourceSize) - 1);
     vec4 c = texelFetch(uSource, texel, 0);
-    if (uChunky != 0) c *= texture(uSprite, fract(pixel / block)) * uChunkyColor;
-    if (uDitherLevels > 1) {
-        float steps = float(uDitherLevels - 1);
-        c.rgb = floor(c.rgb * steps + Bayer4(ivec2(pixel))) / steps;
-    }
-    if (uGrain > 0.0) c.rgb += (Hash(pixel) * 2.0 - 1.0) * uGrain;
+#ifdef CHUNKY
+    c *= texture(uSprite, fract(pixel / block)) * uChunkyColor;
+#endif
+#ifdef DITHER
+    float steps = float(uDitherLevels - 1);
+    c.rgb = floor(c.rgb * steps + Bayer4(ivec2(pixel))) / steps;
+#endif
+#ifdef GRAIN
+    c.rgb += (Hash(pixel) * 2.0 - 1.0) * uGrain;
+#endif
     fragColor = vec4(clamp(c.rgb, 0.0, 1.0), c.a);
 }
 )";
@@ -289,6 +302,38 @@ std::string DefinesFor(ShaderKind kind) {
     case ShaderKind::UNLIT_SHADOW_RECEIVE: return "#define SHADOW_ONLY\n#define FOGGED\n";
     }
     return "";
+}
+
+// The software rasteriser runs both sides of a branch for every pixel, so what is the same for a
+// whole draw (shadows, the fog's formula, the effects a camera has) is built into a program of
+// its own instead of being switched by uniforms.
+enum class ShadowSampling { NONE, ONE_SAMPLE, FILTERED };
+
+struct SceneVariant {
+    ShaderKind kind = ShaderKind::UNLIT_COLOR;
+    ShadowSampling shadows = ShadowSampling::NONE;
+    int fogMode = 0;  // a FogMode, or 0 without fog
+    auto operator<=>(const SceneVariant&) const = default;
+};
+
+std::string DefinesFor(const SceneVariant& v) {
+    std::string defines = DefinesFor(v.kind);
+    if (v.shadows != ShadowSampling::NONE) defines += "#define SHADOWED\n";
+    if (v.shadows == ShadowSampling::FILTERED) defines += "#define SOFT_SHADOWS\n";
+    if (v.fogMode != 0) defines += "#define FOG_MODE " + std::to_string(v.fogMode) + "\n";
+    return defines;
+}
+
+// The effects a camera's pass applies, one bit each.
+enum PassFeature : unsigned { BLOCKS = 1, CHUNKY = 2, DITHER = 4, GRAIN = 8 };
+
+std::string DefinesForPass(unsigned features) {
+    std::string defines;
+    if (features & BLOCKS) defines += "#define BLOCKS\n";
+    if (features & CHUNKY) defines += "#define CHUNKY\n";
+    if (features & DITHER) defines += "#define DITHER\n";
+    if (features & GRAIN) defines += "#define GRAIN\n";
+    return defines;
 }
 
 // ---- GPU copies of meshes and textures --------------------------------------------------------
@@ -446,10 +491,10 @@ GLenum DepthFunction(DepthComparison comparison) {
 
 struct GlRenderer::State {
     bool ready = false;
-    std::map<ShaderKind, Program> scenePrograms;
+    std::map<SceneVariant, Program> scenePrograms;
     Program depthProgram;
     Program overlayProgram;
-    Program passProgram;
+    std::map<unsigned, Program> passPrograms;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     GLuint whiteTexture = 0;
@@ -471,12 +516,29 @@ struct GlRenderer::State {
     std::shared_ptr<Material> defaultTransparent = Material::Create("Unlit/Transparent");
     std::vector<DynamicGeometry> dynamicPool;
 
-    Program& SceneProgram(ShaderKind kind) {
-        auto it = scenePrograms.find(kind);
+    Program& SceneProgram(const SceneVariant& variant) {
+        auto it = scenePrograms.find(variant);
         if (it != scenePrograms.end()) return it->second;
         Program program;
-        program.id = LinkProgram(DefinesFor(kind), SceneVertexSource, SceneFragmentSource);
-        return scenePrograms.emplace(kind, std::move(program)).first->second;
+        program.id = LinkProgram(DefinesFor(variant), SceneVertexSource, SceneFragmentSource);
+        return scenePrograms.emplace(variant, std::move(program)).first->second;
+    }
+
+    Program& PassProgram(unsigned features) {
+        auto it = passPrograms.find(features);
+        if (it != passPrograms.end()) return it->second;
+        Program program;
+        program.id = LinkProgram(DefinesForPass(features), PassVertexSource, PassFragmentSource);
+        return passPrograms.emplace(features, std::move(program)).first->second;
+    }
+
+    // What this frame's fog and shadows make of an item's program.
+    SceneVariant VariantFor(const DrawItem& item, const SceneLight& light) const {
+        SceneVariant variant{item.material->Kind()};
+        if (shadowsThisFrame && item.receiveShadows)
+            variant.shadows = light.softShadows ? ShadowSampling::FILTERED : ShadowSampling::ONE_SAMPLE;
+        if (RenderSettings::fog) variant.fogMode = static_cast<int>(RenderSettings::fogMode);
+        return variant;
     }
 
     void ReleaseGone() {
@@ -661,13 +723,17 @@ GlRenderer::GlRenderer(Window& w) : window(w), state(std::make_unique<State>()) 
     State& s = *state;
     s.depthProgram.id = LinkProgram("", DepthVertexSource, DepthFragmentSource);
     s.overlayProgram.id = LinkProgram("", OverlayVertexSource, OverlayFragmentSource);
-    s.passProgram.id = LinkProgram("", PassVertexSource, PassFragmentSource);
+    // The other variants are built when first drawn; these two of each cover every branch.
     bool scenes = true;
     for (ShaderKind kind :
          {ShaderKind::UNLIT_COLOR, ShaderKind::LIT_VERTEX_COLOR, ShaderKind::UNLIT_TRANSPARENT, ShaderKind::UI_DEFAULT,
-          ShaderKind::UI_TEXT, ShaderKind::SPRITES_DEFAULT, ShaderKind::UNLIT_SHADOW_RECEIVE})
-        scenes = scenes && s.SceneProgram(kind).id != 0;
-    s.ready = scenes && s.depthProgram.id && s.overlayProgram.id && s.passProgram.id;
+          ShaderKind::UI_TEXT, ShaderKind::SPRITES_DEFAULT, ShaderKind::UNLIT_SHADOW_RECEIVE}) {
+        scenes = scenes && s.SceneProgram({kind, ShadowSampling::ONE_SAMPLE, static_cast<int>(FogMode::LINEAR)}).id;
+        scenes = scenes &&
+                 s.SceneProgram({kind, ShadowSampling::FILTERED, static_cast<int>(FogMode::EXPONENTIAL_SQUARED)}).id;
+    }
+    bool passes = s.PassProgram(BLOCKS | DITHER).id && s.PassProgram(CHUNKY | DITHER | GRAIN).id;
+    s.ready = scenes && passes && s.depthProgram.id && s.overlayProgram.id;
     glGenTextures(1, &s.whiteTexture);
     glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -705,10 +771,10 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &s.overlayVao);
     glDeleteBuffers(static_cast<GLsizei>(s.overlayBuffers.size()), s.overlayBuffers.data());
     glDeleteVertexArrays(1, &s.emptyVao);
-    for (auto& [kind, program] : s.scenePrograms) glDeleteProgram(program.id);
+    for (auto& [variant, program] : s.scenePrograms) glDeleteProgram(program.id);
+    for (auto& [features, program] : s.passPrograms) glDeleteProgram(program.id);
     glDeleteProgram(s.depthProgram.id);
     glDeleteProgram(s.overlayProgram.id);
-    glDeleteProgram(s.passProgram.id);
 }
 
 bool GlRenderer::Ready() const { return state->ready; }
@@ -1008,7 +1074,7 @@ void GlRenderer::State::DrawItems(const std::vector<DrawItem>& items, bool blend
     }
     Program* current = nullptr;
     for (const DrawItem& item : items) {
-        Program& program = SceneProgram(item.material->Kind());
+        Program& program = SceneProgram(VariantFor(item, light));
         if (&program != current) {
             current = &program;
             UseSceneProgram(program, view, light);
@@ -1026,15 +1092,12 @@ void GlRenderer::State::UseSceneProgram(Program& program, const CameraView& view
     program.Set("uLightDirection", light.direction);
     program.Set("uLightColor", light.color);
     program.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
-    program.Set("uFogOn", RenderSettings::fog ? 1 : 0);
     program.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
     program.Set("uFogRange", glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
-    program.Set("uFogMode", static_cast<int>(RenderSettings::fogMode));
     program.Set("uFogDensity", RenderSettings::fogDensity);
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
     program.Set("uShadowTexel", glm::vec2(1.0f / std::max(shadowResolution, 1)));
-    program.Set("uSoftShadows", light.softShadows ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsThisFrame ? shadowTexture : 0);
 }
@@ -1045,7 +1108,6 @@ void GlRenderer::State::DrawOneItem(const DrawItem& item, Program& program) {
     program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
     program.Set("uColor", m.color);
     program.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-    program.Set("uShadowOn", shadowsThisFrame && item.receiveShadows ? 1 : 0);
     BindTexture(m.mainTexture.get());
     glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
     glVertexAttrib2f(3, 0.0f, 0.0f);
@@ -1072,23 +1134,27 @@ void GlRenderer::State::DrawEffects(const CameraEffects& e, const CameraTarget& 
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glDisable(GL_DEPTH_TEST);
-    passProgram.Use();
+    // Drawn small, the scene's texels are the blocks already.
+    const float pixelSize = e.pixelation && target.sourceScale <= 1 ? std::max(e.pixelSize, 1.0f) : 1.0f;
+    const float grain = e.grain ? std::max(e.grainIntensity, 0.0f) : 0.0f;
+    unsigned features = (pixelSize > 1 ? BLOCKS : 0u) | (e.chunkyTexture ? CHUNKY : 0u) | (e.dithering ? DITHER : 0u) |
+                        (grain > 0 ? GRAIN : 0u);
+    Program& pass = PassProgram(features);
+    pass.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, effectSource.texture);
-    passProgram.Set("uSource", 0);
-    passProgram.Set("uOrigin", glm::vec2(viewport.x, viewport.y));
-    passProgram.Set("uSourceSize", glm::vec2(effectSource.width, effectSource.height));
-    passProgram.Set("uSourceScale", target.sourceScale);
-    // Drawn small, the scene's texels are the blocks already.
-    passProgram.Set("uPixelSize", e.pixelation && target.sourceScale <= 1 ? std::max(e.pixelSize, 1.0f) : 1.0f);
-    passProgram.Set("uDitherLevels", e.dithering ? std::max(e.ditherLevels, 2) : 0);
-    passProgram.Set("uGrain", e.grain ? std::max(e.grainIntensity, 0.0f) : 0.0f);
-    passProgram.Set("uSeed", static_cast<float>(Time::FrameCount() % 977) * 0.618f);
-    passProgram.Set("uChunky", e.chunkyTexture ? 1 : 0);
-    passProgram.Set("uSprite", 1);
-    passProgram.Set("uChunkyColor", e.chunkyColor);
+    pass.Set("uSource", 0);
+    pass.Set("uOrigin", glm::vec2(viewport.x, viewport.y));
+    pass.Set("uSourceSize", glm::vec2(effectSource.width, effectSource.height));
+    pass.Set("uSourceScale", target.sourceScale);
+    pass.Set("uPixelSize", pixelSize);
+    pass.Set("uDitherLevels", std::max(e.ditherLevels, 2));
+    pass.Set("uGrain", grain);
+    pass.Set("uSeed", static_cast<float>(Time::FrameCount() % 977) * 0.618f);
+    pass.Set("uSprite", 1);
+    pass.Set("uChunkyColor", e.chunkyColor);
     if (e.chunkyTexture) {
-        passProgram.Set("uSpriteSize", glm::vec2(e.chunkyTexture->Width(), e.chunkyTexture->Height()));
+        pass.Set("uSpriteSize", glm::vec2(e.chunkyTexture->Width(), e.chunkyTexture->Height()));
         BindTexture(e.chunkyTexture.get(), GL_TEXTURE1);
     }
     glBindVertexArray(emptyVao);
