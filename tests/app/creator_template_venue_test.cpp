@@ -231,7 +231,13 @@ TEST_F(CreatorTemplateVenueTest, ANewVenueFromATemplateIsEditedSavedJumpedAndKep
     }));
     steps.push_back(Pause(30));
     steps.push_back(ScreenPicture(out / "copy_question.png"));
-    // "Single hill".
+    std::string singleLabel;
+    steps.push_back([&](int) {
+        GameObject* answer = Named("ButtonSelect2", DialogManager::Find()->pendingDialog.Get());
+        singleLabel = answer->FindChild("Text")->GetComponent<Text>()->GetText();
+        return true;
+    });
+    // The second answer: a single hill.
     steps.push_back(TapAt([] { return CentreOf(Named("ButtonSelect2", DialogManager::Find()->pendingDialog.Get())); }));
     std::optional<HillPick> venue;
     steps.push_back(WaitFor([&] {
@@ -350,6 +356,7 @@ TEST_F(CreatorTemplateVenueTest, ANewVenueFromATemplateIsEditedSavedJumpedAndKep
     steps.push_back(ScreenPicture(out / "training_jump.png"));
     Play(steps);
 
+    EXPECT_EQ(singleLabel, PopulateGrid::CopySingle);
     ASSERT_TRUE(venue);
     EXPECT_EQ(edited.k, edited.kBefore + 3);
     EXPECT_GT(edited.length, edited.lengthBefore + 1);
