@@ -11,7 +11,23 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <vector>
+
+// Tells those who keep a pointer to a hill whether the hill is still there. Each hill has its
+// own: a copy is another hill, and a hill assigned new figures stays the hill it was.
+class JumpHillLife {
+public:
+    JumpHillLife() : token(std::make_shared<char>()) {}
+    JumpHillLife(const JumpHillLife&) : JumpHillLife() {}
+    JumpHillLife& operator=(const JumpHillLife&) { return *this; }
+    ~JumpHillLife() = default;
+
+    std::weak_ptr<const void> Watch() const { return token; }
+
+private:
+    std::shared_ptr<char> token;
+};
 
 struct JumpHill {
     glm::vec2 initialPosition{0.0f};  // the jumper's place at the gate ("InitialPosition")
@@ -26,6 +42,7 @@ struct JumpHill {
     int hillSize = 0;
     // The hill's wind sources drift and are redrawn while its geometry stays fixed.
     mutable WindManager wind;
+    JumpHillLife life;
 
     // A landing point measured along the landing profile, truncated to the centimetre.
     float GetDistancePass(float x, float y) const {

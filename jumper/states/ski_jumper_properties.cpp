@@ -41,13 +41,15 @@ SkiJumperProperties::SkillFactors SkiJumperProperties::SkillFactors::AtLevels(co
 void SkiJumperProperties::SetProperties(WindIndex windIndex) { WindGeneratorIndex = windIndex; }
 
 const WindGenerator* SkiJumperProperties::WindSource() const {
-    return hill ? &hill->wind.GetWindGenerator(WindGeneratorIndex) : nullptr;
+    const JumpHill* on = Hill();
+    return on ? &on->wind.GetWindGenerator(WindGeneratorIndex) : nullptr;
 }
 
 void SkiJumperProperties::SetPlayerType(PlayerType playerType, const JumpHill* jumpHill, WindIndex windIndex,
                                         SkillFactors skillFactors, bool easyMode) {
     type = playerType;
     hill = jumpHill;
+    hillLife = jumpHill ? jumpHill->life.Watch() : std::weak_ptr<const void>();
     skills = skillFactors;
     EASY_MODE_ON = playerType == PlayerType::PLAYER && easyMode;
     SetProperties(windIndex);
@@ -56,13 +58,14 @@ void SkiJumperProperties::SetPlayerType(PlayerType playerType, const JumpHill* j
 
 void SkiJumperProperties::SetPlayerType(PlayerType playerType, const SkiJumperProfile& profile) {
     myProfile = profile;
-    SetPlayerType(playerType, hill, WindGeneratorIndex, SkillFactors::FromProfile(&profile, playerType),
+    SetPlayerType(playerType, Hill(), WindGeneratorIndex, SkillFactors::FromProfile(&profile, playerType),
                   profile.MSP.easy_mode == 1);
 }
 
 void SkiJumperProperties::SetCoefficients() {
-    if (!hill) return;
-    const PhysicsProperties& physics = hill->physics;
+    const JumpHill* on = Hill();
+    if (!on) return;
+    const PhysicsProperties& physics = on->physics;
     if (auto* aero = GetComponent<Aerodynamics>()) {
         aero->forces.SetLiftCoefficientForHills(physics.lift_coefficients.x, physics.lift_coefficients.y);
         aero->forces.SetDragCoefficientForHills(physics.drag_coefficients.x, physics.drag_coefficients.y);

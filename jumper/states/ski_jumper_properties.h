@@ -9,6 +9,7 @@
 #include "jumper/simulation/simulation_data.h"
 #include "jumper/states/jumper_types.h"
 
+#include <memory>
 #include <optional>
 
 class SkiJumperProperties : public Component {
@@ -45,12 +46,15 @@ public:
     // The profile the jumper was given; none for the test jumpers, which fly by skill level.
     std::optional<SkiJumperProfile> myProfile;
 
-    const JumpHill* Hill() const { return hill; }
-    // The wind source of this jumper; none before a hill is set.
+    // The hill the jumper is on; none before a hill is set or once the hill is gone (a scene's
+    // teardown may destroy the hill before the jumper, whose parts still ask for it).
+    const JumpHill* Hill() const { return hill && !hillLife.expired() ? hill : nullptr; }
+    // The wind source of this jumper; none without a hill.
     const WindGenerator* WindSource() const;
 
 private:
     void SetCoefficients();
 
     const JumpHill* hill = nullptr;
+    std::weak_ptr<const void> hillLife;
 };

@@ -12,8 +12,8 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "hill/store/hill_loader_xml.h"
 #include "tests/hill/sample_hills.h"
+#include "tests/support/creator_steps.h"
 #include "tests/support/game_run_fixture.h"
-#include "tests/support/home_steps.h"
 #include "ui/grid/creator_all_view_screen.h"
 #include "ui/grid/hill_picker_data.h"
 #include "ui/pickers/hill_creator_all_section_picker.h"
@@ -51,10 +51,6 @@ bool Visible(const char* page) {
     return node && node->transform.LocalScale().x > 0;
 }
 
-Step TapOnScreen(std::string path) {
-    return TapAt([path] { return CentreOf(Screen().Find(path)); });
-}
-
 int ActiveScene() { return SceneManager::GetActiveScene().BuildIndex(); }
 
 class CreatorAllViewTest : public InstalledGameTest {
@@ -80,16 +76,6 @@ protected:
     void Play(std::deque<Step> steps) {
         EXPECT_EQ(PlayFromHome(options, std::move(steps)), 0u) << "steps were not reached";
     }
-
-    static std::deque<Step> OpenFromHome() {
-        // The start-up opens the play pager on its second page; the creator's card is the fifth.
-        std::deque<Step> steps;
-        for (int page = 1; page < 4; ++page) steps.push_back(SwipeHomePagerOn(HomeMenu::PlayPagerPath));
-        steps.push_back(TapHomePath(HomePlayCard(4)));
-        steps.push_back(WaitFor([] { return ActiveScene() == ScenesNumeration::CreatorAllView && Screen().Valid(); }));
-        steps.push_back([](int frame) { return frame > 30; });
-        return steps;
-    }
 };
 
 TEST_F(CreatorAllViewTest, TheOwnHillsTabListsTheStoredVenuesAndATapOpensOneInTheCreator) {
@@ -97,13 +83,13 @@ TEST_F(CreatorAllViewTest, TheOwnHillsTabListsTheStoredVenuesAndATapOpensOneInTh
     std::vector<std::string> shown;
     std::vector<bool> venueButtons;
     HillPick tapped;
-    std::deque<Step> steps = OpenFromHome();
+    std::deque<Step> steps = OpenCreatorListFromHome();
     steps.push_back([&](int) {
         onlineFirst = Visible("OnlineHills");
         playerHidden = !Visible("PlayerHills");
         return true;
     });
-    steps.push_back(TapOnScreen(std::string(CreatorAllViewScreen::TabBarPath) + "/MY HILLS"));
+    steps.push_back(ShowOwnHills());
     steps.push_back([&](int) {
         playerShown = Visible("PlayerHills") && !Visible("OnlineHills");
         for (GameObject* item : Items()) {

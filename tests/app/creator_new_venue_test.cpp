@@ -16,8 +16,8 @@
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
 #include "tests/hill/sample_hills.h"
+#include "tests/support/creator_steps.h"
 #include "tests/support/game_run_fixture.h"
-#include "tests/support/home_steps.h"
 #include "ui/grid/creator_all_view_screen.h"
 #include "ui/grid/hill_picker_data.h"
 
@@ -31,29 +31,13 @@ namespace {
 
 using Step = TouchStep;
 
-int ActiveScene() { return SceneManager::GetActiveScene().BuildIndex(); }
-
 bool Shown(const char* path) {
     GameObject* object = GameObject::Find(path);
     return object && object->ActiveInHierarchy();
 }
 
-std::string SimulateText() {
-    GameObject* desc = GameObject::Find(std::string("Canvas/") + HillCreatorManager::SimulateButtonName + "/Desc");
-    Text* text = desc ? desc->GetComponent<Text>() : nullptr;
-    return text ? text->GetText() : "";
-}
-
 Step TapPath(std::string path) {
     return TapAt([path] { return CentreOf(GameObject::Find(path)); });
-}
-
-Step Picture(std::filesystem::path file) {
-    return [file](int frame) {
-        if (frame < 2) return false;
-        EXPECT_TRUE(Renderer::Current()->Screenshot(file.string())) << file;
-        return true;
-    };
 }
 
 class CreatorNewVenueTest : public InstalledGameTest {
@@ -84,15 +68,8 @@ protected:
 };
 
 TEST_F(CreatorNewVenueTest, AStoredVenueIsSimulatedSavedAndShowsItsTelemetry) {
-    std::deque<Step> steps;
-    for (int page = 1; page < 4; ++page) steps.push_back(SwipeHomePagerOn(HomeMenu::PlayPagerPath));
-    steps.push_back(TapHomePath(HomePlayCard(4)));
-    steps.push_back(WaitFor([] {
-        return ActiveScene() == ScenesNumeration::CreatorAllView && GameObject::Find(CreatorAllViewScreen::CanvasName);
-    }));
-    steps.push_back([](int frame) { return frame > 30; });
-    steps.push_back(
-        TapPath(std::string(CreatorAllViewScreen::CanvasName) + "/" + CreatorAllViewScreen::TabBarPath + "/MY HILLS"));
+    std::deque<Step> steps = OpenCreatorListFromHome();
+    steps.push_back(ShowOwnHills());
     steps.push_back(TapAt([] {
         GameObject* grid = GameObject::Find(std::string(CreatorAllViewScreen::CanvasName) + "/" +
                                             CreatorAllViewScreen::PlayerGridPath);
@@ -107,11 +84,12 @@ TEST_F(CreatorNewVenueTest, AStoredVenueIsSimulatedSavedAndShowsItsTelemetry) {
         padShown = Shown("Canvas/CameraPad") && Shown("Canvas/TelemetryTrigger");
         return true;
     });
-    steps.push_back(Picture(folder_out / "hill_screen.png"));
+    steps.push_back(ScreenPicture(folder_out / "hill_screen.png"));
     steps.push_back(TapPath(std::string("Canvas/") + HillCreatorManager::SimulateButtonName));
     steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::SIMULATION; }));
-    steps.push_back(Picture(folder_out / "simulate_screen.png"));
-    steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::HILL && SimulateText() == "SAVED"; }));
+    steps.push_back(ScreenPicture(folder_out / "simulate_screen.png"));
+    steps.push_back(
+        WaitFor([] { return HillCreatorManager::cur_view == HCView::HILL && SimulateButtonLine() == "SAVED"; }));
     bool savedValid = false, storedValid = false;
     steps.push_back([&](int) {
         const HillData* hill = HillOpened::current_hill();
@@ -127,7 +105,7 @@ TEST_F(CreatorNewVenueTest, AStoredVenueIsSimulatedSavedAndShowsItsTelemetry) {
         windowOpened = !GameObject::FindObjectsOfType<TelemetryWindowManager>().empty();
         return true;
     });
-    steps.push_back(Picture(folder_out / "telemetry_window.png"));
+    steps.push_back(ScreenPicture(folder_out / "telemetry_window.png"));
     Play(steps);
 
     EXPECT_TRUE(padShown);

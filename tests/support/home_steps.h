@@ -28,12 +28,12 @@ inline std::string HomePlayCard(int index) {
     return std::string(HomeMenu::PlayPagerPath) + "/Viewport/Content/" + HomeMenu::PlayCards[index] + "/StartGame";
 }
 
-// A finger drawn steadily right to left across most of a page turns the pager one page on (a quick
-// flick would carry it on by its speed).
-inline TouchStep SwipeHomePagerOn(std::string pagerPath) {
+// A finger drawn steadily across most of a page turns the pager one page on (right to left) or
+// back (left to right); a quick flick would carry it on by its speed.
+inline TouchStep SwipeHomePager(std::string pagerPath, bool back) {
     auto from = std::make_shared<glm::vec2>();
     auto to = std::make_shared<glm::vec2>();
-    return [pagerPath, from, to](int frame) {
+    return [pagerPath, back, from, to](int frame) {
         constexpr int Moves = 40;
         if (frame == 0) {
             UiNode pager = HomeMenuNode().Find(pagerPath);
@@ -44,7 +44,7 @@ inline TouchStep SwipeHomePagerOn(std::string pagerPath) {
                                      .GetComponent<RectTransform>()
                                      ->GetWorldCorners();
             const float cardPixels = corners[2].x - corners[0].x;
-            const float page = ScrollRectAdjust::PageWidth * cardPixels / 560.0f;
+            const float page = (back ? -1.0f : 1.0f) * ScrollRectAdjust::PageWidth * cardPixels / 560.0f;
             *from = CentreOf(pager) + glm::vec2(0.4f * page, 0);
             *to = *from - glm::vec2(0.8f * page, 0);
             Input::InjectTouch(0, TouchPhase::BEGAN, *from);
@@ -56,6 +56,9 @@ inline TouchStep SwipeHomePagerOn(std::string pagerPath) {
         return frame >= Moves + 90;
     };
 }
+
+inline TouchStep SwipeHomePagerOn(std::string pagerPath) { return SwipeHomePager(std::move(pagerPath), false); }
+inline TouchStep SwipeHomePagerBack(std::string pagerPath) { return SwipeHomePager(std::move(pagerPath), true); }
 
 // Runs the game and, once the home menu has stood for half a second, plays `steps` in order; the
 // steps that were never reached are returned.

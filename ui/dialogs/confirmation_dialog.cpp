@@ -68,6 +68,12 @@ void ConfirmationDialog::Initialize(int ID, DialogType type, std::string_view ti
     WireLayout(type, autoClose, closeOverlay);
 }
 
+void ConfirmationDialog::LabelSelections(std::string_view first, std::string_view second) {
+    const UiNode answers = UiNode(&GetGameObject()).Find("SelectionDialog/Objects");
+    SetLabel(answers.Find("ButtonSelect1/Text"), first);
+    SetLabel(answers.Find("ButtonSelect2/Text"), second);
+}
+
 void ConfirmationDialog::OnClick(UiNode node, void (*handler)(ConfirmationDialog&)) {
     Button* button = node.Valid() ? node.Get<Button>() : nullptr;
     if (!button) return;

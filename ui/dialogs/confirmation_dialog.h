@@ -37,6 +37,8 @@ public:
     int64_t answerFrame = 0;
 
     void Initialize(int ID, DialogType type, std::string_view title, bool autoClose, bool _animate, bool closeOverlay);
+    // What a selection's two answers say; the template only numbers them.
+    void LabelSelections(std::string_view first, std::string_view second);
     void OnYesBtnPressed();
     void OnCancelBtnPressed(bool playSound);
     void OnSel1BtnPressed();

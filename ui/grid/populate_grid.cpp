@@ -22,6 +22,7 @@
 #include "hill/venue/hill_opened.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
+#include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/grid/hill_item_template.h"
 #include "ui/grid/hill_picker_data.h"
@@ -298,9 +299,11 @@ void PopulateGrid::FillPicker(GameObject& item, const HillMiniData& hill, Picker
         break;
     case PickerType::CREATOR_TEMPLATE_COMPLEX:
         MakeButton(item).onClick.AddListener([hill, type] {
-            if (DialogManager* dialogs = DialogManager::Find())
-                dialogs->ShowSelectionDialog(CopyQuestion, {[hill, type] { OnClick(hill, type, false, 1); }},
-                                             {[hill, type] { OnClick(hill, type, false, 2); }}, true, 0);
+            DialogManager* dialogs = DialogManager::Find();
+            if (!dialogs) return;
+            dialogs->ShowSelectionDialog(CopyQuestion, {[hill, type] { OnClick(hill, type, false, 1); }},
+                                         {[hill, type] { OnClick(hill, type, false, 2); }}, true, 0);
+            if (ConfirmationDialog* panel = dialogs->PendingPanel()) panel->LabelSelections(CopyWhole, CopySingle);
         });
         break;
     default: break;

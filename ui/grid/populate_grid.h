@@ -25,6 +25,9 @@ public:
     static constexpr const char* PlayerHillsTitle = "PLAYER HILLS:";
     static constexpr const char* MissingHill = "ERROR. CANNOT LOAD HILL";
     static constexpr const char* CopyQuestion = "DO YOU WANT TO COPY WHOLE COMPLEX OR SINGLE HILL?";
+    // The question's answers, in its order, by the words of the question.
+    static constexpr const char* CopyWhole = "<b>WHOLE</b>";
+    static constexpr const char* CopySingle = "<b>SINGLE</b>";
 
     // The hill creator takes a picked template as the venue and hill to edit; ui cannot call it
     // itself, so the creator installs this.
