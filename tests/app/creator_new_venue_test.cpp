@@ -48,14 +48,6 @@ Step TapPath(std::string path) {
     return TapAt([path] { return CentreOf(GameObject::Find(path)); });
 }
 
-Step Picture(std::filesystem::path file) {
-    return [file](int frame) {
-        if (frame < 2) return false;
-        EXPECT_TRUE(Renderer::Current()->Screenshot(file.string())) << file;
-        return true;
-    };
-}
-
 class CreatorNewVenueTest : public InstalledGameTest {
 protected:
     void SetUp() override {

@@ -6,12 +6,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_node.h"
 
+#include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,6 +118,37 @@ inline std::deque<TouchStep> TypeIntoFocused(const std::string& text) {
     });
     steps.push_back(PressKey(KeyCode::RETURN));
     return steps;
+}
+
+// Plays a step made by `make` again and again while `again` holds when one ends, `most` times at
+// most: a finger that scrolls a list until what it looks for is in sight.
+inline TouchStep RepeatWhile(std::function<bool()> again, std::function<TouchStep()> make, int most = 30) {
+    struct Round {
+        TouchStep step;
+        int frame = 0;
+        int played = 0;
+    };
+    auto round = std::make_shared<Round>();
+    return [again, make, most, round](int) {
+        if (!round->step) {
+            if (round->played >= most || !again()) return true;
+            round->step = make();
+            round->frame = 0;
+            ++round->played;
+        }
+        if (round->step(round->frame++)) round->step = nullptr;
+        return false;
+    };
+}
+
+// The screen as it stands drawn to `file`, two frames on, so that what the step before opened is
+// laid out (a run with a screenshot file has a renderer).
+inline TouchStep Picture(std::filesystem::path file) {
+    return [file](int frame) {
+        if (frame < 2) return false;
+        EXPECT_TRUE(Renderer::Current()->Screenshot(file.string())) << file;
+        return true;
+    };
 }
 
 // Waits (without touching) until the condition holds.

@@ -56,10 +56,18 @@ inline MultiSelectToolManager* TopPicker() {
     return top;
 }
 
+// The open picker `depth` deep in its stack (1 for a first picker), found anew at each call.
+inline MultiSelectToolManager* PickerOfDepth(size_t depth) {
+    for (auto* m : GameObject::FindObjectsOfType<MultiSelectToolManager>(true))
+        if (!m->IsDestroyRequested() && m->manager_stack.size() == depth) return m;
+    return nullptr;
+}
+
 inline GameObject* Tile(MultiSelectToolManager* picker, const std::string& title) {
     GameObject* content = picker->GetGameObject().FindChild(MultiSelectToolManager::ContainerPath);
     for (Transform* t : content->transform.Children())
-        if (t->Owner().FindChild("Data/Title")->GetComponent<Text>()->GetText() == title) return &t->Owner();
+        if (const GameObject* shown = t->Owner().FindChild("Data/Title"))
+            if (shown->GetComponent<Text>()->GetText() == title) return &t->Owner();
     return nullptr;
 }
 
