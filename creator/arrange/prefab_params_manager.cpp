@@ -104,9 +104,7 @@ void AddPrefabParametersListener(HillCreatorVariablesStorage& storage, PrefabPar
                 return ChangeOutcome::CHANGED;
             });
         const Placement placement = row.placement;
-        // Every change, stepped or typed, moves the object at once: leaving the arrange screen saves
-        // the objects as they stand, which would undo a change the object did not follow.
-        storage.AddButtonListenerShortened(key, row.cell, Definition(row), {}, {},
+        storage.AddButtonListenerShortened(key, row.cell, Definition(row), {},
                                            {[bound, AID, placement] { ApplyToObject(bound, AID, placement); }});
     }
 }

@@ -1,7 +1,7 @@
 // PrefabParamsManager: the parameter panel of one forest or free-object slot: nine number cells for
 // its position, rotation and scale. The canvases open it in a window with the slot's record and
-// write the record back when the window closes; a typed or stepped value moves the slot's free
-// object at once, found by its slot number at each change.
+// write the record back when the window closes; a typed value moves the slot's free object at
+// once, found by its slot number when the typing ends.
 #pragma once
 
 #include "creator/registry/property_key.h"
