@@ -130,7 +130,18 @@ void OpenItemPicker(Transform& button, const PropertyKey& key, const CanvasLinks
                                  {[onPicked](const MultiSelectItemData& item) { onPicked(item.GetIDStrArr()); }});
 }
 
-// The slot's parameter panel in a clean window; closing it writes the panel's record back.
+// A free object stands as its slot's record says. The panel's "+" and "-" change only the record,
+// and leaving the arrange screen saves every object as it stands: without this the steps were lost.
+void PlaceFreeObjectAsRecorded(const PropertyKey& key) {
+    HCArrangeManager* tools = HCArrangeManager::Find();
+    GameObject* object = tools && key.item == ItemType::OBJECT_PREFAB_PARAMS
+                             ? tools->FindObjectTransformOfAID(static_cast<int>(key.index))
+                             : nullptr;
+    if (object) tools->RefreshObjectWithItsParams(*object, static_cast<int>(key.index));
+}
+
+// The slot's parameter panel in a clean window; closing it writes the panel's record back and puts
+// the object where the record says.
 void OpenParametersWindow(const PropertyKey& key) {
     PrefabParamsManager::RegisterTemplate();
     GameObject* panel = Templates::Instantiate(PrefabParamsManager::TemplatePath);
@@ -144,7 +155,9 @@ void OpenParametersWindow(const PropertyKey& key) {
                                                          [key, written] {
                                                              const VariableReference* entry =
                                                                  HillCreatorVariablesStorage::Find(key);
-                                                             if (entry && written) (void)entry->Set(written->Get());
+                                                             if (!entry || !written) return;
+                                                             (void)entry->Set(written->Get());
+                                                             PlaceFreeObjectAsRecorded(key);
                                                          },
                                                          {}, false, {0, 0}, {0, 0});
 }

@@ -126,6 +126,15 @@ void PrefabParamsManager::AddListeners(const PropertyKey& key) {
 
 namespace {
 
+// The three groups of three cells fit the window the canvases open the panel in (1400 high, less
+// its header), with no scrolling.
+constexpr float Margin = 48;
+constexpr float TitleHeight = 50;
+constexpr float CellHeight = 96;
+constexpr float CellPitch = 100;
+constexpr float GroupHeight = TitleHeight + 6 + 2 * CellPitch + CellHeight;
+constexpr float GroupPitch = GroupHeight + 10;
+
 // One row: the axis name, then the cell, a text field with "Value-" and "Value+" at its ends.
 void BuildCell(UiNode group, const Row& row, float y) {
     const glm::vec4 text = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
@@ -134,12 +143,13 @@ void BuildCell(UiNode group, const Row& row, float y) {
         .Anchor({0, 1})
         .Pivot({0, 1})
         .Position(0, y)
-        .Size(90, 120)
+        .Size(90, CellHeight)
         .Color(text);
-    UiNode cell = group.InputField(row.cell, "").Anchors({0, 1}, {1, 1}).Pivot({0, 1}).Position(100, y).Size(-100, 120);
+    UiNode cell =
+        group.InputField(row.cell, "").Anchors({0, 1}, {1, 1}).Pivot({0, 1}).Position(100, y).Size(-100, CellHeight);
     const glm::vec4 button = ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor());
-    UiNode minus = cell.Button("Value-", "-", button, 64).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(140, 120);
-    UiNode plus = cell.Button("Value+", "+", button, 64).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(140, 120);
+    UiNode minus = cell.Button("Value-", "-", button, 64).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(140, CellHeight);
+    UiNode plus = cell.Button("Value+", "+", button, 64).Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(140, CellHeight);
     minus.Object()->AddComponent<ButtonAdvanced>();
     plus.Object()->AddComponent<ButtonAdvanced>();
     // The registry finds a cell's two buttons from its first child.
@@ -153,20 +163,24 @@ void BuildCell(UiNode group, const Row& row, float y) {
 GameObject* PrefabParamsManager::BuildTemplate(GameObject* parent) {
     GameObject* root = GameObject::Create("PrefabParamsWindow", parent);
     root->AddComponent<RectTransform>();
-    UiNode panel = UiNode(root).Stretch(48, 48, 48, 48);
+    UiNode panel = UiNode(root).Stretch(Margin, Margin, Margin, Margin);
     const glm::vec4 text = ColorsLibrary::FromPacked(ThemeController::GetTextColor());
     const char* titles[] = {"POSITION", "ROTATION", "SCALE"};
     for (int g = 0; g < 3; ++g) {
-        UiNode group =
-            panel.Node(titles[g]).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -450.0f * g).Size(0, 440);
+        UiNode group = panel.Node(titles[g])
+                           .Anchors({0, 1}, {1, 1})
+                           .Pivot({0.5f, 1})
+                           .Position(0, -GroupPitch * static_cast<float>(g))
+                           .Size(0, GroupHeight);
         group.Label("Title", titles[g], 48)
             .Anchors({0, 1}, {1, 1})
             .Pivot({0.5f, 1})
-            .Size(0, 60)
+            .Size(0, TitleHeight)
             .Color(text)
             .Get<Text>()
             ->font = Font::Bold();
-        for (int r = 0; r < 3; ++r) BuildCell(group, Rows[g * 3 + r], -70.0f - 125.0f * r);
+        for (int r = 0; r < 3; ++r)
+            BuildCell(group, Rows[g * 3 + r], -TitleHeight - 6 - CellPitch * static_cast<float>(r));
     }
     root->AddComponent<PrefabParamsManager>();
     return root;

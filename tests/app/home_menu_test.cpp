@@ -84,13 +84,7 @@ UiNode GridHill(int index) {
     return UiNode(&grid.Object()->transform.Children()[static_cast<std::size_t>(index)]->Owner());
 }
 
-// The first card peeks in at the left of the tournament; its play button opens the hill grid.
-std::deque<Step> OpenTrainingGrid() {
-    return {TapAt([] {
-        const auto corners = Menu().Find(PlayCard(0)).Rect().GetWorldCorners();
-        return glm::vec2(std::max(corners[0].x, 0.0f) + 20, (corners[0].y + corners[2].y) / 2);
-    })};
-}
+std::deque<Step> OpenTrainingGrid() { return {TapTrainingCard()}; }
 
 // Notes the dialog the step before opened and closes it with a tap on its card.
 Step ExpectNotAvailable(std::vector<std::string>& shown, std::string what) {

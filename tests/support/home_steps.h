@@ -13,9 +13,11 @@
 #include "ui/home/home_menu.h"
 #include "ui/pickers/scroll_rect_adjust.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 
 inline UiNode HomeMenuNode() { return UiNode(GameObject::Find(HomeMenu::CanvasName)); }
 
@@ -28,12 +30,21 @@ inline std::string HomePlayCard(int index) {
     return std::string(HomeMenu::PlayPagerPath) + "/Viewport/Content/" + HomeMenu::PlayCards[index] + "/StartGame";
 }
 
-// A finger drawn steadily across most of a page turns the pager one page on (right to left) or
-// back (left to right); a quick flick would carry it on by its speed.
-inline TouchStep SwipeHomePager(std::string pagerPath, bool back) {
+// The training card peeks in at the left of the page the start-up opens; its play button opens the
+// hill grid.
+inline TouchStep TapTrainingCard() {
+    return TapAt([] {
+        const auto corners = HomeMenuNode().Find(HomePlayCard(0)).Rect().GetWorldCorners();
+        return glm::vec2(std::max(corners[0].x, 0.0f) + 20, (corners[0].y + corners[2].y) / 2);
+    });
+}
+
+// A finger drawn steadily across most of a page turns the pager one page on (right to left, `pages`
+// 1) or back (left to right, -1); a quick flick would carry it on by its speed.
+inline TouchStep SwipeHomePager(std::string pagerPath, int pages) {
     auto from = std::make_shared<glm::vec2>();
     auto to = std::make_shared<glm::vec2>();
-    return [pagerPath, back, from, to](int frame) {
+    return [pagerPath, pages, from, to](int frame) {
         constexpr int Moves = 40;
         if (frame == 0) {
             UiNode pager = HomeMenuNode().Find(pagerPath);
@@ -44,9 +55,9 @@ inline TouchStep SwipeHomePager(std::string pagerPath, bool back) {
                                      .GetComponent<RectTransform>()
                                      ->GetWorldCorners();
             const float cardPixels = corners[2].x - corners[0].x;
-            const float page = (back ? -1.0f : 1.0f) * ScrollRectAdjust::PageWidth * cardPixels / 560.0f;
-            *from = CentreOf(pager) + glm::vec2(0.4f * page, 0);
-            *to = *from - glm::vec2(0.8f * page, 0);
+            const float page = ScrollRectAdjust::PageWidth * cardPixels / 560.0f;
+            *from = CentreOf(pager) + glm::vec2(0.4f * page * static_cast<float>(pages), 0);
+            *to = *from - glm::vec2(0.8f * page * static_cast<float>(pages), 0);
             Input::InjectTouch(0, TouchPhase::BEGAN, *from);
         } else if (frame <= Moves) {
             Input::InjectTouch(0, TouchPhase::MOVED, glm::mix(*from, *to, float(frame) / Moves));
@@ -57,8 +68,8 @@ inline TouchStep SwipeHomePager(std::string pagerPath, bool back) {
     };
 }
 
-inline TouchStep SwipeHomePagerOn(std::string pagerPath) { return SwipeHomePager(std::move(pagerPath), false); }
-inline TouchStep SwipeHomePagerBack(std::string pagerPath) { return SwipeHomePager(std::move(pagerPath), true); }
+inline TouchStep SwipeHomePagerOn(std::string pagerPath) { return SwipeHomePager(std::move(pagerPath), 1); }
+inline TouchStep SwipeHomePagerBack(std::string pagerPath) { return SwipeHomePager(std::move(pagerPath), -1); }
 
 // Runs the game and, once the home menu has stood for half a second, plays `steps` in order; the
 // steps that were never reached are returned.
