@@ -11,6 +11,7 @@ Transform& Component::GetTransform() const { return owner->transform; }
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    if (owner) owner->transform.TellWatcher(false);
     if (!owner || !owner->ActiveInHierarchy()) return;
     if (enabled)
         World::Current().ActivateComponent(*this);

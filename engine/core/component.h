@@ -35,6 +35,8 @@ public:
 
     // Lifecycle. Awake once when the object is first active; OnEnable/OnDisable whenever the
     // component becomes active and enabled or stops being so; Start before its first Update.
+    // Once its object holds it, before Awake (which waits until the object is active).
+    virtual void OnAttached() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <utility>
 
 GameObject::GameObject(std::string name) : name(std::move(name)) {}
 
@@ -15,11 +16,18 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return World::Current().CreateObject(std::move(name), parent);
 }
 
+void GameObject::SetName(std::string newName) {
+    if (newName == name) return;
+    const std::string oldName = std::exchange(name, std::move(newName));
+    World::Current().Renamed(*this, oldName);
+}
+
 bool GameObject::ActiveInHierarchy() const { return activeInHierarchy; }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    transform.TellWatcher(false);
     PropagateActivation();
 }
 
@@ -28,6 +36,7 @@ void GameObject::PropagateActivation() {
     bool nowActive = activeSelf && (!parent || parent->activeInHierarchy);
     if (nowActive != activeInHierarchy) {
         activeInHierarchy = nowActive;
+        transform.TellWatcher(false);
         World& world = World::Current();
         // Copy: a hook may add components.
         std::vector<Component*> list;
@@ -93,6 +102,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.owner = this;
     components.push_back(std::move(component));
     ForgetLookups();
+    c.OnAttached();
+    transform.TellWatcher(false);
     World::Current().RegisterComponent(c);
 }
 
@@ -136,9 +147,19 @@ GameObject* GameObject::Find(std::string_view nameOrPath, bool includeInactive) 
         }
         return nullptr;
     }
-    for (GameObject* o : AllObjects(includeInactive))
-        if (o->Name() == nameOrPath) return o;
-    return nullptr;
+    // The name index narrows the search; only when several objects of the name are reached does
+    // the walk's order decide which one is found.
+    const World& world = World::Current();
+    GameObject* only = nullptr;
+    for (GameObject* o : world.Named(nameOrPath)) {
+        if (!world.Reaches(*o, includeInactive)) continue;
+        if (only) {
+            for (GameObject* walked : AllObjects(includeInactive))
+                if (walked->Name() == nameOrPath) return walked;
+        }
+        only = o;
+    }
+    return only;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag, bool includeInactive) {

@@ -22,7 +22,7 @@ public:
     ~GameObject() override;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string newName) { name = std::move(newName); }
+    void SetName(std::string newName);
     const std::string& Tag() const { return tag; }
     void SetTag(std::string newTag) { tag = std::move(newTag); }
     bool CompareTag(std::string_view other) const { return tag == other; }

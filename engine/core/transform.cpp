@@ -29,6 +29,7 @@ uint64_t Transform::Version() const {
 
 void Transform::DetachFromParent() {
     if (!parent) return;
+    TellWatcher(false);
     std::erase(parent->children, this);
     parent = nullptr;
 }
@@ -53,6 +54,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                       safeDivide(worldScale.z, parentScale.z)};
     }
     Touch();
+    TellWatcher(false);
 }
 
 int Transform::GetSiblingIndex() const {
@@ -71,6 +73,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
     Touch();
+    TellWatcher(false);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -103,6 +106,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position != localPosition) TellWatcher(true);
     localPosition = position;
     Touch();
 }
@@ -151,7 +155,9 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    localPosition = parent ? glm::vec3(parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
+    const glm::vec3 local = parent ? glm::vec3(parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
+    if (local != localPosition) TellWatcher(true);
+    localPosition = local;
     Touch();
 }
 

@@ -67,6 +67,14 @@ public:
 
     // Counts every change of this transform or its parents; renderers cache on it.
     uint64_t Version() const;
+    // Told of this transform's moves (`moved`), and of its new parents, sibling order, activation,
+    // destruction and new or switched components (not `moved`); null tells nobody. A layout
+    // watches its nodes with it. Turns and scalings are not told.
+    using Watcher = void (*)(const Transform& transform, bool moved);
+    void WatchWith(Watcher newWatcher) { watcher = newWatcher; }
+    void TellWatcher(bool moved) const {
+        if (watcher) watcher(*this, moved);
+    }
 
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& rotation);
@@ -84,4 +92,5 @@ private:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
     uint64_t version = 0;
+    Watcher watcher = nullptr;
 };

@@ -42,6 +42,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = object.get();
     objects.emplace(raw, std::move(object));
+    byName[raw->Name()].push_back(raw);
     if (parent) {
         raw->transform.parent = &parent->transform;
         parent->transform.children.push_back(&raw->transform);
@@ -74,6 +75,34 @@ void World::MoveRootToScene(GameObject& object, Scene& scene) {
     RemoveRoot(object);
     object.scene = &scene;
     scene.roots.push_back(&object);
+}
+
+const std::vector<GameObject*>& World::Named(std::string_view name) const {
+    static const std::vector<GameObject*> none;
+    auto it = byName.find(name);
+    return it == byName.end() ? none : it->second;
+}
+
+void World::Unname(GameObject& object, const std::string& name) {
+    auto it = byName.find(name);
+    if (it == byName.end()) return;
+    std::erase(it->second, &object);
+    if (it->second.empty()) byName.erase(it);
+}
+
+void World::Renamed(GameObject& object, const std::string& oldName) {
+    Unname(object, oldName);
+    byName[object.Name()].push_back(&object);
+}
+
+bool World::Reaches(const GameObject& object, bool includeInactive) const {
+    if (!includeInactive && !object.ActiveInHierarchy()) return false;
+    const GameObject* o = &object;
+    for (;; o = o->Parent()) {
+        if (o->IsDestroyRequested()) return false;
+        if (!o->Parent()) break;
+    }
+    return o->scene && (o->scene == activeScene.get() || o->scene == &keptScene);
 }
 
 void World::RegisterComponent(Component& component) {
@@ -110,8 +139,12 @@ void World::RequestDestroy(Object& object, float delaySeconds) {
         return;
     }
     object.destroyRequested = true;
-    if (auto* c = dynamic_cast<Component*>(&object)) c->owner->ForgetLookups();
+    if (auto* c = dynamic_cast<Component*>(&object)) {
+        c->owner->ForgetLookups();
+        c->owner->transform.TellWatcher(false);
+    }
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        go->transform.TellWatcher(false);
         std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
             GameObject* o = stack.back();
@@ -340,6 +373,7 @@ void World::DestroyComponentNow(Component& c) {
     auto it = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
     owner->ForgetLookups();
+    owner->transform.TellWatcher(false);
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -360,6 +394,7 @@ void World::DestroyNow(GameObject& object) {
         object.transform.DetachFromParent();
     else
         RemoveRoot(object);
+    Unname(object, object.Name());
     objects.erase(&object);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     void MoveRootToScene(GameObject& object, Scene& scene);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
+    // Every object of that name, in no order, found and gone ones alike until they are destroyed.
+    const std::vector<GameObject*>& Named(std::string_view name) const;
+    void Renamed(GameObject& object, const std::string& oldName);
+    // Whether a walk from the roots of the active and the kept scenes reaches the object: it and
+    // its parents are not on their way out, and (unless `includeInactive`) it is active.
+    bool Reaches(const GameObject& object, bool includeInactive) const;
 
     // Frame phases
     void RunStarts();
@@ -91,7 +98,15 @@ private:
     bool StepRoutine(Routine::Handle handle, RoutinePhase phase);
     static void DestroyRoutineHandle(Routine::Handle handle);
 
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    void Unname(GameObject& object, const std::string& name);
+
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    // The objects by name, so that a search by name need not walk the whole world.
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName;
     std::vector<Component*> components;  // registration order; null where removed
     bool componentsHaveHoles = false;
     std::vector<Ref<Object>> destroyNow;

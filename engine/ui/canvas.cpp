@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout_changes.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
@@ -60,19 +61,39 @@ RectTransform& Canvas::Rect() const {
     return *owner.AddComponent<RectTransform>();
 }
 
+Canvas::Frame Canvas::FrameFor(glm::ivec2 screenSize) const {
+    Frame frame{screenSize, 1, renderMode, IsRootCanvas()};
+    if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+        frame.scale = scaler->ScaleFactorFor(glm::vec2(screenSize));
+    return frame;
+}
+
+void Canvas::UpdateLayoutIfChanged(glm::ivec2 screenSize) {
+    const Frame frame = FrameFor(screenSize);
+    if (settledAt == LayoutChanges::Count() && settledIn == frame) return;
+    const uint64_t before = LayoutChanges::Count();
+    UpdateLayout(screenSize);
+    // A pass that moved something may leave work for the next one (a list that fits its content
+    // is measured before its entries are), so only a pass that changed nothing settles the canvas.
+    settledAt = LayoutChanges::Count() == before ? std::optional<uint64_t>(before) : std::nullopt;
+    settledIn = frame;
+}
+
 void Canvas::UpdateLayout(glm::ivec2 screenSize) {
     RectTransform& rect = Rect();
     if (IsRootCanvas() && renderMode != RenderMode::WORLD_SPACE) {
-        float scale = 1;
-        if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
-            scale = scaler->ScaleFactorFor(glm::vec2(screenSize));
+        const float scale = FrameFor(screenSize).scale;
         const glm::vec2 size = glm::vec2(screenSize) / scale;
         rect.SetRootRect(UiRect{-size * 0.5f, size});
         // Root canvas units times the scale are screen pixels, (0,0) at the bottom-left.
+        // Set only when they differ: every write counts as a change of the layout.
         Transform& t = GetTransform();
-        t.SetLocalPosition(glm::vec3(glm::vec2(screenSize) * 0.5f, 0));
-        t.SetLocalRotation(glm::quat(1, 0, 0, 0));
-        t.SetLocalScale(glm::vec3(scale, scale, 1));
+        const glm::vec3 position{glm::vec2(screenSize) * 0.5f, 0};
+        const glm::quat upright{1, 0, 0, 0};
+        const glm::vec3 scaled{scale, scale, 1};
+        if (t.LocalPosition() != position) t.SetLocalPosition(position);
+        if (t.LocalRotation() != upright) t.SetLocalRotation(upright);
+        if (t.LocalScale() != scaled) t.SetLocalScale(scaled);
     }
     LayoutTree(GetGameObject());
 }

@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 class Camera;
 class RectTransform;
 
@@ -33,15 +35,30 @@ public:
     // Canvas units to screen pixels (1 without a scaler, and for world canvases).
     float ScaleFactor() const;
     RectTransform& Rect() const;
-    // Sizes and places the root canvas for a screen, then lays its tree out; the UI module calls it
-    // every frame, tests whenever they need the layout settled.
+    // Sizes and places the root canvas for a screen, then lays its tree out.
     void UpdateLayout(glm::ivec2 screenSize);
+    // UpdateLayout unless the last one, for the same screen, scale and mode, changed nothing and
+    // nothing has changed since (LayoutChanges); the UI module calls it twice a frame.
+    void UpdateLayoutIfChanged(glm::ivec2 screenSize);
     // Order of enabling, so equal sorting orders keep a stable order.
     uint64_t Sequence() const { return sequence; }
 
-    // Lays every enabled root canvas out against the current screen.
+    // Lays every enabled root canvas out against the current screen, each that changed since.
     static void ForceUpdateCanvases();
 
 private:
+    // What a root canvas is sized by.
+    struct Frame {
+        glm::ivec2 screenSize{-1};
+        float scale = 0;
+        RenderMode mode = RenderMode::SCREEN_SPACE_OVERLAY;
+        bool root = false;
+        bool operator==(const Frame&) const = default;
+    };
+    Frame FrameFor(glm::ivec2 screenSize) const;
+
     uint64_t sequence = 0;
+    // The change count after a pass that changed nothing, and the frame it was laid out in.
+    std::optional<uint64_t> settledAt;
+    Frame settledIn;
 };

@@ -39,3 +39,9 @@ void GridLayoutGroup::SetLayout() {
         PlaceChild(*children[size_t(i)], topLeft, cellSize);
     }
 }
+
+void GridLayoutGroup::AddSettings(std::vector<float>& settings) const {
+    LayoutGroup::AddSettings(settings);
+    settings.insert(settings.end(),
+                    {cellSize.x, cellSize.y, spacing.x, spacing.y, float(constraint), float(constraintCount)});
+}

@@ -16,4 +16,7 @@ public:
     void SetLayout() override;
     // Columns for a given number of children at the group's current width.
     int ColumnCount(int childCount) const;
+
+protected:
+    void AddSettings(std::vector<float>& settings) const override;
 };

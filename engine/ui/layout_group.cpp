@@ -2,8 +2,33 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 
 #include <algorithm>
+
+void LayoutGroup::OnEnable() { UiModule::Get().Watch(*this); }
+
+void LayoutGroup::OnDisable() {
+    if (UiModule* module = UiModule::Find()) module->Unwatch(*this);
+}
+
+bool LayoutGroup::SettingsChangedSinceLastLook() {
+    std::vector<float> settings;
+    AddSettings(settings);
+    if (settings == lookedAt) return false;
+    lookedAt = std::move(settings);
+    return true;
+}
+
+void LayoutGroup::AddSettings(std::vector<float>& settings) const {
+    settings.insert(settings.end(), {padding.left, padding.right, padding.top, padding.bottom, float(childAlignment),
+                                     float(fitContent)});
+}
+
+void HorizontalOrVerticalLayoutGroup::AddSettings(std::vector<float>& settings) const {
+    LayoutGroup::AddSettings(settings);
+    settings.insert(settings.end(), {spacing, float(childControlCrossSize), float(vertical)});
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> result;

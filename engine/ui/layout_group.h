@@ -37,16 +37,28 @@ public:
     TextAnchor childAlignment = TextAnchor::UPPER_LEFT;
     bool fitContent = false;
 
-    // Places the children now; the canvas layout pass calls it every frame.
+    // Places the children now; the canvas layout pass calls it whenever the canvas has changed.
     virtual void SetLayout() = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
+    // Whether the settings (public, so set without a word to anyone) differ from those at the last
+    // look; the UI module looks each frame, so a changed setting lays its canvas out again.
+    bool SettingsChangedSinceLastLook();
+
 protected:
+    // Every setting the layout reads, as numbers.
+    virtual void AddSettings(std::vector<float>& settings) const;
+
     std::vector<RectTransform*> LayoutChildren() const;
     RectTransform& OwnRect() const;
     // Places a child by its top-left corner, measured from the group's top-left corner (y down).
     static void PlaceChild(RectTransform& child, glm::vec2 topLeft, glm::vec2 size);
     // 0, 0.5 or 1: where spare room goes along x and y.
     glm::vec2 AlignmentFactor() const;
+
+private:
+    std::vector<float> lookedAt;
 };
 
 // A column (vertical) or a row (horizontal).
@@ -59,6 +71,7 @@ public:
     void SetLayout() override;
 
 protected:
+    void AddSettings(std::vector<float>& settings) const override;
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical(vertical) {}
 
 private:

@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 
+void RectTransform::OnAttached() { GetTransform().WatchWith(&LayoutChanges::Told); }
+
 UiRect RectTransform::ParentRect() const {
     const Transform* parent = GetTransform().Parent();
     if (parent)
@@ -30,6 +32,7 @@ void RectTransform::Sync() const {
 void RectTransform::WritePosition(glm::vec2 anchored) {
     Transform& t = GetTransform();
     const UiRect parent = ParentRect();
+    if (!synced || anchored != anchoredPosition) LayoutChanges::Note();
     anchoredPosition = anchored;
     const glm::vec2 local = AnchorReference(parent) + anchored;
     const glm::vec3 position{local, t.LocalPosition().z};
@@ -76,6 +79,7 @@ glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDel
 void RectTransform::SetOffsetMin(glm::vec2 value) {
     const glm::vec2 offset = value - OffsetMin();
     const glm::vec2 position = AnchoredPosition();
+    if (offset != glm::vec2(0)) LayoutChanges::Note();
     sizeDelta -= offset;
     WritePosition(position + offset * (glm::vec2(1) - pivot));
 }
@@ -83,6 +87,7 @@ void RectTransform::SetOffsetMin(glm::vec2 value) {
 void RectTransform::SetOffsetMax(glm::vec2 value) {
     const glm::vec2 offset = value - OffsetMax();
     const glm::vec2 position = AnchoredPosition();
+    if (offset != glm::vec2(0)) LayoutChanges::Note();
     sizeDelta += offset;
     WritePosition(position + offset * pivot);
 }
@@ -93,6 +98,8 @@ void RectTransform::SetSizeWithCurrentAnchors(glm::vec2 size) {
 }
 
 void RectTransform::Stretch(glm::vec2 insetMin, glm::vec2 insetMax) {
+    if (anchorMin != glm::vec2(0) || anchorMax != glm::vec2(1) || sizeDelta != -(insetMin + insetMax))
+        LayoutChanges::Note();
     anchorMin = glm::vec2(0);
     anchorMax = glm::vec2(1);
     sizeDelta = -(insetMin + insetMax);
@@ -115,6 +122,7 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::SetRootRect(UiRect rect) {
+    if (!isRoot || rect.min != rootRect.min || rect.size != rootRect.size) LayoutChanges::Note();
     isRoot = true;
     rootRect = rect;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/ui/layout_changes.h"
 
 #include <glm/glm.hpp>
 
@@ -25,6 +26,9 @@ struct UiRect {
 
 class RectTransform : public Component {
 public:
+    // Its node's changes count as layout changes from now on, even while the node waits inactive.
+    void OnAttached() override;
+
     glm::vec2 AnchorMin() const { return anchorMin; }
     glm::vec2 AnchorMax() const { return anchorMax; }
     glm::vec2 Pivot() const { return pivot; }
@@ -73,7 +77,9 @@ private:
     template <typename F>
     void KeepingAnchoredPosition(F&& change) {
         const glm::vec2 kept = AnchoredPosition();
+        const std::array<glm::vec2, 4> before{anchorMin, anchorMax, pivot, sizeDelta};
         change();
+        if (before != std::array<glm::vec2, 4>{anchorMin, anchorMax, pivot, sizeDelta}) LayoutChanges::Note();
         WritePosition(kept);
     }
 

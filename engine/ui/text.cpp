@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/render/material.h"
+#include "engine/ui/layout_changes.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 
@@ -57,6 +58,12 @@ const TextBlock& Text::Layout(const TextSettings& s) {
         cacheValid = true;
     }
     return cachedBlock;
+}
+
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    LayoutChanges::Note();
 }
 
 void Text::Populate(const UiDrawContext& context) {

@@ -24,7 +24,8 @@ public:
     Text() { raycastTarget = false; }
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    // A new text counts as a change of its canvas's layout.
+    void SetText(std::string value);
 
     // Size of the text unwrapped, and its height wrapped at the rectangle's width.
     float PreferredWidth() const;

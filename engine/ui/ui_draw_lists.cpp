@@ -114,7 +114,7 @@ void AppendMesh(const UiMesh& mesh, DrawList2D& list, UiTextureCache& textures) 
 void SubmitUi(const std::vector<Canvas*>& rootCanvases, TextOverlay& overlay, UiTextureCache& textures) {
     Renderer* renderer = Renderer::Current();
     // A headless run draws nothing, so the meshes would only be thrown away.
-    if (!renderer) return overlay.Clear();
+    if (!renderer || !renderer->DrawsFrames()) return overlay.Clear();
     // Every mesh is built before any list: glyphs added by a later label may grow a shared atlas,
     // and uvs are only final once all of them are in.
     std::vector<UiMesh> meshes(rootCanvases.size() + 1);

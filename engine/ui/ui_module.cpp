@@ -4,6 +4,8 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_changes.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_draw_lists.h"
 
 #include <algorithm>
@@ -36,9 +38,17 @@ std::vector<Canvas*> UiModule::RootCanvases() const {
     return roots;
 }
 
+void UiModule::Watch(LayoutGroup& group) {
+    if (std::find(groups.begin(), groups.end(), &group) == groups.end()) groups.push_back(&group);
+}
+
+void UiModule::Unwatch(LayoutGroup& group) { std::erase(groups, &group); }
+
 void UiModule::LayoutAll() {
+    for (LayoutGroup* group : groups)
+        if (group->SettingsChangedSinceLastLook()) LayoutChanges::Note();
     const glm::ivec2 screen{Screen::Width(), Screen::Height()};
-    for (Canvas* canvas : RootCanvases()) canvas->UpdateLayout(screen);
+    for (Canvas* canvas : RootCanvases()) canvas->UpdateLayoutIfChanged(screen);
 }
 
 void UiModule::BeginFrame() {

@@ -1,6 +1,7 @@
 // UiModule: the engine module that runs the UI each frame: at the input phase it lays the canvases
 // out and routes pointers and keys (EventSystem); at the end of the frame it lays them out again
-// and hands every root canvas, in sorting order, and the text overlay to the renderer. It adds
+// and hands every root canvas, in sorting order, and the text overlay to the renderer. A canvas is
+// laid out only when something in it has changed since its last pass (LayoutChanges). It adds
 // itself to the engine the first time anything asks for it, ahead of the renderer so that its
 // lists reach the frame they were built in.
 #pragma once
@@ -13,6 +14,7 @@
 #include <vector>
 
 class Canvas;
+class LayoutGroup;
 
 class UiModule : public EngineModule {
 public:
@@ -31,7 +33,11 @@ public:
     void Unregister(Canvas& canvas);
     // Enabled root canvases, lowest sorting order first (drawn first, hit last).
     std::vector<Canvas*> RootCanvases() const;
+    // Lays out every root canvas that something has changed since its last pass.
     void LayoutAll();
+    // Enabled layout groups, whose settings LayoutAll looks at.
+    void Watch(LayoutGroup& group);
+    void Unwatch(LayoutGroup& group);
     // Builds and submits the draw lists of every root canvas and of the text overlay.
     void Draw();
 
@@ -41,6 +47,7 @@ public:
 
 private:
     std::vector<Canvas*> canvases;
+    std::vector<LayoutGroup*> groups;
     uint64_t nextSequence = 1;
     EventSystem events;
     TextOverlay overlay;

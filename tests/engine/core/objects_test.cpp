@@ -63,6 +63,29 @@ TEST(Refs, DelayedDestructionWaitsForScaledTime) {
     EXPECT_FALSE(ref);
 }
 
+TEST(Hierarchy, FindsByNameTheFirstObjectAWalkFromTheRootsReaches) {
+    Engine engine;
+    GameObject* first = GameObject::Create("First");
+    GameObject* later = GameObject::Create("Later");
+    GameObject* deep = GameObject::Create("Twin", first);
+    GameObject* shallow = GameObject::Create("Twin", later);
+    // Of two, the one the walk from the roots meets first, depth first.
+    EXPECT_EQ(GameObject::Find("Twin"), deep);
+    deep->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Twin"), shallow);
+    EXPECT_EQ(GameObject::Find("Twin", true), deep);
+    // A renamed object goes by its new name only.
+    shallow->SetName("Single");
+    EXPECT_EQ(GameObject::Find("Twin"), nullptr);
+    EXPECT_EQ(GameObject::Find("Single"), shallow);
+    // One on its way out, or under one, is no longer found; nor is one destroyed.
+    Destroy(later);
+    EXPECT_EQ(GameObject::Find("Single"), nullptr);
+    engine.RunFrame();
+    EXPECT_EQ(GameObject::Find("Later", true), nullptr);
+    EXPECT_EQ(GameObject::Find("Twin", true), deep);
+}
+
 TEST(Hierarchy, FindsByNamePathTagAndType) {
     Engine engine;
     GameObject* holder = GameObject::Create("Holder");

@@ -4,6 +4,9 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+#include <functional>
 
 namespace {
 
@@ -185,6 +188,72 @@ TEST_F(LayoutTest, BuilderNamesResolveByPath) {
     EXPECT_NE(GameObject::Find("CanvasTest/All/Scroll View/Viewport/Content"), nullptr);
     EXPECT_TRUE(canvas.Find("All/Scroll View/Viewport").Valid());
     EXPECT_FALSE(canvas.Find("All/Nothing").Valid());
+}
+
+// A column that counts the layout passes reaching it.
+class CountedColumn : public VerticalLayoutGroup {
+public:
+    int passes = 0;
+    void SetLayout() override {
+        ++passes;
+        VerticalLayoutGroup::SetLayout();
+    }
+};
+
+TEST_F(LayoutTest, ACanvasIsLaidOutAgainOnlyWhenSomethingInItChanged) {
+    UiNode canvas = UiNode::Canvas("CanvasTest");
+    UiNode list = canvas.Node("List").Anchor({0, 1}).Pivot({0, 1}).Size(500, 1000);
+    auto* column = list.Object()->AddComponent<CountedColumn>();
+    UiNode a = list.Image("A").Size(0, 100);
+    UiNode b = list.Label("B", "one").Size(0, 200);
+    UiNode c = list.Image("C").Size(0, 100);
+    UiNode free = canvas.Image("Free").Size(100, 100);
+    Frame(2);
+    const int settled = column->passes;
+    EXPECT_EQ(UpperRight(c).y, 1920 - 300);
+    // Nothing a pass reads has changed: a free node moved, an entry turned and scaled.
+    free.Object()->transform.SetLocalPosition({200, 300, 0});
+    a.Object()->transform.SetLocalScale(glm::vec3(0.5f));
+    a.Object()->transform.SetLocalEulerAngles({0, 0, 30});
+    Frame(3);
+    EXPECT_EQ(column->passes, settled);
+    EXPECT_EQ(glm::vec2(free.Object()->transform.LocalPosition()), glm::vec2(200, 300));
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        float cTop;  // where the last entry's top edge is then
+    } cases[] = {
+        {"a size",
+         [&] {
+             a.Rect().SetSizeDelta({0, 150});
+         },
+         1920 - 350},
+        {"an entry hidden", [&] { a.Object()->SetActive(false); }, 1920 - 200},
+        {"an entry shown", [&] { a.Object()->SetActive(true); }, 1920 - 350},
+        {"a text", [&] { b.Get<Text>()->SetText("two"); }, 1920 - 350},
+        {"a setting of the column", [&] { column->spacing = 10; }, 1920 - 370},
+        {"an entry moved out of its cell", [&] { c.Object()->transform.SetLocalPosition(glm::vec3(0)); }, 1920 - 370},
+        {"an entry added", [&] { list.Image("D").Size(0, 50).Object()->transform.SetAsFirstSibling(); }, 1920 - 430},
+        {"an entry destroyed", [&] { Destroy(list.Find("D").Object()); }, 1920 - 370},
+        {"the anchors",
+         [&] {
+             list.Rect().SetAnchors({0, 0.5f}, {0, 0.5f});
+         },
+         960 - 370},
+        {"the screen", [] { Screen::SetSize(1080, 2400); }, 1200 - 370},
+    };
+    for (const Case& change : cases) {
+        const int before = column->passes;
+        change.make();
+        Frame();
+        EXPECT_GT(column->passes, before) << change.change;
+        EXPECT_EQ(UpperRight(c).y, change.cTop) << change.change;
+        Frame(2);
+        const int again = column->passes;
+        Frame(2);
+        EXPECT_EQ(column->passes, again) << "settled after " << change.change;
+    }
 }
 
 }  // namespace
