@@ -3,6 +3,7 @@
 #include "competition/lists/competitor_lists.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/crypto/crypto.h"
 #include "engine/store/store.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/player/list_loaded.h"
@@ -24,6 +25,47 @@ SkiJumperProfile ReadProfile(int list, int slot) {
 
 int OverallLevel(const SkiJumperProfile& profile) {
     return profile.playerProps ? profile.playerProps->Get(Level::OVERALL) : 0;
+}
+
+// Where the start-up keeps the digest of list 0 as it last stored the built-in list.
+constexpr const char* DefaultListDigestKey = "CLISTDefaultDigest";
+
+void AppendField(std::string& to, std::string_view field) {
+    to += std::to_string(field.size());
+    to += ':';
+    to += field;
+}
+
+// A digest of the built-in list's text and of all that storing it into list 0 writes, the own slot
+// left out: the name, the slot count and each slot's profile and flags. Equal to the digest kept
+// at the last storing, storing again would write only the values that are there: parsing the list
+// and writing its fifty profiles was a third of a warm start.
+std::string DefaultListDigest(std::string_view listText) {
+    using Slots = SkiJumperProfileManager;
+    const int list = ListLoaded::defaultListID;
+    std::string all;
+    AppendField(all, listText);
+    AppendField(all, CompetitorsListManager::GetCLISTName(list));
+    const int count = Slots::GetSJPNumber(list);
+    AppendField(all, std::to_string(count));
+    for (int slot = 0; slot < count; ++slot) {
+        if (slot == ProfileLoaded::defaultProfileID) continue;
+        AppendField(all, Store::Current().GetString(ProfileLoaded::GetSJPString(list, slot)));
+        all += Slots::GetSJPEnabled(list, slot) ? '1' : '0';
+        all += Slots::GetSJPSelected(list, slot) ? '1' : '0';
+    }
+    return Crypto::Sha256Hex(all);
+}
+
+void StoreDefaultList(const std::optional<std::string>& text, bool anyList) {
+    std::optional<SkiJumpersList> list = text ? SkiJumpersList::FromJsonText(*text) : std::nullopt;
+    if (!list) {
+        Log::Error(std::string("EXCEPTION LOADING LIST ") + OpponentsData::DefaultListResource +
+                   " : :  " + (text ? "not a list" : "no such resource"));
+        list.emplace();
+    }
+    const std::vector<int> ownSlot{ProfileLoaded::defaultProfileID};
+    list->StoreMeAs(ListLoaded::defaultListID, anyList ? &ownSlot : nullptr);
 }
 
 }  // namespace
@@ -48,16 +90,15 @@ SkiJumperProfile OpponentsData::GetDefaultProfile() {
 }
 
 void OpponentsData::CreateDefaultList() {
-    std::optional<std::string> text = Resources::ReadText(DefaultListResource);
-    std::optional<SkiJumpersList> list = text ? SkiJumpersList::FromJsonText(*text) : std::nullopt;
-    if (!list) {
-        Log::Error(std::string("EXCEPTION LOADING LIST ") + DefaultListResource +
-                   " : :  " + (text ? "not a list" : "no such resource"));
-        list.emplace();
-    }
-    const std::vector<int> ownSlot{ProfileLoaded::defaultProfileID};
+    const std::optional<std::string> text = Resources::ReadText(DefaultListResource);
+    // The own slot is written only when there was no list yet, so the digest, which leaves it out,
+    // serves from the next start on.
     const bool anyList = CompetitorsListManager::GetCLISTNumber() > 0;
-    list->StoreMeAs(ListLoaded::defaultListID, anyList ? &ownSlot : nullptr);
+    Store& store = Store::Current();
+    if (!text || !anyList || store.GetString(DefaultListDigestKey) != DefaultListDigest(*text)) {
+        StoreDefaultList(text, anyList);
+        if (text) store.SetString(DefaultListDigestKey, DefaultListDigest(*text));
+    }
     CompetitorsListManager::SetCLISTEnabled(ListLoaded::defaultListID, true);
     CompetitorsListManager::OverrideMinimumCLISTNumber();
 }

@@ -114,51 +114,98 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
 
 long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->at); }
 
-std::optional<Decoded> DecodeOgg(const std::vector<uint8_t>& file) {
-    if (file.size() < 4 || std::memcmp(file.data(), "OggS", 4) != 0) return std::nullopt;
+struct OggHeaders {
+    int channels;
+    int frequency;
+    size_t samples;
+};
+
+// Runs with the stream opened; false when the file is no Vorbis stream.
+template <typename Use>
+bool WithOgg(const std::vector<uint8_t>& file, Use use) {
+    if (file.size() < 4 || std::memcmp(file.data(), "OggS", 4) != 0) return false;
     MemoryFile memory{&file};
     OggVorbis_File vorbis;
     ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
-    if (ov_open_callbacks(&memory, &vorbis, nullptr, 0, callbacks) != 0) return std::nullopt;
-    vorbis_info* info = ov_info(&vorbis, -1);
-    std::optional<Decoded> out;
-    if (info && info->channels >= 1 && info->channels <= 2) {
-        out = Decoded{info->channels, static_cast<int>(info->rate), {}};
+    if (ov_open_callbacks(&memory, &vorbis, nullptr, 0, callbacks) != 0) return false;
+    use(vorbis);
+    ov_clear(&vorbis);
+    return true;
+}
+
+std::optional<OggHeaders> ReadOggHeaders(const std::vector<uint8_t>& file) {
+    std::optional<OggHeaders> headers;
+    WithOgg(file, [&headers](OggVorbis_File& vorbis) {
+        const vorbis_info* info = ov_info(&vorbis, -1);
+        const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
+        if (info && info->channels >= 1 && info->channels <= 2 && info->rate > 0 && frames >= 0)
+            headers = OggHeaders{info->channels, static_cast<int>(info->rate), static_cast<size_t>(frames)};
+    });
+    return headers;
+}
+
+// Until the stream ends or breaks off; what it holds up to there.
+std::vector<int16_t> DecodeOgg(const std::vector<uint8_t>& file, const std::string& name) {
+    std::vector<int16_t> pcm;
+    WithOgg(file, [&pcm, &name](OggVorbis_File& vorbis) {
         char buffer[16384];
         int section = 0;
         for (;;) {
-            long got = ov_read(&vorbis, buffer, sizeof buffer, 0, 2, 1, &section);
-            if (got < 0) {
-                out.reset();
-                break;
-            }
-            if (got == 0) break;
-            size_t n = static_cast<size_t>(got) / 2;
-            size_t old = out->pcm.size();
-            out->pcm.resize(old + n);
-            std::memcpy(out->pcm.data() + old, buffer, n * 2);
+            const long got = ov_read(&vorbis, buffer, sizeof buffer, 0, 2, 1, &section);
+            if (got < 0) Log::Warning("AUDIO CLIP BREAKS OFF: " + name);
+            if (got <= 0) break;
+            const size_t n = static_cast<size_t>(got) / 2;
+            const size_t old = pcm.size();
+            pcm.resize(old + n);
+            std::memcpy(pcm.data() + old, buffer, n * 2);
         }
-    }
-    ov_clear(&vorbis);
-    if (out) out->pcm.resize(out->pcm.size() / out->channels * out->channels);
-    return out;
+    });
+    return pcm;
 }
 
 }  // namespace
 
 AudioClip::AudioClip(Made, std::string name, int channels, int frequency, std::vector<int16_t> pcm)
-    : name(std::move(name)), channels(channels), frequency(frequency), pcm(std::move(pcm)), id(++lastClipId) {}
+    : name(std::move(name)),
+      channels(channels),
+      frequency(frequency),
+      samples(pcm.size() / static_cast<size_t>(channels)),
+      pcm(std::move(pcm)),
+      id(++lastClipId) {}
+
+AudioClip::AudioClip(Made, std::string name, int channels, int frequency, size_t samples, std::vector<uint8_t> ogg)
+    : name(std::move(name)),
+      channels(channels),
+      frequency(frequency),
+      samples(samples),
+      ogg(std::move(ogg)),
+      id(++lastClipId) {}
+
+const std::vector<int16_t>& AudioClip::Pcm() const {
+    std::call_once(decoded, [this] {
+        if (ogg.empty()) return;
+        pcm = DecodeOgg(ogg, name);
+        const size_t expected = samples * static_cast<size_t>(channels);
+        if (pcm.size() != expected)
+            Log::Warning("AUDIO CLIP " + name + " DECODES TO " + std::to_string(pcm.size()) + " SAMPLES, NOT " +
+                         std::to_string(expected));
+        pcm.resize(expected);
+        std::vector<uint8_t>().swap(ogg);
+    });
+    return pcm;
+}
 
 AudioClip::~AudioClip() {
     if (auto* audio = AudioModule::Find()) audio->ForgetClip(id);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<uint8_t>& file, std::string name) {
-    std::optional<Decoded> decoded = DecodeWav(file);
-    if (!decoded) decoded = DecodeOgg(file);
-    if (!decoded) return nullptr;
-    return std::make_shared<AudioClip>(Made(), std::move(name), decoded->channels, decoded->frequency,
-                                       std::move(decoded->pcm));
+std::shared_ptr<AudioClip> AudioClip::Decode(std::vector<uint8_t> file, std::string name) {
+    if (std::optional<Decoded> wav = DecodeWav(file))
+        return std::make_shared<AudioClip>(Made(), std::move(name), wav->channels, wav->frequency, std::move(wav->pcm));
+    const std::optional<OggHeaders> headers = ReadOggHeaders(file);
+    if (!headers) return nullptr;
+    return std::make_shared<AudioClip>(Made(), std::move(name), headers->channels, headers->frequency, headers->samples,
+                                       std::move(file));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
@@ -173,7 +220,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
         Log::Warning("AUDIO CLIP NOT FOUND: " + std::string(resourcePath));
         return nullptr;
     }
-    auto clip = Decode(*bytes, std::string(resourcePath));
+    auto clip = Decode(std::move(*bytes), std::string(resourcePath));
     if (!clip)
         Log::Warning("AUDIO CLIP UNREADABLE: " + std::string(resourcePath));
     else

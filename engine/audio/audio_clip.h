@@ -1,11 +1,13 @@
 // AudioClip: a decoded sound (16-bit PCM, mono or stereo) loaded by resource path from a WAV or
 // OGG Vorbis file, or made from generated samples. Clips are shared by the sources that play them
 // and by the caches that keep them, hence shared ownership; the audio module uploads each clip to
-// the sound device once, on first play.
+// the sound device once, on first play. An OGG clip is decoded when its samples are first asked
+// for: start-up loads every soundtrack and plays one, and a clip's length is known from its headers.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +23,9 @@ public:
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
     // Forgets the clips loaded by path, so the next load reads its file again.
     static void Reset();
-    // Decodes a WAV (PCM 8/16/24/32-bit or 32-bit float) or OGG Vorbis file held in memory.
-    static std::shared_ptr<AudioClip> Decode(const std::vector<uint8_t>& file, std::string name);
+    // Decodes a WAV (PCM 8/16/24/32-bit or 32-bit float) or OGG Vorbis file held in memory; of an
+    // OGG file only the headers, the rest on the first Pcm(). Null when the headers do not read.
+    static std::shared_ptr<AudioClip> Decode(std::vector<uint8_t> file, std::string name);
     // Samples in -1..1, interleaved when there are two channels.
     static std::shared_ptr<AudioClip> FromSamples(const std::vector<float>& samples, int channels, int frequency,
                                                   std::string name);
@@ -31,9 +34,10 @@ public:
     int Channels() const { return channels; }
     int Frequency() const { return frequency; }
     // Sample frames (one sample per channel each).
-    size_t Samples() const { return channels > 0 ? pcm.size() / channels : 0; }
+    size_t Samples() const { return samples; }
     float Length() const { return frequency > 0 ? static_cast<float>(Samples()) / frequency : 0.0f; }
-    const std::vector<int16_t>& Pcm() const { return pcm; }
+    // Samples() frames; of a stream that breaks off in the middle, the frames after it silent.
+    const std::vector<int16_t>& Pcm() const;
     uint64_t Id() const { return id; }
 
     // Only the factories above make clips (the tag keeps the constructor theirs).
@@ -41,11 +45,16 @@ public:
         explicit Made() = default;
     };
     AudioClip(Made, std::string name, int channels, int frequency, std::vector<int16_t> pcm);
+    // An OGG file of the given frames, decoded on the first Pcm().
+    AudioClip(Made, std::string name, int channels, int frequency, size_t samples, std::vector<uint8_t> ogg);
 
 private:
     std::string name;
     int channels;
     int frequency;
-    std::vector<int16_t> pcm;
+    size_t samples;
+    mutable std::once_flag decoded;
+    mutable std::vector<uint8_t> ogg;
+    mutable std::vector<int16_t> pcm;
     uint64_t id;
 };

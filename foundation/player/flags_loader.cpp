@@ -4,36 +4,25 @@
 #include "engine/render/texture.h"
 #include "foundation/player/countries_data_class.h"
 
-namespace {
-
-std::shared_ptr<Texture> Pick(const std::vector<std::shared_ptr<Texture>>& pictures, DataModel::Countries country) {
-    int index = static_cast<int>(country);
-    if (index >= 0 && index < static_cast<int>(pictures.size())) return pictures[static_cast<size_t>(index)];
-    return pictures.empty() ? nullptr : pictures.front();
-}
-
-}  // namespace
-
 void FlagsLoader::Load() {
-    flagsImages.clear();
-    flagsTex.clear();
     // The listing is sorted and the file names start with the two-digit nation value.
-    for (const std::string& path : Resources::List("Flags_v2")) {
-        std::shared_ptr<Texture> picture = Texture::FromPng(path);
-        flagsImages.push_back(picture);
-        flagsTex.push_back(picture);
-    }
+    flagPaths = Resources::List("Flags_v2");
+    flagsImages.assign(flagPaths.size(), nullptr);
+    flagsTex.assign(flagPaths.size(), nullptr);
 }
 
-std::shared_ptr<Texture> FlagsLoader::GetFlag(DataModel::Countries country) {
+std::shared_ptr<Texture> FlagsLoader::Picture(DataModel::Countries country) {
     if (flagsImages.empty()) Load();
-    return Pick(flagsImages, country);
+    if (flagsImages.empty()) return nullptr;
+    size_t index = static_cast<size_t>(country);
+    if (static_cast<int>(country) < 0 || index >= flagsImages.size()) index = 0;
+    if (!flagsImages[index]) flagsImages[index] = flagsTex[index] = Texture::FromPng(flagPaths[index]);
+    return flagsImages[index];
 }
 
-std::shared_ptr<Texture> FlagsLoader::GetFlagTex(DataModel::Countries country) {
-    if (flagsImages.empty()) Load();
-    return Pick(flagsTex, country);
-}
+std::shared_ptr<Texture> FlagsLoader::GetFlag(DataModel::Countries country) { return Picture(country); }
+
+std::shared_ptr<Texture> FlagsLoader::GetFlagTex(DataModel::Countries country) { return Picture(country); }
 
 std::string FlagsLoader::GetShortcut(DataModel::Countries country) {
     const auto& table = CountriesDataClass::CountriesData();
@@ -42,6 +31,7 @@ std::string FlagsLoader::GetShortcut(DataModel::Countries country) {
 }
 
 void FlagsLoader::Reset() {
+    flagPaths.clear();
     flagsImages.clear();
     flagsTex.clear();
 }

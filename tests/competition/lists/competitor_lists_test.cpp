@@ -176,6 +176,27 @@ TEST_F(CompetitorListsTest, TheBuiltInListHoldsFiftyComputersBesideTheOwnSlot) {
     EXPECT_EQ(Slots::LoadSJP(0, 0, false).MSP.name, "ME");
 }
 
+// A start that finds a built-in slot of list 0 changed or a slot's flag cleared since the last one
+// stores the built-in list again, the own slot still left as the player made it.
+TEST_F(CompetitorListsTest, TheBuiltInListIsStoredAgainOnlyWhenItsSlotsChanged) {
+    OpponentsData::CreateDefaultList();
+    OpponentsData::CreateDefaultList();
+    SkiJumperProfile own = Named("ME", Type::PLAYER);
+    ProfileLoaded::SaveSkiJumper(own, 0, 0);
+    const std::string builtIn5 = store->GetString(ProfileLoaded::GetSJPString(0, 5));
+    OpponentsData::CreateDefaultList();
+    EXPECT_EQ(Slots::LoadSJP(0, 0, false).MSP.name, "ME");
+
+    SkiJumperProfile edited = Slots::ReadSJP(0, 5);
+    edited.MSP.name = "EDITED";
+    ProfileLoaded::SaveSkiJumper(edited, 0, 5);
+    Slots::SetSJPSelected(0, 7, false);
+    OpponentsData::CreateDefaultList();
+    EXPECT_EQ(store->GetString(ProfileLoaded::GetSJPString(0, 5)), builtIn5);
+    EXPECT_TRUE(Slots::GetSJPSelected(0, 7));
+    EXPECT_EQ(Slots::LoadSJP(0, 0, false).MSP.name, "ME");
+}
+
 TEST_F(CompetitorListsTest, AListTemplateReplacesTheTargetsProfilesSlotForSlot) {
     const int source = Lists::CreateNewCLIST(), target = Lists::CreateNewCLIST();
     ASSERT_TRUE(ListOf(5, "S").StoreMeAs(source));

@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,28 @@ TEST(AudioClip, DecodesWavAndOgg) {
         EXPECT_FALSE(AudioClip::Decode(bad, "bad"));
     EXPECT_FALSE(AudioClip::FromSamples({0.1f}, 3, Rate, "x"));
     EXPECT_FALSE(AudioClip::Load("Sounds/NoSuchSound"));
+}
+
+// A clip's length comes from its headers before it is decoded: every sound of the game decodes to
+// just as many samples.
+TEST(AudioClip, EveryBuiltInSoundDecodesToTheLengthItsHeadersGive) {
+    std::vector<std::string> warnings;
+    Log::SetEnabled(true);
+    Log::SetSink([&warnings](LogLevel level, std::string_view message) {
+        if (level != LogLevel::INFO) warnings.emplace_back(message);
+    });
+    int clips = 0;
+    for (const char* folder : {"Sounds", "Soundtrack/home", "Soundtrack/creator"})
+        for (const std::string& name : Resources::List(folder)) {
+            std::shared_ptr<AudioClip> clip = AudioClip::Load(name);
+            ASSERT_TRUE(clip) << name;
+            EXPECT_GT(clip->Samples(), 0u) << name;
+            EXPECT_EQ(clip->Pcm().size(), clip->Samples() * static_cast<size_t>(clip->Channels())) << name;
+            ++clips;
+        }
+    Log::Reset();
+    EXPECT_GE(clips, 15);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST(AudioClip, APathHeldSomewhereIsNotDecodedAgain) {
