@@ -8,6 +8,10 @@ Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return owner->transform; }
 
+void Component::FixedUpdate() { plainHooks |= PLAIN_FIXED_UPDATE; }
+void Component::Update() { plainHooks |= PLAIN_UPDATE; }
+void Component::LateUpdate() { plainHooks |= PLAIN_LATE_UPDATE; }
+
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

@@ -6,7 +6,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,9 +42,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // These three are walked every frame; a component whose class leaves one out is walked past
+    // from its first call on (the plain one notes that it was reached).
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -82,8 +86,15 @@ public:
     bool CallOperation(std::string_view name);
 
 private:
+    friend class ComponentList;
     friend class GameObject;
     friend class World;
+
+    // The lists of the world's frame walks that a component can be in.
+    enum ListPlace : size_t { NOT_STARTED, FIXED_UPDATERS, UPDATERS, LATE_UPDATERS, LIST_PLACES };
+    static constexpr size_t NOT_LISTED = std::numeric_limits<size_t>::max();
+    // The frame hooks whose plain, empty version this component reached.
+    enum PlainHook : uint8_t { PLAIN_FIXED_UPDATE = 1, PLAIN_UPDATE = 2, PLAIN_LATE_UPDATE = 4 };
 
     GameObject* owner = nullptr;
     bool enabled = true;
@@ -91,6 +102,7 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable delivered and OnDisable not yet
     bool lateUpdateLast = false;
-    size_t registryIndex = 0;
+    uint8_t plainHooks = 0;
+    size_t listPlaces[LIST_PLACES] = {NOT_LISTED, NOT_LISTED, NOT_LISTED, NOT_LISTED};
     std::map<std::string, std::function<void()>, std::less<>> operations;
 };

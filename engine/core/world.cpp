@@ -105,9 +105,12 @@ bool World::Reaches(const GameObject& object, bool includeInactive) const {
     return o->scene && (o->scene == activeScene.get() || o->scene == &keptScene);
 }
 
+std::array<ComponentList*, Component::LIST_PLACES> World::FrameLists() {
+    return {&notStarted, &fixedUpdaters, &updaters, &lateUpdaters};
+}
+
 void World::RegisterComponent(Component& component) {
-    component.registryIndex = components.size();
-    components.push_back(&component);
+    for (ComponentList* list : FrameLists()) list->Add(component);
     if (component.owner->ActiveInHierarchy()) ActivateComponent(component);
 }
 
@@ -159,45 +162,47 @@ void World::RequestDestroy(Object& object, float delaySeconds) {
 }
 
 void World::RunStarts() {
-    size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (!c || c->started || c->IsDestroyRequested() || !c->enabled || !c->owner->ActiveInHierarchy()) continue;
-        c->started = true;
-        c->Start();
-    }
+    notStarted.Walk([this](Component& c) {
+        if (c.IsDestroyRequested() || !c.enabled || !c.owner->ActiveInHierarchy()) return;
+        c.started = true;
+        notStarted.Remove(c);
+        c.Start();
+    });
 }
 
-namespace {
-template <typename F>
-void ForActive(std::vector<Component*>& components, F&& call) {
-    size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (!c || !c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
-        call(*c);
-    }
+// Calls the hook of each active component of the list; one whose class leaves the hook out
+// leaves the list, as calling it again would do nothing.
+template <typename Call>
+void World::WalkActive(ComponentList& list, uint8_t plainHook, Call&& call) {
+    list.Walk([&](Component& c) {
+        if (c.plainHooks & plainHook) {
+            list.Remove(c);
+            return;
+        }
+        if (!c.IsActiveAndEnabled() || c.IsDestroyRequested()) return;
+        call(c);
+        if (c.plainHooks & plainHook) list.Remove(c);
+    });
 }
-}  // namespace
 
 void World::RunFixedUpdate() {
-    ForActive(components, [](Component& c) { c.FixedUpdate(); });
+    WalkActive(fixedUpdaters, Component::PLAIN_FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    ForActive(components, [](Component& c) {
+    WalkActive(updaters, Component::PLAIN_UPDATE, [](Component& c) {
         if (c.started) c.Update();
     });
 }
 
 void World::RunLateUpdate() {
     bool anyLast = false;
-    ForActive(components, [&anyLast](Component& c) {
+    WalkActive(lateUpdaters, Component::PLAIN_LATE_UPDATE, [&anyLast](Component& c) {
         anyLast = anyLast || c.lateUpdateLast;
         if (c.started && !c.lateUpdateLast) c.LateUpdate();
     });
     if (!anyLast) return;
-    ForActive(components, [](Component& c) {
+    WalkActive(lateUpdaters, Component::PLAIN_LATE_UPDATE, [](Component& c) {
         if (c.started && c.lateUpdateLast) c.LateUpdate();
     });
 }
@@ -354,10 +359,7 @@ void World::RunRoutines(RoutinePhase phase) {
 void World::ForgetComponent(Component& component) {
     StopRoutines(component);
     CancelInvokes(component, nullptr);
-    if (component.registryIndex < components.size() && components[component.registryIndex] == &component) {
-        components[component.registryIndex] = nullptr;
-        componentsHaveHoles = true;
-    }
+    for (ComponentList* list : FrameLists()) list->Remove(component);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -417,11 +419,6 @@ void World::RunDestruction() {
             else if (auto* c = dynamic_cast<Component*>(o))
                 DestroyComponentNow(*c);
         }
-    }
-    if (componentsHaveHoles) {
-        std::erase(components, nullptr);
-        for (size_t i = 0; i < components.size(); ++i) components[i]->registryIndex = i;
-        componentsHaveHoles = false;
     }
 }
 

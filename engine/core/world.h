@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/component_list.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_manager.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,6 +97,9 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ForgetComponent(Component& component);
+    std::array<ComponentList*, Component::LIST_PLACES> FrameLists();
+    template <typename Call>
+    void WalkActive(ComponentList& list, uint8_t plainHook, Call&& call);
     bool StepRoutine(Routine::Handle handle, RoutinePhase phase);
     static void DestroyRoutineHandle(Routine::Handle handle);
 
@@ -107,8 +112,12 @@ private:
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
     // The objects by name, so that a search by name need not walk the whole world.
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName;
-    std::vector<Component*> components;  // registration order; null where removed
-    bool componentsHaveHoles = false;
+    // Each frame walk visits only the components it may have work for: the ones not started yet,
+    // and for each update hook the ones not yet seen to leave it out.
+    ComponentList notStarted{Component::NOT_STARTED};
+    ComponentList fixedUpdaters{Component::FIXED_UPDATERS};
+    ComponentList updaters{Component::UPDATERS};
+    ComponentList lateUpdaters{Component::LATE_UPDATERS};
     std::vector<Ref<Object>> destroyNow;
     std::vector<std::pair<Ref<Object>, double>> destroyLater;
     std::vector<InvokeEntry> invokes;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +83,60 @@ TEST(FrameOrder, AComponentAskingToRunLastHasItsLateUpdateAfterEveryOther) {
     trace.clear();
     engine.RunFrame();
     EXPECT_EQ(trace, (std::vector<std::string>{"skin", "flag", "camera"}));
+}
+
+// Takes part in Start, Update and LateUpdate only, and can act on others from its Update.
+class PhaseNamer : public Component {
+public:
+    explicit PhaseNamer(std::string n) : name(std::move(n)) {}
+    void Start() override { trace.push_back(name + ".Start"); }
+    void Update() override {
+        trace.push_back(name + ".Update");
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+    void LateUpdate() override { trace.push_back(name + ".Late"); }
+    std::string name;
+    std::function<void()> onUpdate;
+};
+
+// Leaves every frame hook out, so the frame walks soon pass it by.
+class Idle : public Component {};
+
+TEST(FrameOrder, WalksKeepRegistrationOrderThroughChangesMadeDuringAFrame) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    auto named = [](const std::string& name, bool active = true) {
+        GameObject* object = GameObject::Create(name);
+        object->SetActive(active);
+        object->AddComponent<Idle>();
+        return object->AddComponent<PhaseNamer>(name);
+    };
+    PhaseNamer* a = named("a");
+    PhaseNamer* b = named("b");
+    PhaseNamer* c = named("c");
+    PhaseNamer* late = named("late", false);
+    trace.clear();
+    engine.RunFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update",
+                                               "a.Late", "b.Late", "c.Late"}));
+
+    // A component added during Update waits for its Start until the next frame; one destroyed or
+    // disabled during Update is not called again in that frame.
+    a->onUpdate = [&] {
+        named("added");
+        Destroy(&c->GetGameObject());
+        b->SetEnabled(false);
+    };
+    trace.clear();
+    engine.RunFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "a.Late"}));
+
+    // The enabled again and the activated late comer keep their places by registration.
+    b->SetEnabled(true);
+    late->GetGameObject().SetActive(true);
+    trace.clear();
+    engine.RunFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"late.Start", "added.Start", "a.Update", "b.Update", "late.Update",
+                                               "added.Update", "a.Late", "b.Late", "late.Late", "added.Late"}));
 }
 
 class StepCounter : public Component {
