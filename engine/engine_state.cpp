@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/screen.h"
+#include "engine/render/model_file.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/store.h"
 
@@ -18,6 +19,7 @@ void ResetEngineState() {
     Paths::Reset();
     Resources::Reset();
     AudioClip::Reset();
+    ModelFile::Reset();
     Templates::Clear();
     Clock::Active().Reset();
     LayerMask::Reset();

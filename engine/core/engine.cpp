@@ -23,6 +23,10 @@ Engine::Engine(EngineOptions opts) : options(opts) {
 }
 
 Engine::~Engine() {
+    // A module going away may look up another; from here on every lookup walks the list, so
+    // nothing remembered points at a module already gone.
+    foundModules.clear();
+    droppingModules = true;
     modules.clear();
     currentEngine = nullptr;
 }

@@ -16,6 +16,8 @@
 #include "engine/core/world.h"
 
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 class EngineModule {
@@ -60,6 +62,7 @@ public:
         auto module = std::make_unique<T>(std::forward<Args>(args)...);
         T* result = module.get();
         modules.push_back(std::move(module));
+        foundModules.clear();
         return result;
     }
     // Adds a module that must run its hooks before an existing one (the UI hands its draw lists to
@@ -72,12 +75,20 @@ public:
         auto at = modules.begin();
         while (at != modules.end() && !dynamic_cast<Before*>(at->get())) ++at;
         modules.insert(at, std::move(module));
+        foundModules.clear();
         return result;
     }
+    // Remembers what each type found: the physics world is looked up on every ray.
     template <typename T>
     T* GetModule() const {
+        const std::type_index type(typeid(T));
+        for (const auto& [key, module] : foundModules)
+            if (key == type) return static_cast<T*>(module);
         for (auto& m : modules)
-            if (auto* found = dynamic_cast<T*>(m.get())) return found;
+            if (auto* found = dynamic_cast<T*>(m.get())) {
+                if (!droppingModules) foundModules.emplace_back(type, found);
+                return found;
+            }
         return nullptr;
     }
 
@@ -91,7 +102,10 @@ private:
     EngineOptions options;
     World world;
     std::vector<std::unique_ptr<EngineModule>> modules;
+    // Per module type the module GetModule found (the first that is one), until a module is added.
+    mutable std::vector<std::pair<std::type_index, void*>> foundModules;
     bool walkingModules = false;
+    bool droppingModules = false;
     bool quitRequested = false;
     double startSeconds = 0;
 };

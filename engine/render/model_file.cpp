@@ -8,9 +8,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
+
 namespace {
 
 using nlohmann::json;
+
+// Parsed models by resource root and path: the jumper's model is instantiated on every rebuild
+// of a venue, and reading its JSON cost more than making its objects.
+std::mutex parsedMutex;
+std::map<std::string, ModelData, std::less<>> parsed;
+
+ModelData WithOwnMeshes(const ModelData& model) {
+    ModelData copy = model;
+    for (auto& [name, mesh] : copy.meshes) mesh = std::make_shared<Mesh>(*mesh);
+    return copy;
+}
 
 std::optional<glm::vec3> Vec3(const json& value) {
     if (!value.is_array() || value.size() != 3) return std::nullopt;
@@ -109,10 +122,21 @@ std::optional<ModelData> ModelFile::Parse(std::string_view text) {
 }
 
 std::optional<ModelData> ModelFile::Load(std::string_view resourcePath) {
+    const std::string key = Resources::Root().string() + '\n' + std::string(resourcePath);
+    std::lock_guard lock(parsedMutex);
+    if (auto held = parsed.find(key); held != parsed.end()) return WithOwnMeshes(held->second);
     auto text = Resources::ReadText(resourcePath);
     std::optional<ModelData> model = text ? Parse(*text) : std::nullopt;
-    if (!model) Log::Warning("MODEL NOT LOADED: " + std::string(resourcePath));
-    return model;
+    if (!model) {
+        Log::Warning("MODEL NOT LOADED: " + std::string(resourcePath));
+        return model;
+    }
+    return WithOwnMeshes(parsed.emplace(key, std::move(*model)).first->second);
+}
+
+void ModelFile::Reset() {
+    std::lock_guard lock(parsedMutex);
+    parsed.clear();
 }
 
 std::vector<GameObject*> ModelFile::Instantiate(const ModelData& model, GameObject* parent) {

@@ -40,8 +40,11 @@ public:
     // Nothing when the text is not such a model: bad JSON, a parent that is not an earlier node,
     // a mesh that is not listed, or a triangle index outside its vertices.
     static std::optional<ModelData> Parse(std::string_view json);
-    // By resource path; nothing (and a logged warning) when missing or unreadable.
+    // By resource path; nothing (and a logged warning) when missing or unreadable. A file is
+    // parsed once; every call gets meshes of its own, since callers may recolour them.
     static std::optional<ModelData> Load(std::string_view resourcePath);
+    // Forgets the parsed files.
+    static void Reset();
     // The model's nodes as game objects under `parent`, each mesh drawn by a MeshRenderer with
     // the lit vertex-colour material; returns the roots in file order.
     static std::vector<GameObject*> Instantiate(const ModelData& model, GameObject* parent);

@@ -271,4 +271,21 @@ TEST(Routines, StopWithTheirComponentOrObject) {
     EXPECT_EQ(object->GetComponent<Waiter>(), nullptr);
 }
 
+class Stage : public EngineModule {};
+class LateStage : public Stage {};
+class EarlyStage : public Stage {};
+class Unused : public EngineModule {};
+
+// Lookups are remembered, but a module added later (or ahead of another) is still found first.
+TEST(EngineModules, ALookupFindsTheFirstModuleOfItsTypeAfterEveryAddition) {
+    Engine engine;
+    EXPECT_EQ(engine.GetModule<Stage>(), nullptr);
+    auto* late = engine.AddModule<LateStage>();
+    EXPECT_EQ(engine.GetModule<Stage>(), late);
+    auto* early = engine.AddModuleBefore<EarlyStage, LateStage>();
+    EXPECT_EQ(engine.GetModule<Stage>(), early);
+    EXPECT_EQ(engine.GetModule<LateStage>(), late);
+    EXPECT_EQ(engine.GetModule<Unused>(), nullptr);
+}
+
 }  // namespace

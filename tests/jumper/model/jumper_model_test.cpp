@@ -37,6 +37,19 @@ TEST(JumperModelFile, TheGeneratedModelHasTheNamedBonesAndAFewHundredTriangles) 
         EXPECT_NE(std::find(names.begin(), names.end(), bone), names.end()) << bone;
 }
 
+// The file is parsed once, but a jumper recolouring its outfit must never reach the next one.
+TEST(JumperModelFile, EveryLoadGetsMeshesOfItsOwn) {
+    std::optional<ModelData> first = ModelFile::Load(JumperModel::ModelResource);
+    ASSERT_TRUE(first && !first->meshes.empty());
+    const auto& [name, mesh] = *first->meshes.begin();
+    const std::vector<glm::vec4> colors = mesh->Colors();
+    mesh->SetColors(std::vector<glm::vec4>(colors.size(), glm::vec4(1, 0, 1, 1)));
+    const std::optional<ModelData> second = ModelFile::Load(JumperModel::ModelResource);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->meshes.at(name), mesh);
+    EXPECT_EQ(second->meshes.at(name)->Colors(), colors);
+}
+
 TEST(JumperModelFile, BrokenModelsAreRefused) {
     for (const char* text :
          {"", "[]", R"({"nodes": [{"name": "A", "parent": 0}]})", R"({"nodes": [{"name": "A", "mesh": "missing"}]})",
