@@ -3,23 +3,15 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/helpers/helper_functions.h"
 #include "jumper/simulation/simulation_hooks.h"
 
 namespace {
 
 // The panel's parts sit at any depth of the canvas that holds it.
-GameObject* Descendant(GameObject& root, std::string_view name) {
-    for (Transform* child : root.transform.Children()) {
-        GameObject& object = child->Owner();
-        if (object.Name() == name) return &object;
-        if (GameObject* found = Descendant(object, name)) return found;
-    }
-    return nullptr;
-}
-
 template <typename T>
 T* PartOf(GameObject& panel, std::string_view name) {
-    GameObject* part = Descendant(panel, name);
+    GameObject* part = HelperFunctions::getChildGameObject(panel, name);
     return part ? part->GetComponent<T>() : nullptr;
 }
 
