@@ -52,12 +52,12 @@ UiNode BackButton(UiNode header, const char* name, const char* label = "BACK") {
     return CardButton(header, name, "<b>" + std::string(label) + "</b>", BackWidth).Anchor({0, 0.5f}).Pivot({0, 0.5f});
 }
 
-// The tab bar and its pages below a header: the bar's buttons are its children and the pages
+// The tab bar and its pages below a header and a name row: the bar's buttons are its children and the pages
 // the children of its sibling "Sections", as the tab bar expects.
 UiNode TabbedPages(UiNode panel, SectionPickerType kind, const auto& tabs, int columns, float bottom = 0) {
     const int rows = (static_cast<int>(tabs.size()) + columns - 1) / columns;
     const float barHeight = static_cast<float>(rows) * ButtonHeight + static_cast<float>(rows - 1) * Gap;
-    const float top = Margin + HeaderHeight + Gap;
+    const float top = Margin + HeaderHeight + Gap + ButtonHeight + Gap;
     UiNode bar = panel.Node("SectionPicker").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -top);
     bar.Size(-2 * Margin, barHeight);
     auto* grid = bar.Object()->AddComponent<GridLayoutGroup>();
@@ -76,6 +76,14 @@ UiNode TabbedPages(UiNode panel, SectionPickerType kind, const auto& tabs, int c
     return panel.Node("Sections").Stretch(Margin, Margin + bottom, Margin, top + barHeight + Gap);
 }
 
+// The name of what the screen edits, under its header: the field shows the stored name when the
+// screen opens and writes every change back.
+void NameField(UiNode panel, const char* name, const char* placeholder) {
+    UiNode row = panel.Node("Name").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
+    row.Position(0, -Margin - HeaderHeight - Gap).Size(-2 * Margin, ButtonHeight);
+    row.InputField(name, placeholder, 40).Anchors({0, 0}, {1, 1}).Size(0, 0);
+}
+
 // The named button that opens the hill's telemetry in a pop-up window.
 UiNode TelemetryButton(UiNode parent, float width) {
     UiNode button = CardButton(parent, "TelemetryTrigger", "<b>TELEMETRY</b>", width, 34);
@@ -84,7 +92,7 @@ UiNode TelemetryButton(UiNode parent, float width) {
 }
 
 // Portrait: at the lower left above the screens' row, beside the profile; landscape: at the lower
-// right above the primary button, under the name fields. Scaled down to fit between those rows.
+// right above the primary button, under the view switches. Scaled down to fit between those rows.
 void PlaceCameraPad(UiNode canvas, bool landscape, float bottom) {
     UiNode pad = CameraPad::Build(canvas);
     if (landscape)
@@ -114,11 +122,6 @@ void BuildHillScreen(const Frame& f) {
     RoundButton(counter, "Previous", "<").Anchor({0, 0.5f}).Pivot({1, 0.5f}).Position(-Gap, 0);
     RoundButton(top, "HelpHill0", "?").Anchor({1, 0.5f}).Pivot({1, 0.5f});
 
-    UiNode names = canvas.Node("Names").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
-    names.Position(0, -Margin - HeaderHeight - Gap).Size(-2 * Margin, ButtonHeight);
-    names.InputField(CreatorCanvasNames::HillNameField, "HILL NAME", 40).Anchors({0, 0}, {0.49f, 1}).Size(0, 0);
-    names.InputField(CreatorCanvasNames::ComplexNameField, "VENUE NAME", 40).Anchors({0.51f, 0}, {1, 1}).Size(0, 0);
-
     // The view switches down the right edge, clear of the hill's profile.
     const std::pair<const char*, const char*> switches[] = {{"ComplexViewSwitcher", "HILL\nVIEW"},
                                                             {"ModelViewSwitcher", "3D\nVIEW"},
@@ -126,7 +129,7 @@ void BuildHillScreen(const Frame& f) {
                                                             {"HC_Load_template", "TEMPLATES"}};
     // Portrait: a column down the right edge, clear of the hill's profile; landscape, where the
     // screen is short: along the top bar, between the hill counter and help.
-    const float columnTop = Margin + HeaderHeight + Gap + ButtonHeight + Gap;
+    const float columnTop = Margin + HeaderHeight + Gap;
     for (int i = 0; i < 4; ++i) {
         UiNode button = CardButton(canvas, switches[i].first, switches[i].second, 260, 34).Size(260, 140);
         if (f.landscape)
@@ -177,6 +180,7 @@ void BuildHillParameters(const Frame& f) {
     UiNode header = Header(panel, "HILL");
     BackButton(header, "ParamsBack");
     CardButton(header, "RandomizerLook", "<b>RANDOM LOOK</b>", 320).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    NameField(panel, CreatorCanvasNames::HillNameField, "HILL NAME");
     const int columns = 4;
     UiNode sections =
         TabbedPages(panel, SectionPickerType::HILL_CREATOR_HILL_PARAMETERS, PropertyPages::HillTabs, columns);
@@ -189,6 +193,7 @@ void BuildComplexParameters(const Frame& f) {
     UiNode panel = f.Panel(canvas);
     UiNode header = Header(panel, "VENUE");
     BackButton(header, "ComplexBack");
+    NameField(panel, CreatorCanvasNames::ComplexNameField, "VENUE NAME");
     // The terrain tools along the bottom, in thumb reach.
     UiNode tools = panel.Node("Tools").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Position(0, Margin);
     tools.Size(-2 * Margin, ButtonHeight);

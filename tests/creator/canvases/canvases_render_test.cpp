@@ -75,15 +75,14 @@ TEST_P(CanvasesRender, EveryCanvasKeepsItsButtonsOnScreenAndIsWrittenAsPng) {
 
     // What a player must reach on each screen.
     const std::vector<std::vector<const char*>> reachable = {
-        {"SimulateHillButton", "ScreenParams", "TestJumpButton", "HelpHill0", "InputHillName", "InputComplexName",
-         "HC_Load_template", "ScreenComplex", "ComplexViewSwitcher", "LiveViewSwitcher0", "Canvas/TelemetryTrigger",
-         "Canvas/CameraPad"},
-        {"ParamsBack", "RandomizerLook", "Tab0", "Tab7"},
+        {"SimulateHillButton", "ScreenParams", "TestJumpButton", "HelpHill0", "HC_Load_template", "ScreenComplex",
+         "ComplexViewSwitcher", "LiveViewSwitcher0", "Canvas/TelemetryTrigger", "Canvas/CameraPad"},
+        {"ParamsBack", "RandomizerLook", "InputHillName", "Tab0", "Tab7"},
         {"TestBack", "CustomScriptsIF", "CanvasTest/Header/TelemetryTrigger"},
         {"TemplateBack"},
         {"CanvasSimulate/SimulationControlPanel/Desc", "CanvasSimulate/SimulationControlPanel/Progress",
          "CanvasSimulate/SimulationControlPanel/Cancel"},
-        {"ComplexBack", "ScreenArrange", "ScreenShaper", "Tab3"},
+        {"ComplexBack", "InputComplexName", "ScreenArrange", "ScreenShaper", "Tab3"},
         {"ArrangeBack", "ArrangeHome", "ArrangeTest", CreatorCanvasNames::ArrangePanel},
         {"ShaperBack", "ShaperHome", "ShaperTest", CreatorCanvasNames::ShaperPanel},
         {"ErrorBack", "ErrorText"}};

@@ -55,9 +55,22 @@ TEST_F(CreatorSceneCanvasesTest, APlayerTapsFromScreenToScreen) {
         EXPECT_EQ(ShownCanvases(), std::vector<std::string>{step.shows}) << "after " << step.tap;
         EXPECT_EQ(Controller()->GetCreatorViewType(), step.view) << "after " << step.tap;
     }
-    // The name field writes through the controller, which keeps the cleaned name.
-    GameObject::Find(CreatorCanvasNames::HillNameField)->GetComponent<InputField>()->SetText("Gross-Titlis!");
+}
+
+TEST_F(CreatorSceneCanvasesTest, TheNameFieldsShowTheStoredNamesAndWriteBackCleanedOnes) {
+    OpenInCreator(StoreCreatorVenue(6), 0);
+    ASSERT_NE(Controller(), nullptr);
+    const auto Field = [](const char* name) { return GameObject::Find(name)->GetComponent<InputField>(); };
+    Tap("ScreenParams");
+    EXPECT_FALSE(HillOpened::current_hill()->construction.hill_name.empty());
+    EXPECT_EQ(Field(CreatorCanvasNames::HillNameField)->GetText(), HillOpened::current_hill()->construction.hill_name);
+    Field(CreatorCanvasNames::HillNameField)->SetText("Gross-Titlis!");
     EXPECT_EQ(HillOpened::current_hill()->construction.hill_name, "Gross-Titlis");
+
+    Tap("ParamsBack");
+    Tap("ScreenComplex");
+    EXPECT_FALSE(HillOpened::current_complex->complex_name.empty());
+    EXPECT_EQ(Field(CreatorCanvasNames::ComplexNameField)->GetText(), HillOpened::current_complex->complex_name);
 }
 
 }  // namespace
