@@ -195,6 +195,50 @@ TEST(Physics2DRaycast, RespectsLayerMasksAndReportsTheNearestHit) {
     EXPECT_EQ(all.size(), 3u);
 }
 
+TEST(Physics2DRaycast, ASolidRayPassesTriggersAndFindsWhatRaycastAllFindsFirst) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    GameObject* zone = GameObject::Create("Zone");
+    zone->SetLayer(8);
+    zone->transform.SetPosition({0, 3, 0});
+    auto* box = zone->AddComponent<BoxCollider2D>();
+    box->SetSize({4, 1});
+    box->SetIsTrigger(true);
+    Line("Track", {-5, 1.3f}, {1, 0.02f}, 10, 7, 8);
+    Line("Ground", {-5, -1}, {1, 0}, 10, 4, 9);
+
+    for (glm::vec2 origin : {glm::vec2(0.3f, 5), glm::vec2(-1.7f, 6), glm::vec2(4.9f, 2)}) {
+        const uint32_t both = LayerMask::Of(8) | LayerMask::Of(9);
+        const auto solid = Physics2D::RaycastSolid(origin, {0.05f, -1}, 50, both);
+        const auto all = Physics2D::RaycastAll(origin, {0.05f, -1}, 50, both);
+        const auto first =
+            std::find_if(all.begin(), all.end(), [](const auto& hit) { return !hit.collider->IsTrigger(); });
+        ASSERT_TRUE(solid);
+        ASSERT_NE(first, all.end());
+        EXPECT_EQ(solid->collider, first->collider);
+        EXPECT_EQ(solid->point, first->point);
+        EXPECT_EQ(solid->fraction, first->fraction);
+        EXPECT_EQ(solid->collider->GetGameObject().Name(), "Track");
+    }
+    EXPECT_EQ(Physics2D::Raycast({0.3f, 5}, {0, -1}, 50, LayerMask::Of(8))->collider, box);
+    EXPECT_FALSE(Physics2D::RaycastSolid({0.3f, 5}, {0, -1}, 2, LayerMask::Of(8)));
+}
+
+TEST(Physics2DRaycast, AStandingLineThatChangesLayerIsFoundOnItsNewLayerFromTheNextStep) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    EdgeCollider2D* line = Line("Moving", {-5, 2}, {1, 0}, 10, 4, 8);
+    Line("Below", {-5, 0}, {1, 0}, 10, 4, 7);
+    engine.RunFrame();
+    const uint32_t lower = LayerMask::Of(7) | LayerMask::Of(9);
+    EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}, 50, lower)->collider->GetGameObject().Name(), "Below");
+
+    line->GetGameObject().SetLayer(9);
+    engine.RunFrame();
+    // The nearer line is on the layer walked last; the nearest hit still wins.
+    EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}, 50, lower)->collider, line);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 5}, {0, -1}, 50, lower).size(), 2u);
+    EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1}, 50, LayerMask::Of(8)));
+}
+
 TEST(Physics2DRaycast, ARayThatIsNotFiniteHitsNothing) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     Line("Ground", {-5, 0}, {1, 0}, 10, 4);
