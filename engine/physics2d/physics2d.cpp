@@ -7,14 +7,21 @@ void Physics2D::SetGravity(glm::vec2 gravity) { Physics2DWorld::Get().SetGravity
 
 std::optional<RaycastHit2D> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
                                                uint32_t layerMask) {
-    auto hits = Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, false);
+    auto hits = Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, RayHits::NEAREST);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::optional<RaycastHit2D> Physics2D::RaycastSolid(glm::vec2 origin, glm::vec2 direction, float distance,
+                                                    uint32_t layerMask) {
+    auto hits = Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, RayHits::NEAREST_SOLID);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
                                                 uint32_t layerMask) {
-    return Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, true);
+    return Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, RayHits::ALL);
 }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {

@@ -15,6 +15,10 @@
 class Collider2D;
 class Rigidbody2D;
 
+// What a ray cast reports: the nearest hit, the nearest hit on a collider that is not a trigger,
+// or each collider's nearest hit.
+enum class RayHits { NEAREST, NEAREST_SOLID, ALL };
+
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // the collider's body; null for a static collider
@@ -40,6 +44,10 @@ public:
     // unit length; a zero direction hits nothing.
     static std::optional<RaycastHit2D> Raycast(glm::vec2 origin, glm::vec2 direction, float distance = Infinity,
                                                uint32_t layerMask = DefaultRaycastLayers);
+    // The nearest collider that is not a trigger: the first solid hit of RaycastAll, found
+    // without testing what lies beyond it.
+    static std::optional<RaycastHit2D> RaycastSolid(glm::vec2 origin, glm::vec2 direction, float distance = Infinity,
+                                                    uint32_t layerMask = DefaultRaycastLayers);
     // Every hit along the ray, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance = Infinity,
                                                 uint32_t layerMask = DefaultRaycastLayers);

@@ -114,8 +114,7 @@ struct Physics2DWorld::Filter : b2ContactFilter {
 Physics2DWorld::Physics2DWorld()
     : world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       listener(std::make_unique<Listener>(*this)),
-      filter(std::make_unique<Filter>(*this)),
-      standingTree(std::make_unique<b2DynamicTree>()) {
+      filter(std::make_unique<Filter>(*this)) {
     collisionMatrix.fill(0xFFFFFFFFu);
     world->SetContactListener(listener.get());
     world->SetContactFilter(filter.get());
@@ -175,7 +174,7 @@ void Physics2DWorld::RefilterAll() {
 }
 
 std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
-                                                  uint32_t layerMask, bool all) const {
+                                                  uint32_t layerMask, RayHits wanted) const {
     struct Callback : b2RayCastCallback {
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
             Collider2D* collider = ColliderOf(fixture);
@@ -202,10 +201,11 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
             hits.push_back(hit);
             return all ? 1.0f : fraction;
         }
-        // One proxy's shape, unless its collider is off the mask.
+        // One proxy's shape, unless its collider is off the mask or a trigger the ray passes.
         float Test(b2Fixture* fixture, int child, const b2RayCastInput& input) {
             const Collider2D* collider = ColliderOf(fixture);
             if (!collider || !LayerMask::Contains(mask, collider->GetGameObject().Layer())) return -1.0f;
+            if (solidOnly && collider->IsTrigger()) return -1.0f;
             b2RayCastOutput output;
             if (!fixture->RayCast(&output, input, child)) return input.maxFraction;
             const float fraction = output.fraction;
@@ -214,6 +214,7 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
         }
         uint32_t mask = 0;
         bool all = false;
+        bool solidOnly = false;
         float length = 0;
         std::vector<RaycastHit2D> hits;
     };
@@ -221,7 +222,8 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
     if (!Finite(origin) || !Finite(direction) || !(len > 1e-9f) || !(distance > 0.0f)) return {};
     Callback callback;
     callback.mask = layerMask;
-    callback.all = all;
+    callback.all = wanted == RayHits::ALL;
+    callback.solidOnly = wanted == RayHits::NEAREST_SOLID;
     callback.length = std::min(distance, LongestRay);
     glm::vec2 end = origin + direction / len * callback.length;
     if (!Finite(end) || end == origin) return {};
@@ -248,8 +250,16 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
     input.p2 = ToB2(end);
     input.maxFraction = 1.0f;
     if ((layerMask & BodyLayers()) == 0) {
-        StandingWrapper wrapper{standingTree.get(), &callback};
-        standingTree->RayCast(&wrapper, input);
+        for (int layer = 0; layer < LayerMask::LayerCount; ++layer) {
+            const b2DynamicTree* tree = standingTrees[layer].get();
+            if (!tree || !LayerMask::Contains(layerMask, layer)) continue;
+            StandingWrapper wrapper{tree, &callback};
+            tree->RayCast(&wrapper, input);
+            // The nearest hit so far bounds the next layer's walk, as it would in one tree.
+            if (!callback.all)
+                for (const RaycastHit2D& hit : callback.hits)
+                    input.maxFraction = std::min(input.maxFraction, hit.fraction);
+        }
     } else {
         const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
         MaskedWrapper wrapper{&broadPhase, &callback};
@@ -257,7 +267,7 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
     }
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
-    if (!all && callback.hits.size() > 1) callback.hits.resize(1);
+    if (!callback.all && callback.hits.size() > 1) callback.hits.resize(1);
     return callback.hits;
 }
 
@@ -449,8 +459,13 @@ void Physics2DWorld::MoveStanding(Collider2D& collider, glm::vec2 position, floa
         if (fixture->GetBody() != first) fixture->GetBody()->SetTransform(ToB2(position), angle);
 }
 
-void Physics2DWorld::AddStanding(Collider2D& collider) {
-    std::vector<StandingProxy>& proxies = standingProxies[&collider];
+void Physics2DWorld::AddStanding(const Collider2D& collider) {
+    Standing& standing = standingProxies[&collider];
+    standing.layer = collider.GetGameObject().Layer();
+    if (!LayerMask::Of(standing.layer)) return;  // no ray can see it
+    std::unique_ptr<b2DynamicTree>& tree = standingTrees[standing.layer];
+    if (!tree) tree = std::make_unique<b2DynamicTree>();
+    std::vector<StandingProxy>& proxies = standing.proxies;
     for (b2Fixture* fixture : collider.fixtures)
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
             proxies.push_back({fixture, child, b2_nullNode});
@@ -458,15 +473,25 @@ void Physics2DWorld::AddStanding(Collider2D& collider) {
     for (StandingProxy& proxy : proxies) {
         b2AABB box;
         proxy.fixture->GetShape()->ComputeAABB(&box, proxy.fixture->GetBody()->GetTransform(), proxy.child);
-        proxy.id = standingTree->CreateProxy(box, &proxy);
+        proxy.id = tree->CreateProxy(box, &proxy);
     }
 }
 
-void Physics2DWorld::RemoveStanding(Collider2D& collider) {
+void Physics2DWorld::RemoveStanding(const Collider2D& collider) {
     auto found = standingProxies.find(&collider);
     if (found == standingProxies.end()) return;
-    for (const StandingProxy& proxy : found->second) standingTree->DestroyProxy(proxy.id);
+    for (const StandingProxy& proxy : found->second.proxies) standingTrees[found->second.layer]->DestroyProxy(proxy.id);
     standingProxies.erase(found);
+}
+
+void Physics2DWorld::RefileStandingLayers() {
+    std::vector<const Collider2D*> refiled;
+    for (const auto& [collider, standing] : standingProxies)
+        if (collider->GetGameObject().Layer() != standing.layer) refiled.push_back(collider);
+    for (const Collider2D* collider : refiled) {
+        RemoveStanding(*collider);
+        AddStanding(*collider);
+    }
 }
 
 uint32_t Physics2DWorld::BodyLayers() const {
@@ -530,6 +555,7 @@ void Physics2DWorld::FixedStep() { Step(Time::FixedDeltaTime()); }
 void Physics2DWorld::Step(float seconds) {
     if (!(seconds > 0.0f)) return;
     bodyLayersKnown = false;  // an object may have changed its layer since the last step
+    RefileStandingLayers();
     ++stepCount;
     stepImpulses.clear();
     std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved;

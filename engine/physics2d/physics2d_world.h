@@ -51,7 +51,7 @@ public:
     bool LayersCollide(int layerA, int layerB) const;
 
     std::vector<RaycastHit2D> Raycast(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t layerMask,
-                                      bool all) const;
+                                      RayHits wanted) const;
 
     // Used by the components.
     void AddBody(Rigidbody2D& body);
@@ -92,8 +92,11 @@ private:
     // tree shrinks and moves exactly as it would for one body.
     static std::vector<b2Fixture*> InBodyOrder(const Collider2D& collider);
     void MoveStanding(Collider2D& collider, glm::vec2 position, float angle);
-    void AddStanding(Collider2D& collider);
-    void RemoveStanding(Collider2D& collider);
+    void AddStanding(const Collider2D& collider);
+    void RemoveStanding(const Collider2D& collider);
+    // A standing collider whose object took another layer moves to that layer's tree; like the
+    // bodies' layers, taken again at each step.
+    void RefileStandingLayers();
     // The layers of every collider on a body, taken again at each step and whenever a collider
     // comes or goes.
     uint32_t BodyLayers() const;
@@ -103,15 +106,20 @@ private:
     std::unique_ptr<Filter> filter;
     b2Body* groundBody = nullptr;
     // The fixtures of the colliders without a body (the ground and track of a hill) kept again in
-    // a tree of their own: a ray that looks only for those layers walks past none of the moving
-    // bodies, where a full simulation crowds 79 test jumpers at one gate.
-    std::unique_ptr<b2DynamicTree> standingTree;
+    // a tree per layer: a ray that looks only for those layers walks past none of the moving
+    // bodies, where a full simulation crowds 79 test jumpers at one gate, and a ray for the ground
+    // walks past none of the in-run's track, nor the other way round.
+    std::array<std::unique_ptr<b2DynamicTree>, LayerMask::LayerCount> standingTrees;
     struct StandingProxy {
         b2Fixture* fixture;
         int child;
         int id;
     };
-    std::map<const Collider2D*, std::vector<StandingProxy>> standingProxies;
+    struct Standing {
+        int layer;  // the tree its proxies are in; none for a layer no mask holds
+        std::vector<StandingProxy> proxies;
+    };
+    std::map<const Collider2D*, Standing> standingProxies;
     mutable uint32_t bodyLayers = 0;
     mutable bool bodyLayersKnown = false;
     std::array<uint32_t, 32> collisionMatrix;

@@ -37,9 +37,7 @@ const glm::vec2 RiseUp(0, 2);
 // would tilt the ski line by many degrees.
 std::optional<RaycastHit2D> SolidHit(glm::vec2 origin, glm::vec2 direction, float length, uint32_t mask) {
     if (!mask) return std::nullopt;
-    for (const RaycastHit2D& hit : Physics2D::RaycastAll(origin, direction, length, mask))
-        if (hit.collider && !hit.collider->IsTrigger()) return hit;
-    return std::nullopt;
+    return Physics2D::RaycastSolid(origin, direction, length, mask);
 }
 
 }  // namespace

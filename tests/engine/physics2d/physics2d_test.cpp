@@ -51,6 +51,13 @@ public:
     Collider2D* triggerOther = nullptr;
 };
 
+// Shoelace area of a simple polygon.
+float Area(const std::vector<glm::vec2>& p) {
+    float twice = 0;
+    for (size_t i = 0; i < p.size(); ++i) twice += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    return 0.5f * std::abs(twice);
+}
+
 // A straight line from `from` in direction `dir`, cut into `segments` pieces.
 EdgeCollider2D* Line(const char* name, glm::vec2 from, glm::vec2 dir, float length, int segments, int layer = 0) {
     GameObject* object = GameObject::Create(name);
@@ -195,6 +202,50 @@ TEST(Physics2DRaycast, RespectsLayerMasksAndReportsTheNearestHit) {
     EXPECT_EQ(all.size(), 3u);
 }
 
+TEST(Physics2DRaycast, ASolidRayPassesTriggersAndFindsWhatRaycastAllFindsFirst) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    GameObject* zone = GameObject::Create("Zone");
+    zone->SetLayer(8);
+    zone->transform.SetPosition({0, 3, 0});
+    auto* box = zone->AddComponent<BoxCollider2D>();
+    box->SetSize({4, 1});
+    box->SetIsTrigger(true);
+    Line("Track", {-5, 1.3f}, {1, 0.02f}, 10, 7, 8);
+    Line("Ground", {-5, -1}, {1, 0}, 10, 4, 9);
+
+    for (glm::vec2 origin : {glm::vec2(0.3f, 5), glm::vec2(-1.7f, 6), glm::vec2(4.9f, 2)}) {
+        const uint32_t both = LayerMask::Of(8) | LayerMask::Of(9);
+        const auto solid = Physics2D::RaycastSolid(origin, {0.05f, -1}, 50, both);
+        const auto all = Physics2D::RaycastAll(origin, {0.05f, -1}, 50, both);
+        const auto first =
+            std::find_if(all.begin(), all.end(), [](const auto& hit) { return !hit.collider->IsTrigger(); });
+        ASSERT_TRUE(solid);
+        ASSERT_NE(first, all.end());
+        EXPECT_EQ(solid->collider, first->collider);
+        EXPECT_EQ(solid->point, first->point);
+        EXPECT_EQ(solid->fraction, first->fraction);
+        EXPECT_EQ(solid->collider->GetGameObject().Name(), "Track");
+    }
+    EXPECT_EQ(Physics2D::Raycast({0.3f, 5}, {0, -1}, 50, LayerMask::Of(8))->collider, box);
+    EXPECT_FALSE(Physics2D::RaycastSolid({0.3f, 5}, {0, -1}, 2, LayerMask::Of(8)));
+}
+
+TEST(Physics2DRaycast, AStandingLineThatChangesLayerIsFoundOnItsNewLayerFromTheNextStep) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    EdgeCollider2D* line = Line("Moving", {-5, 2}, {1, 0}, 10, 4, 8);
+    Line("Below", {-5, 0}, {1, 0}, 10, 4, 7);
+    engine.RunFrame();
+    const uint32_t lower = LayerMask::Of(7) | LayerMask::Of(9);
+    EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}, 50, lower)->collider->GetGameObject().Name(), "Below");
+
+    line->GetGameObject().SetLayer(9);
+    engine.RunFrame();
+    // The nearer line is on the layer walked last; the nearest hit still wins.
+    EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}, 50, lower)->collider, line);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 5}, {0, -1}, 50, lower).size(), 2u);
+    EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1}, 50, LayerMask::Of(8)));
+}
+
 TEST(Physics2DRaycast, ARayThatIsNotFiniteHitsNothing) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     Line("Ground", {-5, 0}, {1, 0}, 10, 4);
@@ -297,6 +348,48 @@ TEST(Physics2DShapes, ACrowdedLineRunsExactlyAsAWholeOne) {
     EXPECT_LT(std::min_element(whole.begin(), whole.end(), [](glm::vec2 a, glm::vec2 b) { return a.y < b.y; })->y, 10);
 }
 
+TEST(Physics2DShapes, ASlopeOverADeepFloorIsCutIntoUprightSlicesAlongItsSurface) {
+    // A landing slope's outline: the surface from left to right, then walls 200 m down to a
+    // floor that reaches 200 m beyond both ends.
+    std::vector<glm::vec2> surface;
+    for (int i = 0; i <= 120; ++i) surface.push_back({i * 1.0f, -0.5f * i + 0.002f * i * i});
+    std::vector<glm::vec2> outline{{-200, 0}};
+    outline.insert(outline.end(), surface.begin(), surface.end());
+    const float floorY = surface.back().y - 200;
+    outline.insert(outline.end(), {{320, surface.back().y}, {320, floorY}, {-200, floorY}});
+
+    const auto pieces = PolygonCollider2D::ConvexPieces(outline);
+    EXPECT_EQ(pieces.size(), surface.size() + 1);
+    float area = 0;
+    for (const auto& piece : pieces) {
+        area += Area(piece);
+        auto [left, right] =
+            std::minmax_element(piece.begin(), piece.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+        // Each slice spans one stretch of the surface, the ends' 200 m run-outs included.
+        const bool end = left->x == -200 || right->x == 320;
+        EXPECT_LE(right->x - left->x, end ? 200 : 1.0001f);
+    }
+    EXPECT_NEAR(area, Area(outline), 1e-3 * Area(outline));
+
+    // The surface is the pieces' top: a ray from above meets it where it meets the line itself.
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    GameObject* slope = GameObject::Create("Slope");
+    slope->SetLayer(8);
+    slope->AddComponent<PolygonCollider2D>()->SetPoints(outline);
+    GameObject* line = GameObject::Create("Surface");
+    line->SetLayer(9);
+    line->AddComponent<EdgeCollider2D>()->SetPoints(surface);
+    for (float x : {0.3f, 17.0f, 55.5f, 110.2f}) {
+        const auto onSlope = Physics2D::Raycast({x, 20}, {0.05f, -1}, 100, LayerMask::Of(8));
+        const auto onLine = Physics2D::Raycast({x, 20}, {0.05f, -1}, 100, LayerMask::Of(9));
+        ASSERT_TRUE(onSlope) << x;
+        ASSERT_TRUE(onLine) << x;
+        EXPECT_NEAR(onSlope->point.x, onLine->point.x, 1e-4) << x;
+        EXPECT_NEAR(onSlope->point.y, onLine->point.y, 1e-4) << x;
+        EXPECT_NEAR(onSlope->normal.y, onLine->normal.y, 1e-5) << x;
+    }
+}
+
 TEST(Physics2DShapes, ALongStripIsCutIntoLocalPieces) {
     // A gently bent strip 100 m long and 1 m thick: its pieces cover it exactly, and none is
     // as wide as the strip, which a fan out of one corner would be for every piece.
@@ -305,8 +398,7 @@ TEST(Physics2DShapes, ALongStripIsCutIntoLocalPieces) {
     for (int i = 200; i >= 0; --i) outline.push_back({i * 0.5f, 0.002f * (i - 100.0f) * (i - 100.0f) - 1});
     float area = 0, widths = 0;
     for (const auto& piece : PolygonCollider2D::ConvexPieces(outline)) {
-        area += 0.5f * std::abs((piece[1].x - piece[0].x) * (piece[2].y - piece[0].y) -
-                                (piece[2].x - piece[0].x) * (piece[1].y - piece[0].y));
+        area += Area(piece);
         auto [left, right] =
             std::minmax_element(piece.begin(), piece.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
         widths += right->x - left->x;
