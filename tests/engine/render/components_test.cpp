@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
+#include "tests/support/drawing_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,17 @@ class HeadlessRender : public ::testing::Test {
 protected:
     void SetUp() override {
         Screen::SetSize(1080, 1920);
-        renderer = engine.AddModule<NullRenderer>();
+        renderer = framesDrawn ? engine.AddModule<DrawingRenderer>() : engine.AddModule<NullRenderer>();
     }
     Engine engine;
     NullRenderer* renderer = nullptr;
+    bool framesDrawn = false;
+};
+
+// Particles move only where frames are drawn.
+class DrawnParticles : public HeadlessRender {
+protected:
+    DrawnParticles() { framesDrawn = true; }
 };
 
 TEST(Mesh, ComputesNormalsAndBoundsAndDropsBadTriangles) {
@@ -157,7 +165,7 @@ TEST_F(HeadlessRender, TrailKeepsPointsForItsTimeAndStopsWhenNotEmitting) {
     EXPECT_EQ(trail->PositionCount(), 0);
 }
 
-TEST_F(HeadlessRender, ParticlesEmitAtTheirRateUpToTheCapAndClearOnStop) {
+TEST_F(DrawnParticles, ParticlesEmitAtTheirRateUpToTheCapAndClearOnStop) {
     GameObject* object = GameObject::Create("Snow");
     ParticleSystem* snow = object->AddComponent<ParticleSystem>();
     snow->emissionRateOverTime = 60.0f;
@@ -185,7 +193,7 @@ TEST_F(HeadlessRender, ParticlesEmitAtTheirRateUpToTheCapAndClearOnStop) {
     EXPECT_EQ(snow->ParticleCount(), 0);
 }
 
-TEST_F(HeadlessRender, ParticlesLiveTheirLifetimeAndPrewarmFills) {
+TEST_F(DrawnParticles, ParticlesLiveTheirLifetimeAndPrewarmFills) {
     GameObject* object = GameObject::Create("Leaves");
     ParticleSystem* leaves = object->AddComponent<ParticleSystem>();
     leaves->playOnAwake = false;
@@ -202,7 +210,7 @@ TEST_F(HeadlessRender, ParticlesLiveTheirLifetimeAndPrewarmFills) {
     EXPECT_EQ(leaves->ParticleCount(), 0);
 }
 
-TEST_F(HeadlessRender, LocalParticlesTravelWithTheirObjectAndWorldOnesStay) {
+TEST_F(DrawnParticles, LocalParticlesTravelWithTheirObjectAndWorldOnesStay) {
     GameObject* holder = GameObject::Create("CameraHolder");
     ParticleSystem* local = holder->AddComponent<ParticleSystem>();
     GameObject* other = GameObject::Create("Sprayer");
@@ -219,6 +227,20 @@ TEST_F(HeadlessRender, LocalParticlesTravelWithTheirObjectAndWorldOnesStay) {
     other->transform.SetPosition({100.0f, 0.0f, 0.0f});
     ExpectNear(local->WorldPosition(local->Particles()[0]), {100, 0, 0});
     ExpectNear(world->WorldPosition(world->Particles()[0]), {0, 0, 0});
+}
+
+// Headless, the clock of a playing system stands still: nothing is emitted, not even ahead.
+TEST_F(HeadlessRender, ParticlesThatNoFrameShowsAreNeitherEmittedNorMoved) {
+    GameObject* object = GameObject::Create("Snow");
+    ParticleSystem* snow = object->AddComponent<ParticleSystem>();
+    snow->emissionRateOverTime = 60.0f;
+    snow->prewarm = true;
+    engine.RunFrames(61);
+    EXPECT_TRUE(snow->IsPlaying());
+    snow->Simulate(2.0f);
+    EXPECT_EQ(snow->ParticleCount(), 0);
+    snow->Stop();
+    EXPECT_FALSE(snow->IsPlaying());
 }
 
 TEST_F(HeadlessRender, NullRendererAcceptsOverlaysAndHasNoPixels) {
