@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -241,6 +242,25 @@ TEST_F(HeadlessRender, ParticlesThatNoFrameShowsAreNeitherEmittedNorMoved) {
     EXPECT_EQ(snow->ParticleCount(), 0);
     snow->Stop();
     EXPECT_FALSE(snow->IsPlaying());
+}
+
+// Disabling most of them at once (a scene's teardown) and enabling some again keeps the order
+// they were enabled in, which decides the drawing order of equal items.
+TEST_F(HeadlessRender, EnabledRenderersAreListedInTheOrderTheyWereEnabled) {
+    std::vector<MeshRenderer*> renderers;
+    for (int i = 0; i < 6; ++i) renderers.push_back(GameObject::Create("Part")->AddComponent<MeshRenderer>());
+    const auto listed = [] { return std::vector<MeshRenderer*>(MeshRenderer::All()); };
+    ASSERT_EQ(listed(), renderers);
+    renderers[1]->SetEnabled(false);
+    renderers[4]->GetGameObject().SetActive(false);
+    EXPECT_EQ(listed(), (std::vector{renderers[0], renderers[2], renderers[3], renderers[5]}));
+    for (int i : {0, 2, 3, 5}) renderers[i]->SetEnabled(false);
+    renderers[1]->SetEnabled(true);
+    renderers[3]->SetEnabled(true);
+    EXPECT_EQ(listed(), (std::vector{renderers[1], renderers[3]}));
+    renderers[1]->SetEnabled(false);
+    renderers[4]->GetGameObject().SetActive(true);
+    EXPECT_EQ(listed(), (std::vector{renderers[3], renderers[4]}));
 }
 
 TEST_F(HeadlessRender, NullRendererAcceptsOverlaysAndHasNoPixels) {
