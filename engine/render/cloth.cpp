@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 
 #include <algorithm>
 #include <set>
@@ -52,7 +53,7 @@ void Cloth::Setup() {
 }
 
 void Cloth::Update() {
-    if (!mesh || clothSolverFrequency <= 0) return;
+    if (!mesh || clothSolverFrequency <= 0 || !Renderer::FramesDrawn()) return;
     pendingSteps += Time::DeltaTime() * clothSolverFrequency;
     int steps = std::min(static_cast<int>(pendingSteps), MaxStepsPerFrame);
     pendingSteps = std::min(pendingSteps - steps, 1.0);

@@ -2,7 +2,8 @@
 // pinned vertices (by default those along the mesh's smallest x, the edge at the pole) keep their
 // place; the others move under gravity, a constant acceleration and a random one (both in the
 // object's own axes) while the mesh's edges keep their lengths. The solver runs
-// clothSolverFrequency steps per second of game time; a disabled cloth holds its shape.
+// clothSolverFrequency steps per second of game time; a disabled cloth holds its shape, and so
+// does every cloth while no renderer draws frames (a headless run), since nothing sees it move.
 // It works on its own copy of the mesh, so a shared mesh is left alone.
 #pragma once
 

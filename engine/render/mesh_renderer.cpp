@@ -5,15 +5,41 @@
 #include <algorithm>
 
 namespace {
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
+// A disabled renderer leaves a hole that is closed later, all holes at once and in order: a
+// scene's teardown disables thousands of renderers, and erasing each would walk the list each time.
+struct Registry {
+    std::vector<MeshRenderer*> renderers;
+    size_t holes = 0;
+};
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
 }
 }  // namespace
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
-void MeshRenderer::OnEnable() { Registry().push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(Registry(), this); }
+void MeshRenderer::CloseHoles() {
+    Registry& registry = TheRegistry();
+    std::erase(registry.renderers, nullptr);
+    registry.holes = 0;
+    for (size_t i = 0; i < registry.renderers.size(); ++i) registry.renderers[i]->registryIndex = i;
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    if (TheRegistry().holes > 0) CloseHoles();
+    return TheRegistry().renderers;
+}
+
+void MeshRenderer::OnEnable() {
+    registryIndex = TheRegistry().renderers.size();
+    TheRegistry().renderers.push_back(this);
+}
+
+void MeshRenderer::OnDisable() {
+    Registry& registry = TheRegistry();
+    if (registryIndex >= registry.renderers.size() || registry.renderers[registryIndex] != this) return;
+    registry.renderers[registryIndex] = nullptr;
+    if (++registry.holes > registry.renderers.size() / 2) CloseHoles();
+}
 
 const std::shared_ptr<Material>& MeshRenderer::GetMaterial() const {
     static const std::shared_ptr<Material> none;

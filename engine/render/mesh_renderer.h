@@ -1,5 +1,6 @@
 // MeshRenderer: draws a mesh with one material per submesh (the last material serves the rest),
-// on its object's layer, casting and receiving shadows as set.
+// on its object's layer, casting and receiving shadows as set. All() lists the enabled ones in
+// the order they were enabled.
 #pragma once
 
 #include "engine/core/component.h"
@@ -36,6 +37,10 @@ public:
     Bounds WorldBounds() const;
 
 private:
+    static void CloseHoles();
+
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
+    // Its place in the list of enabled renderers while it is enabled.
+    size_t registryIndex = 0;
 };

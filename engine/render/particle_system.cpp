@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Step(float dt) {
-    if (dt <= 0) return;
+    if (dt <= 0 || !Renderer::FramesDrawn()) return;
     for (auto& p : particles) {
         p.age += dt;
         p.position += (p.velocity + velocityOverLifetime) * dt;

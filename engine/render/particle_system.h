@@ -5,6 +5,8 @@
 // (the default) they travel along with the object, as snow carried with the camera does; in
 // WORLD space they stay where they were emitted.
 // simulationSpeed scales the system's clock; the cap maxParticles stops emission while full.
+// While no renderer draws frames (a headless run) nothing sees the particles, so the system's
+// clock stands still and none are emitted; playing and stopping still take effect.
 #pragma once
 
 #include "engine/core/component.h"

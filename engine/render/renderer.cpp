@@ -17,6 +17,8 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Current() { return current; }
 
+bool Renderer::FramesDrawn() { return current && current->DrawsFrames(); }
+
 void Renderer::SubmitOverlay(const DrawList2D& list, int sortOrder, const Camera* camera) {
     if (list.Empty()) return;
     overlays.push_back({list, sortOrder, camera});

@@ -36,6 +36,9 @@ public:
     bool Screenshot(const std::filesystem::path& path);
     // False for a renderer that never draws, so that work only drawing needs can be skipped.
     virtual bool DrawsFrames() const { return true; }
+    // Whether the running engine has a renderer that draws frames: without one, nothing can see
+    // cloth or particles move, so they hold still.
+    static bool FramesDrawn();
 
     void EndFrame() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "foundation/settings/global_variables.h"
 
@@ -31,7 +32,8 @@ void GraphicsManagement::FindAll() {
 }
 
 void GraphicsManagement::TurnShadows(State state) {
-    if (GlobalVariables::GetSettings(SettingsType::SHADOWS_TYPE) == 1) return;
+    // Shadows show only in a drawn frame; headless, the search for the renderers is spared.
+    if (!Renderer::FramesDrawn() || GlobalVariables::GetSettings(SettingsType::SHADOWS_TYPE) == 1) return;
     if (state == State::STATE_GATE) {
         FindAll();
         SetCasting(MRs, ShadowCastingMode::OFF);

@@ -1,7 +1,8 @@
 // GraphicsManagement: the shadows of the marked objects (IgnoreShadowDisabling on their root, the
 // jumper among them) by the player's jumper state: off at the gate, two-sided from the jump on,
-// unless SHADOWS_TYPE is 1. Every state change of the player's jumper reaches TurnShadows. The sky
-// and fog table and hexToColor it draws from live in ColorsLibrary, which the venue loader reads.
+// unless SHADOWS_TYPE is 1 or no frames are drawn. Every state change of the player's jumper
+// reaches TurnShadows. The sky and fog table and hexToColor it draws from live in ColorsLibrary,
+// which the venue loader reads.
 #pragma once
 
 #include "engine/core/component.h"

@@ -19,6 +19,7 @@
 #include "presentation/weather/flag_controller.h"
 #include "presentation/weather/trails_manager_v2.h"
 #include "presentation/weather/weather_control_v4.h"
+#include "tests/support/drawing_renderer.h"
 #include "tests/support/venue_scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ class AtmosphereScene : public VenueSceneTest {
 protected:
     AtmosphereScene() { engineOptions.frameTime = 1.0f / 60; }
     void Build(int backgroundQuality) {
+        // The shadows, the snow and the flag's cloth serve only a drawn picture.
+        engine->AddModule<DrawingRenderer>();
         WeatherControlv4::RegisterTemplates();
         OpenPlayScene();
         GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);

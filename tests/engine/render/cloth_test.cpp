@@ -2,6 +2,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
+#include "tests/support/drawing_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,12 @@ struct Rig {
     GameObject* object = GameObject::Create("flagcl");
     MeshRenderer* renderer = object->AddComponent<MeshRenderer>();
     Cloth* cloth = nullptr;
-    Rig() {
+    explicit Rig(bool framesDrawn = true) {
+        if (framesDrawn) {
+            engine.AddModule<DrawingRenderer>();
+        } else {
+            engine.AddModule<NullRenderer>();
+        }
         renderer->SetMesh(shared);
         cloth = object->AddComponent<Cloth>();
         cloth->useGravity = false;
@@ -62,6 +68,16 @@ TEST(Cloth, DisabledOrStillClothKeepsItsShape) {
     rig.cloth->clothSolverFrequency = 0;
     rig.engine.RunFrames(30);
     EXPECT_EQ(rig.cloth->Positions()[3], glm::vec3(3, 0, 0));
+}
+
+// Headless, nothing sees the flag: it keeps the mesh's shape however the wind blows.
+TEST(Cloth, ClothThatNoFrameShowsKeepsItsShape) {
+    Rig rig(false);
+    rig.cloth->externalAcceleration = {0.0f, 0.0f, 5.0f};
+    rig.cloth->randomAcceleration = {0.0f, 0.0f, 40.0f};
+    rig.engine.RunFrames(30);
+    EXPECT_EQ(rig.cloth->Positions()[3], glm::vec3(3, 0, 0));
+    EXPECT_EQ(rig.renderer->GetMesh()->Vertices()[3], glm::vec3(3, 0, 0));
 }
 
 TEST(Cloth, RandomAccelerationFluttersAndPinsCanBeChosen) {

@@ -8,10 +8,12 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
+#include "tests/support/drawing_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +31,17 @@ class HeadlessRender : public ::testing::Test {
 protected:
     void SetUp() override {
         Screen::SetSize(1080, 1920);
-        renderer = engine.AddModule<NullRenderer>();
+        renderer = framesDrawn ? engine.AddModule<DrawingRenderer>() : engine.AddModule<NullRenderer>();
     }
     Engine engine;
     NullRenderer* renderer = nullptr;
+    bool framesDrawn = false;
+};
+
+// Particles move only where frames are drawn.
+class DrawnParticles : public HeadlessRender {
+protected:
+    DrawnParticles() { framesDrawn = true; }
 };
 
 TEST(Mesh, ComputesNormalsAndBoundsAndDropsBadTriangles) {
@@ -157,7 +166,7 @@ TEST_F(HeadlessRender, TrailKeepsPointsForItsTimeAndStopsWhenNotEmitting) {
     EXPECT_EQ(trail->PositionCount(), 0);
 }
 
-TEST_F(HeadlessRender, ParticlesEmitAtTheirRateUpToTheCapAndClearOnStop) {
+TEST_F(DrawnParticles, ParticlesEmitAtTheirRateUpToTheCapAndClearOnStop) {
     GameObject* object = GameObject::Create("Snow");
     ParticleSystem* snow = object->AddComponent<ParticleSystem>();
     snow->emissionRateOverTime = 60.0f;
@@ -185,7 +194,7 @@ TEST_F(HeadlessRender, ParticlesEmitAtTheirRateUpToTheCapAndClearOnStop) {
     EXPECT_EQ(snow->ParticleCount(), 0);
 }
 
-TEST_F(HeadlessRender, ParticlesLiveTheirLifetimeAndPrewarmFills) {
+TEST_F(DrawnParticles, ParticlesLiveTheirLifetimeAndPrewarmFills) {
     GameObject* object = GameObject::Create("Leaves");
     ParticleSystem* leaves = object->AddComponent<ParticleSystem>();
     leaves->playOnAwake = false;
@@ -202,7 +211,7 @@ TEST_F(HeadlessRender, ParticlesLiveTheirLifetimeAndPrewarmFills) {
     EXPECT_EQ(leaves->ParticleCount(), 0);
 }
 
-TEST_F(HeadlessRender, LocalParticlesTravelWithTheirObjectAndWorldOnesStay) {
+TEST_F(DrawnParticles, LocalParticlesTravelWithTheirObjectAndWorldOnesStay) {
     GameObject* holder = GameObject::Create("CameraHolder");
     ParticleSystem* local = holder->AddComponent<ParticleSystem>();
     GameObject* other = GameObject::Create("Sprayer");
@@ -219,6 +228,39 @@ TEST_F(HeadlessRender, LocalParticlesTravelWithTheirObjectAndWorldOnesStay) {
     other->transform.SetPosition({100.0f, 0.0f, 0.0f});
     ExpectNear(local->WorldPosition(local->Particles()[0]), {100, 0, 0});
     ExpectNear(world->WorldPosition(world->Particles()[0]), {0, 0, 0});
+}
+
+// Headless, the clock of a playing system stands still: nothing is emitted, not even ahead.
+TEST_F(HeadlessRender, ParticlesThatNoFrameShowsAreNeitherEmittedNorMoved) {
+    GameObject* object = GameObject::Create("Snow");
+    ParticleSystem* snow = object->AddComponent<ParticleSystem>();
+    snow->emissionRateOverTime = 60.0f;
+    snow->prewarm = true;
+    engine.RunFrames(61);
+    EXPECT_TRUE(snow->IsPlaying());
+    snow->Simulate(2.0f);
+    EXPECT_EQ(snow->ParticleCount(), 0);
+    snow->Stop();
+    EXPECT_FALSE(snow->IsPlaying());
+}
+
+// Disabling most of them at once (a scene's teardown) and enabling some again keeps the order
+// they were enabled in, which decides the drawing order of equal items.
+TEST_F(HeadlessRender, EnabledRenderersAreListedInTheOrderTheyWereEnabled) {
+    std::vector<MeshRenderer*> renderers;
+    for (int i = 0; i < 6; ++i) renderers.push_back(GameObject::Create("Part")->AddComponent<MeshRenderer>());
+    const auto listed = [] { return std::vector<MeshRenderer*>(MeshRenderer::All()); };
+    ASSERT_EQ(listed(), renderers);
+    renderers[1]->SetEnabled(false);
+    renderers[4]->GetGameObject().SetActive(false);
+    EXPECT_EQ(listed(), (std::vector{renderers[0], renderers[2], renderers[3], renderers[5]}));
+    for (int i : {0, 2, 3, 5}) renderers[i]->SetEnabled(false);
+    renderers[1]->SetEnabled(true);
+    renderers[3]->SetEnabled(true);
+    EXPECT_EQ(listed(), (std::vector{renderers[1], renderers[3]}));
+    renderers[1]->SetEnabled(false);
+    renderers[4]->GetGameObject().SetActive(true);
+    EXPECT_EQ(listed(), (std::vector{renderers[3], renderers[4]}));
 }
 
 TEST_F(HeadlessRender, NullRendererAcceptsOverlaysAndHasNoPixels) {

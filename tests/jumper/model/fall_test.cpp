@@ -9,6 +9,7 @@
 #include "jumper/model/fall_phases.h"
 #include "jumper/physics/values_meter.h"
 #include "tests/jumper/model/model_jump.h"
+#include "tests/support/drawing_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,8 @@ TEST(SideDrift, TheRangeStaysInsideTheFencesAndTheHillsLength) {
 }
 
 TEST(JumperFall, AMissedLandingTumblesSpraysSnowAndStopsTheBody) {
-    ModelJump jump(true);
+    // The spray is seen only where frames are drawn.
+    ModelJump jump(true, [](Engine& engine) { engine.AddModule<DrawingRenderer>(); });
     auto* animator = jump.skin->GetComponent<Animator>();
     ParticleSystem* snow = jump.animation->GetParticlesSystem("SnowFall");
     ASSERT_TRUE(snow);
