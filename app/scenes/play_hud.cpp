@@ -1,6 +1,7 @@
 #include "app/scenes/play_hud.h"
 
 #include "competition/control/distance_to_beat.h"
+#include "engine/core/found_components.h"
 #include "engine/core/game_object.h"
 #include "foundation/games/competition_hooks.h"
 #include "foundation/settings/global_variables.h"
@@ -16,6 +17,8 @@
 #include "ui/hud/hud_manager.h"
 #include "ui/tutorial/tip_controller_take_off.h"
 #include "ui/tutorial/tutorial_manager.h"
+
+#include <memory>
 
 namespace {
 
@@ -49,43 +52,55 @@ void AddTutorial(MovementControl& movement) {
 // Up to this many jumps on the built-in hills the take-off tips show whatever the profile says.
 constexpr int TakeOffTipsForcedUpToJumps = 9;
 
+// The tips are asked for at every attempt and bounce; they are made with the tutorial's canvas.
+using TakeOffTips = std::shared_ptr<FoundComponents<TipControllerTakeOff>>;
+
 template <typename F>
-void OnTakeOffTips(F&& action) {
-    for (TipControllerTakeOff* tip : GameObject::FindObjectsOfType<TipControllerTakeOff>(true)) action(*tip);
+void OnTakeOffTips(const TakeOffTips& tips, F&& action) {
+    for (TipControllerTakeOff* tip : tips->Get(true)) action(*tip);
 }
 
 // The take-off tips follow the player's jumper: switched for each attempt (and then told whether
 // the camera keeps them in the middle), shown the take-off, gone two seconds into the flight.
 void AddTakeOffTips(MovementControl& movement) {
-    OnTakeOffTips([&](TipControllerTakeOff& tip) { tip.Follow(movement.Body()); });
+    const TakeOffTips tips = std::make_shared<FoundComponents<TipControllerTakeOff>>();
+    OnTakeOffTips(tips, [&](TipControllerTakeOff& tip) { tip.Follow(movement.Body()); });
     movement.hud.takeOffTipsForced = [] { return GlobalVariables::GetHillJumpsAll() <= TakeOffTipsForcedUpToJumps; };
-    movement.hud.takeOffTips = [](bool on) {
+    movement.hud.takeOffTips = [tips](bool on) {
         CompleteCameraController* rig = CompleteCameraController::Find();
-        OnTakeOffTips([on, rig](TipControllerTakeOff& tip) {
+        OnTakeOffTips(tips, [on, rig](TipControllerTakeOff& tip) {
             tip.ResetTips();
             tip.TurnTips(on);
             if (rig) tip.SetLockPos(rig->LocksTips());
         });
     };
-    movement.hud.bounced = [](const BounceForceParameters& parameters) {
-        OnTakeOffTips([&](TipControllerTakeOff& tip) { tip.SetBounced(parameters, true); });
+    movement.hud.bounced = [tips](const BounceForceParameters& parameters) {
+        OnTakeOffTips(tips, [&](TipControllerTakeOff& tip) { tip.SetBounced(parameters, true); });
     };
     if (CompleteCameraController* rig = CompleteCameraController::Find())
-        rig->lockTips = [](bool lock) { OnTakeOffTips([lock](TipControllerTakeOff& tip) { tip.SetLockPos(lock); }); };
+        rig->lockTips = [tips](bool lock) {
+            OnTakeOffTips(tips, [lock](TipControllerTakeOff& tip) { tip.SetLockPos(lock); });
+        };
     if (auto* states = movement.Body() ? movement.Body()->GetComponent<StateManager>() : nullptr)
-        states->AddStateListener([](State state, bool changed, bool) {
+        states->AddStateListener([tips](State state, bool changed, bool) {
             if (changed && state == State::STATE_FLYING)
-                OnTakeOffTips([](TipControllerTakeOff& tip) { tip.SetFlying(); });
+                OnTakeOffTips(tips, [](TipControllerTakeOff& tip) { tip.SetFlying(); });
         });
 }
+
+// The displays and the venue's hills, asked for at every turn; both are made with the scene.
+struct ToBeatShowers {
+    FoundComponents<HUDManager> huds;
+    FoundComponents<HillProperties> hills;
+};
 
 // Back at the gate the played hill marks the distance to beat again and hands it to every
 // display, for the athlete whose turn it now is; a distance left from the previous turn is dropped
 // first, so a turn with nobody to beat shows none.
-void RefreshToBeat(State state, bool, bool) {
+void RefreshToBeat(ToBeatShowers& showers, State state) {
     if (state != State::STATE_GATE) return;
-    for (HUDManager* hud : GameObject::FindObjectsOfType<HUDManager>()) hud->SetToBeat(0);
-    for (HillProperties* hill : GameObject::FindObjectsOfType<HillProperties>())
+    for (HUDManager* hud : showers.huds.Get(false)) hud->SetToBeat(0);
+    for (HillProperties* hill : showers.hills.Get(false))
         if (hill->Is_HID_to_play) hill->RefreshIndicators();
 }
 
@@ -98,7 +113,8 @@ void Add(GameObject& jumper) {
     auto* movement = control ? control->GetComponent<MovementControl>() : jumper.GetComponent<MovementControl>();
     if (!movement) return;
     if (auto* states = movement->Body() ? movement->Body()->GetComponent<StateManager>() : nullptr)
-        states->AddStateListener(RefreshToBeat);
+        states->AddStateListener(
+            [showers = std::make_shared<ToBeatShowers>()](State state, bool, bool) { RefreshToBeat(*showers, state); });
     movement->hud.attemptStarted = [movement] {
         OnHud([](HUDManager& hud) {
             hud.ShowToBeat();
@@ -128,8 +144,8 @@ void Add(GameObject& jumper) {
 void Install() {
     VenueHooks& venue = VenueHooks::Current();
     venue.distanceToBeat = DistanceToBeat::ForCurrentAthlete;
-    venue.giveDistanceToBeat = [](float distance) {
-        for (HUDManager* hud : GameObject::FindObjectsOfType<HUDManager>()) hud->SetToBeat(distance);
+    venue.giveDistanceToBeat = [huds = std::make_shared<FoundComponents<HUDManager>>()](float distance) {
+        for (HUDManager* hud : huds->Get(false)) hud->SetToBeat(distance);
     };
     CompetitionHooks& hooks = CompetitionHooks::Current();
     // The rating first clears the jump's panels; a disqualified jump keeps its countdown at 0.

@@ -163,7 +163,7 @@ void World::RequestDestroy(Object& object, float delaySeconds) {
 
 void World::RunStarts() {
     notStarted.Walk([this](Component& c) {
-        if (c.IsDestroyRequested() || !c.enabled || !c.owner->ActiveInHierarchy()) return;
+        if (c.IsDestroyRequested() || !c.enabled || !c.owner->activeInHierarchy) return;
         c.started = true;
         notStarted.Remove(c);
         c.Start();
@@ -179,7 +179,8 @@ void World::WalkActive(ComponentList& list, uint8_t plainHook, Call&& call) {
             list.Remove(c);
             return;
         }
-        if (!c.IsActiveAndEnabled() || c.IsDestroyRequested()) return;
+        // The flags are read straight: for most components these reads are all a walk does.
+        if (!c.enabled || !c.owner->activeInHierarchy || c.IsDestroyRequested()) return;
         call(c);
         if (c.plainHooks & plainHook) list.Remove(c);
     });

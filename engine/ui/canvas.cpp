@@ -68,9 +68,13 @@ Canvas::Frame Canvas::FrameFor(glm::ivec2 screenSize) const {
     return frame;
 }
 
-void Canvas::UpdateLayoutIfChanged(glm::ivec2 screenSize) {
+void Canvas::UpdateLayoutIfChanged(glm::ivec2 screenSize, const std::vector<GameObject*>& changedParts) {
     const Frame frame = FrameFor(screenSize);
-    if (settledAt == LayoutChanges::Count() && settledIn == frame) return;
+    if (settledAt == LayoutChanges::Count() && settledIn == frame) {
+        // A part's pass that moves something unsettles the canvas, which then has a whole pass.
+        for (GameObject* part : changedParts) LayoutTree(*part);
+        return;
+    }
     const uint64_t before = LayoutChanges::Count();
     UpdateLayout(screenSize);
     // A pass that moved something may leave work for the next one (a list that fits its content

@@ -12,8 +12,10 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <vector>
 
 class Camera;
+class GameObject;
 class RectTransform;
 
 enum class RenderMode { SCREEN_SPACE_OVERLAY, SCREEN_SPACE_CAMERA, WORLD_SPACE };
@@ -38,8 +40,9 @@ public:
     // Sizes and places the root canvas for a screen, then lays its tree out.
     void UpdateLayout(glm::ivec2 screenSize);
     // UpdateLayout unless the last one, for the same screen, scale and mode, changed nothing and
-    // nothing has changed since (LayoutChanges); the UI module calls it twice a frame.
-    void UpdateLayoutIfChanged(glm::ivec2 screenSize);
+    // nothing has changed since (LayoutChanges); then only the subtrees `changedParts` of this
+    // canvas are laid out again. The UI module calls it twice a frame.
+    void UpdateLayoutIfChanged(glm::ivec2 screenSize, const std::vector<GameObject*>& changedParts = {});
     // Order of enabling, so equal sorting orders keep a stable order.
     uint64_t Sequence() const { return sequence; }
 

@@ -9,9 +9,11 @@ namespace {
 // Only ever grows, and is only compared with earlier readings of itself: no run needs it reset.
 uint64_t changes = 0;
 
-// A pass puts a root canvas where the screen wants it and a group's children in their cells.
-bool PassUndoesMove(const Transform& transform) {
-    if (transform.Owner().GetComponent<Canvas>()) return true;
+}  // namespace
+
+namespace LayoutChanges {
+
+bool PlacedByGroup(const Transform& transform) {
     const Transform* parent = transform.Parent();
     if (!parent) return false;
     for (const LayoutGroup* group : parent->Owner().GetComponents<LayoutGroup>())
@@ -19,15 +21,12 @@ bool PassUndoesMove(const Transform& transform) {
     return false;
 }
 
-}  // namespace
-
-namespace LayoutChanges {
-
 uint64_t Count() { return changes; }
 void Note() { ++changes; }
 
 void Told(const Transform& transform, bool moved) {
-    if (!moved || PassUndoesMove(transform)) Note();
+    // A pass puts a root canvas where the screen wants it and a group's children in their cells.
+    if (!moved || transform.Owner().GetComponent<Canvas>() || PlacedByGroup(transform)) Note();
 }
 
 }  // namespace LayoutChanges

@@ -32,7 +32,9 @@ void RectTransform::Sync() const {
 void RectTransform::WritePosition(glm::vec2 anchored) {
     Transform& t = GetTransform();
     const UiRect parent = ParentRect();
-    if (!synced || anchored != anchoredPosition) LayoutChanges::Note();
+    // A node's first placing counts; moving it later is itself the whole of its layout, and a move
+    // that a layout group would undo is counted when the transform tells of it.
+    if (!synced) LayoutChanges::Note();
     anchoredPosition = anchored;
     const glm::vec2 local = AnchorReference(parent) + anchored;
     const glm::vec3 position{local, t.LocalPosition().z};

@@ -1,9 +1,9 @@
 #include "engine/ui/text.h"
 
 #include "engine/render/material.h"
-#include "engine/ui/layout_changes.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_module.h"
 
 namespace {
 std::vector<std::string>& DefaultSpriteList() {
@@ -63,7 +63,7 @@ const TextBlock& Text::Layout(const TextSettings& s) {
 void Text::SetText(std::string value) {
     if (value == text) return;
     text = std::move(value);
-    LayoutChanges::Note();
+    if (UiModule* module = UiModule::Find()) module->LayOutAround(GetGameObject());
 }
 
 void Text::Populate(const UiDrawContext& context) {

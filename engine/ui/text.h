@@ -24,7 +24,7 @@ public:
     Text() { raycastTarget = false; }
 
     const std::string& GetText() const { return text; }
-    // A new text counts as a change of its canvas's layout.
+    // A new text lays out again what the layout groups around the label place.
     void SetText(std::string value);
 
     // Size of the text unwrapped, and its height wrapped at the rectangle's width.

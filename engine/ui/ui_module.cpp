@@ -1,5 +1,6 @@
 #include "engine/ui/ui_module.h"
 
+#include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -9,6 +10,51 @@
 #include "engine/ui/ui_draw_lists.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+namespace {
+
+// The canvas whose pass reaches the node: the topmost enabled one above it.
+const Canvas* RootCanvasOf(const GameObject& node) {
+    const Canvas* root = nullptr;
+    for (const GameObject* o = &node; o; o = o->Parent())
+        if (const auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->Enabled()) root = canvas;
+    return root;
+}
+
+// What a pass over the node's own subtree cannot settle is placed by the layout groups above it:
+// a group's cells follow its entries, and a group fitting its content follows its cells.
+GameObject& PlacingPart(GameObject& node) {
+    GameObject* part = &node;
+    while (part->Parent() && !part->GetComponent<Canvas>() && LayoutChanges::PlacedByGroup(part->transform))
+        part = part->Parent();
+    return *part;
+}
+
+struct ChangedPart {
+    const Canvas* canvas;
+    GameObject* part;
+};
+
+// Each changed node's part once, none inside another.
+std::vector<ChangedPart> PartsOf(const std::vector<Ref<GameObject>>& nodes) {
+    std::unordered_set<const GameObject*> marked;
+    std::vector<GameObject*> candidates;
+    for (const Ref<GameObject>& ref : nodes)
+        if (GameObject* node = ref.Get(); node && !node->IsDestroyRequested())
+            if (GameObject& part = PlacingPart(*node); marked.insert(&part).second) candidates.push_back(&part);
+    std::vector<ChangedPart> parts;
+    for (GameObject* part : candidates) {
+        bool inside = false;
+        for (const GameObject* above = part->Parent(); above && !inside; above = above->Parent())
+            inside = marked.contains(above);
+        if (const Canvas* canvas = RootCanvasOf(*part); canvas && !inside) parts.push_back({canvas, part});
+    }
+    return parts;
+}
+
+}  // namespace
 
 UiModule::UiModule() = default;
 UiModule::~UiModule() = default;
@@ -44,11 +90,20 @@ void UiModule::Watch(LayoutGroup& group) {
 
 void UiModule::Unwatch(LayoutGroup& group) { std::erase(groups, &group); }
 
+void UiModule::LayOutAround(GameObject& node) { changedInside.emplace_back(&node); }
+
 void UiModule::LayoutAll() {
     for (LayoutGroup* group : groups)
         if (group->SettingsChangedSinceLastLook()) LayoutChanges::Note();
     const glm::ivec2 screen{Screen::Width(), Screen::Height()};
-    for (Canvas* canvas : RootCanvases()) canvas->UpdateLayoutIfChanged(screen);
+    const std::vector<ChangedPart> parts = PartsOf(std::exchange(changedInside, {}));
+    std::vector<GameObject*> ofCanvas;
+    for (Canvas* canvas : RootCanvases()) {
+        ofCanvas.clear();
+        for (const ChangedPart& p : parts)
+            if (p.canvas == canvas) ofCanvas.push_back(p.part);
+        canvas->UpdateLayoutIfChanged(screen, ofCanvas);
+    }
 }
 
 void UiModule::BeginFrame() {

@@ -1,12 +1,14 @@
 // UiModule: the engine module that runs the UI each frame: at the input phase it lays the canvases
 // out and routes pointers and keys (EventSystem); at the end of the frame it lays them out again
 // and hands every root canvas, in sorting order, and the text overlay to the renderer. A canvas is
-// laid out only when something in it has changed since its last pass (LayoutChanges). It adds
+// laid out only when something in it has changed since its last pass (LayoutChanges), and only
+// the part that places a node when nothing but that node's text has changed. It adds
 // itself to the engine the first time anything asks for it, ahead of the renderer so that its
 // lists reach the frame they were built in.
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_overlay.h"
 #include "engine/ui/ui_texture_cache.h"
@@ -14,6 +16,7 @@
 #include <vector>
 
 class Canvas;
+class GameObject;
 class LayoutGroup;
 
 class UiModule : public EngineModule {
@@ -35,6 +38,9 @@ public:
     std::vector<Canvas*> RootCanvases() const;
     // Lays out every root canvas that something has changed since its last pass.
     void LayoutAll();
+    // A change of the node that moves nothing outside the layout groups around it (a new text): the
+    // next pass of its canvas lays out only the subtree that places the node.
+    void LayOutAround(GameObject& node);
     // Enabled layout groups, whose settings LayoutAll looks at.
     void Watch(LayoutGroup& group);
     void Unwatch(LayoutGroup& group);
@@ -48,6 +54,7 @@ public:
 private:
     std::vector<Canvas*> canvases;
     std::vector<LayoutGroup*> groups;
+    std::vector<Ref<GameObject>> changedInside;
     uint64_t nextSequence = 1;
     EventSystem events;
     TextOverlay overlay;

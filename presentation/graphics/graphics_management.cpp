@@ -1,6 +1,7 @@
 #include "presentation/graphics/graphics_management.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -14,21 +15,18 @@ void SetCasting(const std::vector<Ref<Renderer>>& renderers, ShadowCastingMode m
         if (Renderer* r = renderer.Get()) r->shadowCastingMode = mode;
 }
 
-bool RootMarked(const GameObject& object) {
-    const GameObject* root = &object;
-    while (root->Parent()) root = root->Parent();
-    return root->GetComponent<IgnoreShadowDisabling>() != nullptr;
-}
-
 }  // namespace
 
+// Only the marked roots' trees are walked, in the order of a search of the whole world.
 void GraphicsManagement::FindAll() {
     MRs.clear();
     SMRs.clear();
-    for (MeshRenderer* renderer : GameObject::FindObjectsOfType<MeshRenderer>(true))
-        if (RootMarked(renderer->GetGameObject())) MRs.emplace_back(renderer);
-    for (SkinnedMeshRenderer* renderer : GameObject::FindObjectsOfType<SkinnedMeshRenderer>(true))
-        if (RootMarked(renderer->GetGameObject())) SMRs.emplace_back(renderer);
+    for (GameObject* root : World::Current().Roots(true)) {
+        if (root->IsDestroyRequested() || !root->GetComponent<IgnoreShadowDisabling>()) continue;
+        for (MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>(true)) MRs.emplace_back(renderer);
+        for (SkinnedMeshRenderer* renderer : root->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+            SMRs.emplace_back(renderer);
+    }
 }
 
 void GraphicsManagement::TurnShadows(State state) {

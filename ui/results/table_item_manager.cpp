@@ -42,14 +42,12 @@ constexpr Column StatsColumns[] = {{"Country", 200, 110, TextAnchor::MIDDLE_LEFT
                                    {"Rank", 740, 120, TextAnchor::MIDDLE_RIGHT},
                                    {"State", 870, 170, TextAnchor::MIDDLE_RIGHT}};
 
-GameObject* Child(GameObject& row, const std::string& path) { return row.FindChild(path); }
-
-void Write(GameObject& row, const std::string& path, const std::string& text) {
-    if (GameObject* label = Child(row, path)) label->GetComponent<Text>()->SetText(text);
+void Write(GameObject* label, const std::string& text) {
+    if (label) label->GetComponent<Text>()->SetText(text);
 }
 
-void Show(GameObject& row, const std::string& path, bool shown) {
-    if (GameObject* part = Child(row, path)) part->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+void Show(GameObject* part, bool shown) {
+    if (part) part->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
 }
 
 void AddColumn(UiNode line, const Column& column, float font, glm::vec4 ink) {
@@ -111,7 +109,6 @@ TableItemManager* TableItemManager::Create(UiNode content, int index, float heig
 void TableItemManager::FillData(const PrintedRow& printed, ResultManager::ResultsViewType view, int hillIndex,
                                 int rounding, bool network) {
     CompetitorMember& cm = *printed.competitor;
-    GameObject& row = GetGameObject();
     glm::vec4 ink = ColorsLibrary::TableItem::Text::opponent;
     glm::vec4 fill = ColorsLibrary::TableItem::Background::opponent;
     if (cm.Is(Participant::PLAYER)) {
@@ -125,69 +122,75 @@ void TableItemManager::FillData(const PrintedRow& printed, ResultManager::Result
         ink = ColorsLibrary::TableItem::Text::gold;
         fill = ColorsLibrary::TableItem::Background::gold;
     }
-    Child(row, "Background/1")->GetComponent<UiImage>()->SetColor(fill);
-    Child(row, "Results/Name")->GetComponent<Text>()->SetColor(ink);
-    Write(row, "Results/Name", cm.name);
+    Part("Background/1")->GetComponent<UiImage>()->SetColor(fill);
+    Part("Results/Name")->GetComponent<Text>()->SetColor(ink);
+    Write(Part("Results/Name"), cm.name);
     // A long name keeps to its row's one line.
-    Text* name = Child(row, "Results/Name")->GetComponent<Text>();
+    Text* name = Part("Results/Name")->GetComponent<Text>();
     name->fontSize = NameFont;
     name->FitOnOneLine(Columns[1].width, 26);
     if (view == ResultManager::ResultsViewType::STANDINGS_FINAL)
         FillStandings(printed, hillIndex);
     else
         FillCompetition(cm, hillIndex, rounding);
-    Write(row, "ExtraInfo2/Desc", printed.desc);
-    Write(row, "ExtraInfo2/Rewards", printed.rewards);
-    Show(row, "ExtraInfo/State", printed.stateShown);
+    Write(Part("ExtraInfo2/Desc"), printed.desc);
+    Write(Part("ExtraInfo2/Rewards"), printed.rewards);
+    Show(Part("ExtraInfo/State"), printed.stateShown);
     FillData2(cm, network);
 }
 
 void TableItemManager::FillStandings(const PrintedRow& printed, int hillIndex) {
-    GameObject& row = GetGameObject();
     const CompetitorMember& cm = *printed.competitor;
     for (int k = 0; k < PlacesShown; ++k) {
-        Show(row, PlaceLabel(k), true);
+        Show(Part(PlaceLabel(k)), true);
         const int hill = hillIndex - k;
-        Write(row, PlaceLabel(k), PlaceOnHillText(hill < 0 ? 0 : cm.GetPosition(hill)));
+        Write(Part(PlaceLabel(k)), PlaceOnHillText(hill < 0 ? 0 : cm.GetPosition(hill)));
     }
-    Write(row, "Results/Distance 1", "");
-    Write(row, "Results/Distance 2", "");
-    Write(row, "Results/Position", cm.posUnknown ? "?" : printed.place);
-    Write(row, "Results/Points", printed.score);
-    Write(row, "Results/PointsLimited", "");
+    Write(Part("Results/Distance 1"), "");
+    Write(Part("Results/Distance 2"), "");
+    Write(Part("Results/Position"), cm.posUnknown ? "?" : printed.place);
+    Write(Part("Results/Points"), printed.score);
+    Write(Part("Results/PointsLimited"), "");
 }
 
 void TableItemManager::FillCompetition(const CompetitorMember& cm, int hillIndex, int rounding) {
-    GameObject& row = GetGameObject();
-    for (int k = 0; k < PlacesShown; ++k) Show(row, PlaceLabel(k), false);
+    for (int k = 0; k < PlacesShown; ++k) Show(Part(PlaceLabel(k)), false);
     const CompetitorResult result = cm.GetResult(hillIndex);
-    Write(row, "Results/Position", cm.posUnknown ? "?" : std::to_string(cm.GetPosition(hillIndex)));
-    Write(row, "Results/Distance 1", ResultsLines::DistanceText(result.Length1, rounding));
-    Write(row, "Results/Distance 2", ResultsLines::DistanceText(result.Length2, rounding));
+    Write(Part("Results/Position"), cm.posUnknown ? "?" : std::to_string(cm.GetPosition(hillIndex)));
+    Write(Part("Results/Distance 1"), ResultsLines::DistanceText(result.Length1, rounding));
+    Write(Part("Results/Distance 2"), ResultsLines::DistanceText(result.Length2, rounding));
     // No jump on this hill yet: the points read "-".
     const float points = result.Length1 < 0 && result.Length2 < 0 ? -1 : result.OverallScore;
-    Write(row, "Results/Points", ResultsLines::PointsText(points));
-    Write(row, "Results/PointsLimited", ResultsLines::PointsLimitedText(points, result.OverallScoreLimited));
+    Write(Part("Results/Points"), ResultsLines::PointsText(points));
+    Write(Part("Results/PointsLimited"), ResultsLines::PointsLimitedText(points, result.OverallScoreLimited));
 }
 
 void TableItemManager::FillData2(const CompetitorMember& cm, bool network) {
-    GameObject& row = GetGameObject();
     emptyModel = cm.isEmptyModel;
-    if (GameObject* flag = Child(row, "ExtraInfo/Flag"))
+    if (GameObject* flag = Part("ExtraInfo/Flag"))
         flag->GetComponent<UiImage>()->SetTexture(FlagsLoader::GetFlag(cm.nation));
-    Write(row, "ExtraInfo/Country", FlagsLoader::GetShortcut(cm.nation));
+    Write(Part("ExtraInfo/Country"), FlagsLoader::GetShortcut(cm.nation));
     const bool human = cm.Is(Participant::PLAYER) || cm.Is(Participant::ENEMY);
-    for (const char* figure : {"Level", "Rating", "Rank"}) Show(row, std::string("ExtraInfo/") + figure, human);
-    if (!human) Show(row, "ExtraInfo/State", false);
-    Write(row, "ExtraInfo/Level", std::to_string(cm.level));
-    Write(row, "ExtraInfo/Rating", RatingText(cm));
-    Write(row, "ExtraInfo/Rank", std::to_string(cm.ranking));
-    Write(row, "ExtraInfo/State", StateToString(cm, network));
+    for (const char* figure : {"Level", "Rating", "Rank"}) Show(Part(std::string("ExtraInfo/") + figure), human);
+    if (!human) Show(Part("ExtraInfo/State"), false);
+    Write(Part("ExtraInfo/Level"), std::to_string(cm.level));
+    Write(Part("ExtraInfo/Rating"), RatingText(cm));
+    Write(Part("ExtraInfo/Rank"), std::to_string(cm.ranking));
+    Write(Part("ExtraInfo/State"), StateToString(cm, network));
 }
 
 void TableItemManager::SetState(CompetitorMember& cm, bool instant, bool network) {
-    Write(GetGameObject(), "ExtraInfo/State", StateToString(cm, network));
+    Write(Part("ExtraInfo/State"), StateToString(cm, network));
     if (auto* stripe = GetComponent<ColorLerpSwitcher>()) stripe->ChangeColor(cm, instant, network);
+}
+
+GameObject* TableItemManager::Part(const std::string& path) {
+    auto known = parts.find(path);
+    if (known != parts.end())
+        if (GameObject* part = known->second.Get()) return part;
+    GameObject* part = GetGameObject().FindChild(path);
+    if (part) parts[path] = Ref<GameObject>(part);
+    return part;
 }
 
 std::string TableItemManager::StateToString(const CompetitorMember& cm, bool network) {
@@ -204,16 +207,14 @@ std::string TableItemManager::PlaceOnHillText(int place) {
 }
 
 void TableItemManager::SwitchSize(int option, int viewOption) {
-    GameObject& row = GetGameObject();
     const bool expanded = option == 1;
     if (auto* rect = GetComponent<RectTransform>()) rect->SetSizeDelta({Width, expanded ? 2 * LineHeight : LineHeight});
-    if (GameObject* stripe = Child(row, "Background/2"))
+    if (GameObject* stripe = Part("Background/2"))
         stripe->GetComponent<RectTransform>()->SetSizeDelta({100, expanded ? 95.0f : LineHeight});
     SwitchType(expanded ? viewOption : -1);
 }
 
 void TableItemManager::SwitchType(int option) {
-    GameObject& row = GetGameObject();
-    Show(row, "ExtraInfo", option == 0 && !emptyModel);
-    Show(row, "ExtraInfo2", option == 1);
+    Show(Part("ExtraInfo"), option == 0 && !emptyModel);
+    Show(Part("ExtraInfo2"), option == 1);
 }

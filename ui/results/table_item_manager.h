@@ -8,9 +8,11 @@
 #include "competition/control/result_manager.h"
 #include "competition/match/competitor_member.h"
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/ui/ui_node.h"
 
 #include <string>
+#include <unordered_map>
 
 struct PrintedRow;
 
@@ -42,5 +44,8 @@ public:
 private:
     void FillStandings(const PrintedRow& printed, int hillIndex);
     void FillCompetition(const CompetitorMember& cm, int hillIndex, int rounding);
+    // A part of the row by path; every refresh of the table fills each row's parts again.
+    GameObject* Part(const std::string& path);
     bool emptyModel = false;
+    std::unordered_map<std::string, Ref<GameObject>> parts;
 };

@@ -1,4 +1,5 @@
 #include "engine/core/engine.h"
+#include "engine/core/found_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/scene_manager.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -109,6 +111,30 @@ TEST(Hierarchy, FindsByNamePathTagAndType) {
     EXPECT_FALSE(flag->ActiveInHierarchy());
     wind->SetActive(true);
     EXPECT_TRUE(flag->ActiveInHierarchy());
+}
+
+// Kept handles answer as a search would: in its order, the inactive ones only when asked for,
+// the destroyed ones left out; once none is left, the next use searches again.
+TEST(Hierarchy, FoundComponentsAnswerAsASearchWould) {
+    Engine engine;
+    FoundComponents<Marker> found;
+    EXPECT_TRUE(found.Get(true).empty());
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    Marker* a = first->AddComponent<Marker>();
+    Marker* b = GameObject::Create("Child", second)->AddComponent<Marker>();
+    second->SetActive(false);
+    EXPECT_EQ(found.Get(true), (std::vector<Marker*>{a, b}));
+    EXPECT_EQ(found.Get(false), GameObject::FindObjectsOfType<Marker>(false));
+    second->SetActive(true);
+    EXPECT_EQ(found.Get(false), (std::vector<Marker*>{a, b}));
+    Destroy(a);
+    EXPECT_EQ(found.Get(true), (std::vector<Marker*>{b}));
+    engine.RunFrame();
+    Destroy(second);
+    engine.RunFrame();
+    Marker* later = GameObject::Create("Later")->AddComponent<Marker>();
+    EXPECT_EQ(found.Get(true), (std::vector<Marker*>{later}));
 }
 
 TEST(Hierarchy, TypeLookupsFollowComponentsAddedAndDestroyed) {

@@ -256,4 +256,47 @@ TEST_F(LayoutTest, ACanvasIsLaidOutAgainOnlyWhenSomethingInItChanged) {
     }
 }
 
+TEST_F(LayoutTest, ANewTextOrAFreeMoveLaysOutOnlyWhatPlacesIt) {
+    UiNode canvas = UiNode::Canvas("CanvasTest");
+    auto column = [&](UiNode parent, const char* name) {
+        UiNode list = parent.Node(name).Anchor({0, 1}).Pivot({0, 1}).Size(500, 1000);
+        auto* counted = list.Object()->AddComponent<CountedColumn>();
+        list.Label("Entry", "one").Size(0, 200);
+        list.Image("Last").Size(0, 100);
+        return counted;
+    };
+    CountedColumn* first = column(canvas, "First");
+    CountedColumn* second = column(canvas, "Second");
+    UiNode label = canvas.Label("Free label", "0").Size(300, 80);
+    UiNode other = UiNode::Canvas("CanvasOther");
+    CountedColumn* elsewhere = column(other, "List");
+    Frame(3);
+    const glm::vec2 lastTop = UpperRight(canvas.Find("Second/Last"));
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int firstPasses, secondPasses;  // of the columns, next frame
+    } cases[] = {
+        {"a free label's text", [&] { label.Get<Text>()->SetText("1"); }, 0, 0},
+        {"a free label moved",
+         [&] {
+             label.Rect().SetAnchoredPosition({40, 60});
+         },
+         0, 0},
+        // Each frame lays the canvas out twice; the text changed before the first.
+        {"an entry's text", [&] { canvas.Find("Second/Entry").Get<Text>()->SetText("two"); }, 0, 1},
+    };
+    for (const Case& change : cases) {
+        const int firstBefore = first->passes, secondBefore = second->passes, elsewhereBefore = elsewhere->passes;
+        change.make();
+        Frame();
+        EXPECT_EQ(first->passes - firstBefore, change.firstPasses) << change.change;
+        EXPECT_EQ(second->passes - secondBefore, change.secondPasses) << change.change;
+        EXPECT_EQ(elsewhere->passes, elsewhereBefore) << change.change;
+        EXPECT_EQ(UpperRight(canvas.Find("Second/Last")), lastTop) << change.change;
+    }
+    EXPECT_EQ(label.Rect().AnchoredPosition(), glm::vec2(40, 60));
+}
+
 }  // namespace
