@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -183,20 +184,34 @@ Bytes AesGcmSeal(const Bytes& key, std::string_view plain) {
     return out;
 }
 
-std::optional<std::string> AesGcmOpen(const Bytes& key, const Bytes& sealed) {
-    if (key.size() != 32 || sealed.size() < GcmNonceSize + GcmTagSize) return std::nullopt;
+std::optional<std::string> AesGcmOpen(const Bytes& key, const Bytes& sealed) { return AesGcmOpener(key).Open(sealed); }
+
+AesGcmOpener::AesGcmOpener(const Bytes& key) {
+    if (key.size() != 32) return;
+    context_ = EVP_CIPHER_CTX_new();
+    if (context_ && EVP_DecryptInit_ex(context_, EVP_aes_256_gcm(), nullptr, key.data(), nullptr) != 1) {
+        EVP_CIPHER_CTX_free(context_);
+        context_ = nullptr;
+    }
+}
+
+AesGcmOpener::~AesGcmOpener() { EVP_CIPHER_CTX_free(context_); }
+
+std::optional<std::string> AesGcmOpener::Open(std::span<const uint8_t> sealed) {
+    if (!context_ || sealed.size() < GcmNonceSize + GcmTagSize) return std::nullopt;
     size_t cipherSize = sealed.size() - GcmNonceSize - GcmTagSize;
     std::string plain(cipherSize, '\0');
-    Bytes tag(sealed.end() - GcmTagSize, sealed.end());
-    CipherContext context(EVP_CIPHER_CTX_new());
+    std::array<uint8_t, GcmTagSize> tag;
+    std::copy(sealed.end() - GcmTagSize, sealed.end(), tag.begin());
     int written = 0;
     int finalWritten = 0;
     auto* plainData = reinterpret_cast<unsigned char*>(plain.data());
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) != 1 ||
-        EVP_DecryptUpdate(context.get(), plainData, &written, sealed.data() + GcmNonceSize,
-                          static_cast<int>(cipherSize)) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(GcmTagSize), tag.data()) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), plainData + written, &finalWritten) != 1)
+    // The key stays set from the constructor; only the nonce is new for each value.
+    if (EVP_DecryptInit_ex(context_, nullptr, nullptr, nullptr, sealed.data()) != 1 ||
+        EVP_DecryptUpdate(context_, plainData, &written, sealed.data() + GcmNonceSize, static_cast<int>(cipherSize)) !=
+            1 ||
+        EVP_CIPHER_CTX_ctrl(context_, EVP_CTRL_GCM_SET_TAG, static_cast<int>(GcmTagSize), tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(context_, plainData + written, &finalWritten) != 1)
         return std::nullopt;
     return plain;
 }

@@ -6,11 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
+
+struct evp_cipher_ctx_st;
 
 namespace Crypto {
 
@@ -49,6 +52,21 @@ std::optional<Bytes> TripleDesEcbDecrypt(const Bytes& key, const Bytes& cipher);
 // sealing one and not a bit of the sealed bytes was changed.
 Bytes AesGcmSeal(const Bytes& key, std::string_view plain);
 std::optional<std::string> AesGcmOpen(const Bytes& key, const Bytes& sealed);
+
+// AesGcmOpen for many values sealed under one key: the key is set up once, which is most of the
+// cost of opening a short value (the settings store opens every setting when it starts).
+class AesGcmOpener {
+public:
+    explicit AesGcmOpener(const Bytes& key);
+    ~AesGcmOpener();
+    AesGcmOpener(const AesGcmOpener&) = delete;
+    AesGcmOpener& operator=(const AesGcmOpener&) = delete;
+
+    std::optional<std::string> Open(std::span<const uint8_t> sealed);
+
+private:
+    evp_cipher_ctx_st* context_ = nullptr;
+};
 
 // Bytes from the system's secure random source. Aborts if that source fails: no caller could go
 // on safely with predictable keys or nonces.

@@ -26,15 +26,33 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t CipherKeySize = 32;
-// Texts longer than this are stored compressed, and sealed values longer than this are read when
-// asked for, not at opening: a venue is hundreds of kilobytes, every setting a few bytes.
+// Texts longer than this are stored compressed in a table of their own and read when asked for,
+// not at opening: a venue is hundreds of kilobytes, every setting a few bytes.
 constexpr int LongestLoadedValue = 4096;
+// What sealing adds to a value: its nonce and its tag.
+constexpr int SealSize = 12 + 16;
 
 // The type column: how the deciphered text of a value reads back. The first four are the
 // positions of the types in Store's value variant, so a value's index is its stored type. A long
 // text is stored compressed (a venue shrinks about 80 times), which keeps the database, and the
 // integrity check at every opening, small however many venues the player makes.
 enum StoredType { STORED_INT = 0, STORED_FLOAT = 1, STORED_STRING = 2, STORED_BOOL = 3, STORED_COMPRESSED_STRING = 4 };
+
+// Settings live in "prefs" and long texts in "texts", both of one shape. Builds before the texts had
+// a table of their own kept them in "prefs"; the first opening by a later build moves them.
+constexpr const char* ValuesTable = "prefs";
+constexpr const char* TextsTable = "texts";
+constexpr const char* Tables[] = {ValuesTable, TextsTable};
+
+// A stored row that holds a long text, told by its type and the size of its sealed value, in SQL
+// over a row's columns and in C++.
+const std::string LongTextRow = "(type = " + std::to_string(STORED_COMPRESSED_STRING) +
+                                " OR (type = " + std::to_string(STORED_STRING) + " AND length(value) > " +
+                                std::to_string(LongestLoadedValue + SealSize) + "))";
+bool IsLongTextRow(int type, size_t sealedSize) {
+    return type == STORED_COMPRESSED_STRING ||
+           (type == STORED_STRING && sealedSize > static_cast<size_t>(LongestLoadedValue + SealSize));
+}
 
 Store* current = nullptr;
 
@@ -99,7 +117,7 @@ std::optional<Bytes> CreateKeyFile(const fs::path& keyPath) {
 }
 
 // True unless the database is known to hold no row: a file that is missing, empty, not a database
-// at all or without the table of values. Anything that cannot be told (a locked or damaged file)
+// at all or without a row in either table. Anything that cannot be told (a locked or damaged file)
 // counts as holding rows, so that its values are never given up on a guess.
 bool DatabaseHoldsRows(const fs::path& path) {
     std::error_code error;
@@ -112,12 +130,13 @@ bool DatabaseHoldsRows(const fs::path& path) {
         return true;
     }
     sqlite3_busy_timeout(database, 2000);
-    bool holdsRows = true;
-    {
-        Statement any = Prepare(database, "SELECT 1 FROM prefs LIMIT 1");
+    bool holdsRows = false;
+    for (const char* table : Tables) {
+        Statement any = Prepare(database, ("SELECT 1 FROM " + std::string(table) + " LIMIT 1").c_str());
         int code = any ? sqlite3_step(any.get()) : sqlite3_extended_errcode(database) & 0xFF;
-        if (code == SQLITE_DONE || code == SQLITE_NOTADB) holdsRows = false;
-        if (!any && std::strstr(sqlite3_errmsg(database), "no such table")) holdsRows = false;
+        bool empty = code == SQLITE_DONE || code == SQLITE_NOTADB ||
+                     (!any && std::strstr(sqlite3_errmsg(database), "no such table"));
+        if (!empty) holdsRows = true;
     }
     sqlite3_close(database);
     return holdsRows;
@@ -173,6 +192,53 @@ enum class OpenResult { OK, DAMAGED, FAILED };
 
 // Damage is told apart from other failures (a locked or unreadable file), which must not cost the
 // player's data.
+OpenResult Failure(sqlite3* database, int code, std::string& reason) {
+    reason = sqlite3_errmsg(database);
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::DAMAGED : OpenResult::FAILED;
+}
+
+int LastError(sqlite3* database) { return sqlite3_extended_errcode(database) & 0xFF; }
+
+// SQLITE_ROW when the database has the table, SQLITE_DONE when it has not, else the error.
+int FindTable(sqlite3* database, const char* table) {
+    Statement exists = Prepare(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    if (!exists) return LastError(database);
+    sqlite3_bind_text(exists.get(), 1, table, -1, SQLITE_STATIC);
+    int step = sqlite3_step(exists.get());
+    return step == SQLITE_ROW || step == SQLITE_DONE ? step : LastError(database);
+}
+
+enum class CheckScope { OPENING, WHOLE_FILE };
+
+// An opening checks the schema with the list of free pages, and the settings' table with its key
+// index, but not the long texts' table: its pages are most of the file, and walking them made
+// every opening slower by each venue stored. A long text is checked by its seal when it is read,
+// and damage met in its table has the whole file checked then (Store::Save).
+OpenResult CheckIntegrity(sqlite3* database, CheckScope scope, std::string& reason) {
+    std::vector<std::string> checks;
+    if (scope == CheckScope::WHOLE_FILE) {
+        checks.emplace_back("PRAGMA integrity_check");
+    } else {
+        checks.emplace_back("PRAGMA integrity_check(sqlite_schema)");
+        int found = FindTable(database, ValuesTable);
+        if (found != SQLITE_ROW && found != SQLITE_DONE) return Failure(database, found, reason);
+        if (found == SQLITE_ROW) checks.push_back("PRAGMA integrity_check(" + std::string(ValuesTable) + ")");
+    }
+    for (const std::string& sql : checks) {
+        Statement check = Prepare(database, sql.c_str());
+        if (!check) return Failure(database, LastError(database), reason);
+        int step = sqlite3_step(check.get());
+        if (step != SQLITE_ROW)
+            return Failure(database, step == SQLITE_DONE ? SQLITE_CORRUPT : LastError(database), reason);
+        auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        if (!verdict || std::strcmp(verdict, "ok") != 0) {
+            reason = verdict ? verdict : "integrity check failed";
+            return OpenResult::DAMAGED;
+        }
+    }
+    return OpenResult::OK;
+}
+
 OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& reason) {
     database = nullptr;
     if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -182,27 +248,15 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
         return OpenResult::FAILED;
     }
     sqlite3_busy_timeout(database, 2000);
-    auto fail = [&](int code) {
-        reason = sqlite3_errmsg(database);
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::DAMAGED : OpenResult::FAILED;
-    };
-    // The check reads every page; mapped, they are read without a copy through the kernel for
-    // each one, which was most of the cost of opening a store that holds many venues.
-    if (!Execute(database, "PRAGMA mmap_size=268435456")) return fail(sqlite3_extended_errcode(database) & 0xFF);
-    Statement check = Prepare(database, "PRAGMA integrity_check");
-    if (!check) return fail(sqlite3_extended_errcode(database) & 0xFF);
-    int step = sqlite3_step(check.get());
-    if (step != SQLITE_ROW)
-        return fail(step == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(database) & 0xFF);
-    auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (!verdict || std::strcmp(verdict, "ok") != 0) {
-        reason = verdict ? verdict : "integrity check failed";
-        return OpenResult::DAMAGED;
-    }
-    check.reset();
+    auto fail = [&](int code) { return Failure(database, code, reason); };
+    // Pages mapped are read without a copy through the kernel for each one, which was most of the
+    // cost of checking a store written before long texts had a table of their own.
+    if (!Execute(database, "PRAGMA mmap_size=268435456")) return fail(LastError(database));
+    if (OpenResult checked = CheckIntegrity(database, CheckScope::OPENING, reason); checked != OpenResult::OK)
+        return checked;
     Statement mode = Prepare(database, "PRAGMA journal_mode=WAL");
-    if (!mode) return fail(sqlite3_extended_errcode(database) & 0xFF);
-    if (sqlite3_step(mode.get()) != SQLITE_ROW) return fail(sqlite3_extended_errcode(database) & 0xFF);
+    if (!mode) return fail(LastError(database));
+    if (sqlite3_step(mode.get()) != SQLITE_ROW) return fail(LastError(database));
     auto* journal = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
     if (!journal || std::strcmp(journal, "wal") != 0) {
         reason = "the database does not take write-ahead logging";
@@ -210,9 +264,12 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     }
     mode.reset();
     // FULL: a saved write survives a power cut too, not only a crash of the game.
-    if (!Execute(database, "PRAGMA synchronous=FULL") ||
-        !Execute(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER, value BLOB)"))
-        return fail(sqlite3_extended_errcode(database) & 0xFF);
+    if (!Execute(database, "PRAGMA synchronous=FULL")) return fail(LastError(database));
+    for (const char* table : Tables) {
+        std::string create =
+            "CREATE TABLE IF NOT EXISTS " + std::string(table) + " (key TEXT PRIMARY KEY, type INTEGER, value BLOB)";
+        if (!Execute(database, create.c_str())) return fail(LastError(database));
+    }
     return OpenResult::OK;
 }
 
@@ -242,9 +299,9 @@ std::optional<SealedRow> ReadRow(sqlite3_stmt* statement, int firstColumn) {
     return row;
 }
 
-// Every row of a damaged database that can still be read and deciphered. The table is walked in
-// order until the damage stops it; the key index, stored apart from the table, then names the rows
-// still missing, and each is looked up alone, which reaches rows past a damaged page.
+// Every row of a damaged database that can still be read and deciphered. Each table is walked in
+// order until the damage stops it; its key index, stored apart from it, then names the rows still
+// missing, and each is looked up alone, which reaches rows past a damaged page.
 Salvage SalvageRows(sqlite3* database, const Bytes& cipherKey) {
     Salvage salvage;
     std::map<std::string, SealedRow, std::less<>> found;
@@ -257,34 +314,38 @@ Salvage SalvageRows(sqlite3* database, const Bytes& cipherKey) {
         }
         found.emplace(row->key, std::move(*row));
     };
-    if (Statement scan = Prepare(database, "SELECT key, type, value FROM prefs NOT INDEXED")) {
-        int step;
-        while ((step = sqlite3_step(scan.get())) == SQLITE_ROW) keep(ReadRow(scan.get(), 0));
-        if (step != SQLITE_DONE) salvage.incomplete = true;
-    } else {
-        salvage.incomplete = true;
-    }
-    std::vector<std::string> indexed;
-    if (Statement names = Prepare(database, "SELECT key FROM prefs ORDER BY key")) {
-        int step;
-        while ((step = sqlite3_step(names.get())) == SQLITE_ROW) {
-            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
-            if (text && !found.contains(text)) indexed.emplace_back(text);
-        }
-        if (step != SQLITE_DONE) salvage.incomplete = true;
-    }
-    Statement lookup = Prepare(database, "SELECT key, type, value FROM prefs WHERE key = ?1");
-    for (const std::string& name : indexed) {
-        std::optional<SealedRow> row;
-        if (lookup) {
-            sqlite3_reset(lookup.get());
-            sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-            if (sqlite3_step(lookup.get()) == SQLITE_ROW) row = ReadRow(lookup.get(), 0);
-        }
-        if (row && row->key == name) {
-            keep(std::move(row));
+    for (const char* table : Tables) {
+        if (FindTable(database, table) == SQLITE_DONE) continue;
+        const std::string from = std::string(" FROM ") + table;
+        if (Statement scan = Prepare(database, ("SELECT key, type, value" + from + " NOT INDEXED").c_str())) {
+            int step;
+            while ((step = sqlite3_step(scan.get())) == SQLITE_ROW) keep(ReadRow(scan.get(), 0));
+            if (step != SQLITE_DONE) salvage.incomplete = true;
         } else {
-            ++salvage.lost;
+            salvage.incomplete = true;
+        }
+        std::vector<std::string> indexed;
+        if (Statement names = Prepare(database, ("SELECT key" + from + " ORDER BY key").c_str())) {
+            int step;
+            while ((step = sqlite3_step(names.get())) == SQLITE_ROW) {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
+                if (text && !found.contains(text)) indexed.emplace_back(text);
+            }
+            if (step != SQLITE_DONE) salvage.incomplete = true;
+        }
+        Statement lookup = Prepare(database, ("SELECT key, type, value" + from + " WHERE key = ?1").c_str());
+        for (const std::string& name : indexed) {
+            std::optional<SealedRow> row;
+            if (lookup) {
+                sqlite3_reset(lookup.get());
+                sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+                if (sqlite3_step(lookup.get()) == SQLITE_ROW) row = ReadRow(lookup.get(), 0);
+            }
+            if (row && row->key == name) {
+                keep(std::move(row));
+            } else {
+                ++salvage.lost;
+            }
         }
     }
     for (auto& [name, row] : found)
@@ -292,19 +353,35 @@ Salvage SalvageRows(sqlite3* database, const Bytes& cipherKey) {
     return salvage;
 }
 
+std::string UpsertSql(const char* table) {
+    return "INSERT OR REPLACE INTO " + std::string(table) + " (key, type, value) VALUES (?1, ?2, ?3)";
+}
+
+std::string DeleteSql(const char* table) { return "DELETE FROM " + std::string(table) + " WHERE key = ?1"; }
+
+// One step of an upsert (with its sealed value) or a delete (without).
+bool Write(sqlite3_stmt* statement, std::string_view key, int type, const Bytes* sealed) {
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sealed) {
+        sqlite3_bind_int(statement, 2, type);
+        sqlite3_bind_blob(statement, 3, sealed->data(), static_cast<int>(sealed->size()), SQLITE_STATIC);
+    }
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
 bool CopyRows(sqlite3* database, const std::vector<SealedRow>& rows) {
     if (!Execute(database, "BEGIN IMMEDIATE")) return false;
-    Statement insert = Prepare(database, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
-    bool ok = insert != nullptr;
+    Statement insertValue = Prepare(database, UpsertSql(ValuesTable).c_str());
+    Statement insertText = Prepare(database, UpsertSql(TextsTable).c_str());
+    bool ok = insertValue && insertText;
     for (size_t i = 0; ok && i < rows.size(); ++i) {
         const SealedRow& row = rows[i];
-        sqlite3_reset(insert.get());
-        sqlite3_bind_text(insert.get(), 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(insert.get(), 2, row.type);
-        sqlite3_bind_blob(insert.get(), 3, row.sealed.data(), static_cast<int>(row.sealed.size()), SQLITE_STATIC);
-        ok = sqlite3_step(insert.get()) == SQLITE_DONE;
+        sqlite3_stmt* insert = IsLongTextRow(row.type, row.sealed.size()) ? insertText.get() : insertValue.get();
+        ok = Write(insert, row.key, row.type, &row.sealed);
     }
-    insert.reset();
+    insertValue.reset();
+    insertText.reset();
     if (ok && Execute(database, "COMMIT")) return true;
     Execute(database, "ROLLBACK");
     return false;
@@ -419,6 +496,35 @@ bool Deciphers(const Bytes& cipherKey, int type, const Bytes& sealed) {
     return text && DecodeValue(type, std::move(*text));
 }
 
+// Moves a damaged database aside and starts a fresh one in its place with every row that can still
+// be read, each into its table; `problem` then tells the player what was kept.
+OpenResult ReplaceDamaged(const fs::path& path, sqlite3*& database, const Bytes& cipherKey, std::string& reason,
+                          std::string& problem) {
+    // Read before the file is moved aside; the rows keep their seal, so the key stays.
+    Salvage salvage = SalvageRows(database, cipherKey);
+    CloseDatabase(database);
+    if (!MoveDamagedAside(path, reason)) return OpenResult::DAMAGED;
+    OpenResult result = OpenDatabase(path, database, reason);
+    if (result != OpenResult::OK) return result;
+    if (!CopyRows(database, salvage.rows)) {
+        reason = "the values read from the damaged file cannot be stored again";
+        return OpenResult::FAILED;
+    }
+    problem = "The settings were damaged: " + FormatInt(static_cast<int64_t>(salvage.rows.size())) +
+              " stored values were kept";
+    if (salvage.lost > 0) problem += ", " + FormatInt(salvage.lost) + " could not be read";
+    if (salvage.incomplete) problem += (salvage.lost > 0 ? " and" : ",") + std::string(" some may be lost");
+    problem += ".";
+    return OpenResult::OK;
+}
+
+// Closes a database that could not be opened for good; the problem the player is told.
+std::string MemoryOnly(const fs::path& path, sqlite3*& database, const std::string& reason) {
+    CloseDatabase(database);
+    return "The settings cannot be saved: the settings database " + path.string() + " cannot be opened (" + reason +
+           "). This run keeps them in memory only.";
+}
+
 }  // namespace
 
 std::unique_ptr<Store> Store::Open(const fs::path& folder) {
@@ -440,31 +546,8 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     std::string reason;
     std::string problem;
     OpenResult result = OpenDatabase(databasePath, database, reason);
-    if (result == OpenResult::DAMAGED) {
-        // Read before the file is moved aside; the rows keep their seal, so the key stays.
-        Salvage salvage = SalvageRows(database, *key);
-        CloseDatabase(database);
-        if (MoveDamagedAside(databasePath, reason)) {
-            result = OpenDatabase(databasePath, database, reason);
-            if (result == OpenResult::OK && !CopyRows(database, salvage.rows)) {
-                CloseDatabase(database);
-                reason = "the values read from the damaged file cannot be stored again";
-                result = OpenResult::FAILED;
-            }
-        }
-        if (result == OpenResult::OK) {
-            problem = "The settings were damaged: " + FormatInt(static_cast<int64_t>(salvage.rows.size())) +
-                      " stored values were kept";
-            if (salvage.lost > 0) problem += ", " + FormatInt(salvage.lost) + " could not be read";
-            if (salvage.incomplete) problem += (salvage.lost > 0 ? " and" : ",") + std::string(" some may be lost");
-            problem += ".";
-        }
-    }
-    if (result != OpenResult::OK) {
-        CloseDatabase(database);
-        problem = "The settings cannot be saved: the settings database " + databasePath.string() +
-                  " cannot be opened (" + reason + "). This run keeps them in memory only.";
-    }
+    if (result == OpenResult::DAMAGED) result = ReplaceDamaged(databasePath, database, *key, reason, problem);
+    if (result != OpenResult::OK) problem = MemoryOnly(databasePath, database, reason);
     if (!problem.empty()) Log::Error("Store: " + problem);
     std::unique_ptr<Store> store(new Store(database, std::move(*key)));
     store->problem_ = std::move(problem);
@@ -493,36 +576,70 @@ Store::~Store() {
 
 void Store::Load() {
     if (!database_) return;
-    // length() of a blob is known from the row's header, so a long value's pages are not read.
-    Statement select = Prepare(database_,
-                               "SELECT key, type, length(value) > ?1, "
-                               "CASE WHEN length(value) > ?1 THEN NULL ELSE value END FROM prefs");
-    if (!select) {
-        Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
-        return;
+    bool textsAmongValues = false;
+    {
+        Statement select = Prepare(database_, ("SELECT key, type, value FROM " + std::string(ValuesTable)).c_str());
+        if (!select) {
+            Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
+            return;
+        }
+        Crypto::AesGcmOpener opener(cipherKey_);
+        int step;
+        while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+            auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+            std::string key = keyText ? keyText : "";
+            int type = sqlite3_column_int(select.get(), 1);
+            auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(select.get(), 2));
+            const auto size = static_cast<size_t>(sqlite3_column_bytes(select.get(), 2));
+            // Only a store written before long texts had a table of their own keeps one here.
+            if (IsLongTextRow(type, size)) {
+                unread_.insert(std::move(key));
+                textsAmongValues = true;
+                continue;
+            }
+            std::optional<std::string> text = opener.Open(std::span(blob, size));
+            std::optional<Value> value = text ? DecodeValue(type, std::move(*text)) : std::nullopt;
+            if (!value) {
+                Log::Warning("Store: the stored value of \"" + key + "\" cannot be deciphered; it reads as absent");
+                continue;
+            }
+            values_.insert_or_assign(std::move(key), std::move(*value));
+        }
+        if (step != SQLITE_DONE)
+            Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
     }
-    sqlite3_bind_int(select.get(), 1, LongestLoadedValue);
-    int step;
-    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+    ReadTextKeys();
+    if (textsAmongValues) MoveTextsOutOfValues();
+}
+
+void Store::ReadTextKeys() {
+    // Read from the key index, which holds dozens of keys a page, not from the texts' own rows.
+    Statement select = Prepare(database_, ("SELECT key FROM " + std::string(TextsTable)).c_str());
+    int step = select ? SQLITE_ROW : LastError(database_);
+    while (select && (step = sqlite3_step(select.get())) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        std::string key = keyText ? keyText : "";
-        int type = sqlite3_column_int(select.get(), 1);
-        if ((type == STORED_STRING || type == STORED_COMPRESSED_STRING) && sqlite3_column_int(select.get(), 2) != 0) {
-            unread_.insert(std::move(key));
-            continue;
-        }
-        auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(select.get(), 3));
-        Bytes sealed(blob, blob + sqlite3_column_bytes(select.get(), 3));
-        std::optional<std::string> text = Crypto::AesGcmOpen(cipherKey_, sealed);
-        std::optional<Value> value = text ? DecodeValue(type, std::move(*text)) : std::nullopt;
-        if (!value) {
-            Log::Warning("Store: the stored value of \"" + key + "\" cannot be deciphered; it reads as absent");
-            continue;
-        }
-        values_.insert_or_assign(std::move(key), std::move(*value));
+        unread_.emplace(keyText ? keyText : "");
     }
-    if (step != SQLITE_DONE)
-        Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
+    if (step == SQLITE_DONE) return;
+    Log::Error(std::string("Store: reading the keys of the long texts stopped early: ") + sqlite3_errmsg(database_));
+    damageSeen_ = damageSeen_ || LastError(database_) == SQLITE_CORRUPT;
+}
+
+// A store written before long texts had a table of their own keeps them among the settings. They
+// move in one transaction, so a crash leaves them all in one table or the other; if the move
+// fails (a full disk), they stay where they are, are read from there, and the next opening tries
+// again.
+void Store::MoveTextsOutOfValues() {
+    const std::string moved = std::string(" FROM ") + ValuesTable + " WHERE " + LongTextRow;
+    const std::string copy =
+        "INSERT OR REPLACE INTO " + std::string(TextsTable) + " (key, type, value) SELECT key, type, value" + moved;
+    const std::string remove = "DELETE" + moved;
+    if (!Execute(database_, "BEGIN IMMEDIATE")) return;
+    if (!Execute(database_, copy.c_str()) || !Execute(database_, remove.c_str()) || !Execute(database_, "COMMIT")) {
+        Log::Warning(std::string("Store: the long texts cannot be moved to their own table yet: ") +
+                     sqlite3_errmsg(database_));
+        Execute(database_, "ROLLBACK");
+    }
 }
 
 const Store::Value* Store::Find(std::string_view key) const {
@@ -539,7 +656,10 @@ const std::string* Store::FindPendingLongText(std::string_view key) const {
 bool Store::IsUnread(std::string_view key) const { return unread_.find(key) != unread_.end(); }
 
 std::optional<std::string> Store::ReadUnread(std::string_view key) const {
-    Statement lookup = Prepare(database_, "SELECT type, value FROM prefs WHERE key = ?1");
+    // Among the settings only when a move to the texts' own table could not be made.
+    const std::string sql = "SELECT type, value FROM " + std::string(TextsTable) +
+                            " WHERE key = ?1 UNION ALL SELECT type, value FROM " + ValuesTable + " WHERE key = ?1";
+    Statement lookup = Prepare(database_, sql.c_str());
     if (!lookup) {
         Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
         return std::nullopt;
@@ -548,6 +668,8 @@ std::optional<std::string> Store::ReadUnread(std::string_view key) const {
     if (sqlite3_step(lookup.get()) != SQLITE_ROW) {
         Log::Error("Store: the stored value of \"" + std::string(key) +
                    "\" cannot be read: " + sqlite3_errmsg(database_));
+        // The opening did not check the long texts' table; the next Save() checks the whole file.
+        damageSeen_ = damageSeen_ || LastError(database_) == SQLITE_CORRUPT;
         return std::nullopt;
     }
     auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(lookup.get(), 1));
@@ -644,36 +766,70 @@ void Store::DeleteAll() {
 
 bool Store::Save() {
     if (!database_) return false;
-    if (pending_.empty() && !pendingDeleteAll_) return true;
-    auto failed = [this](const char* step) {
+    if (damageSeen_) MendDamage();
+    if (pending_.empty() && !pendingDeleteAll_) return database_ != nullptr;
+    bool damaged = false;
+    if (WritePending(damaged)) return true;
+    return damaged && MendDamage() && WritePending(damaged);
+}
+
+bool Store::WritePending(bool& damaged) {
+    if (!database_) return false;
+    auto failed = [&](const char* step) {
+        damaged = LastError(database_) == SQLITE_CORRUPT;
         Log::Error(std::string("Store: saving the settings failed at ") + step + ": " + sqlite3_errmsg(database_));
         Execute(database_, "ROLLBACK");
         return false;
     };
     if (!Execute(database_, "BEGIN IMMEDIATE")) return failed("begin");
-    if (pendingDeleteAll_ && !Execute(database_, "DELETE FROM prefs")) return failed("delete all");
-    Statement upsert = Prepare(database_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
-    Statement remove = Prepare(database_, "DELETE FROM prefs WHERE key = ?1");
-    if (!upsert || !remove) return failed("prepare");
+    if (pendingDeleteAll_)
+        for (const char* table : Tables)
+            if (!Execute(database_, ("DELETE FROM " + std::string(table)).c_str())) return failed("delete all");
+    Statement upsertValue = Prepare(database_, UpsertSql(ValuesTable).c_str());
+    Statement upsertText = Prepare(database_, UpsertSql(TextsTable).c_str());
+    Statement removeValue = Prepare(database_, DeleteSql(ValuesTable).c_str());
+    Statement removeText = Prepare(database_, DeleteSql(TextsTable).c_str());
+    if (!upsertValue || !upsertText || !removeValue || !removeText) return failed("prepare");
     for (const auto& [key, value] : pending_) {
-        sqlite3_stmt* statement = value ? upsert.get() : remove.get();
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        Bytes sealed;
-        if (value) {
-            sealed = Crypto::AesGcmSeal(cipherKey_, EncodeValue(*value));
-            sqlite3_bind_int(statement, 2, StoredTypeOf(*value));
-            sqlite3_bind_blob(statement, 3, sealed.data(), static_cast<int>(sealed.size()), SQLITE_STATIC);
+        // A key is in one table at most: a write or a delete clears it from the other.
+        const bool longText = value && IsLongText(*value);
+        bool ok = Write(longText ? removeValue.get() : removeText.get(), key, 0, nullptr);
+        if (ok && value) {
+            Bytes sealed = Crypto::AesGcmSeal(cipherKey_, EncodeValue(*value));
+            ok = Write(longText ? upsertText.get() : upsertValue.get(), key, StoredTypeOf(*value), &sealed);
+        } else if (ok) {
+            ok = Write(removeValue.get(), key, 0, nullptr);
         }
-        if (sqlite3_step(statement) != SQLITE_DONE) return failed("write");
+        if (!ok) return failed("write");
     }
-    upsert.reset();
-    remove.reset();
+    upsertValue.reset();
+    upsertText.reset();
+    removeValue.reset();
+    removeText.reset();
     if (!Execute(database_, "COMMIT")) return failed("commit");
     for (const auto& [key, value] : pending_)
         if (value && IsLongText(*value)) unread_.insert(key);
     pending_.clear();
     pendingDeleteAll_ = false;
+    return true;
+}
+
+bool Store::MendDamage() {
+    damageSeen_ = false;
+    std::string reason;
+    if (CheckIntegrity(database_, CheckScope::WHOLE_FILE, reason) != OpenResult::DAMAGED) return false;
+    const fs::path path = sqlite3_db_filename(database_, "main");
+    std::string problem;
+    if (ReplaceDamaged(path, database_, cipherKey_, reason, problem) != OpenResult::OK)
+        problem = MemoryOnly(path, database_, reason);
+    Log::Error("Store: " + problem);
+    problem_ = std::move(problem);
+    // The texts that could not be kept read as absent, as they did when found damaged.
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> unread = std::move(unread_);
+    unread_.clear();
+    if (!database_) return false;
+    ReadTextKeys();
+    std::erase_if(unread_, [&](const std::string& key) { return !unread.contains(key); });
     return true;
 }
 

@@ -3,9 +3,10 @@
 // the values, each enciphered with AES-256-GCM under a per-install key file beside the database.
 //
 // Reads come from an in-memory map of deciphered values, so they are cheap enough for every frame.
-// Long texts (the stored venues) are the exception: they are stored compressed, stay in the
-// database until asked for and are deciphered on each read, so that opening the store costs little
-// however many venues the player has made, and their text is not held all session.
+// Long texts (the stored venues) are the exception: they are stored compressed in a table of their
+// own, stay in the database until asked for and are deciphered on each read, so that their text is
+// not held all session. The integrity check at opening leaves that table out, so opening costs the
+// same however many venues the player has made; each long text is checked by its seal when read.
 // Writes reach that map at once (a long text waits among the pending writes instead, and leaves
 // memory once saved) and the database on Save() (or on destruction), all in one transaction: a
 // crash loses at most the writes not yet saved, never earlier ones.
@@ -61,7 +62,9 @@ public:
     void DeleteAll();
 
     // Commits every pending write in one transaction. False when the database refused them; they
-    // stay pending and the next Save() tries again.
+    // stay pending and the next Save() tries again. Damage met in the long texts' table (by a read
+    // or by these writes) has the whole file checked first, and a damaged one replaced as Open()
+    // does, so that the writes still reach a sound file.
     bool Save();
 
     // False when the store keeps its values in memory only, so that no Save() can succeed.
@@ -87,13 +90,21 @@ private:
     const std::string* FindPendingLongText(std::string_view key) const;
     bool IsUnread(std::string_view key) const;
     std::optional<std::string> ReadUnread(std::string_view key) const;
+    void ReadTextKeys();
+    void MoveTextsOutOfValues();
     void Set(std::string_view key, Value value);
+    // `damaged` tells whether the database refused the writes as damaged.
+    bool WritePending(bool& damaged);
+    // False when the whole file is sound, or when no fresh one could replace it.
+    bool MendDamage();
 
     sqlite3* database_;
     std::vector<uint8_t> cipherKey_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     // Stored long texts, never in `values_`: read from the database when asked for.
     std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
+    // A read met damage the opening's check did not look for.
+    mutable bool damageSeen_ = false;
     // Writes since the last Save(): a value to store, or nothing for a deleted key.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingDeleteAll_ = false;

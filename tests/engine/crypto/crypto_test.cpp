@@ -169,6 +169,22 @@ TEST(CryptoAesGcm, WrongKeyOrAnyChangedByteGivesNothing) {
     EXPECT_TRUE(Crypto::AesGcmSeal(Bytes(16, 1), "x").empty());
 }
 
+// One opener serves every value of the store, so a value that fails must not spoil the next ones.
+TEST(CryptoAesGcm, OneOpenerOpensManyValuesAndRefusesEachChangedOne) {
+    Bytes key = Crypto::RandomBytes(32);
+    Crypto::AesGcmOpener opener(key);
+    for (int i = 0; i < 3; ++i) {
+        std::string text = "setting " + std::to_string(i) + std::string(static_cast<size_t>(i) * 40, 'x');
+        Bytes sealed = Crypto::AesGcmSeal(key, text);
+        Bytes damaged = sealed;
+        damaged[sealed.size() / 2] ^= 0x01;
+        EXPECT_FALSE(opener.Open(damaged)) << i;
+        EXPECT_EQ(opener.Open(sealed), text) << i;
+        EXPECT_FALSE(opener.Open(Crypto::AesGcmSeal(Crypto::RandomBytes(32), text))) << i;
+    }
+    EXPECT_FALSE(Crypto::AesGcmOpener(Bytes(16, 1)).Open(Crypto::AesGcmSeal(key, "x")));
+}
+
 TEST(CryptoRandom, GivesRequestedCountAndVaries) {
     EXPECT_TRUE(Crypto::RandomBytes(0).empty());
     EXPECT_EQ(Crypto::RandomBytes(32).size(), 32u);

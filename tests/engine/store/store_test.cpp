@@ -42,6 +42,30 @@ std::vector<fs::path> DamagedFiles(const fs::path& folder) {
     return found;
 }
 
+// The keys a table of store.db holds, read with SQLite itself.
+std::vector<std::string> KeysIn(const fs::path& folder, const std::string& table) {
+    std::vector<std::string> keys;
+    sqlite3* database = nullptr;
+    if (sqlite3_open((folder / "store.db").c_str(), &database) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(database, ("SELECT key FROM " + table + " ORDER BY key").c_str(), -1, &select,
+                               nullptr) == SQLITE_OK)
+            while (sqlite3_step(select) == SQLITE_ROW)
+                keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(database);
+    return keys;
+}
+
+bool RunSql(const fs::path& folder, const char* sql) {
+    sqlite3* database = nullptr;
+    bool ok = sqlite3_open((folder / "store.db").c_str(), &database) == SQLITE_OK &&
+              sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(database);
+    return ok;
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -217,7 +241,7 @@ TEST_F(StoreTest, LongTextsAreStoredCompressedAndThoseStoredWholeStillRead) {
     sqlite3_finalize(insert);
     sqlite3_stmt* size = nullptr;
     ASSERT_EQ(
-        sqlite3_prepare_v2(database, "SELECT length(value) FROM prefs WHERE key = 'new venue'", -1, &size, nullptr),
+        sqlite3_prepare_v2(database, "SELECT length(value) FROM texts WHERE key = 'new venue'", -1, &size, nullptr),
         SQLITE_OK);
     ASSERT_EQ(sqlite3_step(size), SQLITE_ROW);
     EXPECT_LT(sqlite3_column_int(size, 0), static_cast<int>(venue.size() / 20));
@@ -250,6 +274,89 @@ TEST_F(StoreTest, AStoreWrittenByAnEarlierBuildOpensWithEveryValue) {
     EXPECT_EQ(Crypto::Sha256Hex(venue), "fb7f63c07c09c0723aecf2f9c998af1d2d11e84ff82d39dffe50ca9e27501ab1");
     EXPECT_EQ(store->Keys().size(), 7u);
     EXPECT_TRUE(log.Lines().empty());
+    store.reset();
+    // The venue has moved to the long texts' table, and reads from there.
+    EXPECT_EQ(KeysIn(folder, "texts"), (std::vector<std::string>{"TBUILT_INC26H-1FullComplex"}));
+    EXPECT_EQ(KeysIn(folder, "prefs").size(), 6u);
+    auto again = Store::Open(folder);
+    EXPECT_EQ(Crypto::Sha256Hex(again->GetString("TBUILT_INC26H-1FullComplex")),
+              "fb7f63c07c09c0723aecf2f9c998af1d2d11e84ff82d39dffe50ca9e27501ab1");
+    EXPECT_EQ(again->GetInt("AfterFirstRun"), 1);
+    EXPECT_EQ(again->Keys().size(), 7u);
+}
+
+// Ends the process at the given step of SQLite's machine, on every connection it opens: a crash
+// at a chosen point of an opening.
+int stepsLeft = 0;
+int KillAtStep(void*) {
+    if (--stepsLeft == 0) kill(getpid(), SIGKILL);
+    return 0;
+}
+int steps = 0;
+int CountStep(void*) {
+    ++steps;
+    return 0;
+}
+int WatchKilling(sqlite3* database, const char**, const sqlite3_api_routines*) {
+    sqlite3_progress_handler(database, 1, KillAtStep, nullptr);
+    return SQLITE_OK;
+}
+int WatchCounting(sqlite3* database, const char**, const sqlite3_api_routines*) {
+    sqlite3_progress_handler(database, 1, CountStep, nullptr);
+    return SQLITE_OK;
+}
+
+TEST_F(StoreTest, AnOpeningKilledWhileItMovesTheLongTextsLosesNothing) {
+    std::map<std::string, std::string> written;
+    {
+        auto store = Store::Open(folder);
+        std::mt19937 random(5);
+        for (int i = 0; i < 12; ++i) {
+            std::string venue;
+            while (venue.size() < 20000) venue += FormatInt(static_cast<int64_t>(random() % 100000)) + " ";
+            written["venue" + FormatInt(i)] = venue;
+            written["setting" + FormatInt(i)] = "value " + FormatInt(i);
+        }
+        for (const auto& [key, value] : written) store->SetString(key, value);
+        ASSERT_TRUE(store->Save());
+    }
+    // As a build before the long texts' table left it: every row among the settings.
+    ASSERT_TRUE(RunSql(folder, "INSERT INTO prefs SELECT * FROM texts; DROP TABLE texts"));
+    const std::string earlier = ReadFile(folder / "store.db");
+    auto startOver = [&] {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != "store.key") fs::remove(entry.path());
+        WriteFile(folder / "store.db", earlier);
+    };
+    startOver();
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
+    Store::Open(folder);
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
+    const int openingSteps = steps;
+    ASSERT_GT(openingSteps, 1000);
+
+    int killed = 0;
+    for (int at = 1; at < openingSteps; at += openingSteps / 40) {
+        startOver();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            stepsLeft = at;
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchKilling));
+            Store::Open(folder);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++killed;
+        auto store = Store::Open(folder);
+        EXPECT_EQ(store->Problem(), "") << at;
+        for (const auto& [key, value] : written) EXPECT_EQ(store->GetString(key), value) << key << " at " << at;
+        store.reset();
+        EXPECT_EQ(KeysIn(folder, "texts").size(), 12u) << at;
+        EXPECT_TRUE(DamagedFiles(folder).empty()) << at;
+    }
+    EXPECT_GE(killed, 35);
 }
 
 TEST_F(StoreTest, UnsavedWritesAreLostAtACrashButSavedOnesSurvive) {
@@ -420,6 +527,54 @@ TEST_F(StoreTest, ADamagedPageAnywhereNeverGivesAWrongValue) {
     }
 }
 
+// The opening does not check the long texts' table. Damage there costs at most the texts on the
+// damaged page, never a wrong value, and once met, by a read or a write, the next save has the
+// whole file checked and a damaged one replaced, so that saving goes on.
+TEST_F(StoreTest, ADamagedPageAmongTheLongTextsNeverGivesAWrongValueAndSavingGoesOn) {
+    std::map<std::string, std::string> written;
+    {
+        auto store = Store::Open(folder);
+        std::mt19937 random(11);
+        for (int i = 0; i < 8; ++i) {
+            std::string venue;
+            while (venue.size() < 30000) venue += FormatInt(static_cast<int64_t>(random() % 1000000)) + ";";
+            written["venue" + FormatInt(i)] = venue;
+        }
+        for (int i = 0; i < 30; ++i) written["setting" + FormatInt(i)] = std::string(100, 's') + FormatInt(i);
+        for (const auto& [key, value] : written) store->SetString(key, value);
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string pristine = ReadFile(folder / "store.db");
+    ASSERT_GT(pristine.size() / 4096, 30u);
+    std::mt19937 random(3);
+    int mendedAfterOpening = 0;
+    for (size_t page = 1; page < pristine.size() / 4096; ++page) {
+        std::string bytes = pristine;
+        for (size_t i = 0; i < 4096; ++i) bytes[page * 4096 + i] = static_cast<char>(random());
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != "store.key") fs::remove(entry.path());
+        WriteFile(folder / "store.db", bytes);
+        {
+            auto store = Store::Open(folder);
+            const bool movedAsideAtOpening = !DamagedFiles(folder).empty();
+            CheckedValues(*store, written);
+            // Damage the opening did not find lies among the long texts, and costs no setting.
+            if (!movedAsideAtOpening) {
+                for (int i = 0; i < 30; ++i) EXPECT_TRUE(store->HasKey("setting" + FormatInt(i))) << page;
+            }
+            store->SetString("venue0", written["venue0"] + "!");
+            store->SetInt("after", static_cast<int>(page));
+            EXPECT_TRUE(store->Save()) << page;
+            if (!movedAsideAtOpening && !DamagedFiles(folder).empty()) ++mendedAfterOpening;
+        }
+        auto again = Store::Open(folder);
+        EXPECT_EQ(again->GetInt("after"), static_cast<int>(page));
+        EXPECT_EQ(again->GetString("venue0"), written["venue0"] + "!") << page;
+        EXPECT_TRUE(again->Persistent()) << page;
+    }
+    EXPECT_GT(mendedAfterOpening, 0);
+}
+
 TEST_F(StoreTest, AKeyFileThatIsWrongBesideStoredValuesKeepsThemUntouched) {
     const std::map<std::string, std::string> written = FillStore(folder);
     const std::string key = ReadFile(folder / "store.key");
@@ -510,9 +665,10 @@ TEST_F(StoreTest, ValueThatDoesNotDecipherReadsAsAbsent) {
                            nullptr),
               SQLITE_OK);
     // A long text is read only when asked for; the damage is found then.
-    ASSERT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = zeroblob(100000) WHERE key = 'long tampered'", nullptr,
+    ASSERT_EQ(sqlite3_exec(database, "UPDATE texts SET value = zeroblob(100000) WHERE key = 'long tampered'", nullptr,
                            nullptr, nullptr),
               SQLITE_OK);
+    ASSERT_EQ(sqlite3_changes(database), 1);
     sqlite3_close(database);
 
     auto store = Store::Open(folder);
