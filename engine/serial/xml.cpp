@@ -64,9 +64,10 @@ std::string XmlFloatText(float value) {
 
 }  // namespace
 
-std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace) {
+std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace, bool textInElements) {
     pugi::xml_encoding encoding = DetectEncoding(text);
-    unsigned options = pugi::parse_default | (keepWhitespace ? pugi::parse_ws_pcdata : 0u);
+    unsigned options = pugi::parse_default | (keepWhitespace ? pugi::parse_ws_pcdata : 0u) |
+                       (textInElements ? pugi::parse_embed_pcdata : 0u);
     auto document = std::make_unique<XmlDocument>();
     if (!document->load_buffer(text.data(), text.size(), options, encoding)) return nullptr;
     // pugixml takes several top-level elements as a fragment; a document has exactly one.

@@ -19,8 +19,10 @@ using XmlAttribute = pugi::xml_attribute;
 // byte-order mark or by the zero bytes of the first character) or UTF-8 with or without a mark;
 // the declared encoding is ignored, since stored hill files declare utf-16 but hold UTF-8 text.
 // keepWhitespace keeps whitespace-only text, so that a document can be written back unchanged with
-// WriteXml(..., indent = false).
-std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace = false);
+// WriteXml(..., indent = false). textInElements keeps an element's leading text in the element
+// itself rather than in a node of its own: readers of text() and child_value() see the same, a
+// walk over the nodes does not, and a file of one-value elements parses into half the nodes.
+std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace = false, bool textInElements = false);
 
 // UTF-8 text starting with a declaration that names declaredEncoding, on its own line. With indent,
 // one element per line, two spaces per level, simple values on their element's line and lines

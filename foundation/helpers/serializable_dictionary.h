@@ -57,7 +57,7 @@ public:
     auto begin() { return entries.begin(); }
     auto end() { return entries.end(); }
 
-    void WriteXml(std::string& out, int depth, std::string_view name = XmlName) const {
+    void WriteXml(xml_io::TextOut& out, int depth, std::string_view name = XmlName) const {
         if (entries.empty()) {
             xml_io::EmptyTag(out, name, depth);
             return;

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace xml_io {
 
@@ -82,19 +83,35 @@ namespace {
 // piece (or a byte loop, which reloads the pieces after each char store) was the writer's largest
 // cost.
 void CopyPiece(char* to, const char* from, size_t size) {
+    const auto copy = [&](auto word) {
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(to, &word, sizeof word);
+    };
+    const auto copyLast = [&](auto word) {
+        std::memcpy(&word, from + size - sizeof word, sizeof word);
+        std::memcpy(to + size - sizeof word, &word, sizeof word);
+    };
+    // Below a word, two overlapping halves, so that no piece takes more than two stores.
     if (size < 8) {
-        for (size_t i = 0; i < size; ++i) to[i] = from[i];
+        if (size >= 4) {
+            copy(uint32_t{});
+            copyLast(uint32_t{});
+        } else if (size >= 2) {
+            copy(uint16_t{});
+            copyLast(uint16_t{});
+        } else if (size == 1) {
+            *to = *from;
+        }
         return;
     }
-    uint64_t word;
+    uint64_t chunk;
     size_t i = 0;
     for (; i + 8 < size; i += 8) {
-        std::memcpy(&word, from + i, 8);
-        std::memcpy(to + i, &word, 8);
+        std::memcpy(&chunk, from + i, 8);
+        std::memcpy(to + i, &chunk, 8);
     }
     // The last word overlaps the one before it when the size is no multiple of 8.
-    std::memcpy(&word, from + size - 8, 8);
-    std::memcpy(to + size - 8, &word, 8);
+    copyLast(uint64_t{});
 }
 
 // As deep as records nest: a dozen levels at most, from their structure, never from data.
@@ -107,25 +124,53 @@ constexpr std::array<char, MaxIndent> Spaces = [] {
 
 }  // namespace
 
-void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces) {
+TextOut::TextOut(size_t expectedSize)
+    : buffer(expectedSize, '\0'), cursor(buffer.data()), end(cursor + buffer.size()) {}
+
+void TextOut::Grow(size_t size) {
+    const size_t used = static_cast<size_t>(cursor - buffer.data());
+    buffer.resize(std::max(2 * buffer.size(), used + size));
+    cursor = buffer.data() + used;
+    end = buffer.data() + buffer.size();
+}
+
+TextOut& TextOut::operator+=(std::string_view text) {
+    char* to = Room(text.size());
+    std::memcpy(to, text.data(), text.size());
+    Commit(to + text.size());
+    return *this;
+}
+
+TextOut& TextOut::operator+=(char c) {
+    char* to = Room(1);
+    *to = c;
+    Commit(to + 1);
+    return *this;
+}
+
+std::string TextOut::Take() && {
+    buffer.resize(static_cast<size_t>(cursor - buffer.data()));
+    return std::move(buffer);
+}
+
+void AppendPieces(TextOut& out, std::initializer_list<std::string_view> pieces) {
     size_t total = 0;
     for (std::string_view piece : pieces) total += piece.size();
-    const size_t at = out.size();
-    out.resize(at + total);
-    char* to = out.data() + at;
+    char* to = out.Room(total);
     for (std::string_view piece : pieces) {
         CopyPiece(to, piece.data(), piece.size());
         to += piece.size();
     }
+    out.Commit(to);
 }
 
 std::string_view IndentText(int depth) {
     return std::string_view(Spaces.data(), std::min(MaxIndent, static_cast<size_t>(std::max(depth, 0)) * 2));
 }
 
-void Indent(std::string& out, int depth) { out += IndentText(depth); }
+void Indent(TextOut& out, int depth) { out += IndentText(depth); }
 
-void AppendEscaped(std::string& out, std::string_view text) {
+void AppendEscaped(TextOut& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -199,41 +244,47 @@ FloatChars::FloatChars(float value) {
     }
 }
 
-void AppendFloat(std::string& out, float value) { out += FloatChars(value).View(); }
+void AppendFloat(TextOut& out, float value) { out += FloatChars(value).View(); }
 
-void AppendInt(std::string& out, int64_t value) {
+void AppendInt(TextOut& out, int64_t value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out += std::string_view(buffer, static_cast<size_t>(result.ptr - buffer));
 }
 
-void OpenTag(std::string& out, std::string_view name, int depth) {
+void OpenTag(TextOut& out, std::string_view name, int depth) {
     AppendPieces(out, {IndentText(depth), "<", name, ">\n"});
 }
 
-void CloseTag(std::string& out, std::string_view name, int depth) {
+void CloseTag(TextOut& out, std::string_view name, int depth) {
     AppendPieces(out, {IndentText(depth), "</", name, ">\n"});
 }
 
-void EmptyTag(std::string& out, std::string_view name, int depth) {
+void EmptyTag(TextOut& out, std::string_view name, int depth) {
     AppendPieces(out, {IndentText(depth), "<", name, " />\n"});
 }
 
-void NilTag(std::string& out, std::string_view name, int depth) {
+void NilTag(TextOut& out, std::string_view name, int depth) {
     AppendPieces(out, {IndentText(depth), "<", name, " xsi:nil=\"true\" />\n"});
 }
 
 namespace {
 
-void FloatLine(std::string& out, const char* name, float value, int depth) { AppendFloatLine(out, name, value, depth); }
-
-void Components(std::string& out, const float* values, const char* const* names, int count, int depth) {
-    for (int i = 0; i < count; ++i) FloatLine(out, names[i], values[i], depth);
+// The components' names are one letter each, so that their tags are whole pieces and a line has
+// four pieces rather than eight.
+void Components(TextOut& out, const float* values, const std::string_view* names, int count, int depth) {
+    for (int i = 0; i < count; ++i) {
+        const char letter = names[i][0];
+        const char open[] = {'<', letter, '>'};
+        const char close[] = {'<', '/', letter, '>', '\n'};
+        const FloatChars text(values[i]);
+        AppendPieces(out, {IndentText(depth), {open, sizeof open}, text.View(), {close, sizeof close}});
+    }
 }
 
 // The fields, then the nested mirror element with the same components.
-void WriteMirrored(std::string& out, std::string_view name, const char* mirror, const float* values,
-                   const char* const* names, int count, int depth) {
+void WriteMirrored(TextOut& out, std::string_view name, std::string_view mirror, const float* values,
+                   const std::string_view* names, int count, int depth) {
     OpenTag(out, name, depth);
     Components(out, values, names, count, depth + 1);
     OpenTag(out, mirror, depth + 1);
@@ -244,18 +295,19 @@ void WriteMirrored(std::string& out, std::string_view name, const char* mirror, 
 
 // Reads components by name in document order; the mirror element, when present, applies last
 // because it is written last.
-void ReadMirrored(const XmlNode& node, const char* mirror, float* values, const char* const* names, int count) {
+void ReadMirrored(const XmlNode& node, std::string_view mirror, float* values, const std::string_view* names,
+                  int count) {
     for (XmlNode child = FirstElement(node); child; child = OrderedReader::NextElement(child)) {
         const char* childName = child.name();
         bool matched = false;
         for (int i = 0; i < count && !matched; ++i) {
-            if (std::strcmp(childName, names[i]) == 0) {
+            if (NameIs(childName, names[i])) {
                 values[i] = HillFloat(child);
                 matched = true;
             }
         }
         if (matched) continue;
-        if (std::strcmp(childName, mirror) == 0) {
+        if (NameIs(childName, mirror)) {
             ReadMirrored(child, "", values, names, count);
         } else {
             UnknownElement(child, node.name());
@@ -263,23 +315,23 @@ void ReadMirrored(const XmlNode& node, const char* mirror, float* values, const 
     }
 }
 
-constexpr const char* XyNames[] = {"x", "y"};
-constexpr const char* XyzNames[] = {"x", "y", "z"};
-constexpr const char* RgbaNames[] = {"r", "g", "b", "a"};
+constexpr std::string_view XyNames[] = {"x", "y"};
+constexpr std::string_view XyzNames[] = {"x", "y", "z"};
+constexpr std::string_view RgbaNames[] = {"r", "g", "b", "a"};
 
 }  // namespace
 
-void WriteVector2S(std::string& out, std::string_view name, const Vector2S& v, int depth) {
+void WriteVector2S(TextOut& out, std::string_view name, const Vector2S& v, int depth) {
     const float values[] = {v.x, v.y};
     WriteMirrored(out, name, "Vector2", values, XyNames, 2, depth);
 }
 
-void WriteVector3S(std::string& out, std::string_view name, const Vector3S& v, int depth) {
+void WriteVector3S(TextOut& out, std::string_view name, const Vector3S& v, int depth) {
     const float values[] = {v.x, v.y, v.z};
     WriteMirrored(out, name, "Vector3", values, XyzNames, 3, depth);
 }
 
-void WriteColorS(std::string& out, std::string_view name, const ColorS& c, int depth) {
+void WriteColorS(TextOut& out, std::string_view name, const ColorS& c, int depth) {
     const float values[] = {c.r, c.g, c.b, c.a};
     WriteMirrored(out, name, "Color", values, RgbaNames, 4, depth);
 }
@@ -303,7 +355,7 @@ void ReadColorS(const XmlNode& node, ColorS& c) {
 }
 
 int ParseIntText(const XmlNode& node) {
-    std::string_view text = Trimmed(node.text().get());
+    std::string_view text = Trimmed(node.child_value());
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -311,8 +363,46 @@ int ParseIntText(const XmlNode& node) {
     return value;
 }
 
+namespace {
+
+constexpr float ExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// Plain decimals ("-12.375") whose digits make an integer a float holds exactly, with at most ten
+// digits after the point: that integer divided by an exact power of ten is one correctly rounded
+// operation, so the value is the one a full conversion gives. Nearly every number of a hill file
+// is one; any other text gives nothing and takes the full conversion.
+std::optional<float> ExactShortDecimal(const char* text) {
+    const bool negative = *text == '-';
+    if (negative) ++text;
+    uint32_t digits = 0;
+    int count = 0;
+    int after = -1;
+    for (;; ++text) {
+        const char c = *text;
+        if (c >= '0' && c <= '9') {
+            if (++count > 9) return std::nullopt;
+            digits = digits * 10 + static_cast<uint32_t>(c - '0');
+            if (after >= 0) ++after;
+        } else if (c == '.' && after < 0 && count > 0) {
+            after = 0;
+        } else if (c == '\0' && count > 0 && after != 0) {
+            break;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const int fraction = std::max(after, 0);
+    if (digits > (1u << 24) || fraction > 10) return std::nullopt;
+    const float value = static_cast<float>(digits) / ExactPowersOfTen[fraction];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 float ParseFloatText(const XmlNode& node) {
-    std::string_view text = Trimmed(node.text().get());
+    const char* raw = node.child_value();
+    if (const std::optional<float> exact = ExactShortDecimal(raw)) return *exact;
+    std::string_view text = Trimmed(raw);
     if (text == "INF") return INFINITY;
     if (text == "-INF") return -INFINITY;
     if (text == "NaN") return NAN;
@@ -334,17 +424,18 @@ float RequireUsableHillFloat(const XmlNode& node, float value) {
 float HillFloat(const XmlNode& node) { return RequireUsableHillFloat(node, ParseFloatText(node)); }
 
 bool ParseBoolText(const XmlNode& node) {
-    const std::string_view text = Trimmed(node.text().get());
+    const std::string_view text = Trimmed(node.child_value());
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
     BadValue(node, "boolean");
 }
 
-std::string ElementText(const XmlNode& node) { return node.text().get(); }
+std::string ElementText(const XmlNode& node) { return node.child_value(); }
 
+// A missing attribute's value is empty, so one lookup and one read tell.
 bool IsNil(const XmlNode& node) {
-    const XmlAttribute nil = node.attribute("xsi:nil");
-    return nil && Trimmed(nil.value()) == "true";
+    const char* value = node.attribute("xsi:nil").value();
+    return *value != '\0' && Trimmed(value) == "true";
 }
 
 void CheckAttributes(const XmlNode& node) {
@@ -388,7 +479,6 @@ void BadEnum(const XmlNode& node) {
 
 std::string DocumentStart(std::string_view rootName) {
     std::string out;
-    out.reserve(1 << 16);
     out += "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<";
     out += rootName;
     out += " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n";
@@ -402,23 +492,25 @@ namespace {
                         " bytes long, more than the " + std::to_string(limit) + " a hill file may have.");
 }
 
-// The bytes of `word` equal to the byte broadcast in `pattern`, as a 1 in each such byte.
-uint64_t EqualBytes(uint64_t word, uint64_t pattern) {
-    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
-    const uint64_t differ = word ^ pattern;
-    return ~(((differ & Low7) + Low7) | differ | Low7) >> 7;
-}
+// Sixteen bytes a step in the target's vector registers (the compilers' generic vectors, so every
+// platform gets its own instructions): counting took a fifth of reading a venue byte by byte and
+// still a tenth eight bytes at a time.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
-// Eight bytes a step: the byte-wise count took a fifth of reading a venue.
 size_t CountMarks(std::string_view text) {
-    constexpr uint64_t Ones = 0x0101010101010101ULL;
     size_t marks = 0;
     size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        // The eight 0-or-1 bytes summed into the top byte (without a library call for popcount).
-        marks += static_cast<size_t>(((EqualBytes(word, Ones * '<') | EqualBytes(word, Ones * '=')) * Ones) >> 56);
+    while (i + 16 <= text.size()) {
+        // Each lane counts up to 255 steps before the lanes are summed.
+        Bytes16 counts{};
+        for (int step = 0; step < 255 && i + 16 <= text.size(); ++step, i += 16) {
+            Bytes16 bytes;
+            std::memcpy(&bytes, text.data() + i, 16);
+            // A comparison gives all ones (minus one) in each lane that matched.
+            const auto matched = (bytes == '<') | (bytes == '=');
+            counts -= reinterpret_cast<const Bytes16&>(matched);
+        }
+        for (int lane = 0; lane < 16; ++lane) marks += counts[lane];
     }
     for (; i < text.size(); ++i) marks += text[i] == '<' || text[i] == '=' ? 1 : 0;
     return marks;
@@ -459,7 +551,8 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
     }
     if (text.size() > MaxDocumentBytes) TooLong(text.size(), MaxDocumentBytes);
     RequireFewEnoughMarks(text);
-    auto doc = ParseXml(text);
+    // Records read their values through child_value(), so each value can live in its element.
+    auto doc = ParseXml(text, false, true);
     if (!doc || !doc->document_element())
         throw HillFileError("There is an error in XML document: the text is not well-formed XML.");
     if (Log::Enabled())

@@ -42,8 +42,10 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 };
 
 // Types that write and read themselves (the simulation results dictionary).
+class TextOut;
+
 template <typename T>
-concept SelfSerialized = requires(const T& t, T& m, std::string& out, const XmlNode& n) {
+concept SelfSerialized = requires(const T& t, T& m, TextOut& out, const XmlNode& n) {
     t.WriteXml(out, 0, std::string_view{});
     m.ReadXml(n);
 };
@@ -57,13 +59,41 @@ struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+// The text of a file being written. Lines go straight into the buffer behind a cursor and the
+// buffer grows only when a line does not fit, so that a line costs no library call: growing a
+// string line by line (fill, then overwrite) was most of the writer's time.
+class TextOut {
+public:
+    explicit TextOut(size_t expectedSize = 1u << 16);
+    // The cursor points into the buffer.
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
+    // Where the next `size` bytes go; Commit() takes the end of what was put there.
+    char* Room(size_t size) {
+        if (static_cast<size_t>(end - cursor) < size) Grow(size);
+        return cursor;
+    }
+    void Commit(char* to) { cursor = to; }
+    TextOut& operator+=(std::string_view text);
+    TextOut& operator+=(char c);
+    std::string Take() &&;
+
+private:
+    void Grow(size_t size);
+
+    // Sized past the text; only the bytes before the cursor are written.
+    std::string buffer;
+    char* cursor;
+    char* end;
+};
+
 // Text output with the file's layout: one element per line, two spaces per level.
-void Indent(std::string& out, int depth);
+void Indent(TextOut& out, int depth);
 // The indentation of `depth` levels (as deep as any file goes).
 std::string_view IndentText(int depth);
 // Appends the pieces with one growth of `out`.
-void AppendPieces(std::string& out, std::initializer_list<std::string_view> pieces);
-void AppendEscaped(std::string& out, std::string_view text);
+void AppendPieces(TextOut& out, std::initializer_list<std::string_view> pieces);
+void AppendEscaped(TextOut& out, std::string_view text);
 // A float's text as the file writes it, made in place so that a line is appended in one step.
 struct FloatChars {
     explicit FloatChars(float value);
@@ -71,29 +101,29 @@ struct FloatChars {
     char chars[64];
     size_t size = 0;
 };
-void AppendFloat(std::string& out, float value);
-void AppendInt(std::string& out, int64_t value);
-void OpenTag(std::string& out, std::string_view name, int depth);
-void CloseTag(std::string& out, std::string_view name, int depth);
-void EmptyTag(std::string& out, std::string_view name, int depth);
-void NilTag(std::string& out, std::string_view name, int depth);
+void AppendFloat(TextOut& out, float value);
+void AppendInt(TextOut& out, int64_t value);
+void OpenTag(TextOut& out, std::string_view name, int depth);
+void CloseTag(TextOut& out, std::string_view name, int depth);
+void EmptyTag(TextOut& out, std::string_view name, int depth);
+void NilTag(TextOut& out, std::string_view name, int depth);
 // One element on its own line; `writeValue` appends its text.
 template <typename F>
-void ValueLine(std::string& out, std::string_view name, int depth, F&& writeValue) {
+void ValueLine(TextOut& out, std::string_view name, int depth, F&& writeValue) {
     AppendPieces(out, {IndentText(depth), "<", name, ">"});
     writeValue();
     AppendPieces(out, {"</", name, ">\n"});
 }
 
 // A float member's whole line.
-inline void AppendFloatLine(std::string& out, std::string_view name, float value, int depth) {
+inline void AppendFloatLine(TextOut& out, std::string_view name, float value, int depth) {
     const FloatChars text(value);
     AppendPieces(out, {IndentText(depth), "<", name, ">", text.View(), "</", name, ">\n"});
 }
 
-void WriteVector2S(std::string& out, std::string_view name, const Vector2S& v, int depth);
-void WriteVector3S(std::string& out, std::string_view name, const Vector3S& v, int depth);
-void WriteColorS(std::string& out, std::string_view name, const ColorS& c, int depth);
+void WriteVector2S(TextOut& out, std::string_view name, const Vector2S& v, int depth);
+void WriteVector3S(TextOut& out, std::string_view name, const Vector3S& v, int depth);
+void WriteColorS(TextOut& out, std::string_view name, const ColorS& c, int depth);
 
 // Parsing of element text; each throws HillFileError when the text is not a valid value.
 int ParseIntText(const XmlNode& node);
@@ -126,7 +156,7 @@ std::string ItemName();
 inline constexpr size_t AnyLength = SIZE_MAX;
 
 template <typename T>
-void WriteMember(std::string& out, std::string_view name, const T& value, int depth);
+void WriteMember(TextOut& out, std::string_view name, const T& value, int depth);
 // `maxItems` bounds the member's lists at every level of nesting; items past it are not read, so a
 // crafted file cannot make the reader build more than the hill model keeps.
 template <typename T>
@@ -162,7 +192,7 @@ std::string ItemName() {
 
 class MemberWriter {
 public:
-    MemberWriter(std::string& out, int depth) : out(out), depth(depth) {}
+    MemberWriter(TextOut& out, int depth) : out(out), depth(depth) {}
     template <typename T>
     void Field(std::string_view name, const T& value, size_t = AnyLength) {
         WriteMember(out, name, value, depth);
@@ -173,40 +203,60 @@ public:
     }
 
 private:
-    std::string& out;
+    TextOut& out;
     int depth;
 };
 
+// Whether an element's name is `name`, without measuring the element's name first: most
+// comparisons fail on the first character.
+inline bool NameIs(const char* elementName, std::string_view name) {
+    for (char c : name) {
+        if (*elementName++ != c) return false;
+    }
+    return *elementName == '\0';
+}
+
 // Matches children to members. Written files list members in order, so one ordered pass takes
-// almost every child; what is left (reordered, repeated or unknown) is matched one by one.
+// almost every child; what is left (reordered, repeated or unknown) is matched one by one. The
+// cursor's name is kept, since each child is compared with one member after another.
 class OrderedReader {
 public:
-    explicit OrderedReader(XmlNode first) : cursor(first) {}
+    explicit OrderedReader(XmlNode first) : cursor(first), cursorName(first.name()) {}
     template <typename T>
     void Field(std::string_view name, T& value, size_t maxItems = AnyLength) {
-        while (cursor && name == cursor.name()) {
+        // A null cursor's name is empty and no member's is.
+        while (NameIs(cursorName, name)) {
             ReadMember(cursor, value, maxItems);
-            cursor = NextElement(cursor);
+            Advance();
         }
     }
     template <typename Get, typename Set>
     void Property(std::string_view name, Get get, Set set) {
-        while (cursor && name == cursor.name()) {
+        while (NameIs(cursorName, name)) {
             auto value = get();
             ReadMember(cursor, value);
             set(value);
-            cursor = NextElement(cursor);
+            Advance();
         }
     }
     XmlNode Rest() const { return cursor; }
     static XmlNode NextElement(XmlNode node) {
-        node = node.next_sibling();
-        while (node && node.type() != pugi::node_element) node = node.next_sibling();
+        pugi::xml_node_type type;
+        do {
+            node = node.next_sibling();
+            type = node.type();
+        } while (type != pugi::node_element && type != pugi::node_null);
         return node;
     }
 
 private:
+    void Advance() {
+        cursor = NextElement(cursor);
+        cursorName = cursor.name();
+    }
+
     XmlNode cursor;
+    const char* cursorName;
 };
 
 class SingleReader {
@@ -214,14 +264,14 @@ public:
     explicit SingleReader(const XmlNode& node) : node(node) {}
     template <typename T>
     void Field(std::string_view name, T& value, size_t maxItems = AnyLength) {
-        if (!matched && name == node.name()) {
+        if (!matched && NameIs(node.name(), name)) {
             matched = true;
             ReadMember(node, value, maxItems);
         }
     }
     template <typename Get, typename Set>
     void Property(std::string_view name, Get get, Set set) {
-        if (!matched && name == node.name()) {
+        if (!matched && NameIs(node.name(), name)) {
             matched = true;
             auto value = get();
             ReadMember(node, value);
@@ -237,8 +287,8 @@ private:
 
 inline XmlNode FirstElement(const XmlNode& parent) {
     XmlNode node = parent.first_child();
-    while (node && node.type() != pugi::node_element) node = node.next_sibling();
-    return node;
+    const pugi::xml_node_type type = node.type();
+    return type == pugi::node_element || type == pugi::node_null ? node : OrderedReader::NextElement(node);
 }
 
 template <Record T>
@@ -254,14 +304,14 @@ void ReadRecord(const XmlNode& node, T& record) {
 }
 
 template <Record T>
-void WriteRecordBody(std::string& out, const T& record, int depth) {
+void WriteRecordBody(TextOut& out, const T& record, int depth) {
     // One member list serves reading and writing; the writer only reads the members.
     MemberWriter writer(out, depth);
     const_cast<T&>(record).Members(writer);
 }
 
 template <typename T>
-void WriteMember(std::string& out, std::string_view name, const T& value, int depth) {
+void WriteMember(TextOut& out, std::string_view name, const T& value, int depth) {
     if constexpr (std::is_same_v<T, float>) {
         AppendFloatLine(out, name, value, depth);
     } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || NamedEnum<T>) {
@@ -355,7 +405,7 @@ void ReadMember(const XmlNode& node, T& value, size_t maxItems) {
             T items;
             for (XmlNode child = FirstElement(node); child && items.size() < maxItems;
                  child = OrderedReader::NextElement(child)) {
-                if (itemName != child.name()) {
+                if (!NameIs(child.name(), itemName)) {
                     UnknownElement(child, node.name());
                     continue;
                 }
@@ -399,7 +449,14 @@ public:
     template <typename T>
     static std::string SerializeObject(const T& value) {
         const std::string rootName = RootName<T>();
-        std::string out = xml_io::DocumentStart(rootName);
+        // A record that knows about how long its text gets spares the copies of a growing text.
+        xml_io::TextOut out = [&value] {
+            if constexpr (requires { value.ExpectedXmlSize(); })
+                return xml_io::TextOut(value.ExpectedXmlSize());
+            else
+                return xml_io::TextOut();
+        }();
+        out += xml_io::DocumentStart(rootName);
         if constexpr (xml_io::IsVector<T>::value) {
             const std::string itemName = xml_io::ItemName<typename T::value_type>();
             for (const auto& item : value) xml_io::WriteMember(out, itemName, item, 1);
@@ -409,7 +466,7 @@ public:
         out += "</";
         out += rootName;
         out += ">";
-        return out;
+        return std::move(out).Take();
     }
 
     // Throws HillFileError on any read error.

@@ -40,6 +40,9 @@ struct HillComplexData {
     }
 
     bool ValidateComplex() const;
+    // A hill's text is some 700 KB, most of it its fences, and the venue's own parts some 90 KB;
+    // the writer reserves a little more than that.
+    size_t ExpectedXmlSize() const { return (128u << 10) + hills.size() * (768u << 10); }
     void Print(const std::string& prefix, bool with_hills) const;
 
     template <class V>

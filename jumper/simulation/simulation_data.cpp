@@ -59,7 +59,7 @@ std::optional<WindIndex> XmlEnum<WindIndex>::FromName(std::string_view n) {
     return std::nullopt;
 }
 
-void SimulationData::WriteXml(std::string& out, int depth, std::string_view name) const {
+void SimulationData::WriteXml(xml_io::TextOut& out, int depth, std::string_view name) const {
     xml_io::OpenTag(out, name, depth);
     results.WriteXml(out, depth + 1, "results");
     xml_io::WriteMember(out, "hash", hash, depth + 1);

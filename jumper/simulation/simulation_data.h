@@ -134,7 +134,7 @@ struct SimulationData {
     std::array<float, 2> GetDistancesSafe(float angle, float strength, std::string_view hillHash,
                                           const std::function<std::array<float, 2>()>& live) const;
 
-    void WriteXml(std::string& out, int depth, std::string_view name) const;
+    void WriteXml(xml_io::TextOut& out, int depth, std::string_view name) const;
     // A key met twice drops the results and the hash (they can always be simulated again), not
     // the hill that holds them.
     void ReadXml(const XmlNode& node);

@@ -40,9 +40,11 @@ void from_json(const Json& j, Entry& e) {
 using Key = MyTuple<Wind, Bound>;
 
 std::string Document(const SerializableDictionary<Key, Result>& d) {
-    std::string out = "<root>\n";
+    xml_io::TextOut out;
+    out += "<root>\n";
     d.WriteXml(out, 1, "results");
-    return out + "</root>";
+    out += "</root>";
+    return std::move(out).Take();
 }
 
 SerializableDictionary<Key, Result> ReadBack(const std::string& text) {

@@ -116,8 +116,9 @@ TEST(HillFile, PlainFloatsAreTheShortestFixedDigits) {
         if (!std::isfinite(value) || value == 0) continue;
         const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
         if (exponent < -5 || exponent > 15) continue;
-        std::string written;
-        xml_io::AppendFloat(written, value);
+        xml_io::TextOut out;
+        xml_io::AppendFloat(out, value);
+        const std::string written = std::move(out).Take();
         if (written.find('E') != std::string::npos) continue;
         char buffer[64];
         const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
@@ -127,9 +128,47 @@ TEST(HillFile, PlainFloatsAreTheShortestFixedDigits) {
     for (const auto& [value, text] :
          {std::pair{1e-04f, "0.0001"}, std::pair{1e-05f, "1E-05"}, std::pair{1e14f, "100000000376832"},
           std::pair{1e15f, "1E+15"}, std::pair{-2.5f, "-2.5"}, std::pair{120.0f, "120"}}) {
-        std::string written;
-        xml_io::AppendFloat(written, value);
+        xml_io::TextOut out;
+        xml_io::AppendFloat(out, value);
+        const std::string written = std::move(out).Take();
         EXPECT_EQ(written, text);
+    }
+}
+
+TEST(HillFile, ShortDecimalsReadAsTheFullConversionReadsThem) {
+    // Plain decimals take a shortcut; each must give the full conversion's float to the bit, and
+    // texts the shortcut leaves (too many digits, a bare point, blanks) must read as before.
+    std::vector<std::string> texts = {
+        "0",          "-0",     "16777216", "16777217",  "-16777216.5", "0.0000000001", "1.00000000001", "123456789",
+        "1234567890", "007.50", "5.",       ".5",        "-",           " 2.5",         "2.5 ",          "+2.5",
+        "1e3",        "2..5",   "0.1",      "-86.737885"};
+    std::mt19937 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const uint32_t digits = std::uniform_int_distribution<uint32_t>(0, 999999999)(random) >> (i % 10 * 3);
+        std::string text = std::to_string(digits);
+        const size_t after = std::uniform_int_distribution<size_t>(0, std::min<size_t>(text.size() - 1, 10))(random);
+        if (after > 0) text.insert(text.size() - after, ".");
+        if (i % 2) text.insert(0, "-");
+        texts.push_back(text);
+    }
+    std::string document = "<r>";
+    for (const std::string& text : texts) document += "<f>" + text + "</f>";
+    document += "</r>";
+    auto doc = xml_io::ParseDocument(document);
+    XmlNode node = doc->document_element().first_child();
+    for (const std::string& text : texts) {
+        std::string_view trimmed = text;
+        while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+        while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+        if (trimmed.starts_with('+')) trimmed.remove_prefix(1);
+        float expected = 0;
+        const auto full = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), expected);
+        if (full.ec == std::errc() && full.ptr == trimmed.data() + trimmed.size()) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(xml_io::ParseFloatText(node)), std::bit_cast<uint32_t>(expected)) << text;
+        } else {
+            EXPECT_THROW(xml_io::ParseFloatText(node), HillFileError) << text;
+        }
+        node = node.next_sibling();
     }
 }
 
