@@ -2,6 +2,10 @@
 // the built-in venues are stored), headless: the frame that builds the played hill into the scene
 // with its colliders, the jumper and the rest of the scene. Target: at most 30 ms. The start-up
 // before it is not timed.
+//
+// A resting frame of the same scene: the jumper waits at the gate, nobody touches the screen, the
+// scene's first seconds have passed; each iteration is one such frame as the game ran it.
+// Target: at most 40 us.
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "engine/core/scene_manager.h"
@@ -9,10 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,8 +42,13 @@ struct WarmFolder {
     std::filesystem::path folder;
 };
 
-void BM_FirstPlaySceneFrame(benchmark::State& state) {
+const WarmFolder& Warm() {
     static WarmFolder warm;
+    return warm;
+}
+
+void BM_FirstPlaySceneFrame(benchmark::State& state) {
+    const WarmFolder& warm = Warm();
     for (auto _ : state) {
         auto frameStart = std::chrono::steady_clock::now();
         double seconds = -1;
@@ -55,5 +66,36 @@ void BM_FirstPlaySceneFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstPlaySceneFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// The frames of the play scene from its third second on, untouched.
+std::vector<double> RestingFrameSeconds(const WarmFolder& warm) {
+    constexpr int Settle = 120, Timed = 600;
+    std::vector<double> seconds;
+    int inScene = 0;
+    auto last = std::chrono::steady_clock::now();
+    RunGame(warm.Options(), [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::PlayScene && ++inScene > Settle)
+            seconds.push_back(std::chrono::duration<double>(now - last).count());
+        last = std::chrono::steady_clock::now();
+        return static_cast<int>(seconds.size()) < Timed;
+    });
+    return seconds;
+}
+
+void BM_RestingPlaySceneFrame(benchmark::State& state) {
+    static const std::vector<double> frames = RestingFrameSeconds(Warm());
+    if (frames.empty()) {
+        state.SkipWithError("the play scene was not reached");
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state) state.SetIterationTime(frames[i++ % frames.size()]);
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_us"] = sorted[sorted.size() / 2] * 1e6;
+    state.counters["frames"] = static_cast<double>(frames.size());
+}
+BENCHMARK(BM_RestingPlaySceneFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(600);
 
 }  // namespace

@@ -8,6 +8,14 @@ void Collider::OnDisable() {
     if (auto* world = Physics3DWorld::Find()) world->Remove(*this);
 }
 
+const TriangleBvh& Collider::Bvh() const {
+    if (unbuilt) {
+        bvh = TriangleBvh(std::move(unbuilt->vertices), unbuilt->indices);
+        unbuilt.reset();
+    }
+    return bvh;
+}
+
 void Collider::SetTriangles(std::vector<glm::vec3> vertices, const std::vector<uint32_t>& indices) {
-    bvh = TriangleBvh(std::move(vertices), indices);
+    unbuilt = Shape{std::move(vertices), indices};
 }

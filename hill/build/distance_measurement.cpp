@@ -112,17 +112,24 @@ void DistanceMeasurement::PutLineOnDistance(float distance, glm::vec4 color, flo
 GameObject* DistanceMeasurement::CreatePost(float distance, glm::vec4 color, glm::vec4 textColor, LayerOrder order) {
     GameObject* post =
         GameObject::Create("LengthIndicator" + FormatFloat(distance), CanvasParent[static_cast<int>(order)].Get());
-    GameObject* model = IndicatorManager::CreateTemplate(post, color);
+    GameObject* model = IndicatorManager::CreateTemplate(post, PostShapes(color));
     model->GetComponent<IndicatorManager>()->PickIndicator(static_cast<IndicatorManager::Type>(slope.indicatorsType));
     model->transform.SetLocalPosition({0, slope.indicators_position_y - 2.4f, 0});
     model->transform.SetLocalScale(glm::vec3(slope.indicators_size * 0.3f));
     const std::string text = LabelText(distance);
     const std::optional<float> scale = LabelScale(text);
+    const MeshData digits = IndicatorLabel::Digits(text, textColor);
     for (IndicatorLabel* label : post->GetComponentsInChildren<IndicatorLabel>(true)) {
-        label->SetText(text, textColor);
+        label->SetText(text, textColor, digits);
         if (scale) label->GetGameObject().transform.SetLocalScale(glm::vec3(*scale));
     }
     return post;
+}
+
+const IndicatorManager::Shapes& DistanceMeasurement::PostShapes(glm::vec4 color) {
+    for (const IndicatorManager::Shapes& shapes : postShapes)
+        if (shapes.color == color) return shapes;
+    return postShapes.emplace_back(IndicatorManager::Shapes::Make(color));
 }
 
 GameObject* DistanceMeasurement::PutLine(float distance, float halfWidth, glm::vec4 color, float startShortening,

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "hill/build/indicator_manager.h"
 #include "hill/records/slope_properties.h"
 
 #include <glm/vec2.hpp>
@@ -72,6 +73,7 @@ public:
 
 private:
     GameObject* CreatePost(float distance, glm::vec4 color, glm::vec4 textColor, LayerOrder order);
+    const IndicatorManager::Shapes& PostShapes(glm::vec4 color);
     bool StripsShown(bool lineHasToBeShown) const;
 
     std::vector<glm::vec3> slopeLine;
@@ -80,4 +82,6 @@ private:
     HillModel hillModel{};
     std::array<Ref<GameObject>, 3> CanvasParent;
     Ref<GameObject> LinesParent;
+    // The post shapes made so far, one set per colour.
+    std::vector<IndicatorManager::Shapes> postShapes;
 };

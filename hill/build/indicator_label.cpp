@@ -63,9 +63,12 @@ MeshData IndicatorLabel::Digits(const std::string& text, glm::vec4 color) {
 }
 
 void IndicatorLabel::SetText(const std::string& value, glm::vec4 textColor) {
+    SetText(value, textColor, Digits(value, textColor));
+}
+
+void IndicatorLabel::SetText(const std::string& value, glm::vec4 textColor, const MeshData& mesh) {
     text = value;
     color = textColor;
-    const MeshData mesh = Digits(text, color);
     auto* renderer = GetGameObject().GetComponent<MeshRenderer>();
     if (!renderer) renderer = GetGameObject().AddComponent<MeshRenderer>();
     renderer->SetMesh(UploadMesh(mesh));

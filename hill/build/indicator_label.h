@@ -14,6 +14,8 @@ class IndicatorLabel : public Component {
 public:
     // Digits and "."; anything else leaves a gap.
     void SetText(const std::string& text, glm::vec4 color);
+    // The same with the text's digits already made, for labels that show one text.
+    void SetText(const std::string& text, glm::vec4 color, const MeshData& digits);
     const std::string& Text() const { return text; }
     glm::vec4 Color() const { return color; }
 

@@ -22,13 +22,20 @@ GameObject* Shape(const char* name, GameObject* parent, const MeshData& mesh) {
 
 }  // namespace
 
-GameObject* IndicatorManager::CreateTemplate(GameObject* parent, glm::vec4 color) {
+IndicatorManager::Shapes IndicatorManager::Shapes::Make(glm::vec4 color) {
+    return {color, SolidShapes::Box({-0.25f, 0}, {0.25f, PoleHeight}, 0.5f, color),
+            SolidShapes::Disc({0, TopCentre}, 2.5f, TopDepth, color),
+            SolidShapes::Box({-2.5f, TopCentre - 2.5f}, {2.5f, TopCentre + 2.5f}, TopDepth, color),
+            SolidShapes::Box({-2, -2}, {2, 2}, TopDepth, color)};
+}
+
+GameObject* IndicatorManager::CreateTemplate(GameObject* parent, const Shapes& shapes) {
     GameObject* model = GameObject::Create("Indicator_model_3Dv2", parent);
     GameObject* look = GameObject::Create("indicator", model);
-    Shape("bot", look, SolidShapes::Box({-0.25f, 0}, {0.25f, PoleHeight}, 0.5f, color));
-    Shape("topC", look, SolidShapes::Disc({0, TopCentre}, 2.5f, TopDepth, color));
-    Shape("topS", look, SolidShapes::Box({-2.5f, TopCentre - 2.5f}, {2.5f, TopCentre + 2.5f}, TopDepth, color));
-    GameObject* turned = Shape("topS45", look, SolidShapes::Box({-2, -2}, {2, 2}, TopDepth, color));
+    Shape("bot", look, shapes.bot);
+    Shape("topC", look, shapes.topCylinder);
+    Shape("topS", look, shapes.topSquare);
+    GameObject* turned = Shape("topS45", look, shapes.topSquareRot);
     turned->transform.SetLocalPosition({0, TopCentre, 0});
     turned->transform.SetLocalEulerAngles({0, 0, 45});
     // A label on each face of the top, so the number reads from either side of the hill.

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "hill/mesh/mesh_data.h"
 
 #include <glm/vec4.hpp>
 
@@ -18,9 +19,17 @@ public:
     // The labels' own scale in the template, kept for distances of up to three digits.
     static constexpr float LabelScale = 5;
 
-    // A copy of the template under `parent`, its shapes in `color`, its origin at the foot of
-    // the base; in template units, which the post scales to metres.
-    static GameObject* CreateTemplate(GameObject* parent, glm::vec4 color);
+    // The template's solid shapes in one colour: a slope's posts mostly share one, so the
+    // distance measurement makes them once and every post of that colour gets copies.
+    struct Shapes {
+        glm::vec4 color{0};
+        MeshData bot, topCylinder, topSquare, topSquareRot;
+        static Shapes Make(glm::vec4 color);
+    };
+
+    // A copy of the template under `parent`, with those shapes, its origin at the foot of the
+    // base; in template units, which the post scales to metres.
+    static GameObject* CreateTemplate(GameObject* parent, const Shapes& shapes);
 
     void Awake() override;
     // Hides every part, then shows those of the type; any other value shows nothing.

@@ -2,6 +2,5 @@
 
 ObjectTemplate ForestGeneratorHelper::GetObject(const std::vector<std::string>& reference, int) {
     if (reference.size() != 2 || reference[0] == TerrainObjectsHelper::emptyPath) return nullptr;
-    TerrainObjectsHelper::EnsureLoaded();
-    return TerrainObjectsHelper::GetGO(reference);
+    return TerrainObjectsHelper::LoadTemplate(reference);
 }

@@ -128,10 +128,7 @@ void TerrainObjectsHelper::LoadObjects() {
     for (size_t f = 0; f < manifest.size(); ++f) {
         const auto& [folder, names] = manifest[f];
         auto& templates = (*obj)[folder];
-        for (size_t i = 0; i < names.size(); ++i) {
-            std::optional<ModelData> model = ModelFile::Load(ItemPath(defPathObj, f, i));
-            templates[names[i]] = model ? std::make_shared<const ModelData>(std::move(*model)) : nullptr;
-        }
+        for (size_t i = 0; i < names.size(); ++i) templates[names[i]] = ReadTemplate(f, i);
         Log::Info(LoadedLine(folder, templates.size(), f + 1));
     }
 }
@@ -208,10 +205,34 @@ ObjectTemplate TerrainObjectsHelper::GetGO(const std::vector<std::string>& id) {
     return item == folder->second.end() ? nullptr : item->second;
 }
 
+ObjectTemplate TerrainObjectsHelper::ReadTemplate(size_t folder, size_t item) {
+    const auto [read, fresh] = templatesRead.try_emplace({folder, item});
+    if (fresh) {
+        std::optional<ModelData> model = ModelFile::Load(ItemPath(defPathObj, folder, item));
+        if (model) read->second = std::make_shared<const ModelData>(std::move(*model));
+    }
+    return read->second;
+}
+
+ObjectTemplate TerrainObjectsHelper::LoadTemplate(const std::vector<std::string>& id) {
+    if (id.size() != 2) return nullptr;
+    if (obj) return GetGO(id);
+    const ItemsManifest& manifest = ItemManifestGenerator::LoadItemsManifest();
+    // The last place the manifest lists the item, as the whole load keeps it.
+    for (size_t f = manifest.size(); f-- > 0;) {
+        const auto& [folder, names] = manifest[f];
+        if (folder != id[0]) continue;
+        for (size_t i = names.size(); i-- > 0;)
+            if (names[i] == id[1]) return ReadTemplate(f, i);
+    }
+    return nullptr;
+}
+
 void TerrainObjectsHelper::Reset() {
     pathsOfObjects.clear();
     pathsOfObjectsDict.clear();
     obj.reset();
     obj_simple.reset();
     objFoldersRoot.clear();
+    templatesRead.clear();
 }

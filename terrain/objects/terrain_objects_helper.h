@@ -31,6 +31,9 @@ public:
     static inline std::optional<std::map<std::string, std::map<std::string, ObjectTemplate>>> obj;
     static inline std::optional<std::map<std::string, std::map<std::string, MultiSelectItemData>>> obj_simple;
     static inline std::vector<MultiSelectItemData> objFoldersRoot;
+    // The templates read so far, by their folder's and their own place in the manifest; the whole
+    // load shares them.
+    static inline std::map<std::pair<size_t, size_t>, ObjectTemplate> templatesRead;
 
     // The rows as written, before sorting.
     static std::vector<CatalogueRow> CatalogueRows();
@@ -42,8 +45,14 @@ public:
     // Nothing for an id that is not a pair; an empty item (level -1) for a pair outside the catalogue.
     static std::optional<MultiSelectItemData> Get(const std::vector<std::string>& id);
     static ObjectTemplate GetGO(const std::vector<std::string>& id);
+    // The template of one item, its file read on its first use only: a venue's forest places a
+    // few of the catalogue's objects, and reading every file would double its first frame.
+    // Nothing for an id outside the catalogue or a file that does not read.
+    static ObjectTemplate LoadTemplate(const std::vector<std::string>& id);
     static void Reset();
 
 private:
     static void LoadFurhterThings();
+    // The template of manifest item `item` of folder `folder`, read once.
+    static ObjectTemplate ReadTemplate(size_t folder, size_t item);
 };

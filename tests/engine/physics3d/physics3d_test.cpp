@@ -118,6 +118,13 @@ TEST(Physics3D, RaycastFindsMovedScaledCollidersAndRespectsMasks) {
     ground = Physics::Raycast({{101, 50, 1}, {0, -1, 0}});
     ASSERT_TRUE(ground);
     EXPECT_NEAR(ground->point.y, 8, 1e-4);
+
+    // Shapes set one after another with no cast between: the next cast sees the last.
+    mesh->SetMesh(vertices, indices);
+    mesh->SetMesh({{0, 20, 0}, {10, 20, 0}, {0, 20, 10}}, {0, 2, 1});
+    ground = Physics::Raycast({{101, 50, 1}, {0, -1, 0}});
+    ASSERT_TRUE(ground);
+    EXPECT_NEAR(ground->point.y, 18, 1e-4);
 }
 
 TEST(Physics3D, SphereCastFindsEveryColliderWithinTheSweptRadius) {

@@ -102,6 +102,40 @@ TEST_F(Catalogue, LookupsAnswerNothingOrAnEmptyItemOutsideTheCatalogue) {
     EXPECT_EQ(Helper::GetGO({"BrokenVector/LowPolyRockPack/Prefabs/"}), nullptr);
 }
 
+// The forest asks for single items before anything loads the whole catalogue.
+TEST_F(Catalogue, OneItemIsReadAloneAndIsTheTemplateTheWholeLoadKeeps) {
+    const std::vector<std::string> rock = {"BrokenVector/LowPolyRockPack/Prefabs/", "Rock Type2 01"};
+    const ObjectTemplate alone = Helper::LoadTemplate(rock);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_FALSE(Helper::obj.has_value());
+    EXPECT_EQ(Helper::templatesRead.size(), 1u);
+    EXPECT_EQ(Helper::LoadTemplate(rock), alone);
+    EXPECT_EQ(Helper::LoadTemplate({rock[0], "No Such Rock"}), nullptr);
+    EXPECT_EQ(Helper::LoadTemplate({"../../etc/", "passwd"}), nullptr);
+    EXPECT_EQ(Helper::LoadTemplate({rock[0]}), nullptr);
+    Helper::EnsureLoaded();
+    EXPECT_EQ(Helper::GetGO(rock), alone);
+    EXPECT_EQ(Helper::LoadTemplate(rock), alone);
+}
+
+// A name a folder lists twice is the later file's, read alone or with the whole catalogue.
+TEST_F(Catalogue, ANameListedTwiceIsTheLaterFilesAloneAsInTheWholeLoad) {
+    const auto root = std::filesystem::temp_directory_path() / ("catalogue_twice_" + std::to_string(::getpid()));
+    const auto source = std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "TerrainP/Objects";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "TerrainP/Objects/0");
+    std::filesystem::copy_file(source / "1/0.json", root / "TerrainP/Objects/0/0.json");
+    std::filesystem::copy_file(source / "2/0.json", root / "TerrainP/Objects/0/1.json");
+    std::ofstream(root / "TerrainP/ItemsManifest.txt") << "A/\0Twice\nA/\0Twice\n%%arrend%%"s;
+    Resources::SetRoot(root);
+    const ObjectTemplate alone = Helper::LoadTemplate({"A/", "Twice"});
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(Helper::templatesRead.begin()->first, (std::pair<size_t, size_t>{0, 1}));
+    Helper::LoadObjects();
+    EXPECT_EQ(Helper::GetGO({"A/", "Twice"}), alone);
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(Catalogue, AFolderWhoseIconsAndTemplatesDisagreeIsSkippedAlone) {
     const auto root = std::filesystem::temp_directory_path() / ("catalogue_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "TerrainP");
