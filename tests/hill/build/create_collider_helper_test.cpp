@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "hill/build/bezier_collider_2d.h"
 #include "hill/build/collider_to_mesh.h"
+#include "tests/support/drawing_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,6 @@ TEST(BezierCollider2D, EdgeColliderIsAddedOnceAndGetsTheLine) {
     bezier->SetEdgeColliderPoints(V2{{-80, 40}, {-40, 12}, {0, 0}});
     EXPECT_EQ(first.Points(), (V2{{-80, 40}, {-40, 12}, {0, 0}}));
 }
-
-// Stands for a renderer that draws frames, as the windowed game's does.
-class DrawingRenderer : public NullRenderer {
-public:
-    bool DrawsFrames() const override { return true; }
-};
 
 MeshRenderer* FlatPart() {
     GameObject* part = GameObject::Create("Najazd");

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "tests/support/drawing_renderer.h"
 #include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ using GraphicsManagementTest = EngineStoreTest;
 // in the order of the hierarchy, lose their shadows at the gate and cast both sides from the jump
 // on; the others are left alone.
 TEST_F(GraphicsManagementTest, OnlyTheMarkedRootsRenderersAreCollected) {
+    engine->AddModule<DrawingRenderer>();
     GameObject* jumper = GameObject::Create("Jumper");
     jumper->AddComponent<IgnoreShadowDisabling>();
     GameObject* body = GameObject::Create("Body", GameObject::Create("Model", jumper));
