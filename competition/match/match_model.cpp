@@ -5,6 +5,7 @@
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/common_functions.h"
+#include "foundation/helpers/seeded_source.h"
 #include "foundation/scenes/manage_level.h"
 #include "hill/store/game_meta_data.h"
 
@@ -150,8 +151,8 @@ void MatchModel::PrintHills() const {
 }
 
 std::mt19937& MatchModel::rnd() {
-    static std::mt19937 source{CommonFunctions::SourceSeed()};
-    return source;
+    static SeededSource<std::mt19937> source;
+    return source();
 }
 
 void MatchModel::RandomizeConditions() {

@@ -1,6 +1,6 @@
 #include "foundation/games/game_data.h"
 
-#include "foundation/helpers/common_functions.h"
+#include "foundation/helpers/seeded_source.h"
 
 #include <cmath>
 #include <random>
@@ -8,8 +8,8 @@
 namespace {
 
 std::mt19937& Source() {
-    static std::mt19937 source{CommonFunctions::SourceSeed()};
-    return source;
+    static SeededSource<std::mt19937> source;
+    return source();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/platform/application.h"
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_data_manager.h"
-#include "foundation/helpers/common_functions.h"
+#include "foundation/helpers/seeded_source.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
 #include "hill/file/hills_data.h"
@@ -18,8 +18,8 @@
 namespace {
 
 int UniformIndex(int count) {
-    static std::mt19937 source{CommonFunctions::SourceSeed()};
-    return std::uniform_int_distribution<int>(0, count - 1)(source);
+    static SeededSource<std::mt19937> source;
+    return std::uniform_int_distribution<int>(0, count - 1)(source());
 }
 
 void ShowNoHills() {
@@ -94,9 +94,9 @@ void GameModeManager::SetGameVariables(float WindAngle, float WindStrength, bool
 }
 
 void GameModeManager::SetGameVariablesRandom() {
-    static std::mt19937 source{CommonFunctions::SourceSeed()};
-    float angle = std::uniform_real_distribution<float>(0.0f, 360.0f)(source);
-    float strength = std::uniform_real_distribution<float>(0.0f, 2.5f)(source);
+    static SeededSource<std::mt19937> source;
+    float angle = std::uniform_real_distribution<float>(0.0f, 360.0f)(source());
+    float strength = std::uniform_real_distribution<float>(0.0f, 2.5f)(source());
     GamePrefs = std::make_unique<GameData>(angle, strength, false, GameData::DrawSeed);
 }
 

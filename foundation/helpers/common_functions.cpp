@@ -16,8 +16,14 @@ RandomMine& Uniform() {
     return uniform;
 }
 
-std::mt19937& Seeds() {
-    static std::mt19937 seeds{std::random_device{}()};
+// The stream the game's own generators take their seeds from, and how often it was restarted.
+struct SeedStream {
+    std::mt19937 stream{std::random_device{}()};
+    int restarts = 0;
+};
+
+SeedStream& Seeds() {
+    static SeedStream seeds;
     return seeds;
 }
 
@@ -144,10 +150,13 @@ float CommonFunctions::RandomRange(float min, float max) { return Uniform().Rand
 
 void CommonFunctions::SeedRandom(int seed) {
     Uniform() = RandomMine(seed);
-    Seeds().seed(static_cast<uint32_t>(seed));
+    Seeds().stream.seed(static_cast<uint32_t>(seed));
+    ++Seeds().restarts;
 }
 
-uint32_t CommonFunctions::SourceSeed() { return Seeds()(); }
+uint32_t CommonFunctions::SourceSeed() { return Seeds().stream(); }
+
+int CommonFunctions::Seedings() { return Seeds().restarts; }
 
 float CommonFunctions::RandomRangeExpQuad(float often, float rare) {
     float r = RandomRange(0.0f, 1.0f);

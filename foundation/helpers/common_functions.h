@@ -42,6 +42,9 @@ public:
     // SeedRandom, a run that starts its generators in the same order seeds them alike. It comes
     // from a stream apart from the draws, so taking it moves no RandomRange.
     static uint32_t SourceSeed();
+    // How many SeedRandom calls the process has made: a generator seeded under an older count
+    // takes a new seed (SeededSource).
+    static int Seedings();
     // Skewed draws between the two values, most often near `often`: the span scaled by r^4 or r^3.
     static float RandomRangeExpQuad(float often, float rare);
     static float RandomRangeExpSquare(float often, float rare);

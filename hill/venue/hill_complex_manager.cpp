@@ -9,8 +9,8 @@
 #include "engine/render/render_settings.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/helpers/colors_library.h"
-#include "foundation/helpers/common_functions.h"
 #include "foundation/helpers/random_mine.h"
+#include "foundation/helpers/seeded_source.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
@@ -283,8 +283,8 @@ void HillComplexManager::CreateSun(glm::vec4 color, float intensity) {
     Light* light = sun->GetComponent<Light>() ? sun->GetComponent<Light>() : sun->AddComponent<Light>();
     light->color = color;
     if (intensity == RandomIntensity) {
-        static std::mt19937 engine{CommonFunctions::SourceSeed()};
-        light->intensity = std::uniform_real_distribution<float>(0.8f, 1.3f)(engine);
+        static SeededSource<std::mt19937> engine;
+        light->intensity = std::uniform_real_distribution<float>(0.8f, 1.3f)(engine());
     } else {
         light->intensity = intensity;
     }

@@ -27,13 +27,16 @@ struct Exempt {
     const char* name;
 };
 const Exempt Exempts[] = {
-    // Random sources seeded once, from the device or a SeedRandom: each start draws a new seed.
+    // A random source seeded once from the device: each start draws a new seed.
     {"foundation/startup/intro1.cpp", "source"},
+    // The seed stream, restarted by SeedRandom, and the generators that reseed from it after
+    // each restart (SeededSource).
     {"foundation/helpers/common_functions.cpp", "seeds"},
     {"foundation/games/game_data.cpp", "source"},
     {"foundation/games/game_mode_manager.cpp", "source"},
     {"hill/venue/hill_complex_manager.cpp", "engine"},
     {"competition/match/match_model.cpp", "source"},
+    {"foundation/helpers/i_list_extensions.cpp", "rng"},
     // A copy of the file being read, replaced at the start of every read.
     {"hill/file/custom_xml_serialization.cpp", "currentSource"},
     // One weak handle per keeper class, which reads as null once the world of its object ended.

@@ -1,6 +1,7 @@
 #include "foundation/helpers/random_mine.h"
 #include "foundation/helpers/common_functions.h"
 #include "foundation/helpers/i_list_extensions.h"
+#include "foundation/helpers/seeded_source.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,21 @@ TEST(CommonFunctions, ASeededProcessWideSourceDrawsAsTheSeedsGeneratorDoes) {
     EXPECT_FLOAT_EQ(CommonFunctions::RandomRange(0, 1), 0.81732535f);
     CommonFunctions::SeedRandom(0);
     EXPECT_FLOAT_EQ(CommonFunctions::RandomRange(10, 20), 17.262432f);
+}
+
+// A second seeded run in one process draws as the first did, whatever the first left behind.
+TEST(CommonFunctions, TheGamesOwnSourcesStartAgainAfterEachSeeding) {
+    SeededSource<std::mt19937> positions;
+    SeededSource<RandomMine> looks;
+    const auto Run = [&](int extraDraws) {
+        CommonFunctions::SeedRandom(9);
+        const std::vector<uint64_t> drawn{positions()(), positions()(), static_cast<uint64_t>(looks().IntBelow(1000))};
+        for (int i = 0; i < extraDraws; ++i) positions()();
+        return drawn;
+    };
+    const std::vector<uint64_t> first = Run(5);
+    EXPECT_EQ(Run(0), first);
+    EXPECT_EQ(Run(3), first);
 }
 
 TEST(RandomMine, SeedsThatShareASequence) {
