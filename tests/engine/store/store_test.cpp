@@ -306,29 +306,35 @@ int WatchCounting(sqlite3* database, const char**, const sqlite3_api_routines*) 
     return SQLITE_OK;
 }
 
-TEST_F(StoreTest, AnOpeningKilledWhileItMovesTheLongTextsLosesNothing) {
+// A saved store of `venues` long texts ("venue0".., numbers that compress only about half, so each
+// spans pages) and `settings` short ones ("setting0"..); what was written.
+std::map<std::string, std::string> FillWithVenues(const fs::path& folder, int venues, int settings) {
     std::map<std::string, std::string> written;
-    {
-        auto store = Store::Open(folder);
-        std::mt19937 random(5);
-        for (int i = 0; i < 12; ++i) {
-            std::string venue;
-            while (venue.size() < 20000) venue += FormatInt(static_cast<int64_t>(random() % 100000)) + " ";
-            written["venue" + FormatInt(i)] = venue;
-            written["setting" + FormatInt(i)] = "value " + FormatInt(i);
-        }
-        for (const auto& [key, value] : written) store->SetString(key, value);
-        ASSERT_TRUE(store->Save());
+    std::mt19937 random(static_cast<unsigned>(venues * 100 + settings));
+    for (int i = 0; i < venues; ++i) {
+        std::string& venue = written["venue" + FormatInt(i)];
+        while (venue.size() < 25000) venue += FormatInt(static_cast<int64_t>(random() % 1000000)) + ";";
     }
+    for (int i = 0; i < settings; ++i) written["setting" + FormatInt(i)] = std::string(100, 's') + FormatInt(i);
+    auto store = Store::Open(folder);
+    for (const auto& [key, value] : written) store->SetString(key, value);
+    EXPECT_TRUE(store->Save());
+    return written;
+}
+
+// store.db replaced by `bytes`, with no log or other file of the one before.
+void PutDatabase(const fs::path& folder, std::string_view bytes) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != "store.key") fs::remove(entry.path());
+    WriteFile(folder / "store.db", bytes);
+}
+
+TEST_F(StoreTest, AnOpeningKilledWhileItMovesTheLongTextsLosesNothing) {
+    const std::map<std::string, std::string> written = FillWithVenues(folder, 12, 12);
     // As a build before the long texts' table left it: every row among the settings.
     ASSERT_TRUE(RunSql(folder, "INSERT INTO prefs SELECT * FROM texts; DROP TABLE texts"));
     const std::string earlier = ReadFile(folder / "store.db");
-    auto startOver = [&] {
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename() != "store.key") fs::remove(entry.path());
-        WriteFile(folder / "store.db", earlier);
-    };
-    startOver();
+    PutDatabase(folder, earlier);
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
     Store::Open(folder);
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
@@ -337,7 +343,7 @@ TEST_F(StoreTest, AnOpeningKilledWhileItMovesTheLongTextsLosesNothing) {
 
     int killed = 0;
     for (int at = 1; at < openingSteps; at += openingSteps / 40) {
-        startOver();
+        PutDatabase(folder, earlier);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -518,9 +524,7 @@ TEST_F(StoreTest, ADamagedPageAnywhereNeverGivesAWrongValue) {
     for (size_t page = 1; page < pristine.size() / 4096; ++page) {
         std::string bytes = pristine;
         for (size_t i = 0; i < 4096; ++i) bytes[page * 4096 + i] = static_cast<char>(random());
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename() != "store.key") fs::remove(entry.path());
-        WriteFile(folder / "store.db", bytes);
+        PutDatabase(folder, bytes);
         auto store = Store::Open(folder);
         CheckedValues(*store, written);
         EXPECT_TRUE(store->Persistent()) << page;
@@ -531,19 +535,7 @@ TEST_F(StoreTest, ADamagedPageAnywhereNeverGivesAWrongValue) {
 // damaged page, never a wrong value, and once met, by a read or a write, the next save has the
 // whole file checked and a damaged one replaced, so that saving goes on.
 TEST_F(StoreTest, ADamagedPageAmongTheLongTextsNeverGivesAWrongValueAndSavingGoesOn) {
-    std::map<std::string, std::string> written;
-    {
-        auto store = Store::Open(folder);
-        std::mt19937 random(11);
-        for (int i = 0; i < 8; ++i) {
-            std::string venue;
-            while (venue.size() < 30000) venue += FormatInt(static_cast<int64_t>(random() % 1000000)) + ";";
-            written["venue" + FormatInt(i)] = venue;
-        }
-        for (int i = 0; i < 30; ++i) written["setting" + FormatInt(i)] = std::string(100, 's') + FormatInt(i);
-        for (const auto& [key, value] : written) store->SetString(key, value);
-        ASSERT_TRUE(store->Save());
-    }
+    std::map<std::string, std::string> written = FillWithVenues(folder, 8, 30);
     const std::string pristine = ReadFile(folder / "store.db");
     ASSERT_GT(pristine.size() / 4096, 30u);
     std::mt19937 random(3);
@@ -551,9 +543,7 @@ TEST_F(StoreTest, ADamagedPageAmongTheLongTextsNeverGivesAWrongValueAndSavingGoe
     for (size_t page = 1; page < pristine.size() / 4096; ++page) {
         std::string bytes = pristine;
         for (size_t i = 0; i < 4096; ++i) bytes[page * 4096 + i] = static_cast<char>(random());
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename() != "store.key") fs::remove(entry.path());
-        WriteFile(folder / "store.db", bytes);
+        PutDatabase(folder, bytes);
         {
             auto store = Store::Open(folder);
             const bool movedAsideAtOpening = !DamagedFiles(folder).empty();
