@@ -127,8 +127,15 @@ void TableItemManager::FillData(const PrintedRow& printed, ResultManager::Result
     Write(Part("Results/Name"), cm.name);
     // A long name keeps to its row's one line.
     Text* name = Part("Results/Name")->GetComponent<Text>();
-    name->fontSize = NameFont;
-    name->FitOnOneLine(Columns[1].width, 26);
+    if (cm.name != fittedName) {
+        name->fontSize = NameFont;
+        name->FitOnOneLine(Columns[1].width, 26);
+        fittedName = cm.name;
+        fittedSize = name->fontSize;
+    } else {
+        name->fontSize = fittedSize;
+        name->wrap = false;
+    }
     if (view == ResultManager::ResultsViewType::STANDINGS_FINAL)
         FillStandings(printed, hillIndex);
     else

@@ -48,4 +48,8 @@ private:
     GameObject* Part(const std::string& path);
     bool emptyModel = false;
     std::unordered_map<std::string, Ref<GameObject>> parts;
+    // The name last fitted on its line and the font size it took: the refresh after every jump
+    // fills most rows with the names they already hold.
+    std::string fittedName;
+    float fittedSize = 0;
 };
