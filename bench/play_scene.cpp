@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -42,6 +44,18 @@ struct WarmFolder {
     std::filesystem::path folder;
 };
 
+// The main thread's CPU time: on a busy machine the wall time of a frame also counts the waits.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 const WarmFolder& Warm() {
     static WarmFolder warm;
     return warm;
@@ -49,52 +63,66 @@ const WarmFolder& Warm() {
 
 void BM_FirstPlaySceneFrame(benchmark::State& state) {
     const WarmFolder& warm = Warm();
+    std::vector<double> cpu;
     for (auto _ : state) {
         auto frameStart = std::chrono::steady_clock::now();
+        double cpuStart = ThreadCpuSeconds();
         double seconds = -1;
         RunGame(warm.Options(), [&] {
             auto now = std::chrono::steady_clock::now();
+            const double cpuNow = ThreadCpuSeconds();
             if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::PlayScene) {
                 seconds = std::chrono::duration<double>(now - frameStart).count();
+                cpu.push_back(cpuNow - cpuStart);
                 return false;
             }
             frameStart = now;
+            cpuStart = cpuNow;
             return true;
         });
         if (seconds < 0) state.SkipWithError("the play scene was not reached");
         state.SetIterationTime(seconds);
     }
+    if (!cpu.empty()) state.counters["median_cpu_ms"] = Median(cpu) * 1e3;
 }
 BENCHMARK(BM_FirstPlaySceneFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
+struct FrameTimes {
+    std::vector<double> wall, cpu;
+};
+
 // The frames of the play scene from its third second on, untouched.
-std::vector<double> RestingFrameSeconds(const WarmFolder& warm) {
+FrameTimes RestingFrames(const WarmFolder& warm) {
     constexpr int Settle = 120, Timed = 600;
-    std::vector<double> seconds;
+    FrameTimes times;
     int inScene = 0;
     auto last = std::chrono::steady_clock::now();
+    double lastCpu = ThreadCpuSeconds();
     RunGame(warm.Options(), [&] {
         const auto now = std::chrono::steady_clock::now();
-        if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::PlayScene && ++inScene > Settle)
-            seconds.push_back(std::chrono::duration<double>(now - last).count());
+        const double cpuNow = ThreadCpuSeconds();
+        if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::PlayScene && ++inScene > Settle) {
+            times.wall.push_back(std::chrono::duration<double>(now - last).count());
+            times.cpu.push_back(cpuNow - lastCpu);
+        }
         last = std::chrono::steady_clock::now();
-        return static_cast<int>(seconds.size()) < Timed;
+        lastCpu = ThreadCpuSeconds();
+        return static_cast<int>(times.wall.size()) < Timed;
     });
-    return seconds;
+    return times;
 }
 
 void BM_RestingPlaySceneFrame(benchmark::State& state) {
-    static const std::vector<double> frames = RestingFrameSeconds(Warm());
-    if (frames.empty()) {
+    static const FrameTimes frames = RestingFrames(Warm());
+    if (frames.wall.empty()) {
         state.SkipWithError("the play scene was not reached");
         return;
     }
     size_t i = 0;
-    for (auto _ : state) state.SetIterationTime(frames[i++ % frames.size()]);
-    std::vector<double> sorted = frames;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["median_us"] = sorted[sorted.size() / 2] * 1e6;
-    state.counters["frames"] = static_cast<double>(frames.size());
+    for (auto _ : state) state.SetIterationTime(frames.wall[i++ % frames.wall.size()]);
+    state.counters["median_us"] = Median(frames.wall) * 1e6;
+    state.counters["median_cpu_us"] = Median(frames.cpu) * 1e6;
+    state.counters["frames"] = static_cast<double>(frames.wall.size());
 }
 BENCHMARK(BM_RestingPlaySceneFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(600);
 

@@ -1,5 +1,6 @@
 // TerrainObjectsHelper: the catalogue of the 77 terrain-object folders, and every template and icon
-// its manifest names, loaded once per process. A venue names an object by [folder, name]; those
+// its manifest names, loaded once per process when the creator's picker needs them; a forest reads
+// only the templates it places. A venue names an object by [folder, name]; those
 // texts are only keys here: the files are found by the folder's and the name's place in the
 // manifest, so no hill file can point the loader at a path of its choosing.
 #pragma once
