@@ -298,7 +298,7 @@ void ResultsController::Refresh() {
         CompetitorMember* competitor = table.rows[i].competitor;
         if (!competitor) continue;
         auto* row = content.Find(TableItemManager::RowName(static_cast<int>(i))).Get<TableItemManager>();
-        row->FillData(table.rows[i], table.view, hill, rounding, network);
+        row->FillData(table.rows[i], table.view, hill, rounding, network, nameSizes);
         row->SetState(*competitor, false, network);
     }
     SetInfo();

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/ui_node.h"
 #include "ui/results/results_lines.h"
+#include "ui/results/table_item_manager.h"
 
 #include <string>
 
@@ -68,6 +69,7 @@ private:
     bool currentState = false;
     float currentHeight = 0;
     float bottomPanelHeight = 125;
+    NameSizes nameSizes;
     bool fieldToPlace = true;
     // Time into the slide; below zero once it has ended.
     float slideTime = -1;

@@ -11,6 +11,7 @@
 #include "ui/results/results_lines.h"
 
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -61,7 +62,12 @@ UiNode Line(UiNode row, const char* name, float y) {
     return row.Node(name).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, LineHeight).Position(0, y);
 }
 
-std::string PlaceLabel(int k) { return "Results/Pos (" + std::to_string(k) + ")"; }
+const char* PlaceLabel(int k) {
+    static constexpr const char* Labels[] = {"Results/Pos (0)", "Results/Pos (1)", "Results/Pos (2)", "Results/Pos (3)",
+                                             "Results/Pos (4)"};
+    static_assert(std::size(Labels) == TableItemManager::PlacesShown);
+    return Labels[k];
+}
 
 std::string RatingText(const CompetitorMember& cm) {
     const std::string rating = std::to_string(static_cast<int>(cm.rating));
@@ -107,7 +113,7 @@ TableItemManager* TableItemManager::Create(UiNode content, int index, float heig
 }
 
 void TableItemManager::FillData(const PrintedRow& printed, ResultManager::ResultsViewType view, int hillIndex,
-                                int rounding, bool network) {
+                                int rounding, bool network, NameSizes& nameSizes) {
     CompetitorMember& cm = *printed.competitor;
     glm::vec4 ink = ColorsLibrary::TableItem::Text::opponent;
     glm::vec4 fill = ColorsLibrary::TableItem::Background::opponent;
@@ -127,14 +133,13 @@ void TableItemManager::FillData(const PrintedRow& printed, ResultManager::Result
     Write(Part("Results/Name"), cm.name);
     // A long name keeps to its row's one line.
     Text* name = Part("Results/Name")->GetComponent<Text>();
-    if (cm.name != fittedName) {
+    if (auto fitted = nameSizes.find(cm.name); fitted != nameSizes.end()) {
+        name->fontSize = fitted->second;
+        name->wrap = false;
+    } else {
         name->fontSize = NameFont;
         name->FitOnOneLine(Columns[1].width, 26);
-        fittedName = cm.name;
-        fittedSize = name->fontSize;
-    } else {
-        name->fontSize = fittedSize;
-        name->wrap = false;
+        nameSizes.emplace(cm.name, name->fontSize);
     }
     if (view == ResultManager::ResultsViewType::STANDINGS_FINAL)
         FillStandings(printed, hillIndex);
@@ -178,7 +183,7 @@ void TableItemManager::FillData2(const CompetitorMember& cm, bool network) {
         flag->GetComponent<UiImage>()->SetTexture(FlagsLoader::GetFlag(cm.nation));
     Write(Part("ExtraInfo/Country"), FlagsLoader::GetShortcut(cm.nation));
     const bool human = cm.Is(Participant::PLAYER) || cm.Is(Participant::ENEMY);
-    for (const char* figure : {"Level", "Rating", "Rank"}) Show(Part(std::string("ExtraInfo/") + figure), human);
+    for (const char* figure : {"ExtraInfo/Level", "ExtraInfo/Rating", "ExtraInfo/Rank"}) Show(Part(figure), human);
     if (!human) Show(Part("ExtraInfo/State"), false);
     Write(Part("ExtraInfo/Level"), std::to_string(cm.level));
     Write(Part("ExtraInfo/Rating"), RatingText(cm));
@@ -191,12 +196,12 @@ void TableItemManager::SetState(CompetitorMember& cm, bool instant, bool network
     if (auto* stripe = GetComponent<ColorLerpSwitcher>()) stripe->ChangeColor(cm, instant, network);
 }
 
-GameObject* TableItemManager::Part(const std::string& path) {
+GameObject* TableItemManager::Part(std::string_view path) {
     auto known = parts.find(path);
     if (known != parts.end())
         if (GameObject* part = known->second.Get()) return part;
     GameObject* part = GetGameObject().FindChild(path);
-    if (part) parts[path] = Ref<GameObject>(part);
+    if (part) parts.insert_or_assign(std::string(path), Ref<GameObject>(part));
     return part;
 }
 

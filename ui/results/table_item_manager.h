@@ -12,9 +12,14 @@
 #include "engine/ui/ui_node.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct PrintedRow;
+
+// The font size each competitor's name took to fit on its line. A table's rows share it: the
+// refresh after every jump reorders the rows, so a row seldom keeps the name it held.
+using NameSizes = std::unordered_map<std::string, float>;
 
 class TableItemManager : public Component {
 public:
@@ -27,7 +32,7 @@ public:
 
     // The printed row in the table's view, on the current hill.
     void FillData(const PrintedRow& printed, ResultManager::ResultsViewType view, int hillIndex, int rounding,
-                  bool network);
+                  bool network, NameSizes& nameSizes);
     // The statistics line: nation, and for a human its level, rating, rank and state.
     void FillData2(const CompetitorMember& cm, bool network);
     // The state text, and the stripe towards the colour of the competitor's turn.
@@ -45,11 +50,13 @@ private:
     void FillStandings(const PrintedRow& printed, int hillIndex);
     void FillCompetition(const CompetitorMember& cm, int hillIndex, int rounding);
     // A part of the row by path; every refresh of the table fills each row's parts again.
-    GameObject* Part(const std::string& path);
+    GameObject* Part(std::string_view path);
     bool emptyModel = false;
-    std::unordered_map<std::string, Ref<GameObject>> parts;
-    // The name last fitted on its line and the font size it took: the refresh after every jump
-    // fills most rows with the names they already hold.
-    std::string fittedName;
-    float fittedSize = 0;
+    // Looked up by the path's own characters: the fills name their parts by literals, and a
+    // refresh asks for each part of every row.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_map<std::string, Ref<GameObject>, PathHash, std::equal_to<>> parts;
 };
