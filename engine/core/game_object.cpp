@@ -8,6 +8,24 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Where the depth-first walk from the roots (the active scene's, then the kept ones) meets an
+// object: its root's place, then its place among its siblings at each level down. Of two objects
+// the walk meets the one with the smaller place first, an ancestor before its descendants.
+std::vector<size_t> WalkPlace(const GameObject& object) {
+    std::vector<size_t> place;
+    const GameObject* o = &object;
+    for (; o->Parent(); o = o->Parent()) place.push_back(static_cast<size_t>(o->transform.GetSiblingIndex()));
+    World& world = World::Current();
+    const size_t keptAfter = o->GetScene() == &world.KeptScene() ? world.ActiveScene().RootObjects().size() : 0;
+    place.push_back(keptAfter + static_cast<size_t>(o->transform.GetSiblingIndex()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
+
 GameObject::GameObject(std::string name) : name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
@@ -147,19 +165,24 @@ GameObject* GameObject::Find(std::string_view nameOrPath, bool includeInactive) 
         }
         return nullptr;
     }
-    // The name index narrows the search; only when several objects of the name are reached does
-    // the walk's order decide which one is found.
+    // The name index narrows the search; when several objects of the name are reached, the one a
+    // walk from the roots would meet first is found.
     const World& world = World::Current();
-    GameObject* only = nullptr;
+    GameObject* first = nullptr;
+    std::vector<size_t> firstPlace;
     for (GameObject* o : world.Named(nameOrPath)) {
         if (!world.Reaches(*o, includeInactive)) continue;
-        if (only) {
-            for (GameObject* walked : AllObjects(includeInactive))
-                if (walked->Name() == nameOrPath) return walked;
+        if (!first) {
+            first = o;
+            continue;
         }
-        only = o;
+        if (firstPlace.empty()) firstPlace = WalkPlace(*first);
+        if (std::vector<size_t> place = WalkPlace(*o); place < firstPlace) {
+            first = o;
+            firstPlace = std::move(place);
+        }
     }
-    return only;
+    return first;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag, bool includeInactive) {

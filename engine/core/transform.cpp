@@ -30,7 +30,10 @@ uint64_t Transform::Version() const {
 void Transform::DetachFromParent() {
     if (!parent) return;
     TellWatcher(false);
-    std::erase(parent->children, this);
+    // A child stands once among its siblings; a whole subtree's destruction detaches the children
+    // from the front, so the search ends at once and the rest moves up in one block.
+    auto& siblings = parent->children;
+    if (auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
     parent = nullptr;
 }
 

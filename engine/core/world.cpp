@@ -86,8 +86,10 @@ const std::vector<GameObject*>& World::Named(std::string_view name) const {
 void World::Unname(GameObject& object, const std::string& name) {
     auto it = byName.find(name);
     if (it == byName.end()) return;
-    std::erase(it->second, &object);
-    if (it->second.empty()) byName.erase(it);
+    // Each object stands once under its name, the oldest first, as they are mostly destroyed.
+    auto& named = it->second;
+    if (auto at = std::find(named.begin(), named.end(), &object); at != named.end()) named.erase(at);
+    if (named.empty()) byName.erase(it);
 }
 
 void World::Renamed(GameObject& object, const std::string& oldName) {

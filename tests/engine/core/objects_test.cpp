@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -86,6 +87,58 @@ TEST(Hierarchy, FindsByNameTheFirstObjectAWalkFromTheRootsReaches) {
     engine.RunFrame();
     EXPECT_EQ(GameObject::Find("Later", true), nullptr);
     EXPECT_EQ(GameObject::Find("Twin", true), deep);
+}
+
+TEST(Hierarchy, OfSeveralOfOneNameFindsTheOneTheWalkMeetsFirst) {
+    // Each case puts three objects named "Twin" in places of its own; the walk from the roots,
+    // depth first, the active scene's roots before the kept ones, meets `expected` first.
+    struct Case {
+        const char* what;
+        int expected;
+        std::function<std::vector<GameObject*>()> place;
+    };
+    const Case cases[] = {
+        {"an ancestor before its descendants", 1,
+         [] {
+             GameObject* holder = GameObject::Create("Holder");
+             GameObject* outer = GameObject::Create("Twin", holder);
+             GameObject* inner = GameObject::Create("Twin", outer);
+             return std::vector<GameObject*>{GameObject::Create("Twin", inner), outer, inner};
+         }},
+        {"siblings in their order, not their creation's", 2,
+         [] {
+             GameObject* holder = GameObject::Create("Holder");
+             GameObject* a = GameObject::Create("Twin", holder);
+             GameObject* b = GameObject::Create("Twin", holder);
+             GameObject* c = GameObject::Create("Twin", holder);
+             c->transform.SetSiblingIndex(0);
+             return std::vector<GameObject*>{a, b, c};
+         }},
+        {"a deep one under an earlier root before a shallow one", 0,
+         [] {
+             GameObject* early = GameObject::Create("Early");
+             GameObject* deep = GameObject::Create("Twin", GameObject::Create("Middle", early));
+             GameObject* shallow = GameObject::Create("Twin");
+             return std::vector<GameObject*>{deep, shallow, GameObject::Create("Twin", shallow)};
+         }},
+        {"the scene's roots before the kept ones, made first", 1,
+         [] {
+             GameObject* kept = GameObject::Create("Twin");
+             DontDestroyOnLoad(kept);
+             GameObject* later = GameObject::Create("Twin");
+             return std::vector<GameObject*>{kept, later, GameObject::Create("Twin", kept)};
+         }},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        const std::vector<GameObject*> twins = c.place();
+        EXPECT_EQ(GameObject::Find("Twin"), twins[c.expected]) << c.what;
+        // The same as the first of that name in a whole walk.
+        GameObject* walked = nullptr;
+        for (GameObject* o : GameObject::AllObjects(false))
+            if (!walked && o->Name() == "Twin") walked = o;
+        EXPECT_EQ(GameObject::Find("Twin"), walked) << c.what;
+    }
 }
 
 TEST(Hierarchy, FindsByNamePathTagAndType) {
