@@ -78,9 +78,10 @@ void InstallCompetitionHooks() {
         if (CoinManager* coins = CoinManager::Find(); coins && PlayerProperties::GetCoinsQuantity() > before)
             coins->ShowCoinsArrived();
     };
+    // A table that shows a competition prints the results itself as it refreshes.
     hooks.refreshResults = [] {
-        ResultsPrinter::RefreshResults();
-        if (ResultsController* results = ResultsController::Find()) results->Refresh();
+        ResultsController* results = ResultsController::Find();
+        if (!results || !results->Refresh()) ResultsPrinter::RefreshResults();
     };
     hooks.feedScorePanel = FeedScorePanel;
     hooks.hideScorePanel = HideScorePanel;

@@ -15,7 +15,10 @@ void RefreshSources(Component& filter) {
 }  // namespace
 
 void AudioLowPassFilter::SetCutoffFrequency(float hertz) {
-    cutoffFrequency = std::clamp(hertz, 10.0f, 22000.0f);
+    // The crowd sets its cut-offs every frame, mostly to the values they hold.
+    const float cutoff = std::clamp(hertz, 10.0f, 22000.0f);
+    if (cutoff == cutoffFrequency) return;
+    cutoffFrequency = cutoff;
     RefreshSources(*this);
 }
 

@@ -283,10 +283,10 @@ void ResultsController::Update() {
 
 void ResultsController::PlaceHolder(float y) { Canvas().Find("Holder").Position(0, y); }
 
-void ResultsController::Refresh() {
+bool ResultsController::Refresh() {
     MatchModel* match = Match();
     // A match without hills has no competition to show: no hill index can be taken from it.
-    if (!match || Game()->gameType == GameMode::NONE || match->GetHillsCount() == 0) return;
+    if (!match || Game()->gameType == GameMode::NONE || match->GetHillsCount() == 0) return false;
     const int hill = match->Iterator.HillIterator;
     // The printer orders the table and hands out the places; each row shows its competitor.
     const PrintedTable& table = ResultsPrinter::RefreshResults();
@@ -314,6 +314,7 @@ void ResultsController::Refresh() {
             GetGameObject().FindChild("Holder/InfoBottom/" + std::string(ResultsCanvasManager::ObjectName)))
         coins->GetComponent<ResultsCanvasManager>()->Function(table.view);
     SetCurrentHeight();
+    return true;
 }
 
 void ResultsController::SwitchButtons(bool isOn) {

@@ -37,8 +37,9 @@ public:
     void Show(bool withAnimation) { Open(true, withAnimation); }
     void Hide(bool withAnimation) { Open(false, withAnimation); }
     bool Shown() const { return currentState; }
-    // Rows, title and next-athlete line from the current match.
-    void Refresh();
+    // Rows, title and next-athlete line from the current match, the results printed for them;
+    // false, with nothing printed, when the match has no competition to show.
+    bool Refresh();
     float TableHeight() const { return currentHeight; }
     // The row size and expanded line the switches hold, given to every row; the table re-sized.
     void ApplyRowOptions();
