@@ -7,6 +7,7 @@
 #include "engine/physics2d/physics_material2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "foundation/games/game_model.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/build/bezier_collider_2d.h"
@@ -96,10 +97,16 @@ void CreateColliderInrun::Create(bool is_hill_to_play) {
 }
 
 void CreateColliderInrun::Create3DModel() {
+    if (!InRunModelBuilder::HasModel(geometry)) return;
+    // The body and tracks only serve the eye: where no frame is drawn the flat look just gives
+    // way to them, as it does when they are there.
+    if (!Renderer::FramesDrawn()) {
+        if (auto* renderer = GetComponent<MeshRenderer>()) renderer->SetEnabled(false);
+        return;
+    }
     const InRunProperties& inrun = CC->HD().inrun;
     std::vector<MeshData> meshes =
         InRunModelBuilder::Create3DModel(geometry, inrun, GlobalVariables::GetColorOfCurrentSeason().Color());
-    if (meshes.empty()) return;
     GameObject* body = MeshGenerator::SpawnObject(meshes[0]);
     if (auto* renderer = body->GetComponent<MeshRenderer>()) renderer->shadowCastingMode = ShadowCastingMode::TWO_SIDED;
     CC->AddObjectToParent(body, PolygonType::IN_RUN);
@@ -144,6 +151,8 @@ void CreateColliderInrun::CreateBelka3D() {
 }
 
 void CreateColliderInrun::AddDecorations() {
+    // Columns, fences, side shapes and stairs are meshes and nothing else.
+    if (!Renderer::FramesDrawn()) return;
     const HillData& hill = CC->HD();
     const bool creator2D = CC->hill_model == HillModel::CREATOR_2D;
     auto add = [this](const std::optional<DecorationObject>& built) {

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/number_text.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "foundation/games/game_model.h"
 #include "foundation/settings/settings.h"
 #include "hill/build/indicator_label.h"
@@ -118,7 +119,8 @@ GameObject* DistanceMeasurement::CreatePost(float distance, glm::vec4 color, glm
     model->transform.SetLocalScale(glm::vec3(slope.indicators_size * 0.3f));
     const std::string text = LabelText(distance);
     const std::optional<float> scale = LabelScale(text);
-    const MeshData digits = IndicatorLabel::Digits(text, textColor);
+    // The digits are only ever seen.
+    const MeshData digits = Renderer::FramesDrawn() ? IndicatorLabel::Digits(text, textColor) : MeshData{};
     for (IndicatorLabel* label : post->GetComponentsInChildren<IndicatorLabel>(true)) {
         label->SetText(text, textColor, digits);
         if (scale) label->GetGameObject().transform.SetLocalScale(glm::vec3(*scale));
@@ -137,13 +139,25 @@ GameObject* DistanceMeasurement::PutLine(float distance, float halfWidth, glm::v
     const PointData a = MeasurementFunctions::GetPointData(measurementLine, distance - halfWidth, glm::vec3(0));
     const PointData b = MeasurementFunctions::GetPointData(measurementLine, distance + halfWidth, glm::vec3(0));
     if (!a.onLine || !b.onLine) return nullptr;
+    // Where no frame is drawn the strip is there, with nothing to show.
+    const MeshData mesh =
+        Renderer::FramesDrawn() ? StripMesh(a.point, b.point, color, startShortening, endShortening) : MeshData{};
 
+    GameObject* strip = GameObject::Create("LINE " + FormatFloat(distance) + "_" + nameSuffix, LinesParent.Get());
+    strip->transform.SetLocalPosition({0, OrderLift(order), 0});
+    auto* renderer = strip->AddComponent<MeshRenderer>();
+    renderer->SetMesh(UploadMesh(mesh));
+    renderer->SetMaterial(MaterialFor(mesh));
+    return strip;
+}
+
+MeshData DistanceMeasurement::StripMesh(glm::vec3 from, glm::vec3 to, glm::vec4 color, float startShortening,
+                                        float endShortening) const {
     // The strip follows the slope's own vertices, so that it lies on the drawn surface rather
     // than on the smoother measurement line under or over it.
-    std::vector<glm::vec2> points = {glm::vec2(a.point)};
-    for (glm::vec2 vertex : MeasurementFunctions::GetAllPointsBetween(a.point, b.point, slopeLine))
-        points.push_back(vertex);
-    points.emplace_back(b.point);
+    std::vector<glm::vec2> points = {glm::vec2(from)};
+    for (glm::vec2 vertex : MeasurementFunctions::GetAllPointsBetween(from, to, slopeLine)) points.push_back(vertex);
+    points.emplace_back(to);
     std::vector<glm::vec3> edge1, edge2;
     for (size_t i = 0; i < points.size(); ++i) {
         glm::vec2 p = points[i];
@@ -160,15 +174,8 @@ GameObject* DistanceMeasurement::PutLine(float distance, float halfWidth, glm::v
     }
     std::reverse(edge1.begin(), edge1.end());
     std::reverse(edge2.begin(), edge2.end());
-    const MeshData mesh = MeshGenerator::CreateObject(edge1, edge2, color, MeshGenerator::TextureType::SOLID, false,
-                                                      false, false, std::vector{MeshGenerator::MeshSides::DOWN});
-
-    GameObject* strip = GameObject::Create("LINE " + FormatFloat(distance) + "_" + nameSuffix, LinesParent.Get());
-    strip->transform.SetLocalPosition({0, OrderLift(order), 0});
-    auto* renderer = strip->AddComponent<MeshRenderer>();
-    renderer->SetMesh(UploadMesh(mesh));
-    renderer->SetMaterial(MaterialFor(mesh));
-    return strip;
+    return MeshGenerator::CreateObject(edge1, edge2, color, MeshGenerator::TextureType::SOLID, false, false, false,
+                                       std::vector{MeshGenerator::MeshSides::DOWN});
 }
 
 std::array<float, 2> DistanceMeasurement::GetLineDepthsOnPointWithOffsets(glm::vec2 point,

@@ -75,6 +75,8 @@ private:
     GameObject* CreatePost(float distance, glm::vec4 color, glm::vec4 textColor, LayerOrder order);
     const IndicatorManager::Shapes& PostShapes(glm::vec4 color);
     bool StripsShown(bool lineHasToBeShown) const;
+    // The strip's mesh between two points of the measurement line.
+    MeshData StripMesh(glm::vec3 from, glm::vec3 to, glm::vec4 color, float startShortening, float endShortening) const;
 
     std::vector<glm::vec3> slopeLine;
     SlopeProperties slope;

@@ -46,11 +46,15 @@ void AddStartCaps(std::vector<MeshData>& pieces, glm::vec3 p0, float width) {
 
 }  // namespace
 
+bool InRunModelBuilder::HasModel(const InRunGeometry& geometry) {
+    return geometry.InRun.size() >= 2 && geometry.InRunWhole.size() >= 3;
+}
+
 std::vector<MeshData> InRunModelBuilder::Create3DModel(const InRunGeometry& geometry, const InRunProperties& inrun,
                                                        glm::vec4 seasonColor) {
     std::vector<MeshData> models;
     const float width = inrun.depth;
-    if (geometry.InRun.size() < 2 || geometry.InRunWhole.size() < 3) return models;
+    if (!HasModel(geometry)) return models;
 
     if (inrun.track_look == 1) {
         MeshData modern = FancyNajazdModern(geometry.InRun, width, ToColor(inrun.track_color));

@@ -14,7 +14,10 @@
 
 class InRunModelBuilder {
 public:
-    // Body and track surface, in venue coordinates with the track centred on z = 0.
+    // Whether the geometry is long enough to give the in-run a body.
+    static bool HasModel(const InRunGeometry& geometry);
+    // Body and track surface, in venue coordinates with the track centred on z = 0; none without
+    // a model.
     static std::vector<MeshData> Create3DModel(const InRunGeometry& geometry, const InRunProperties& inrun,
                                                glm::vec4 seasonColor);
     static MeshData FancyNajazdClassic(const std::vector<glm::vec3>& inRun, float width, glm::vec4 color);

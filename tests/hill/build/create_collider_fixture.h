@@ -8,6 +8,7 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/build/create_collider.h"
 #include "hill/records/hill_complex_data.h"
+#include "tests/support/drawing_renderer.h"
 #include "tests/support/store_fixture.h"
 
 #include <string>
@@ -37,10 +38,13 @@ protected:
     CreateColliderTest() { engineOptions.frameTime = 0.02f; }
     void SetUp() override {
         EngineStoreTest::SetUp();
+        // The hill's meshes are built only where frames are drawn.
+        if (framesDrawn) engine->AddModule<DrawingRenderer>();
         SetRenderMode(Settings::RenderMode::RENDER_3D_FULL);
         GlobalVariables::SetSettings(SettingsType::MODELS_QUALITY, 5);
     }
     static void SetRenderMode(Settings::RenderMode mode) {
         GlobalVariables::SetSettings(SettingsType::RENDER_MODE, static_cast<int>(mode));
     }
+    bool framesDrawn = true;
 };

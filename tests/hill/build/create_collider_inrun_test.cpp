@@ -3,6 +3,7 @@
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/physics_material2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
+#include "engine/render/mesh_renderer.h"
 #include "hill/build/set_position.h"
 #include "tests/hill/build/create_collider_fixture.h"
 #include "tests/hill/sample_hills.h"
@@ -108,6 +109,28 @@ TEST_F(CreateColliderTest, TheGateDecorationTakesItsPlaceWhenItStarts) {
     decoration->AddComponent<SetPositionShitGate>();
     engine->RunFrame();
     EXPECT_EQ(decoration->transform.LocalPosition(), glm::vec3(0, -2.4f, 0.07f));
+}
+
+class HeadlessInRunTest : public CreateColliderTest {
+protected:
+    HeadlessInRunTest() { framesDrawn = false; }
+};
+
+TEST_F(HeadlessInRunTest, WhereNoFrameIsDrawnTheInRunTakesItsCollidersButNoMeshes) {
+    const BuiltHill headless = BuiltHill::Make(ProfiledHill(), {}, true);
+    EXPECT_EQ(headless.cc->model_3d_tr->FindChild("HILL_3D/INRUN_3D")->transform.ChildCount(), 0u);
+    EXPECT_EQ(headless.cc->InRun()->GetModel3D(), nullptr);
+
+    engine->AddModule<DrawingRenderer>();
+    const BuiltHill drawn = BuiltHill::Make(ProfiledHill(), {}, true);
+    EXPECT_GT(drawn.cc->model_3d_tr->FindChild("HILL_3D/INRUN_3D")->transform.ChildCount(), 1u);
+    for (const BuiltHill* b : {&headless, &drawn}) {
+        // The flat in-run gives way to the body either way.
+        EXPECT_FALSE(b->Find("Najazd")->GetComponent<MeshRenderer>()->Enabled());
+    }
+    EXPECT_EQ(headless.Edge("Najazd/Tor")->Points(), drawn.Edge("Najazd/Tor")->Points());
+    EXPECT_EQ(headless.Find("Najazd")->GetComponent<PolygonCollider2D>()->Points(),
+              drawn.Find("Najazd")->GetComponent<PolygonCollider2D>()->Points());
 }
 
 }  // namespace

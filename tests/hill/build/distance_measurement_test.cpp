@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "foundation/games/game_model.h"
 #include "hill/build/indicator_label.h"
+#include "tests/support/drawing_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ const std::vector<glm::vec3> Slope = {{-5, 0, 5},  {10, 0, 5},   {11.5f, -2.1f, 
 
 class DistanceMeasurementTest : public ::testing::Test {
 protected:
+    // The strips' and labels' meshes are made only where frames are drawn.
+    DistanceMeasurementTest() { engine.AddModule<DrawingRenderer>(); }
     DistanceMeasurement* Make(int renderMode, HillModel model = HillModel::FULL_3D) {
         hill = GameObject::Create("Hill");
         auto* measurement = GameObject::Create("Stok", hill)->AddComponent<DistanceMeasurement>();
@@ -201,6 +204,27 @@ TEST_F(DistanceMeasurementTest, StripsKeepClearOfTheSlopesFenceInTheFullRenderMo
     }
     slope.fences[0].enabled = 0;
     EXPECT_EQ(Make(2)->GetLineDepthsOnPointWithOffsets({12, -2}, Slope), (std::array<float, 2>{-5, 5}));
+}
+
+// Where no frame is drawn a post and its strip stand as they would, the labels saying their
+// distance, but the strip and the digits have no mesh to show.
+TEST(DistanceMeasurementHeadless, PostsAndStripsStandWithoutMeshes) {
+    Engine engine;
+    GameObject* hill = GameObject::Create("Hill");
+    auto* dm = GameObject::Create("Stok", hill)->AddComponent<DistanceMeasurement>();
+    dm->Load(Line, Slope, SlopeProperties{}, 2, HillModel::FULL_3D, hill);
+    const std::vector<GameObject*> made =
+        dm->PutIndicatorOnDistance(15, glm::vec4(1), DistanceMeasurement::IndicatorType::INDILINE, 1,
+                                   DistanceMeasurement::LayerOrder::ORDER_0, std::nullopt, 0.2f, true);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1], hill->FindChild("MeasurementObjects/Lines/LINE 15_"));
+    EXPECT_TRUE(made[1]->GetComponent<MeshRenderer>()->GetMesh()->Vertices().empty());
+    const std::vector<IndicatorLabel*> labels = made[0]->GetComponentsInChildren<IndicatorLabel>(true);
+    ASSERT_FALSE(labels.empty());
+    for (IndicatorLabel* label : labels) {
+        EXPECT_EQ(label->Text(), "15");
+        EXPECT_TRUE(label->GetGameObject().GetComponent<MeshRenderer>()->GetMesh()->Vertices().empty());
+    }
 }
 
 }  // namespace

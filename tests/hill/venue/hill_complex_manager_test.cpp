@@ -11,6 +11,7 @@
 #include "hill/store/game_meta_data.h"
 #include "terrain/maps/terrain_map_generator.h"
 #include "tests/hill/sample_hills.h"
+#include "tests/support/drawing_renderer.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/venue_scene_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -132,6 +133,7 @@ GameObject* Post(const HillProperties& hp, int distance) {
 }
 
 TEST_F(VenueBuildTest, EveryBuiltInVenueBuildsWithItsPlayedHillInThePlayPlane) {
+    engine->AddModule<DrawingRenderer>();  // the decorations are built only where frames are drawn
     SetHillsToLoadIndex(3);
     GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
