@@ -174,14 +174,16 @@ void Animator::Sample(const Playing& playing, Pose& pose) const {
     }
 }
 
-Transform* Animator::Bind(const std::string& path) {
+Transform* Animator::Bind(std::string_view path) {
     if (path.empty()) return &GetTransform();
-    GameObject* found = bindings[path].Get();
+    auto known = bindings.find(path);
+    if (known == bindings.end()) known = bindings.emplace(std::string(path), Ref<GameObject>()).first;
+    GameObject* found = known->second.Get();
     if (!found) {
         Transform* t = GetTransform().Find(path);
         if (!t) return nullptr;
         found = &t->Owner();
-        bindings[path] = found;
+        known->second = found;
     }
     return &found->transform;
 }

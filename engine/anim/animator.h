@@ -95,7 +95,9 @@ private:
         std::optional<glm::quat> rotation;
         std::optional<glm::vec3> scale;
     };
-    using Pose = std::map<std::string, PartialPose>;
+    // By bone path, viewing the clips' own track paths: a pose is made afresh at every evaluation,
+    // and the controller that holds the clips outlives it.
+    using Pose = std::map<std::string_view, PartialPose>;
     struct IKGoal {
         bool lookAt;
         std::string upper, lower, end;  // a look-at uses `upper` only
@@ -109,7 +111,7 @@ private:
     void StartTransitions(LayerRun& run, const AnimatorLayer& layer);
     void Sample(const Playing& playing, Pose& pose) const;
     void Blend(Pose& base, const Pose& over, float weight);
-    Transform* Bind(const std::string& path);
+    Transform* Bind(std::string_view path);
     void CollectEvents(const Playing& playing, float before, std::vector<std::string>& out) const;
     void SolveIK();
 
@@ -118,6 +120,6 @@ private:
     std::map<std::string, float, std::less<>> values;  // parameter values; bools and triggers as 0/1
     float speed = 1;
     bool fireEvents = true;
-    std::map<std::string, Ref<GameObject>> bindings;
+    std::map<std::string, Ref<GameObject>, std::less<>> bindings;
     std::vector<IKGoal> goals;
 };
