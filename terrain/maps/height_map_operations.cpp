@@ -181,12 +181,37 @@ std::vector<std::array<int, 2>> IntegerPointsInside(const std::vector<glm::vec2>
               x1 = clamp(TMG::TruncateToInt(static_cast<float>(box[1])) + 1);
     const int z0 = clamp(TMG::TruncateToInt(static_cast<float>(box[2]))),
               z1 = clamp(TMG::TruncateToInt(static_cast<float>(box[3])) + 1);
+    if (x1 < x0 || z1 < z0) return {};
+    // Along one row the edges cross at fixed places, and a point is inside when an odd number of
+    // them lie to its right: IsPointInPolygon's own test and sums, worked out once per row
+    // rather than once per point. Row z's crossings sit sorted in crossings[rowStart[z - z0] ..
+    // rowStart[z - z0 + 1]).
+    std::vector<float> crossings;
+    std::vector<size_t> rowStart(static_cast<size_t>(z1 - z0) + 2, 0);
+    for (int z = z0; z <= z1; ++z) {
+        const float y = static_cast<float>(z);
+        const size_t first = crossings.size();
+        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            const glm::vec2 vi = polygon[i], vj = polygon[j];
+            if ((y < vi.y) == (y < vj.y)) continue;
+            const float at = vi.x + (y - vi.y) * (vj.x - vi.x) / (vj.y - vi.y);
+            if (!std::isnan(at)) crossings.push_back(at);  // no point lies left of a crossing that is not a number
+        }
+        std::sort(crossings.begin() + static_cast<std::ptrdiff_t>(first), crossings.end());
+        rowStart[static_cast<size_t>(z - z0) + 1] = crossings.size();
+    }
     std::vector<std::array<int, 2>> points;
-    for (int x = x0; x <= x1; ++x)
-        for (int z = z0; z <= z1; ++z)
-            if (Extender::IsPointInPolygon({static_cast<float>(x), static_cast<float>(z)}, polygon, box[0], box[1],
-                                           box[2], box[3]))
-                points.push_back({x, z});
+    for (int x = x0; x <= x1; ++x) {
+        const float px = static_cast<float>(x);
+        if (px < box[0] || px > box[1]) continue;
+        for (int z = z0; z <= z1; ++z) {
+            const float y = static_cast<float>(z);
+            if (y < box[2] || y > box[3]) continue;
+            const auto begin = crossings.begin() + static_cast<std::ptrdiff_t>(rowStart[static_cast<size_t>(z - z0)]);
+            const auto end = crossings.begin() + static_cast<std::ptrdiff_t>(rowStart[static_cast<size_t>(z - z0) + 1]);
+            if ((end - std::upper_bound(begin, end, px)) % 2 == 1) points.push_back({x, z});
+        }
+    }
     return points;
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
+#include <vector>
 
 using Extender = HeightMapGeneratorExtender;
 
@@ -170,4 +173,28 @@ TEST(SlopeMapOperations, PolygonPointsAreTheWholePointsInside) {
     EXPECT_EQ(Extender::FindAllIntegerPointsInsideAPolygon(square, 8).size(), 4u);  // clamped to [0, 7]
     EXPECT_FALSE(Extender::IsPointInPolygonModified({1.49f, 0}, square, -1.5, 1.5, -1.5, 1.5));
     EXPECT_TRUE(Extender::IsPointInPolygon({1.49f, 0}, square, -1.5, 1.5, -1.5, 1.5));
+}
+
+// The whole points of a polygon, found a row at a time, are those IsPointInPolygon finds point by
+// point, in the same order, for jagged polygons whose edges pass through whole points and rows.
+TEST(SlopeMapOperations, PolygonPointsAreThoseThePointTestFinds) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> corner(-40, 40);
+    for (int polygonIndex = 0; polygonIndex < 200; ++polygonIndex) {
+        std::vector<glm::vec2> polygon;
+        const int corners = 3 + polygonIndex % 9;
+        for (int i = 0; i < corners; ++i) {
+            // Half of them on whole points, so that edges run along rows and through points.
+            const float jitter = polygonIndex % 2 == 0 ? 0 : static_cast<float>(corner(random)) / 37.0f;
+            polygon.emplace_back(static_cast<float>(corner(random)) + jitter, static_cast<float>(corner(random)));
+        }
+        const std::array<double, 4> box = Extender::IsPointInPolygonGetMinMaxes(polygon);
+        std::vector<std::array<int, 2>> expected;
+        for (int x = static_cast<int>(box[0]) - 1; x <= static_cast<int>(box[1]) + 1; ++x)
+            for (int z = static_cast<int>(box[2]) - 1; z <= static_cast<int>(box[3]) + 1; ++z)
+                if (Extender::IsPointInPolygon({static_cast<float>(x), static_cast<float>(z)}, polygon, box[0], box[1],
+                                               box[2], box[3]))
+                    expected.push_back({x, z});
+        ASSERT_EQ(Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(polygon), expected) << polygonIndex;
+    }
 }
