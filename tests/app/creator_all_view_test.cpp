@@ -5,12 +5,10 @@
 #include "app/game_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
-#include "hill/store/hill_loader_xml.h"
 #include "tests/hill/sample_hills.h"
 #include "tests/support/creator_steps.h"
 #include "tests/support/game_run_fixture.h"
@@ -58,18 +56,14 @@ protected:
     void SetUp() override {
         InstalledGameTest::SetUp();
         options.frames = 60 * 60;
-        std::unique_ptr<Store> store = Store::Open(folder);
-        Store::SetCurrent(store.get());
+        std::vector<HillComplexData> venues;
         for (auto [name, hills] : {std::pair{"ALPINE PARK", 2}, std::pair{"FJORD BOWL", 1}}) {
-            HillComplexData venue = SmallVenue(hills);
+            HillComplexData& venue = venues.emplace_back(SmallVenue(hills));
             venue.complex_name = name;
             for (int i = 0; i < hills; ++i)
                 venue.hills[i].construction.hill_name = std::string("HILL ") + char('A' + i);
-            HillLoaderXml::AddComplex(venue, DataModel::HillType::CREATOR);
         }
-        store->Save();
-        Store::SetCurrent(nullptr);
-        ResetProcessState();
+        StoreCreatorVenues(std::move(venues));
     }
 
     // Plays the steps from the home scene on; fails when they do not all run.

@@ -9,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/renderer.h"
-#include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/scenes/scenes_numeration.h"
@@ -45,17 +44,10 @@ protected:
     void SetUp() override {
         InstalledGameTest::SetUp();
         options.frames = 60 * 60 * 4;
-        folder_out = std::filesystem::current_path() / "creator-e2e";
-        std::filesystem::create_directories(folder_out);
-        options.screenshot = (folder_out / "last_frame.png").string();
-        std::unique_ptr<Store> store = Store::Open(folder);
-        Store::SetCurrent(store.get());
+        folder_out = PicturesIn("creator-e2e", "last_frame.png");
         HillComplexData venue = SmallVenue(1);
         venue.complex_name = "FJORD BOWL";
-        cid = HillLoaderXml::AddComplex(venue, DataModel::HillType::CREATOR);
-        store->Save();
-        Store::SetCurrent(nullptr);
-        ResetProcessState();
+        cid = StoreCreatorVenues({venue}).front();
     }
 
     // Plays the steps from the home scene on; fails when they do not all run.

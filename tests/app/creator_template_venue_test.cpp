@@ -135,11 +135,20 @@ GameObject* CreatorListItem(const HillPick& pick) {
         pick);
 }
 
-// What the test changed and saw of the hill.
+// The three values the test changes, as the hill has them.
+struct EditedValues {
+    int k = 0;
+    float length = 0;
+    ColorS colour;
+};
+
+EditedValues ValuesOf(const HillData& hill) {
+    return {hill.construction.k_point, hill.inrun.startLength, hill.inrun.color};
+}
+
+// What the test saw of the hill before and after its changes.
 struct Edited {
-    int kBefore = 0, k = 0;
-    float lengthBefore = 0, length = 0;
-    ColorS colourBefore, colour;
+    EditedValues before, after;
 };
 
 bool SameColour(const ColorS& a, const ColorS& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
@@ -149,9 +158,7 @@ protected:
     void SetUp() override {
         InstalledGameTest::SetUp();
         options.frames = 60 * 60 * 5;
-        out = std::filesystem::current_path() / "creator-e2e";
-        std::filesystem::create_directories(out);
-        options.screenshot = (out / "template_last_frame.png").string();
+        out = PicturesIn("creator-e2e", "template_last_frame.png");
     }
 
     void Play(std::deque<Step> steps) {
@@ -250,10 +257,7 @@ TEST_F(CreatorTemplateVenueTest, ANewVenueFromATemplateIsEditedSavedJumpedAndKep
 
     Edited edited;
     steps.push_back([&](int) {
-        const HillData* hill = HillOpened::current_hill();
-        edited.kBefore = hill->construction.k_point;
-        edited.lengthBefore = hill->inrun.startLength;
-        edited.colourBefore = hill->inrun.color;
+        edited.before = ValuesOf(*HillOpened::current_hill());
         return true;
     });
     steps.push_back(TapNamed("ScreenParams"));
@@ -282,10 +286,7 @@ TEST_F(CreatorTemplateVenueTest, ANewVenueFromATemplateIsEditedSavedJumpedAndKep
     steps.push_back(Pause(60));
     steps.push_back(ScreenPicture(out / "in_run_page.png"));
     steps.push_back([&](int) {
-        const HillData* hill = HillOpened::current_hill();
-        edited.k = hill->construction.k_point;
-        edited.length = hill->inrun.startLength;
-        edited.colour = hill->inrun.color;
+        edited.after = ValuesOf(*HillOpened::current_hill());
         return true;
     });
     steps.push_back(TapNamed("ParamsBack"));
@@ -358,9 +359,9 @@ TEST_F(CreatorTemplateVenueTest, ANewVenueFromATemplateIsEditedSavedJumpedAndKep
 
     EXPECT_EQ(singleLabel, PopulateGrid::CopySingle);
     ASSERT_TRUE(venue);
-    EXPECT_EQ(edited.k, edited.kBefore + 3);
-    EXPECT_GT(edited.length, edited.lengthBefore + 1);
-    EXPECT_FALSE(SameColour(edited.colour, edited.colourBefore));
+    EXPECT_EQ(edited.after.k, edited.before.k + 3);
+    EXPECT_GT(edited.after.length, edited.before.length + 1);
+    EXPECT_FALSE(SameColour(edited.after.colour, edited.before.colour));
     EXPECT_TRUE(listed);
     EXPECT_EQ(played, venue);
     EXPECT_GT(length, 10.0f);
@@ -388,9 +389,9 @@ TEST_F(CreatorTemplateVenueTest, ANewVenueFromATemplateIsEditedSavedJumpedAndKep
     EXPECT_EQ(venuesAfter, venuesBefore + 1);
     const HillData& hill = stored->hills[0];
     EXPECT_EQ(hill.construction.hill_name, templateName);
-    EXPECT_EQ(hill.construction.k_point, edited.k);
-    EXPECT_FLOAT_EQ(hill.inrun.startLength, edited.length);
-    EXPECT_TRUE(SameColour(hill.inrun.color, edited.colour));
+    EXPECT_EQ(hill.construction.k_point, edited.after.k);
+    EXPECT_FLOAT_EQ(hill.inrun.startLength, edited.after.length);
+    EXPECT_TRUE(SameColour(hill.inrun.color, edited.after.colour));
     EXPECT_TRUE(storedValid);
 }
 

@@ -248,9 +248,7 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         store->SetInt(GlobalVariables::SettingKey(SettingsType::DARK_MODE), look.dark ? 1 : 0);
         store->Save();
     }
-    const std::filesystem::path pictures = std::filesystem::current_path() / "results-screens";
-    std::filesystem::create_directories(pictures);
-    options.screenshot = (pictures / ("last" + look.FileSuffix())).string();
+    const std::filesystem::path pictures = PicturesIn("results-screens", "last" + look.FileSuffix());
     options.frames = 60 * 300;
 
     // The overlay is read once it has stood still for a while after the first series.

@@ -13,11 +13,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/physics3d/physics3d_world.h"
 #include "engine/render/renderer.h"
-#include "engine/store/store.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
-#include "hill/store/hill_loader_xml.h"
 #include "terrain/forest/properities_free_object.h"
 #include "tests/creator/arrange/terrain_tools_view.h"
 #include "tests/support/game_run_fixture.h"
@@ -102,17 +100,10 @@ protected:
     void SetUp() override {
         InstalledGameTest::SetUp();
         options.frames = 60 * 60 * 8;
-        pictures = std::filesystem::current_path() / "creator-terrain-e2e";
-        std::filesystem::create_directories(pictures);
-        options.screenshot = (pictures / "last_frame.png").string();
-        std::unique_ptr<Store> store = Store::Open(folder);
-        Store::SetCurrent(store.get());
+        pictures = PicturesIn("creator-terrain-e2e", "last_frame.png");
         std::optional<HillComplexData> venue = ReadBuiltInVenue(BuiltInVenue);
         ASSERT_TRUE(venue);
-        cid = HillLoaderXml::AddComplex(*venue, DataModel::HillType::CREATOR);
-        store->Save();
-        Store::SetCurrent(nullptr);
-        ResetProcessState();
+        cid = StoreCreatorVenues({*venue}).front();
     }
 
     // A tap on bare terrain drops the gizmo; its "Add" opens the picker over the catalogue, where

@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/process_state.h"
 #include "engine/store/store.h"
+#include "hill/store/hill_loader_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 class GameRunTest : public ::testing::Test {
 protected:
@@ -39,6 +41,27 @@ protected:
         store->SetInt("TUTORIAL_ON", 0);
         store->Save();
         options.frames = frames;
+    }
+
+    // The folder under the build folder that the run's pictures go to, made if missing; the run's
+    // last frame is drawn there as `lastFrame`.
+    std::filesystem::path PicturesIn(const std::string& name, const std::string& lastFrame) {
+        const std::filesystem::path pictures = std::filesystem::current_path() / name;
+        std::filesystem::create_directories(pictures);
+        options.screenshot = (pictures / lastFrame).string();
+        return pictures;
+    }
+    // Stores the venues as the player's own, made in the creator; their ids, in order.
+    std::vector<int> StoreCreatorVenues(std::vector<HillComplexData> venues) {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+        std::vector<int> ids;
+        for (HillComplexData& venue : venues)
+            ids.push_back(HillLoaderXml::AddComplex(venue, DataModel::HillType::CREATOR));
+        store->Save();
+        Store::SetCurrent(nullptr);
+        ResetProcessState();
+        return ids;
     }
 
     CommandLine options;
