@@ -54,7 +54,7 @@ void ValuesMeter::Awake() {
 }
 
 void ValuesMeter::Start() {
-    MeasureHeights();
+    MeasureHeights(GetTransform().Position());
     Update();
 }
 
@@ -63,19 +63,24 @@ glm::vec2 ValuesMeter::GetVelocityVector() const {
     return body ? body->Velocity() : glm::vec2(0.0f);
 }
 
-glm::vec2 ValuesMeter::CenterOfSki() const {
-    glm::vec3 p = GetTransform().Position();
-    return {p.x, p.y + JumpConstants::SkiCenterOffsetY};
+glm::vec2 ValuesMeter::CenterOfSki() const { return CenterOfSkiAt(GetTransform().Position()); }
+
+glm::vec2 ValuesMeter::BouncePoint() const { return BouncePointAt(GetTransform().Position()); }
+
+glm::vec2 ValuesMeter::BackOfSki() const { return AlongSki(CenterOfSki(), -JumpConstants::SkiMarkerHalfLength); }
+
+glm::vec2 ValuesMeter::FrontOfSki() const { return AlongSki(CenterOfSki(), JumpConstants::SkiMarkerHalfLength); }
+
+glm::vec2 ValuesMeter::CenterOfSkiAt(glm::vec3 position) {
+    return {position.x, position.y + JumpConstants::SkiCenterOffsetY};
 }
 
-glm::vec2 ValuesMeter::BouncePoint() const { return CenterOfSki() + glm::vec2(JumpConstants::BouncePointOffsetX, 0); }
-
-glm::vec2 ValuesMeter::BackOfSki() const {
-    return CenterOfSki() + glm::vec2(skiLine.Output() * glm::vec3(-JumpConstants::SkiMarkerHalfLength, 0, 0));
+glm::vec2 ValuesMeter::BouncePointAt(glm::vec3 position) {
+    return CenterOfSkiAt(position) + glm::vec2(JumpConstants::BouncePointOffsetX, 0);
 }
 
-glm::vec2 ValuesMeter::FrontOfSki() const {
-    return CenterOfSki() + glm::vec2(skiLine.Output() * glm::vec3(JumpConstants::SkiMarkerHalfLength, 0, 0));
+glm::vec2 ValuesMeter::AlongSki(glm::vec2 centre, float offset) const {
+    return centre + glm::vec2(skiLine.Output() * glm::vec3(offset, 0, 0));
 }
 
 float ValuesMeter::Get360Angle(glm::vec2 v) {
@@ -90,29 +95,32 @@ State ValuesMeter::CurrentState() const {
     return manager ? manager->GetCurrentState() : State::STATE_GATE;
 }
 
+// Nothing moves the body while it is measured, so its world position is worked out once.
 void ValuesMeter::PhysicsStep() {
-    CastCentreRays();
-    MeasureHeights();
+    const glm::vec3 position = GetTransform().Position();
+    CastCentreRays(position);
+    MeasureHeights(position);
     // The step's forces read the angles and the flying height of this very step.
     MeasureAngles();
-    MeasureThreshold();
+    MeasureThreshold(position);
 }
 
 void ValuesMeter::Update() {
-    MeasureSkiLine();
-    MeasureHeights();
-    MeasureHillDistances();
+    const glm::vec3 position = GetTransform().Position();
+    MeasureSkiLine(position);
+    MeasureHeights(position);
+    MeasureHillDistances(position);
     MeasureAngles();
-    MeasureThreshold();
+    MeasureThreshold(position);
 }
 
-void ValuesMeter::CastCentreRays() {
+void ValuesMeter::CastCentreRays(glm::vec3 position) {
     auto centreHit = [](const std::optional<RaycastHit2D>& hit) -> std::optional<CentreHit> {
         if (!hit || !hit->collider) return std::nullopt;
         const GameObject& object = hit->collider->GetGameObject();
         return CentreHit{hit->point, object.CompareTag("Ground"), object.CompareTag("Track&Flight")};
     };
-    glm::vec2 centre = CenterOfSki();
+    glm::vec2 centre = CenterOfSkiAt(position);
     HitCenterGround = centreHit(
         layer_mask_ground ? Physics2D::Raycast(centre, dirDown, distanceForDown, layer_mask_ground) : std::nullopt);
     // From a little above the skis: a ray that starts inside the track (the skis sink a few
@@ -123,8 +131,8 @@ void ValuesMeter::CastCentreRays() {
                                         layer_mask_track_and_flight));
 }
 
-void ValuesMeter::MeasureHeights() {
-    float y = CenterOfSki().y;
+void ValuesMeter::MeasureHeights(glm::vec3 position) {
+    float y = CenterOfSkiAt(position).y;
     if (HitCenterGround && HitCenterGround->ground) {
         distanceToGround = std::max(0.0f, y - HitCenterGround->point.y);
         distanceToGroundOrTrack = distanceToGround;
@@ -148,8 +156,10 @@ std::optional<glm::vec2> ValuesMeter::SlopeNormalBelow(glm::vec2 marker) const {
     return hit->normal;
 }
 
-void ValuesMeter::MeasureSkiLine() {
-    skiLine.Update(CurrentState(), SlopeNormalBelow(BackOfSki()), SlopeNormalBelow(FrontOfSki()), SkisAngleInputAnim,
+void ValuesMeter::MeasureSkiLine(glm::vec3 position) {
+    const glm::vec2 centre = CenterOfSkiAt(position);
+    skiLine.Update(CurrentState(), SlopeNormalBelow(AlongSki(centre, -JumpConstants::SkiMarkerHalfLength)),
+                   SlopeNormalBelow(AlongSki(centre, JumpConstants::SkiMarkerHalfLength)), SkisAngleInputAnim,
                    rounding_speed, Time::DeltaTime());
 }
 
@@ -161,23 +171,23 @@ void ValuesMeter::MeasureAngles() {
     AngleOfAttack = SkisAngle + output - VelocityAngle;
 }
 
-void ValuesMeter::MeasureHillDistances() {
+void ValuesMeter::MeasureHillDistances(glm::vec3 position) {
     auto* props = GetComponent<SkiJumperProperties>();
-    if (props && props->Hill()) distances.Measure(*props->Hill(), glm::vec2(GetTransform().Position()));
+    if (props && props->Hill()) distances.Measure(*props->Hill(), glm::vec2(position));
 }
 
-void ValuesMeter::MeasureThreshold() {
+void ValuesMeter::MeasureThreshold(glm::vec3 position) {
     auto* props = GetComponent<SkiJumperProperties>();
     const JumpHill* hill = props ? props->Hill() : nullptr;
     if (!hill) return;
-    glm::vec2 point = BouncePoint();
+    glm::vec2 point = BouncePointAt(position);
     float toEdge = glm::distance(point, hill->takeOffEdge);
     distanceToThreshold = point.x < hill->takeOffEdge.x ? -toEdge : toEdge;
     if (distanceToThreshold <= 0) {
         PlayerHeightToHillFlying = 1;
     } else {
         float span = hill->takeOffEdge.y - hill->finish.y;
-        float y = GetTransform().Position().y;
+        float y = position.y;
         PlayerHeightToHillFlying = span != 0 ? std::clamp((y - hill->finish.y) / span, 0.0f, 1.0f) : 0.0f;
         current_layer_mask =
             IsPastThresholdLandingState(CurrentState()) ? layer_mask_ground : layer_mask_track_and_flight;

@@ -112,12 +112,17 @@ private:
         bool track = false;
     };
 
-    void CastCentreRays();
-    void MeasureHeights();
-    void MeasureSkiLine();
+    static glm::vec2 CenterOfSkiAt(glm::vec3 position);
+    static glm::vec2 BouncePointAt(glm::vec3 position);
+    // The point `offset` metres along the ski line from `centre`, back where negative.
+    glm::vec2 AlongSki(glm::vec2 centre, float offset) const;
+    // Each takes the body's world position, read once per measurement.
+    void CastCentreRays(glm::vec3 position);
+    void MeasureHeights(glm::vec3 position);
+    void MeasureSkiLine(glm::vec3 position);
     void MeasureAngles();
-    void MeasureHillDistances();
-    void MeasureThreshold();
+    void MeasureHillDistances(glm::vec3 position);
+    void MeasureThreshold(glm::vec3 position);
     bool IsPastThresholdLandingState(State state) const;
     State CurrentState() const;
     std::optional<glm::vec2> SlopeNormalBelow(glm::vec2 marker) const;

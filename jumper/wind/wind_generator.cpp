@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 namespace {
@@ -43,7 +44,17 @@ void WindGenerator::SetWindProperties(float angle, float strength, LockWindState
     WindAngle = angle;
     WindAngleInitial = angle;
     windLock = lock;
-    CurrentWind = WindFunctions::DegreeToVector2(angle) * strength;
+    CurrentWind = Direction() * strength;
+}
+
+glm::vec2 WindGenerator::Direction() {
+    const auto bits = std::bit_cast<uint32_t>(WindAngle);
+    if (!directionKnown || bits != directionAngleBits) {
+        direction = WindFunctions::DegreeToVector2(WindAngle);
+        directionAngleBits = bits;
+        directionKnown = true;
+    }
+    return direction;
 }
 
 void WindGenerator::MoveWind() {
@@ -65,7 +76,7 @@ void WindGenerator::Update() {
     if (stopWind) return;
     MoveWind();
     WindAngle = std::clamp(WindAngle, 0.0f, 360.0f);
-    CurrentWind = WindFunctions::DegreeToVector2(WindAngle) * WindStrength;
+    CurrentWind = Direction() * WindStrength;
 }
 
 void WindGenerator::RandomizeWind() {

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 
 class WindGenerator {
@@ -61,6 +62,10 @@ public:
 private:
     void MoveWind();
     float Draw(float min, float max) const;
+    // The unit vector of `WindAngle`. Most winds keep their angle for the whole jump, and every
+    // hill moves all of its winds each frame, so the vector is worked out again only once the
+    // angle changes (compared bit for bit, so that -0 and +0 keep their own vectors).
+    glm::vec2 Direction();
 
     LockWindState windLock = LockWindState::NONE;
     float WindInfluence = 1;
@@ -69,4 +74,7 @@ private:
     LinearFunctionCalculator WC;
     LinearFunctionCalculator FAOC;
     UniformDraw uniformDraw;
+    bool directionKnown = false;
+    uint32_t directionAngleBits = 0;
+    glm::vec2 direction{0.0f};
 };

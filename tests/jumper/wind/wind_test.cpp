@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <deque>
 
 namespace {
@@ -135,6 +137,39 @@ TEST(Wind, DriftClampsStrengthAndAngle) {
     preset.SetWindProperties(135, 0, LockWindState::STATIC);
     preset.Update();
     EXPECT_FLOAT_EQ(preset.GetWindStrength(), 0);
+}
+
+// The vector is kept from frame to frame; whatever moves the angle, it must be the one the
+// angle gives, bit for bit (-0 and +0 have vectors of their own).
+TEST(Wind, VectorFollowsEveryChangeOfTheAngle) {
+    Draws draws;
+    WindGenerator g;
+    g.SetUniformDraw(draws.Source());
+    g.SetWindProperties(30, 1.5f, LockWindState::STATIC);
+    auto expectVectorOfAngle = [&g](const char* step) {
+        glm::vec2 expected = WindFunctions::DegreeToVector2(g.GetWindAngle()) * g.GetWindStrength();
+        EXPECT_EQ(std::bit_cast<uint64_t>(g.GetWindVectorRaw()), std::bit_cast<uint64_t>(expected)) << step;
+    };
+    g.Update();
+    expectVectorOfAngle("unchanged");
+    g.WindAngle = 210;
+    g.Update();
+    expectVectorOfAngle("angle set from outside");
+    g.WindStrength = 0.5f;
+    g.Update();
+    expectVectorOfAngle("strength set from outside");
+    draws.values = {1.0f, 300};
+    g.RandomizeWind();
+    g.Update();
+    expectVectorOfAngle("a new random wind");
+    g.SetWindProperties(0.0f, 1, LockWindState::STATIC);
+    g.WindAngle = -0.0f;
+    g.Update();
+    expectVectorOfAngle("minus zero after zero");
+    g.SetWindProperties(400, 1, LockWindState::STATIC);
+    expectVectorOfAngle("set beyond the range");
+    g.Update();
+    expectVectorOfAngle("clamped to 360");
 }
 
 TEST(Wind, RandomizeWindMovesAwayFromTheLastAngle) {
