@@ -475,12 +475,24 @@ void Physics2DWorld::AddStanding(const Collider2D& collider) {
         proxy.fixture->GetShape()->ComputeAABB(&box, proxy.fixture->GetBody()->GetTransform(), proxy.child);
         proxy.id = tree->CreateProxy(box, &proxy);
     }
+    standingCounts[standing.layer] += static_cast<int>(proxies.size());
 }
 
 void Physics2DWorld::RemoveStanding(const Collider2D& collider) {
     auto found = standingProxies.find(&collider);
     if (found == standingProxies.end()) return;
-    for (const StandingProxy& proxy : found->second.proxies) standingTrees[found->second.layer]->DestroyProxy(proxy.id);
+    const Standing& standing = found->second;
+    if (!standing.proxies.empty()) {
+        // A tree left empty is dropped whole rather than taken apart leaf by leaf: a hill's track
+        // or ground is often the only collider on its layer. A new tree takes the next proxies
+        // into the same shape as an emptied one would, so rays walk it alike.
+        int& count = standingCounts[standing.layer];
+        count -= static_cast<int>(standing.proxies.size());
+        if (count == 0)
+            standingTrees[standing.layer].reset();
+        else
+            for (const StandingProxy& proxy : standing.proxies) standingTrees[standing.layer]->DestroyProxy(proxy.id);
+    }
     standingProxies.erase(found);
 }
 
