@@ -475,12 +475,24 @@ void Physics2DWorld::AddStanding(const Collider2D& collider) {
         proxy.fixture->GetShape()->ComputeAABB(&box, proxy.fixture->GetBody()->GetTransform(), proxy.child);
         proxy.id = tree->CreateProxy(box, &proxy);
     }
+    standingCounts[standing.layer] += static_cast<int>(proxies.size());
 }
 
 void Physics2DWorld::RemoveStanding(const Collider2D& collider) {
     auto found = standingProxies.find(&collider);
     if (found == standingProxies.end()) return;
-    for (const StandingProxy& proxy : found->second.proxies) standingTrees[found->second.layer]->DestroyProxy(proxy.id);
+    const Standing& standing = found->second;
+    if (!standing.proxies.empty()) {
+        // A tree left empty is dropped whole rather than taken apart leaf by leaf: a hill's track
+        // or ground is often the only collider on its layer. A new tree takes the next proxies
+        // into the same shape as an emptied one would, so rays walk it alike.
+        int& count = standingCounts[standing.layer];
+        count -= static_cast<int>(standing.proxies.size());
+        if (count == 0)
+            standingTrees[standing.layer].reset();
+        else
+            for (const StandingProxy& proxy : standing.proxies) standingTrees[standing.layer]->DestroyProxy(proxy.id);
+    }
     standingProxies.erase(found);
 }
 
@@ -772,3 +784,16 @@ void Physics2DWorld::DeliverPair(Phase phase, bool trigger, Collider2D& a, Colli
         }
     }
 }
+
+// Box2D times the phases of every step for its b2Profile, reading the clock about twenty times a
+// step: on a short test jump a tenth of the whole cost. The game never reads that profile, so the
+// library's timer is replaced here by one that reads no clock (its figures stay zero). Box2D calls
+// these members across its own source files, so the definitions that the link takes are used
+// throughout: with a static Box2D the linker takes them from this file, which every program with a
+// physics world links, and never needs the library's b2_timer.o; with the shared one the program's
+// definitions come first in symbol lookup, as for any default-visibility symbol the library calls
+// through its PLT. The members are defined here rather than in a file of their own because
+// nothing would pull such a file out of the static engine library.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }

@@ -120,6 +120,7 @@ private:
         std::vector<StandingProxy> proxies;
     };
     std::map<const Collider2D*, Standing> standingProxies;
+    std::array<int, LayerMask::LayerCount> standingCounts{};  // proxies in each layer's tree
     mutable uint32_t bodyLayers = 0;
     mutable bool bodyLayersKnown = false;
     std::array<uint32_t, 32> collisionMatrix;

@@ -246,6 +246,28 @@ TEST(Physics2DRaycast, AStandingLineThatChangesLayerIsFoundOnItsNewLayerFromTheN
     EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1}, 50, LayerMask::Of(8)));
 }
 
+TEST(Physics2DRaycast, StandingLinesThatGoLeaveTheOthersOnTheirLayerFound) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    EdgeCollider2D* upper = Line("Upper", {-5, 2}, {1, 0}, 10, 4, 8);
+    EdgeCollider2D* lower = Line("Lower", {-5, 0}, {1, 0}, 10, 4, 8);
+    engine.RunFrame();
+    EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}, 50, LayerMask::Of(8))->collider, upper);
+
+    Destroy(&upper->GetGameObject());
+    engine.RunFrame();
+    EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}, 50, LayerMask::Of(8))->collider, lower);
+    Destroy(&lower->GetGameObject());
+    engine.RunFrame();
+    EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1}, 50, LayerMask::Of(8)));
+
+    EdgeCollider2D* next = Line("Next", {-5, 1}, {1, 0}, 10, 4, 8);
+    engine.RunFrame();
+    const auto hit = Physics2D::Raycast({0, 5}, {0, -1}, 50, LayerMask::Of(8));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, next);
+    EXPECT_NEAR(hit->point.y, 1, 1e-4);
+}
+
 TEST(Physics2DRaycast, ARayThatIsNotFiniteHitsNothing) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     Line("Ground", {-5, 0}, {1, 0}, 10, 4);
