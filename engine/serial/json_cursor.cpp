@@ -112,10 +112,10 @@ bool JsonCursor::BeginArray() {
     return true;
 }
 
-bool JsonCursor::MoreFollow(char close, bool& first) {
+bool JsonCursor::MoreFollow(char close) {
     SkipSpace();
     if (failed || firstFlags.empty() || at >= text.size()) return Fail();
-    first = firstFlags.back() == ObjectFirst || firstFlags.back() == ArrayFirst;
+    const bool first = firstFlags.back() == ObjectFirst || firstFlags.back() == ArrayFirst;
     if (text[at] == close) {
         ++at;
         firstFlags.pop_back();
@@ -131,15 +131,13 @@ bool JsonCursor::MoreFollow(char close, bool& first) {
 }
 
 bool JsonCursor::NextMember(std::string& key) {
-    bool first = false;
-    if (!MoreFollow('}', first)) return false;
+    if (!MoreFollow('}')) return false;
     // "{," and "{1,}" are refused: a member follows the comma, and a key is a string.
     return ReadString(key) && Consume(':');
 }
 
 bool JsonCursor::NextElement() {
-    bool first = false;
-    if (!MoreFollow(']', first)) return false;
+    if (!MoreFollow(']')) return false;
     SkipSpace();
     if (at < text.size() && text[at] == ']') return Fail();  // "[1,]"
     return true;

@@ -22,7 +22,7 @@ struct JsonNumber {
 
 class JsonCursor {
 public:
-    enum class Kind { OBJECT, ARRAY, STRING, NUMBER, BOOLEAN, NONE, BAD };
+    enum class Kind { OBJECT, ARRAY, STRING, NUMBER, BOOLEAN, NONE /* null */, BAD };
 
     explicit JsonCursor(std::string_view text);
 
@@ -57,11 +57,12 @@ private:
     bool ReadEscape(std::string& out);
     bool ReadUtf8(std::string& out);
     // After a member or element: ',' (then the next one must follow) or the closing bracket.
-    bool MoreFollow(char close, bool& first);
+    bool MoreFollow(char close);
 
     std::string_view text;
     size_t at = 0;
     bool failed = false;
-    // Whether the array or object being read has had its first element yet.
+    // The arrays and objects being read, innermost last, each marked until its first member or
+    // element is read.
     std::string firstFlags;
 };
