@@ -4,7 +4,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/serial/json_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,21 +23,105 @@ auto Sample(const std::vector<Key>& keys, float time, Mix mix) -> std::optional<
     return mix(prev->value, next->value, f);
 }
 
-bool ReadKeys(const nlohmann::json& list, std::vector<VectorKey>* vectors, std::vector<RotationKey>* rotations) {
-    if (!list.is_array()) return false;
+using Kind = JsonCursor::Kind;
+
+// [t, x, y, z] rows in time order.
+bool ReadKeys(JsonCursor& in, std::vector<VectorKey>& keys) {
+    keys.clear();
+    if (in.Peek() != Kind::ARRAY || !in.BeginArray()) return false;
     float last = -INFINITY;
-    for (const auto& key : list) {
-        if (!key.is_array() || key.size() != 4) return false;
-        for (const auto& n : key)
-            if (!n.is_number()) return false;
-        float t = key[0].get<float>();
-        if (!std::isfinite(t) || t < last) return false;
-        last = t;
-        glm::vec3 v(key[1].get<float>(), key[2].get<float>(), key[3].get<float>());
-        if (vectors) vectors->push_back({t, v});
-        if (rotations) rotations->push_back({t, Transform::EulerToQuat(v)});
+    float row[4];
+    while (in.NextElement()) {
+        if (in.Peek() != Kind::ARRAY || !in.ReadFloats(row, 4)) return false;
+        if (!std::isfinite(row[0]) || row[0] < last) return false;
+        last = row[0];
+        keys.push_back({row[0], glm::vec3(row[1], row[2], row[3])});
     }
-    return true;
+    return !in.Failed();
+}
+
+// A number, or nothing for a value of another kind.
+std::optional<float> ReadFloat(JsonCursor& in, bool& ok) {
+    JsonNumber number;
+    if (in.Peek() != Kind::NUMBER) {
+        ok = in.Skip();
+        return std::nullopt;
+    }
+    ok = in.ReadNumber(number);
+    return number.AsFloat();
+}
+
+// A track as read: its path may come after its keys, and tracks of one path add up.
+struct ReadTrack {
+    std::string path;
+    std::vector<VectorKey> position, rotation, scale;
+};
+
+std::optional<ReadTrack> ReadTrackAt(JsonCursor& in) {
+    if (in.Peek() != Kind::OBJECT || !in.BeginObject()) return std::nullopt;
+    ReadTrack track;
+    std::string key;
+    while (in.NextMember(key)) {
+        bool ok = true;
+        if (key == "path") {
+            track.path.clear();
+            ok = in.Peek() == Kind::STRING ? in.ReadString(track.path) : in.Skip();
+        } else if (key == "position") {
+            ok = ReadKeys(in, track.position);
+        } else if (key == "rotation") {
+            ok = ReadKeys(in, track.rotation);
+        } else if (key == "scale") {
+            ok = ReadKeys(in, track.scale);
+        } else {
+            ok = in.Skip();
+        }
+        if (!ok) return std::nullopt;
+    }
+    if (in.Failed()) return std::nullopt;
+    return track;
+}
+
+bool ReadTracks(JsonCursor& in, std::vector<ReadTrack>& tracks) {
+    tracks.clear();
+    if (in.Peek() != Kind::ARRAY || !in.BeginArray()) return false;
+    while (in.NextElement()) {
+        std::optional<ReadTrack> track = ReadTrackAt(in);
+        if (!track) return false;
+        tracks.push_back(std::move(*track));
+    }
+    return !in.Failed();
+}
+
+bool ReadEvents(JsonCursor& in, std::vector<AnimationEvent>& events) {
+    events.clear();
+    if (in.Peek() != Kind::ARRAY || !in.BeginArray()) return false;
+    std::string key;
+    while (in.NextElement()) {
+        if (in.Peek() != Kind::OBJECT || !in.BeginObject()) return false;
+        std::optional<float> time;
+        std::optional<std::string> operation;
+        while (in.NextMember(key)) {
+            bool ok = true;
+            if (key == "time") {
+                time = ReadFloat(in, ok);
+            } else if (key == "operation") {
+                operation.reset();
+                std::string text;
+                if (in.Peek() == Kind::STRING) {
+                    ok = in.ReadString(text);
+                    operation = std::move(text);
+                } else {
+                    ok = in.Skip();
+                }
+            } else {
+                ok = in.Skip();
+            }
+            if (!ok) return false;
+        }
+        if (in.Failed() || !time || !operation) return false;
+        events.push_back({*time, std::move(*operation)});
+    }
+    return !in.Failed();
 }
 
 }  // namespace
@@ -71,34 +155,42 @@ void AnimationClip::AddEvent(float time, std::string operation) {
 }
 
 std::optional<AnimationClip> AnimationClip::Parse(std::string_view text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    auto length = doc.find("length");
-    if (length == doc.end() || !length->is_number() || !(length->get<float>() > 0)) return std::nullopt;
-    auto name = doc.find("name");
-    auto loop = doc.find("loop");
-    AnimationClip clip(name != doc.end() && name->is_string() ? name->get<std::string>() : std::string(),
-                       length->get<float>(), loop != doc.end() && loop->is_boolean() && loop->get<bool>());
-    if (auto tracks = doc.find("tracks"); tracks != doc.end()) {
-        if (!tracks->is_array()) return std::nullopt;
-        for (const auto& t : *tracks) {
-            if (!t.is_object()) return std::nullopt;
-            auto path = t.find("path");
-            TransformTrack& track = clip.Track(path != t.end() && path->is_string() ? path->get<std::string>() : "");
-            if (t.contains("position") && !ReadKeys(t["position"], &track.position, nullptr)) return std::nullopt;
-            if (t.contains("rotation") && !ReadKeys(t["rotation"], nullptr, &track.rotation)) return std::nullopt;
-            if (t.contains("scale") && !ReadKeys(t["scale"], &track.scale, nullptr)) return std::nullopt;
+    JsonCursor in(text);
+    if (in.Peek() != Kind::OBJECT || !in.BeginObject()) return std::nullopt;
+    std::string name, key;
+    std::optional<float> length;
+    bool loop = false;
+    std::vector<ReadTrack> tracks;
+    std::vector<AnimationEvent> events;
+    while (in.NextMember(key)) {
+        bool ok = true;
+        if (key == "name") {
+            name.clear();
+            ok = in.Peek() == Kind::STRING ? in.ReadString(name) : in.Skip();
+        } else if (key == "length") {
+            length = ReadFloat(in, ok);
+        } else if (key == "loop") {
+            loop = false;
+            ok = in.Peek() == Kind::BOOLEAN ? in.ReadBool(loop) : in.Skip();
+        } else if (key == "tracks") {
+            ok = ReadTracks(in, tracks);
+        } else if (key == "events") {
+            ok = ReadEvents(in, events);
+        } else {
+            ok = in.Skip();
         }
+        if (!ok) return std::nullopt;
     }
-    if (auto events = doc.find("events"); events != doc.end()) {
-        if (!events->is_array()) return std::nullopt;
-        for (const auto& e : *events) {
-            if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("operation") ||
-                !e["operation"].is_string())
-                return std::nullopt;
-            clip.AddEvent(e["time"].get<float>(), e["operation"].get<std::string>());
-        }
+    if (!in.AtEnd() || !length || !(*length > 0)) return std::nullopt;
+    AnimationClip clip(std::move(name), *length, loop);
+    for (const ReadTrack& read : tracks) {
+        TransformTrack& track = clip.Track(read.path);
+        track.position.insert(track.position.end(), read.position.begin(), read.position.end());
+        for (const VectorKey& rotationKey : read.rotation)
+            track.rotation.push_back({rotationKey.time, Transform::EulerToQuat(rotationKey.value)});
+        track.scale.insert(track.scale.end(), read.scale.begin(), read.scale.end());
     }
+    for (AnimationEvent& event : events) clip.AddEvent(event.time, std::move(event.operation));
     return clip;
 }
 

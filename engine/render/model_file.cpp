@@ -6,13 +6,13 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/serial/json_cursor.h"
 
 #include <mutex>
 
 namespace {
 
-using nlohmann::json;
+using Kind = JsonCursor::Kind;
 
 // Parsed models by resource root and path: the jumper's model is instantiated on every rebuild
 // of a venue, and reading its JSON cost more than making its objects.
@@ -25,44 +25,65 @@ ModelData WithOwnMeshes(const ModelData& model) {
     return copy;
 }
 
-std::optional<glm::vec3> Vec3(const json& value) {
-    if (!value.is_array() || value.size() != 3) return std::nullopt;
-    for (const json& v : value)
-        if (!v.is_number()) return std::nullopt;
-    return glm::vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
+// An array of exactly as many numbers as the vector has components.
+template <typename Vector>
+bool ReadVector(JsonCursor& in, Vector& out) {
+    return in.Peek() == Kind::ARRAY && in.ReadFloats(&out[0], Vector::length());
 }
 
-std::optional<glm::vec3> Vec3Or(const json& node, const char* key, glm::vec3 fallback) {
-    auto it = node.find(key);
-    return it == node.end() ? std::optional(fallback) : Vec3(*it);
+template <typename Vector>
+bool ReadVectors(JsonCursor& in, std::vector<Vector>& out) {
+    out.clear();
+    if (in.Peek() != Kind::ARRAY || !in.BeginArray()) return false;
+    Vector value;
+    while (in.NextElement()) {
+        if (!ReadVector(in, value)) return false;
+        out.push_back(value);
+    }
+    return !in.Failed();
 }
 
-std::shared_ptr<Mesh> ReadMesh(const json& m) {
-    if (!m.is_object() || !m.contains("vertices") || !m.contains("triangles")) return nullptr;
-    const json& vs = m["vertices"];
-    const json& ts = m["triangles"];
-    if (!vs.is_array() || !ts.is_array() || ts.size() % 3 != 0) return nullptr;
+bool ReadIntegers(JsonCursor& in, std::vector<int64_t>& out) {
+    out.clear();
+    if (in.Peek() != Kind::ARRAY || !in.BeginArray()) return false;
+    JsonNumber number;
+    while (in.NextElement()) {
+        if (in.Peek() != Kind::NUMBER || !in.ReadNumber(number) || number.kind != JsonNumber::Kind::INTEGER)
+            return false;
+        out.push_back(number.integer);
+    }
+    return !in.Failed();
+}
+
+// A mesh's members may come in any order, so the indices and colours are checked against the
+// vertices once the whole mesh is read.
+std::shared_ptr<Mesh> ReadMesh(JsonCursor& in) {
+    if (in.Peek() != Kind::OBJECT || !in.BeginObject()) return nullptr;
     std::vector<glm::vec3> vertices;
-    for (const json& v : vs) {
-        std::optional<glm::vec3> p = Vec3(v);
-        if (!p) return nullptr;
-        vertices.push_back(*p);
-    }
-    std::vector<int> triangles;
-    for (const json& t : ts) {
-        if (!t.is_number_integer() || t.get<int64_t>() < 0 || t.get<int64_t>() >= static_cast<int64_t>(vertices.size()))
-            return nullptr;
-        triangles.push_back(t.get<int>());
-    }
+    std::vector<int64_t> indices;
     std::vector<glm::vec4> colors;
-    if (auto cs = m.find("colors"); cs != m.end()) {
-        if (!cs->is_array() || cs->size() != vertices.size()) return nullptr;
-        for (const json& c : *cs) {
-            if (!c.is_array() || c.size() != 4) return nullptr;
-            for (const json& channel : c)
-                if (!channel.is_number()) return nullptr;
-            colors.emplace_back(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>());
+    bool hasVertices = false, hasTriangles = false, hasColors = false;
+    std::string key;
+    while (in.NextMember(key)) {
+        bool read = true;
+        if (key == "vertices") {
+            read = hasVertices = ReadVectors(in, vertices);
+        } else if (key == "triangles") {
+            read = hasTriangles = ReadIntegers(in, indices);
+        } else if (key == "colors") {
+            read = hasColors = ReadVectors(in, colors);
+        } else {
+            read = in.Skip();
         }
+        if (!read) return nullptr;
+    }
+    if (in.Failed() || !hasVertices || !hasTriangles || indices.size() % 3 != 0) return nullptr;
+    if (hasColors && colors.size() != vertices.size()) return nullptr;
+    std::vector<int> triangles;
+    triangles.reserve(indices.size());
+    for (int64_t index : indices) {
+        if (index < 0 || index >= static_cast<int64_t>(vertices.size())) return nullptr;
+        triangles.push_back(static_cast<int>(index));
     }
     auto mesh = Mesh::Create();
     mesh->SetVertices(std::move(vertices));
@@ -72,51 +93,100 @@ std::shared_ptr<Mesh> ReadMesh(const json& m) {
     return mesh;
 }
 
-std::optional<ModelNode> ReadNode(const json& n, size_t index, const ModelData& model) {
-    if (!n.is_object() || !n.contains("name") || !n["name"].is_string()) return std::nullopt;
+bool ReadMeshes(JsonCursor& in, ModelData& model) {
+    model.meshes.clear();
+    if (in.Peek() != Kind::OBJECT || !in.BeginObject()) return false;
+    std::string name;
+    while (in.NextMember(name)) {
+        std::shared_ptr<Mesh> mesh = ReadMesh(in);
+        if (!mesh) return false;
+        model.meshes.insert_or_assign(name, std::move(mesh));
+    }
+    return !in.Failed();
+}
+
+// A node as read; whether it names a mesh is checked once all the meshes are known.
+struct ReadNode {
     ModelNode node;
-    node.name = n["name"].get<std::string>();
-    if (auto parent = n.find("parent"); parent != n.end()) {
-        if (!parent->is_number_integer()) return std::nullopt;
-        int64_t p = parent->get<int64_t>();
-        if (p < -1 || p >= static_cast<int64_t>(index)) return std::nullopt;
-        node.parent = static_cast<int>(p);
+    bool namesMesh = false;
+};
+
+std::optional<ReadNode> ReadNodeAt(JsonCursor& in, size_t index) {
+    if (in.Peek() != Kind::OBJECT || !in.BeginObject()) return std::nullopt;
+    ReadNode read;
+    ModelNode& node = read.node;
+    bool named = false;
+    std::string key;
+    JsonNumber parent;
+    while (in.NextMember(key)) {
+        bool ok = true;
+        if (key == "name") {
+            ok = named = in.Peek() == Kind::STRING && in.ReadString(node.name);
+        } else if (key == "parent") {
+            ok = in.Peek() == Kind::NUMBER && in.ReadNumber(parent) && parent.kind == JsonNumber::Kind::INTEGER &&
+                 parent.integer >= -1 && parent.integer < static_cast<int64_t>(index);
+            node.parent = static_cast<int>(parent.integer);
+        } else if (key == "position") {
+            ok = ReadVector(in, node.position);
+        } else if (key == "rotation") {
+            ok = ReadVector(in, node.rotation);
+        } else if (key == "scale") {
+            ok = ReadVector(in, node.scale);
+        } else if (key == "mesh") {
+            ok = read.namesMesh = in.Peek() == Kind::STRING && in.ReadString(node.mesh);
+        } else {
+            ok = in.Skip();
+        }
+        if (!ok) return std::nullopt;
     }
-    std::optional<glm::vec3> position = Vec3Or(n, "position", glm::vec3(0.0f));
-    std::optional<glm::vec3> rotation = Vec3Or(n, "rotation", glm::vec3(0.0f));
-    std::optional<glm::vec3> scale = Vec3Or(n, "scale", glm::vec3(1.0f));
-    if (!position || !rotation || !scale) return std::nullopt;
-    node.position = *position;
-    node.rotation = *rotation;
-    node.scale = *scale;
-    if (auto mesh = n.find("mesh"); mesh != n.end()) {
-        if (!mesh->is_string() || !model.meshes.contains(mesh->get<std::string>())) return std::nullopt;
-        node.mesh = mesh->get<std::string>();
+    if (in.Failed() || !named) return std::nullopt;
+    return read;
+}
+
+bool ReadNodes(JsonCursor& in, std::vector<ReadNode>& nodes) {
+    nodes.clear();
+    if (in.Peek() != Kind::ARRAY || !in.BeginArray()) return false;
+    while (in.NextElement()) {
+        std::optional<ReadNode> node = ReadNodeAt(in, nodes.size());
+        if (!node) return false;
+        nodes.push_back(std::move(*node));
     }
-    return node;
+    return !in.Failed();
 }
 
 }  // namespace
 
 std::optional<ModelData> ModelFile::Parse(std::string_view text) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("nodes") || !doc["nodes"].is_array())
-        return std::nullopt;
+    JsonCursor in(text);
+    if (in.Peek() != Kind::OBJECT || !in.BeginObject()) return std::nullopt;
     ModelData model;
-    if (auto name = doc.find("name"); name != doc.end() && name->is_string()) model.name = name->get<std::string>();
-    if (auto meshes = doc.find("meshes"); meshes != doc.end()) {
-        if (!meshes->is_object()) return std::nullopt;
-        for (const auto& [name, m] : meshes->items()) {
-            std::shared_ptr<Mesh> mesh = ReadMesh(m);
-            if (!mesh) return std::nullopt;
-            model.meshes.emplace(name, std::move(mesh));
+    std::vector<ReadNode> nodes;
+    bool hasNodes = false;
+    std::string key;
+    while (in.NextMember(key)) {
+        bool ok = true;
+        if (key == "name") {
+            // A name that is not a string leaves the model unnamed.
+            if (in.Peek() == Kind::STRING) {
+                ok = in.ReadString(model.name);
+            } else {
+                model.name.clear();
+                ok = in.Skip();
+            }
+        } else if (key == "meshes") {
+            ok = ReadMeshes(in, model);
+        } else if (key == "nodes") {
+            ok = hasNodes = ReadNodes(in, nodes);
+        } else {
+            ok = in.Skip();
         }
+        if (!ok) return std::nullopt;
     }
-    const json& nodes = doc["nodes"];
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        std::optional<ModelNode> node = ReadNode(nodes[i], i, model);
-        if (!node) return std::nullopt;
-        model.nodes.push_back(std::move(*node));
+    if (!in.AtEnd() || !hasNodes) return std::nullopt;
+    model.nodes.reserve(nodes.size());
+    for (ReadNode& read : nodes) {
+        if (read.namesMesh && !model.meshes.contains(read.node.mesh)) return std::nullopt;
+        model.nodes.push_back(std::move(read.node));
     }
     return model;
 }
