@@ -28,18 +28,15 @@ const std::array<uint8_t, 512>& Permutation() {
 
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
-// The dot product of one of eight unit-length-ish gradients with (x, y).
-float Gradient(uint8_t hash, float x, float y) {
-    switch (hash & 7) {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x;
-    case 5: return -x;
-    case 6: return y;
-    default: return -y;
+// The dot product of one of eight unit-length-ish gradients with (x, y): x + y, -x + y, x - y,
+// -x - y, x, -x, y, -y for hash & 7 = 0 .. 7. Chosen by selects rather than a jump, which the
+// noise's random hashes would mispredict; x - y is x + (-y), so each sum is the same number.
+inline float Gradient(uint8_t hash, float x, float y) {
+    if (hash & 4) {
+        const float v = hash & 2 ? y : x;
+        return hash & 1 ? -v : v;
     }
+    return (hash & 1 ? -x : x) + (hash & 2 ? -y : y);
 }
 
 }  // namespace
@@ -68,9 +65,11 @@ FloatMap Noise::GeneratePerlinNoiseMap(int width, int height, float scale, int o
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             float amplitude = 1.0f, frequency = 1.0f, total = 0.0f;
+            const float baseX = static_cast<float>(x + offsetX) / static_cast<float>(width) * scale;
+            const float baseY = static_cast<float>(y + offsetY) / static_cast<float>(height) * scale;
             for (int k = 0; k < octaves; ++k) {
-                const float sx = (static_cast<float>(x + offsetX) / static_cast<float>(width) * scale) * frequency;
-                const float sy = (static_cast<float>(y + offsetY) / static_cast<float>(height) * scale) * frequency;
+                const float sx = baseX * frequency;
+                const float sy = baseY * frequency;
                 total += amplitude * (2.0f * Perlin(sx, sy) - 1.0f);
                 amplitude *= persistence;
                 frequency *= lacunarity;
