@@ -90,24 +90,33 @@ FloatMap Extender::MirrorMap(const FloatMap& map) {
 FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, bool ignore_zeros, const FloatMap* mask) {
     FloatMap result = mask ? CombineMaps({*mask, map}, CombinationType::FIRST_NON_ZERO_OVERRIDES_SECOND) : map;
     const int xLength = map.XLength(), zLength = map.ZLength();
+    // A row's cells are summed side by side: for each cell the window's values are added in the
+    // same order as one cell at a time (window row by row, each row along z), so each sum rounds
+    // the same way, but the row's sums no longer wait on one another. The centre counts twice:
+    // once as the start and once in the window.
+    std::vector<float> sums(static_cast<size_t>(zLength));
+    std::vector<int> counts(static_cast<size_t>(zLength));
     for (int i = 0; i < xLength; ++i) {
+        for (int j = 0; j < zLength; ++j) {
+            sums[static_cast<size_t>(j)] = map(i, j);
+            counts[static_cast<size_t>(j)] = 1;
+        }
+        for (int k = std::max(i - r, 0); k <= std::min(i + r, xLength - 1); ++k) {
+            for (int dl = -r; dl <= r; ++dl) {
+                // The cells whose window column j + dl lies on the map.
+                const int jFrom = std::max(-dl, 0), jTo = std::min(zLength - 1, zLength - 1 - dl);
+                for (int j = jFrom; j <= jTo; ++j) {
+                    const float v = map(k, j + dl);
+                    if (ignore_zeros && v == 0.0f) continue;
+                    sums[static_cast<size_t>(j)] += v;
+                    ++counts[static_cast<size_t>(j)];
+                }
+            }
+        }
         for (int j = 0; j < zLength; ++j) {
             if (ignore_zeros && map(i, j) == 0.0f) continue;
             if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) continue;
-            // The centre counts twice: once as the start and once in the window. The window is
-            // cut to the map, and summed in the same order, so each sum rounds the same way.
-            float sum = map(i, j);
-            int count = 1;
-            const int lFrom = std::max(j - r, 0), lTo = std::min(j + r, zLength - 1);
-            for (int k = std::max(i - r, 0); k <= std::min(i + r, xLength - 1); ++k) {
-                for (int l = lFrom; l <= lTo; ++l) {
-                    const float v = map(k, l);
-                    if (ignore_zeros && v == 0.0f) continue;
-                    sum += v;
-                    ++count;
-                }
-            }
-            result(i, j) = sum / static_cast<float>(count);
+            result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(counts[static_cast<size_t>(j)]);
         }
     }
     return result;
