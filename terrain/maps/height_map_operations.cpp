@@ -106,10 +106,13 @@ FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, boo
                 // The cells whose window column j + dl lies on the map.
                 const int jFrom = std::max(-dl, 0), jTo = std::min(zLength - 1, zLength - 1 - dl);
                 for (int j = jFrom; j <= jTo; ++j) {
+                    // A skipped zero adds +0, which leaves a sum as it is: a sum that starts from a
+                    // non-zero centre is never -0. No branch, so the loop does not stall on the
+                    // map's pattern of zeros.
                     const float v = map(k, j + dl);
-                    if (ignore_zeros && v == 0.0f) continue;
-                    sums[static_cast<size_t>(j)] += v;
-                    ++counts[static_cast<size_t>(j)];
+                    const bool skipped = ignore_zeros && v == 0.0f;
+                    sums[static_cast<size_t>(j)] += skipped ? 0.0f : v;
+                    counts[static_cast<size_t>(j)] += skipped ? 0 : 1;
                 }
             }
         }

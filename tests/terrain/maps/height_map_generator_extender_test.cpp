@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -159,6 +161,15 @@ TEST(SlopeMapOperations, CombineFilterAndApproximate) {
 
 namespace {
 
+// The same bits in every cell: a -0 for a +0 or another NaN would show.
+bool SameBits(const FloatMap& a, const FloatMap& b) {
+    if (a.XLength() != b.XLength() || a.ZLength() != b.ZLength()) return false;
+    for (int x = 0; x < a.XLength(); ++x)
+        for (int z = 0; z < a.ZLength(); ++z)
+            if (std::bit_cast<uint32_t>(a(x, z)) != std::bit_cast<uint32_t>(b(x, z))) return false;
+    return true;
+}
+
 // The average over each cell's window, the window's cells tested one by one: the filter the
 // smoothing must match bit for bit.
 FloatMap SmoothedCellByCell(const FloatMap& map, int r, bool ignoreZeros, const FloatMap* mask) {
@@ -228,7 +239,7 @@ TEST(SlopeMapOperations, ZeroCellsAreFilledAsByTheStepByStepWalk) {
                     Extender::Approximation(filled, mapSize, x, z);
                     ApproximatedStepByStep(expected, mapSize, x, z);
                 }
-            ASSERT_EQ(filled, expected) << side << " " << mapSize;
+            ASSERT_TRUE(SameBits(filled, expected)) << side << " " << mapSize;
         }
     }
 }
@@ -241,14 +252,17 @@ TEST(SlopeMapOperations, SmoothingIsTheCellByCellAverageBitForBit) {
         FloatMap map = FloatMap::Square(side), mask = FloatMap::Square(side);
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z) {
-                if (random() % 3 != 0) map(x, z) = height(random);
+                if (random() % 3 != 0)
+                    map(x, z) = height(random);
+                else if (random() % 4 == 0)
+                    map(x, z) = -0.0f;
                 if (random() % 4 == 0) mask(x, z) = height(random);
             }
         for (const int r : {1, 3})
             for (const bool ignoreZeros : {false, true})
                 for (const FloatMap* m : std::array<const FloatMap*, 2>{nullptr, &mask})
-                    ASSERT_EQ(Extender::ApplySmoothAverageFilterToMap(map, r, ignoreZeros, m),
-                              SmoothedCellByCell(map, r, ignoreZeros, m))
+                    ASSERT_TRUE(SameBits(Extender::ApplySmoothAverageFilterToMap(map, r, ignoreZeros, m),
+                                         SmoothedCellByCell(map, r, ignoreZeros, m)))
                         << side << " " << r << " " << ignoreZeros << " " << (m != nullptr);
     }
 }
