@@ -79,8 +79,10 @@ GameObject* ForestGenerator::Generate(const FloatMap& heightMap, const std::vect
         const float jz = rng->Range(-100.0f, 100.0f);
         const float x = static_cast<float>(TMG::GetWorldPoint(u, map_unit) + offX) + jitter * jx;
         const float z = static_cast<float>(TMG::GetWorldPoint(v, map_unit) + offZ) + jitter * jz;
+        // Too steep: known before the ground's exact height is looked up.
+        if (!(slope < slopeThreshold)) continue;
         const glm::vec3 p = TMG::ConvertWorldPointToExactWorldMapPoint(x, z, mapSize);
-        if (!(p.y > waterLevel + 5.0f) || !(slope < slopeThreshold)) continue;
+        if (!(p.y > waterLevel + 5.0f)) continue;
 
         const float yaw = rng->Range(-180.0f, 180.0f);
         const int k = std::clamp(rng->Range(0, static_cast<int>(treePrefabs.size())), 0,

@@ -113,7 +113,7 @@ FloatMap Extender::SlopesBoundsToMap(int mapWidth, const SlopeSides& hill) {
         const float length = HorizontalDistance(l0, l1);
         const auto heightAt = [&](float along) { return length > 0.0f ? l0.y + (l1.y - l0.y) * along / length : l0.y; };
         bool wrote = false;
-        for (const auto& [px, pz] : FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(quad)) {
+        for (const auto& [px, pz] : FindAllGridPointsInsideAPolygon(quad, n)) {
             const int mx = TMG::GetMapIndexWithCheck(offset.x + static_cast<float>(px), n);
             const int mz = TMG::GetMapIndexWithCheck(offset.z + static_cast<float>(pz), n);
             if (mx == INT_MIN || mz == INT_MIN) continue;

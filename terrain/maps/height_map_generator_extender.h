@@ -113,4 +113,9 @@ public:
                                                                               int mapSize);
     static std::vector<std::array<int, 2>> FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(
         const std::vector<glm::vec2>& polygon);
+    // Those of FindAllIntegerPointsInsideAPolygonALLWITHMINUSES, in metres around the map's
+    // centre, that lie on the map's grid: the points where GetMapIndexWithCheck finds a cell of a
+    // map of side mapSize, in the same order.
+    static std::vector<std::array<int, 2>> FindAllGridPointsInsideAPolygon(const std::vector<glm::vec2>& polygon,
+                                                                           int mapSize);
 };

@@ -89,21 +89,37 @@ FloatMap Extender::MirrorMap(const FloatMap& map) {
 
 FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, bool ignore_zeros, const FloatMap* mask) {
     FloatMap result = mask ? CombineMaps({*mask, map}, CombinationType::FIRST_NON_ZERO_OVERRIDES_SECOND) : map;
-    for (int i = 0; i < map.XLength(); ++i) {
-        for (int j = 0; j < map.ZLength(); ++j) {
-            if (ignore_zeros && map(i, j) == 0.0f) continue;
-            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) continue;
-            // The centre counts twice: once as the start and once in the window.
-            float sum = map(i, j);
-            int count = 1;
-            for (int k = i - r; k <= i + r; ++k) {
-                for (int l = j - r; l <= j + r; ++l) {
-                    if (!map.Contains(k, l) || (ignore_zeros && map(k, l) == 0.0f)) continue;
-                    sum += map(k, l);
-                    ++count;
+    const int xLength = map.XLength(), zLength = map.ZLength();
+    // A row's cells are summed side by side: for each cell the window's values are added in the
+    // same order as one cell at a time (window row by row, each row along z), so each sum rounds
+    // the same way, but the row's sums no longer wait on one another. The centre counts twice:
+    // once as the start and once in the window.
+    std::vector<float> sums(static_cast<size_t>(zLength));
+    std::vector<int> counts(static_cast<size_t>(zLength));
+    for (int i = 0; i < xLength; ++i) {
+        for (int j = 0; j < zLength; ++j) {
+            sums[static_cast<size_t>(j)] = map(i, j);
+            counts[static_cast<size_t>(j)] = 1;
+        }
+        for (int k = std::max(i - r, 0); k <= std::min(i + r, xLength - 1); ++k) {
+            for (int dl = -r; dl <= r; ++dl) {
+                // The cells whose window column j + dl lies on the map.
+                const int jFrom = std::max(-dl, 0), jTo = std::min(zLength - 1, zLength - 1 - dl);
+                for (int j = jFrom; j <= jTo; ++j) {
+                    // A skipped zero adds +0, which leaves a sum as it is: a sum that starts from a
+                    // non-zero centre is never -0. No branch, so the loop does not stall on the
+                    // map's pattern of zeros.
+                    const float v = map(k, j + dl);
+                    const bool skipped = ignore_zeros && v == 0.0f;
+                    sums[static_cast<size_t>(j)] += skipped ? 0.0f : v;
+                    counts[static_cast<size_t>(j)] += skipped ? 0 : 1;
                 }
             }
-            result(i, j) = sum / static_cast<float>(count);
+        }
+        for (int j = 0; j < zLength; ++j) {
+            if (ignore_zeros && map(i, j) == 0.0f) continue;
+            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) continue;
+            result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(counts[static_cast<size_t>(j)]);
         }
     }
     return result;
@@ -170,25 +186,23 @@ std::array<double, 4> Extender::IsPointInPolygonGetMinMaxes(const std::vector<gl
 
 namespace {
 
-// Every whole-number point of the polygon's box range that lies inside it, x outer and z inner;
-// `clampTo` > 0 keeps the range inside [0, clampTo - 1].
-std::vector<std::array<int, 2>> IntegerPointsInside(const std::vector<glm::vec2>& polygon, int clampTo) {
-    if (polygon.size() < 3) return {};
-    const std::array<double, 4> box = Extender::IsPointInPolygonGetMinMaxes(polygon);
-    if (!std::isfinite(box[0]) || !std::isfinite(box[1]) || !std::isfinite(box[2]) || !std::isfinite(box[3])) return {};
-    const auto clamp = [&](int v) { return clampTo > 0 ? std::clamp(v, 0, clampTo - 1) : v; };
-    const int x0 = clamp(TMG::TruncateToInt(static_cast<float>(box[0]))),
-              x1 = clamp(TMG::TruncateToInt(static_cast<float>(box[1])) + 1);
-    const int z0 = clamp(TMG::TruncateToInt(static_cast<float>(box[2]))),
-              z1 = clamp(TMG::TruncateToInt(static_cast<float>(box[3])) + 1);
-    if (x1 < x0 || z1 < z0) return {};
+// The whole-number points x = x0 + k * step <= x1, z = z0 + k * step <= z1 (k = 0, 1, ...).
+struct Lattice {
+    int x0, x1, z0, z1, step;
+};
+
+// Every point of the lattice that lies inside the polygon, x outer and z inner.
+std::vector<std::array<int, 2>> LatticePointsInside(const std::vector<glm::vec2>& polygon,
+                                                    const std::array<double, 4>& box, const Lattice& lattice) {
+    if (lattice.x1 < lattice.x0 || lattice.z1 < lattice.z0) return {};
+    const auto row = [&](int z) { return static_cast<size_t>((z - lattice.z0) / lattice.step); };
     // Along one row the edges cross at fixed places, and a point is inside when an odd number of
     // them lie to its right: IsPointInPolygon's own test and sums, worked out once per row
-    // rather than once per point. Row z's crossings sit sorted in crossings[rowStart[z - z0] ..
-    // rowStart[z - z0 + 1]).
+    // rather than once per point. Row z's crossings sit sorted in crossings[rowStart[row(z)] ..
+    // rowStart[row(z) + 1]).
     std::vector<float> crossings;
-    std::vector<size_t> rowStart(static_cast<size_t>(z1 - z0) + 2, 0);
-    for (int z = z0; z <= z1; ++z) {
+    std::vector<size_t> rowStart(row(lattice.z1) + 2, 0);
+    for (int z = lattice.z0; z <= lattice.z1; z += lattice.step) {
         const float y = static_cast<float>(z);
         const size_t first = crossings.size();
         for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
@@ -198,21 +212,56 @@ std::vector<std::array<int, 2>> IntegerPointsInside(const std::vector<glm::vec2>
             if (!std::isnan(at)) crossings.push_back(at);  // no point lies left of a crossing that is not a number
         }
         std::sort(crossings.begin() + static_cast<std::ptrdiff_t>(first), crossings.end());
-        rowStart[static_cast<size_t>(z - z0) + 1] = crossings.size();
+        rowStart[row(z) + 1] = crossings.size();
     }
     std::vector<std::array<int, 2>> points;
-    for (int x = x0; x <= x1; ++x) {
+    for (int x = lattice.x0; x <= lattice.x1; x += lattice.step) {
         const float px = static_cast<float>(x);
         if (px < box[0] || px > box[1]) continue;
-        for (int z = z0; z <= z1; ++z) {
+        for (int z = lattice.z0; z <= lattice.z1; z += lattice.step) {
             const float y = static_cast<float>(z);
             if (y < box[2] || y > box[3]) continue;
-            const auto begin = crossings.begin() + static_cast<std::ptrdiff_t>(rowStart[static_cast<size_t>(z - z0)]);
-            const auto end = crossings.begin() + static_cast<std::ptrdiff_t>(rowStart[static_cast<size_t>(z - z0) + 1]);
+            const auto begin = crossings.begin() + static_cast<std::ptrdiff_t>(rowStart[row(z)]);
+            const auto end = crossings.begin() + static_cast<std::ptrdiff_t>(rowStart[row(z) + 1]);
             if ((end - std::upper_bound(begin, end, px)) % 2 == 1) points.push_back({x, z});
         }
     }
     return points;
+}
+
+std::array<double, 4> FiniteBox(const std::vector<glm::vec2>& polygon, bool& finite) {
+    const std::array<double, 4> box = Extender::IsPointInPolygonGetMinMaxes(polygon);
+    finite = polygon.size() >= 3 && std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) &&
+             std::isfinite(box[3]);
+    return box;
+}
+
+// The whole-number range of the polygon's box, one past its top on each side.
+Lattice WholePointsOfBox(const std::array<double, 4>& box) {
+    return {TMG::TruncateToInt(static_cast<float>(box[0])), TMG::TruncateToInt(static_cast<float>(box[1])) + 1,
+            TMG::TruncateToInt(static_cast<float>(box[2])), TMG::TruncateToInt(static_cast<float>(box[3])) + 1, 1};
+}
+
+// Every whole-number point of the polygon's box range that lies inside it, x outer and z inner;
+// `clampTo` > 0 keeps the range inside [0, clampTo - 1].
+std::vector<std::array<int, 2>> IntegerPointsInside(const std::vector<glm::vec2>& polygon, int clampTo) {
+    bool finite = false;
+    const std::array<double, 4> box = FiniteBox(polygon, finite);
+    if (!finite) return {};
+    Lattice lattice = WholePointsOfBox(box);
+    if (clampTo > 0) {
+        for (int* v : {&lattice.x0, &lattice.x1, &lattice.z0, &lattice.z1}) *v = std::clamp(*v, 0, clampTo - 1);
+    }
+    return LatticePointsInside(polygon, box, lattice);
+}
+
+// The first point of origin + k * step (k = 0 .. count - 1) at or above `from`, and the last at or
+// below `to`.
+void KeepOnGrid(int& from, int& to, int origin, int step, int count) {
+    const long long last = origin + static_cast<long long>(step) * (count - 1);
+    const long long lo = std::max<long long>(from, origin), hi = std::min<long long>(to, last);
+    from = static_cast<int>(origin + (lo - origin + step - 1) / step * step);
+    to = static_cast<int>(hi < origin ? origin - 1 : origin + (hi - origin) / step * step);
 }
 
 }  // namespace
@@ -225,4 +274,20 @@ std::vector<std::array<int, 2>> Extender::FindAllIntegerPointsInsideAPolygon(con
 std::vector<std::array<int, 2>> Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(
     const std::vector<glm::vec2>& polygon) {
     return IntegerPointsInside(polygon, 0);
+}
+
+std::vector<std::array<int, 2>> Extender::FindAllGridPointsInsideAPolygon(const std::vector<glm::vec2>& polygon,
+                                                                          int mapSize) {
+    bool finite = false;
+    const std::array<double, 4> box = FiniteBox(polygon, finite);
+    if (!finite || mapSize <= 0) return {};
+    // The map's grid points lie at whole metres -offset + k * Rs; the whole-number points between
+    // them can never give a cell, so only the grid's rows and columns are tested.
+    const int rs = TMG::GetRs();
+    const int origin = -TMG::TruncateToInt(TMG::GetMapOffsetAbs(mapSize).x);
+    Lattice lattice = WholePointsOfBox(box);
+    lattice.step = rs;
+    KeepOnGrid(lattice.x0, lattice.x1, origin, rs, mapSize);
+    KeepOnGrid(lattice.z0, lattice.z1, origin, rs, mapSize);
+    return LatticePointsInside(polygon, box, lattice);
 }

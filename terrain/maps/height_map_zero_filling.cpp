@@ -58,12 +58,21 @@ void Extender::Approximation(FloatMap& map, int mapSize, int x, int z) {
     };
     Found found[4];
     int count = 0;
-    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const auto& [dx, dz] : steps) {
-        for (int px = x + dx, pz = z + dz, d = 1;
-             px >= 0 && pz >= 0 && px < mapSize && pz < mapSize && map.Contains(px, pz); px += dx, pz += dz, ++d) {
-            if (map(px, pz) == 0.0f) continue;
-            found[count++] = {map(px, pz), static_cast<float>(d)};
+    // The walk along each direction stays inside both the map and the first mapSize cells, a box,
+    // so its length is known before it starts.
+    const int xEnd = std::min(mapSize, map.XLength()), zEnd = std::min(mapSize, map.ZLength());
+    const bool xInside = x < xEnd, zInside = z < zEnd;
+    const struct {
+        int dx, dz, length;
+    } walks[4] = {{1, 0, zInside ? xEnd - 1 - x : 0},
+                  {-1, 0, zInside && x - 1 < xEnd ? x : 0},
+                  {0, 1, xInside ? zEnd - 1 - z : 0},
+                  {0, -1, xInside && z - 1 < zEnd ? z : 0}};
+    for (const auto& [dx, dz, length] : walks) {
+        for (int d = 1; d <= length; ++d) {
+            const float v = map(x + d * dx, z + d * dz);
+            if (v == 0.0f) continue;
+            found[count++] = {v, static_cast<float>(d)};
             break;
         }
     }

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -28,29 +29,32 @@ const std::array<uint8_t, 512>& Permutation() {
 
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
-// The dot product of one of eight unit-length-ish gradients with (x, y).
-float Gradient(uint8_t hash, float x, float y) {
-    switch (hash & 7) {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x;
-    case 5: return -x;
-    case 6: return y;
-    default: return -y;
+// The dot product of one of eight unit-length-ish gradients with (x, y): x + y, -x + y, x - y,
+// -x - y, x, -x, y, -y for hash & 7 = 0 .. 7. Chosen by selects rather than a jump, which the
+// noise's random hashes would mispredict; x - y is x + (-y), so each sum is the same number.
+inline float Gradient(uint8_t hash, float x, float y) {
+    if (hash & 4) {
+        const float v = hash & 2 ? y : x;
+        return hash & 1 ? -v : v;
     }
+    return (hash & 1 ? -x : x) + (hash & 2 ? -y : y);
 }
 
-}  // namespace
+// Where a coordinate falls along one axis: its lattice cell (wrapped to the table), its offset
+// inside the cell and the offset's fade.
+struct AxisPlace {
+    int cell;
+    float offset, fade;
+};
 
-float Noise::Perlin(float x, float y) {
-    const std::array<uint8_t, 512>& p = Permutation();
-    const float fx = std::floor(x), fy = std::floor(y);
-    const int xi = static_cast<int>(static_cast<int64_t>(fx) & 255),
-              yi = static_cast<int>(static_cast<int64_t>(fy) & 255);
-    const float dx = x - fx, dy = y - fy;
-    const float u = Fade(dx), v = Fade(dy);
+AxisPlace PlaceOn(float s) {
+    const float f = std::floor(s);
+    return {static_cast<int>(static_cast<int64_t>(f) & 255), s - f, Fade(s - f)};
+}
+
+float NoiseAt(const std::array<uint8_t, 512>& p, const AxisPlace& px, const AxisPlace& py) {
+    const int xi = px.cell, yi = py.cell;
+    const float dx = px.offset, dy = py.offset, u = px.fade, v = py.fade;
     const auto at = [&](int i, int j) { return p[static_cast<size_t>(p[static_cast<size_t>(i)] + j)]; };
     const float a = std::lerp(Gradient(at(xi, yi), dx, dy), Gradient(at(xi + 1, yi), dx - 1, dy), u);
     const float b = std::lerp(Gradient(at(xi, yi + 1), dx, dy - 1), Gradient(at(xi + 1, yi + 1), dx - 1, dy - 1), u);
@@ -58,23 +62,44 @@ float Noise::Perlin(float x, float y) {
     return std::clamp((std::lerp(a, b, v) + 1.0f) / 2.0f, 0.0f, 1.0f);
 }
 
+}  // namespace
+
+float Noise::Perlin(float x, float y) { return NoiseAt(Permutation(), PlaceOn(x), PlaceOn(y)); }
+
 FloatMap Noise::GeneratePerlinNoiseMap(int width, int height, float scale, int offsetX, int offsetY, int octaves,
                                        float persistence, float lacunarity, float noiseRedistributionFactor,
                                        bool normalizeLocal) {
     FloatMap map(width, height);
     float maxPossible = 0.0f;
     for (int k = 0; k < octaves; ++k) maxPossible += std::pow(persistence, static_cast<float>(k));
+    // A sample's place along x depends only on its column and octave, along y only on its row and
+    // octave: each is found once, not once per sample.
+    const int layers = std::max(octaves, 0);
+    std::vector<float> amplitudes, frequencies;
+    for (float amplitude = 1.0f, frequency = 1.0f; static_cast<int>(amplitudes.size()) < layers;
+         amplitude *= persistence, frequency *= lacunarity) {
+        amplitudes.push_back(amplitude);
+        frequencies.push_back(frequency);
+    }
+    const auto places = [&](int count, int offset) {
+        std::vector<AxisPlace> along;
+        along.reserve(static_cast<size_t>(std::max(count, 0)) * static_cast<size_t>(layers));
+        for (int i = 0; i < count; ++i) {
+            const float base = static_cast<float>(i + offset) / static_cast<float>(count) * scale;
+            for (const float frequency : frequencies) along.push_back(PlaceOn(base * frequency));
+        }
+        return along;
+    };
+    const std::vector<AxisPlace> alongX = places(width, offsetX), alongY = places(height, offsetY);
+    const std::array<uint8_t, 512>& p = Permutation();
     float highest = -FLT_MAX, lowest = FLT_MAX;
     for (int y = 0; y < height; ++y) {
+        const AxisPlace* rowPlaces = alongY.data() + static_cast<size_t>(y) * static_cast<size_t>(layers);
         for (int x = 0; x < width; ++x) {
-            float amplitude = 1.0f, frequency = 1.0f, total = 0.0f;
-            for (int k = 0; k < octaves; ++k) {
-                const float sx = (static_cast<float>(x + offsetX) / static_cast<float>(width) * scale) * frequency;
-                const float sy = (static_cast<float>(y + offsetY) / static_cast<float>(height) * scale) * frequency;
-                total += amplitude * (2.0f * Perlin(sx, sy) - 1.0f);
-                amplitude *= persistence;
-                frequency *= lacunarity;
-            }
+            const AxisPlace* columnPlaces = alongX.data() + static_cast<size_t>(x) * static_cast<size_t>(layers);
+            float total = 0.0f;
+            for (int k = 0; k < layers; ++k)
+                total += amplitudes[static_cast<size_t>(k)] * (2.0f * NoiseAt(p, columnPlaces[k], rowPlaces[k]) - 1.0f);
             // Each bound follows the samples on its own, so a map that only rises still has a
             // lowest value.
             highest = std::max(highest, total);

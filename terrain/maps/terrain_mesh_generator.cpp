@@ -6,6 +6,8 @@
 #include "terrain/maps/height_map_generator_extender.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,18 @@ void Colour(MeshData& mesh, const Gradient* gradient) {
     }
 }
 
+// The two triangles of one cell, appended one corner at a time: a list insert per cell is a
+// copy call per cell.
+void AddCell(std::vector<int>& triangles, const std::array<int, 6>& corners) {
+    for (const int corner : corners) triangles.push_back(corner);
+}
+
+void ReserveCells(MeshData& mesh, int w, int h) {
+    mesh.vertices.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    mesh.uvs.reserve(mesh.vertices.capacity());
+    if (w > 1 && h > 1) mesh.triangles.reserve(6 * static_cast<size_t>(w - 1) * static_cast<size_t>(h - 1));
+}
+
 bool UnderSlopeInside(int x, int z) {
     const FloatMap& inside = HeightMapGeneratorExtender::slopesWoEdgesMap;
     return inside.Contains(x, z) && inside(x, z) != 0.0f;
@@ -52,8 +66,7 @@ MeshData MeshGenerator::GenerateNew(const FloatMap& heightMap, const Gradient* g
     const int w = heightMap.XLength(), h = heightMap.ZLength();
     const Placement place = PlacementOf(heightMap);
     MeshData mesh;
-    mesh.vertices.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
-    mesh.uvs.reserve(mesh.vertices.capacity());
+    ReserveCells(mesh, w, h);
     for (int z = 0; z < h; ++z) {
         for (int x = 0; x < w; ++x) {
             mesh.vertices.emplace_back(static_cast<float>(x) * place.rs - place.halfWidth, heightMap(x, z),
@@ -62,14 +75,13 @@ MeshData MeshGenerator::GenerateNew(const FloatMap& heightMap, const Gradient* g
                                   static_cast<float>(z) / static_cast<float>(h));
         }
     }
-    if (w > 1 && h > 1) mesh.triangles.reserve(6 * static_cast<size_t>(w - 1) * static_cast<size_t>(h - 1));
     for (int z = 0; z + 1 < h; ++z) {
         for (int x = 0; x + 1 < w; ++x) {
             const int p00 = z * w + x, p10 = p00 + 1, p01 = p00 + w, p11 = p01 + 1;
             if (UnderSlopeInside(x, z) || UnderSlopeInside(x + 1, z + 1))
-                mesh.triangles.insert(mesh.triangles.end(), {p01, p11, p10, p10, p00, p01});
+                AddCell(mesh.triangles, {p01, p11, p10, p10, p00, p01});
             else
-                mesh.triangles.insert(mesh.triangles.end(), {p01, p11, p00, p10, p00, p11});
+                AddCell(mesh.triangles, {p01, p11, p00, p10, p00, p11});
         }
     }
     Colour(mesh, gradient);
@@ -81,6 +93,7 @@ MeshData MeshGenerator::Generate(const FloatMap& heightMap, const Gradient* grad
     const int w = heightMap.XLength(), h = heightMap.ZLength();
     const Placement place = PlacementOf(heightMap);
     MeshData mesh;
+    ReserveCells(mesh, w, h);
     for (int z = 0; z < h; ++z) {
         for (int x = 0; x < w; ++x) {
             mesh.vertices.emplace_back(static_cast<float>(x) * place.rs - place.halfWidth, heightMap(x, z),
@@ -92,7 +105,7 @@ MeshData MeshGenerator::Generate(const FloatMap& heightMap, const Gradient* grad
     for (int z = 0; z + 1 < h; ++z) {
         for (int x = 0; x + 1 < w; ++x) {
             const int p00 = z * w + x, p10 = p00 + 1, p01 = p00 + w, p11 = p01 + 1;
-            mesh.triangles.insert(mesh.triangles.end(), {p00, p11, p01, p11, p00, p10});
+            AddCell(mesh.triangles, {p00, p11, p01, p11, p00, p10});
         }
     }
     Colour(mesh, gradient);

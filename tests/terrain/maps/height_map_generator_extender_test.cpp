@@ -1,11 +1,17 @@
 #include "terrain/maps/height_map_generator_extender.h"
 
 #include "app/process_state.h"
+#include "terrain/grid/tmg.h"
 
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -153,6 +159,114 @@ TEST(SlopeMapOperations, CombineFilterAndApproximate) {
     EXPECT_FLOAT_EQ(row(2, 2), 4.8f);
 }
 
+namespace {
+
+// The same bits in every cell: a -0 for a +0 or another NaN would show.
+bool SameBits(const FloatMap& a, const FloatMap& b) {
+    if (a.XLength() != b.XLength() || a.ZLength() != b.ZLength()) return false;
+    for (int x = 0; x < a.XLength(); ++x)
+        for (int z = 0; z < a.ZLength(); ++z)
+            if (std::bit_cast<uint32_t>(a(x, z)) != std::bit_cast<uint32_t>(b(x, z))) return false;
+    return true;
+}
+
+// The average over each cell's window, the window's cells tested one by one: the filter the
+// smoothing must match bit for bit.
+FloatMap SmoothedCellByCell(const FloatMap& map, int r, bool ignoreZeros, const FloatMap* mask) {
+    FloatMap result = map;
+    if (mask)
+        for (int x = 0; x < map.XLength(); ++x)
+            for (int z = 0; z < map.ZLength(); ++z)
+                if ((*mask)(x, z) != 0.0f) result(x, z) = (*mask)(x, z);
+    for (int i = 0; i < map.XLength(); ++i) {
+        for (int j = 0; j < map.ZLength(); ++j) {
+            if ((ignoreZeros && map(i, j) == 0.0f) || (mask && (*mask)(i, j) != 0.0f)) continue;
+            float sum = map(i, j);
+            int count = 1;
+            for (int k = i - r; k <= i + r; ++k)
+                for (int l = j - r; l <= j + r; ++l)
+                    if (map.Contains(k, l) && !(ignoreZeros && map(k, l) == 0.0f)) {
+                        sum += map(k, l);
+                        ++count;
+                    }
+            result(i, j) = sum / static_cast<float>(count);
+        }
+    }
+    return result;
+}
+
+// One zero cell filled from the nearest non-zero cell along each axis, every step of each walk
+// tested against the map and against mapSize: the filling the zero filling must match.
+void ApproximatedStepByStep(FloatMap& map, int mapSize, int x, int z) {
+    if (!map.Contains(x, z) || map(x, z) != 0.0f) return;
+    float values[4], distances[4], sumOfDistances = 0.0f;
+    int count = 0;
+    for (const auto& [dx, dz] : {std::array{1, 0}, std::array{-1, 0}, std::array{0, 1}, std::array{0, -1}})
+        for (int px = x + dx, pz = z + dz, d = 1;
+             px >= 0 && pz >= 0 && px < mapSize && pz < mapSize && map.Contains(px, pz); px += dx, pz += dz, ++d)
+            if (map(px, pz) != 0.0f) {
+                values[count] = map(px, pz);
+                distances[count++] = static_cast<float>(d);
+                sumOfDistances += static_cast<float>(d);
+                break;
+            }
+    float weights = 0.0f, weighted = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const float weight = count == 1 ? 1.0f : (sumOfDistances - distances[i]) / distances[i];
+        weights += weight;
+        weighted += weight * values[i];
+    }
+    map(x, z) = count == 0 || weights == 0.0f ? 0.0f : std::clamp(weighted / weights, -99999.0f, 99999.0f);
+}
+
+}  // namespace
+
+// Cell by cell in the order of the whole-map pass, so each filled cell feeds the next as it does
+// there; mapSize below, at and above the map's side.
+TEST(SlopeMapOperations, ZeroCellsAreFilledAsByTheStepByStepWalk) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> height(-50.0f, 400.0f);
+    for (int mapIndex = 0; mapIndex < 30; ++mapIndex) {
+        const int side = 1 + mapIndex * 2;
+        FloatMap start(side, side + mapIndex % 3);
+        for (int x = 0; x < start.XLength(); ++x)
+            for (int z = 0; z < start.ZLength(); ++z)
+                if (random() % (2 + mapIndex % 20) == 0) start(x, z) = height(random);
+        for (const int mapSize : {side - 3, side, side + 2}) {
+            FloatMap filled = start, expected = start;
+            for (int x = -1; x <= start.XLength(); ++x)
+                for (int z = -1; z <= start.ZLength(); ++z) {
+                    Extender::Approximation(filled, mapSize, x, z);
+                    ApproximatedStepByStep(expected, mapSize, x, z);
+                }
+            ASSERT_TRUE(SameBits(filled, expected)) << side << " " << mapSize;
+        }
+    }
+}
+
+TEST(SlopeMapOperations, SmoothingIsTheCellByCellAverageBitForBit) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> height(-300.0f, 900.0f);
+    for (int mapIndex = 0; mapIndex < 24; ++mapIndex) {
+        const int side = 1 + mapIndex * 3;
+        FloatMap map = FloatMap::Square(side), mask = FloatMap::Square(side);
+        for (int x = 0; x < side; ++x)
+            for (int z = 0; z < side; ++z) {
+                if (random() % 3 != 0)
+                    map(x, z) = height(random);
+                else if (random() % 4 == 0)
+                    map(x, z) = -0.0f;
+                if (random() % 4 == 0) mask(x, z) = height(random);
+            }
+        for (const int r : {1, 3})
+            for (const bool ignoreZeros : {false, true})
+                for (const FloatMap* m : std::array<const FloatMap*, 2>{nullptr, &mask})
+                    ASSERT_TRUE(SameBits(Extender::ApplySmoothAverageFilterToMap(map, r, ignoreZeros, m),
+                                         SmoothedCellByCell(map, r, ignoreZeros, m)))
+                        << side << " " << r << " " << ignoreZeros << " " << (m != nullptr);
+    }
+}
+
 TEST(SlopeMapOperations, ZeroFillingVisitsLinesFromTheCentreOutward) {
     EXPECT_EQ(Extender::ReverseFromCentreByTurnsSort({0, 1, 2, 3, 4, 5}), (std::vector<int>{3, 2, 4, 1, 5, 0}));
     EXPECT_EQ(Extender::ReverseFromCentreByTurnsSort({0, 1, 2, 3, 4}), (std::vector<int>{2, 1, 3, 0, 4}));
@@ -196,5 +310,32 @@ TEST(SlopeMapOperations, PolygonPointsAreThoseThePointTestFinds) {
                                                box[2], box[3]))
                     expected.push_back({x, z});
         ASSERT_EQ(Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(polygon), expected) << polygonIndex;
+    }
+}
+
+// The grid points of a slope section are the whole points inside it where the cell lookup finds a
+// cell, in the same order: sections of a slope's size, turned every way, on maps of several sizes,
+// inside, across and outside the map's edges, some with corners on grid lines.
+TEST(SlopeMapOperations, GridPointsAreTheWholePointsThatHaveACell) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int sectionIndex = 0; sectionIndex < 400; ++sectionIndex) {
+        const int mapSize = std::array{2, 9, 32, 65}[static_cast<size_t>(sectionIndex % 4)];
+        const float reach = 20.0f * static_cast<float>(mapSize);  // past the map's edges on every side
+        const glm::vec2 start((unit(random) - 0.5f) * 2.0f * reach, (unit(random) - 0.5f) * 2.0f * reach);
+        const float angle = 6.2831853f * unit(random), width = 10.0f + 150.0f * unit(random);
+        const float length = 1.0f + 140.0f * unit(random);
+        const glm::vec2 along(std::cos(angle), std::sin(angle)), across(-along.y, along.x);
+        std::vector<glm::vec2> quad{start, start + width * across, start + width * across + length * along,
+                                    start + length * along};
+        if (sectionIndex % 5 == 0)
+            for (glm::vec2& corner : quad) corner = 32.0f * glm::round(corner / 32.0f) - 16.0f;
+        const float offset = TMG::GetMapOffsetAbs(mapSize).x;
+        std::vector<std::array<int, 2>> expected;
+        for (const auto& [px, pz] : Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(quad))
+            if (TMG::GetMapIndexWithCheck(offset + static_cast<float>(px), mapSize) != INT_MIN &&
+                TMG::GetMapIndexWithCheck(offset + static_cast<float>(pz), mapSize) != INT_MIN)
+                expected.push_back({px, pz});
+        ASSERT_EQ(Extender::FindAllGridPointsInsideAPolygon(quad, mapSize), expected) << sectionIndex;
     }
 }
