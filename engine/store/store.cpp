@@ -249,9 +249,10 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     }
     sqlite3_busy_timeout(database, 2000);
     auto fail = [&](int code) { return Failure(database, code, reason); };
-    // Pages mapped are read without a copy through the kernel for each one, which was most of the
-    // cost of checking a store written before long texts had a table of their own.
-    if (!Execute(database, "PRAGMA mmap_size=268435456")) return fail(LastError(database));
+    // Pages are read into SQLite's own cache, not mapped: a mapping is made afresh at every opening
+    // and faults on each page the check touches, and the settings' pages lie scattered among the
+    // long texts', so each venue stored made opening slower.
+    if (!Execute(database, "PRAGMA mmap_size=0")) return fail(LastError(database));
     if (OpenResult checked = CheckIntegrity(database, CheckScope::OPENING, reason); checked != OpenResult::OK)
         return checked;
     Statement mode = Prepare(database, "PRAGMA journal_mode=WAL");
@@ -583,7 +584,7 @@ void Store::Load() {
             Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
             return;
         }
-        Crypto::AesGcmOpener opener(cipherKey_);
+        opener_ = std::make_unique<Crypto::AesGcmOpener>(cipherKey_);
         int step;
         while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
             auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
@@ -597,13 +598,10 @@ void Store::Load() {
                 textsAmongValues = true;
                 continue;
             }
-            std::optional<std::string> text = opener.Open(std::span(blob, size));
-            std::optional<Value> value = text ? DecodeValue(type, std::move(*text)) : std::nullopt;
-            if (!value) {
-                Log::Warning("Store: the stored value of \"" + key + "\" cannot be deciphered; it reads as absent");
-                continue;
-            }
-            values_.insert_or_assign(std::move(key), std::move(*value));
+            Entry entry{
+                .value = {}, .sealed = true, .storedType = type, .sealedOffset = sealed_.size(), .sealedSize = size};
+            sealed_.insert(sealed_.end(), blob, blob + size);
+            values_.insert_or_assign(std::move(key), std::move(entry));
         }
         if (step != SQLITE_DONE)
             Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
@@ -644,7 +642,22 @@ void Store::MoveTextsOutOfValues() {
 
 const Store::Value* Store::Find(std::string_view key) const {
     auto found = values_.find(key);
-    return found == values_.end() ? nullptr : &found->second;
+    return found != values_.end() && Unseal(found) ? &found->second.value : nullptr;
+}
+
+bool Store::Unseal(Entries::iterator entry) const {
+    Entry& stored = entry->second;
+    if (!stored.sealed) return true;
+    std::optional<std::string> text = opener_->Open(std::span(sealed_.data() + stored.sealedOffset, stored.sealedSize));
+    std::optional<Value> value = text ? DecodeValue(stored.storedType, std::move(*text)) : std::nullopt;
+    if (!value) {
+        Log::Warning("Store: the stored value of \"" + entry->first + "\" cannot be deciphered; it reads as absent");
+        values_.erase(entry);
+        return false;
+    }
+    stored.value = std::move(*value);
+    stored.sealed = false;
+    return true;
 }
 
 const std::string* Store::FindPendingLongText(std::string_view key) const {
@@ -718,17 +731,18 @@ bool Store::GetBool(std::string_view key, bool fallback) const {
 void Store::Set(std::string_view key, Value value) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
+    if (found != values_.end() && !Unseal(found)) found = values_.end();
     // The same value again needs no write: start-up stores its defaults on every run.
-    if (found != values_.end() && SameValue(found->second, value)) return;
+    if (found != values_.end() && SameValue(found->second.value, value)) return;
     const std::string* pending = FindPendingLongText(key);
     if (auto* text = std::get_if<std::string>(&value); pending && text && *pending == *text) return;
     // A long text is held once, by the pending writes, and read from the database once saved.
     if (IsLongText(value)) {
         if (found != values_.end()) values_.erase(found);
     } else if (found != values_.end()) {
-        found->second = value;
+        found->second.value = value;
     } else {
-        values_.emplace(std::string(key), value);
+        values_.emplace(std::string(key), Entry{.value = value});
     }
     auto waiting = pending_.find(key);
     if (waiting != pending_.end())
@@ -759,6 +773,7 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() {
     values_.clear();
+    sealed_.clear();
     unread_.clear();
     pending_.clear();
     pendingDeleteAll_ = true;
@@ -836,7 +851,11 @@ bool Store::MendDamage() {
 std::vector<std::string> Store::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size() + unread_.size());
-    for (const auto& entry : values_) keys.push_back(entry.first);
+    for (auto entry = values_.begin(); entry != values_.end();) {
+        auto next = std::next(entry);
+        if (Unseal(entry)) keys.push_back(entry->first);
+        entry = next;
+    }
     for (const auto& [key, value] : pending_)
         if (value && IsLongText(*value)) keys.push_back(key);
     for (const std::string& key : unread_)

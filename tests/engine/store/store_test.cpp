@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -674,6 +675,45 @@ TEST_F(StoreTest, ValueThatDoesNotDecipherReadsAsAbsent) {
     ASSERT_TRUE(store->Save());
     store.reset();
     EXPECT_EQ(Store::Open(folder)->GetInt("tampered"), 5);
+}
+
+// Opening leaves the settings sealed; whichever call reaches a damaged one first, it is absent.
+TEST_F(StoreTest, ASettingThatFailsItsSealIsAbsentHoweverItIsFirstReached) {
+    struct Case {
+        const char* name;
+        std::function<void(Store&)> reach;
+        int storedAfterwards;
+    };
+    const Case cases[] = {
+        {"read", [](Store& store) { EXPECT_EQ(store.GetInt("tampered", -1), -1); }, -1},
+        {"asked for", [](Store& store) { EXPECT_FALSE(store.HasKey("tampered")); }, -1},
+        {"listed", [](Store& store) { EXPECT_EQ(store.Keys(), (std::vector<std::string>{"good"})); }, -1},
+        // The value it was stored with is written again, not taken as already there.
+        {"set to its stored value", [](Store& store) { store.SetInt("tampered", 2); }, 2},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        {
+            auto store = Store::Open(folder);
+            store->SetInt("good", 1);
+            store->SetInt("tampered", 2);
+            ASSERT_TRUE(store->Save());
+        }
+        ASSERT_TRUE(RunSql(folder, "UPDATE prefs SET value = x'00112233' WHERE key = 'tampered'"));
+        auto warnings = [&] {
+            return std::ranges::count_if(log.Lines(LogLevel::WARNING), [](const std::string& line) {
+                return line.find("\"tampered\" cannot be deciphered") != std::string::npos;
+            });
+        };
+        const auto warnedBefore = warnings();
+        {
+            auto store = Store::Open(folder);
+            c.reach(*store);
+            EXPECT_EQ(store->GetInt("good"), 1) << c.name;
+            EXPECT_EQ(warnings(), warnedBefore + 1) << c.name;
+        }
+        EXPECT_EQ(Store::Open(folder)->GetInt("tampered", -1), c.storedAfterwards) << c.name;
+    }
 }
 
 TEST_F(StoreTest, AnotherKeyFileReadsEveryValueAsAbsent) {
