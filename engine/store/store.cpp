@@ -606,21 +606,39 @@ void Store::Load() {
         if (step != SQLITE_DONE)
             Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
     }
-    ReadTextKeys();
     if (textsAmongValues) MoveTextsOutOfValues();
 }
 
-void Store::ReadTextKeys() {
+void Store::ListTextKeys() const {
+    if (textKeysListed_ || !database_) return;
+    textKeysListed_ = true;
+    // Every stored key is to go at the next save.
+    if (pendingDeleteAll_) return;
     // Read from the key index, which holds dozens of keys a page, not from the texts' own rows.
     Statement select = Prepare(database_, ("SELECT key FROM " + std::string(TextsTable)).c_str());
     int step = select ? SQLITE_ROW : LastError(database_);
     while (select && (step = sqlite3_step(select.get())) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        unread_.emplace(keyText ? keyText : "");
+        std::string_view key = keyText ? keyText : "";
+        // A pending write or delete of the key takes the stored text's place.
+        if (!pending_.contains(key)) unread_.emplace(key);
     }
     if (step == SQLITE_DONE) return;
     Log::Error(std::string("Store: reading the keys of the long texts stopped early: ") + sqlite3_errmsg(database_));
     damageSeen_ = damageSeen_ || LastError(database_) == SQLITE_CORRUPT;
+}
+
+bool Store::LongTextStored(std::string_view key) const {
+    Statement lookup = Prepare(database_, ("SELECT 1 FROM " + std::string(TextsTable) + " WHERE key = ?1").c_str());
+    if (lookup) sqlite3_bind_text(lookup.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int step = lookup ? sqlite3_step(lookup.get()) : LastError(database_);
+    if (step == SQLITE_ROW) return true;
+    if (step != SQLITE_DONE) {
+        Log::Error("Store: the stored value of \"" + std::string(key) +
+                   "\" cannot be looked up: " + sqlite3_errmsg(database_));
+        damageSeen_ = damageSeen_ || LastError(database_) == SQLITE_CORRUPT;
+    }
+    return false;
 }
 
 // A store written before long texts had a table of their own keeps them among the settings. They
@@ -666,7 +684,11 @@ const std::string* Store::FindPendingLongText(std::string_view key) const {
     return &std::get<std::string>(*waiting->second);
 }
 
-bool Store::IsUnread(std::string_view key) const { return unread_.find(key) != unread_.end(); }
+bool Store::IsUnread(std::string_view key) const {
+    if (unread_.find(key) != unread_.end()) return true;
+    if (textKeysListed_ || !database_ || pendingDeleteAll_ || pending_.contains(key)) return false;
+    return LongTextStored(key);
+}
 
 std::optional<std::string> Store::ReadUnread(std::string_view key) const {
     // Among the settings only when a move to the texts' own table could not be made.
@@ -839,16 +861,15 @@ bool Store::MendDamage() {
         problem = MemoryOnly(path, database_, reason);
     Log::Error("Store: " + problem);
     problem_ = std::move(problem);
-    // The texts that could not be kept read as absent, as they did when found damaged.
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> unread = std::move(unread_);
+    // The texts that could not be kept read as absent, as they did when found damaged: the fresh
+    // file holds only those kept, and pending writes still take the place of theirs.
     unread_.clear();
-    if (!database_) return false;
-    ReadTextKeys();
-    std::erase_if(unread_, [&](const std::string& key) { return !unread.contains(key); });
-    return true;
+    textKeysListed_ = false;
+    return database_ != nullptr;
 }
 
 std::vector<std::string> Store::Keys() const {
+    ListTextKeys();
     std::vector<std::string> keys;
     keys.reserve(values_.size() + unread_.size());
     for (auto entry = values_.begin(); entry != values_.end();) {

@@ -107,9 +107,12 @@ private:
     bool Unseal(Entries::iterator entry) const;
     // A long text written since the last Save(), which only the pending writes hold.
     const std::string* FindPendingLongText(std::string_view key) const;
+    // Whether `key` names a stored long text, which only a read tells apart from a damaged one.
     bool IsUnread(std::string_view key) const;
+    // Looks `key` up among the stored long texts, until they have been listed.
+    bool LongTextStored(std::string_view key) const;
     std::optional<std::string> ReadUnread(std::string_view key) const;
-    void ReadTextKeys();
+    void ListTextKeys() const;
     void MoveTextsOutOfValues();
     void Set(std::string_view key, Value value);
     // `damaged` tells whether the database refused the writes as damaged.
@@ -124,8 +127,12 @@ private:
     // The sealed bytes of every setting as opening read them, one after another.
     std::vector<uint8_t> sealed_;
     std::unique_ptr<Crypto::AesGcmOpener> opener_;
-    // Stored long texts, never in `values_`: read from the database when asked for.
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
+    // Stored long texts, never in `values_`: read from the database when asked for. Opening does
+    // not list them, since a start looks up a few keys and each venue stored adds one: until a
+    // listing is needed, this holds only those written or found since and the texts' table is
+    // asked about each other key, where no pending write tells already.
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
+    mutable bool textKeysListed_ = false;
     // A read met damage the opening's check did not look for.
     mutable bool damageSeen_ = false;
     // Writes since the last Save(): a value to store, or nothing for a deleted key.

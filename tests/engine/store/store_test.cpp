@@ -218,6 +218,7 @@ TEST_F(StoreTest, LongTextsReadFromTheDatabaseFollowEveryLaterWrite) {
     store->DeleteAll();
     EXPECT_FALSE(store->HasKey("kept"));
     EXPECT_EQ(store->GetString("kept", "none"), "none");
+    EXPECT_TRUE(store->Keys().empty());
 }
 
 TEST_F(StoreTest, LongTextsAreStoredCompressedAndThoseStoredWholeStillRead) {
