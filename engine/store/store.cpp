@@ -633,7 +633,9 @@ bool Store::LongTextStored(std::string_view key) const {
     if (lookup) sqlite3_bind_text(lookup.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int step = lookup ? sqlite3_step(lookup.get()) : LastError(database_);
     if (step == SQLITE_ROW) return true;
-    if (step != SQLITE_DONE) {
+    if (step == SQLITE_DONE) {
+        notLongTexts_.emplace(key);
+    } else {
         Log::Error("Store: the stored value of \"" + std::string(key) +
                    "\" cannot be looked up: " + sqlite3_errmsg(database_));
         damageSeen_ = damageSeen_ || LastError(database_) == SQLITE_CORRUPT;
@@ -687,7 +689,7 @@ const std::string* Store::FindPendingLongText(std::string_view key) const {
 bool Store::IsUnread(std::string_view key) const {
     if (unread_.find(key) != unread_.end()) return true;
     if (textKeysListed_ || !database_ || pendingDeleteAll_ || pending_.contains(key)) return false;
-    return LongTextStored(key);
+    return notLongTexts_.find(key) == notLongTexts_.end() && LongTextStored(key);
 }
 
 std::optional<std::string> Store::ReadUnread(std::string_view key) const {
@@ -864,6 +866,7 @@ bool Store::MendDamage() {
     // The texts that could not be kept read as absent, as they did when found damaged: the fresh
     // file holds only those kept, and pending writes still take the place of theirs.
     unread_.clear();
+    notLongTexts_.clear();
     textKeysListed_ = false;
     return database_ != nullptr;
 }

@@ -133,6 +133,9 @@ private:
     // asked about each other key, where no pending write tells already.
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
     mutable bool textKeysListed_ = false;
+    // Keys the texts' table was asked about and does not hold, so that a key read every frame is
+    // looked up once. A long text reaches that table only by a save, which adds it to `unread_`.
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> notLongTexts_;
     // A read met damage the opening's check did not look for.
     mutable bool damageSeen_ = false;
     // Writes since the last Save(): a value to store, or nothing for a deleted key.

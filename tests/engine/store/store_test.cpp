@@ -221,6 +221,24 @@ TEST_F(StoreTest, LongTextsReadFromTheDatabaseFollowEveryLaterWrite) {
     EXPECT_TRUE(store->Keys().empty());
 }
 
+// Opening does not list the long texts: a key is looked up when asked for, and one found without
+// a text reads the text saved under it later.
+TEST_F(StoreTest, AKeyFoundWithoutALongTextReadsOneSavedLater) {
+    const std::string venue(300000, 'h');
+    {
+        auto store = Store::Open(folder);
+        store->SetString("earlier", venue);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Store::Open(folder);
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(store->HasKey("later"));
+    store->SetString("later", venue + "2");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->GetString("later"), venue + "2");
+    EXPECT_EQ(store->GetString("earlier"), venue);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"earlier", "later"}));
+}
+
 TEST_F(StoreTest, LongTextsAreStoredCompressedAndThoseStoredWholeStillRead) {
     std::string venue;
     for (int i = 0; venue.size() < 500000; ++i) venue += "<Point x=\"" + FormatInt(i % 977) + "\" y=\"-3.5\" />\n";
