@@ -2,8 +2,11 @@
 // built-in venues are stored), headless: the store opened, the engine made, the splash and the
 // two start-up scenes run frame by frame until the home scene is loaded. The frame clock is
 // virtual, so this is the work of those frames, not the 20-frame and 0.25 s waits of the chain.
+// `range(0)` venues made by the player (copies of a built-in one) are stored too: a start should
+// cost the same however many there are.
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/process_state.h"
 #include "app/scenes/register_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/paths.h"
@@ -12,17 +15,20 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
+#include "hill/store/game_meta_data.h"
+#include "hill/store/hill_loader_xml.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 
 namespace {
 
 struct WarmFolder {
-    WarmFolder() {
+    explicit WarmFolder(int madeVenues) {
         folder = std::filesystem::temp_directory_path() /
                  ("skijump-bench-startup-" + std::to_string(std::random_device{}()));
         CommandLine first;
@@ -33,15 +39,23 @@ struct WarmFolder {
         RunGame(first);
         // As after a visit of the home scene, which ends the first-run tutorial.
         std::unique_ptr<Store> store = Store::Open(folder);
+        Store::SetCurrent(store.get());
         store->SetInt("TUTORIAL_ON", 0);
+        if (madeVenues > 0) {
+            HillComplexData made =
+                HillLoaderXml::LoadComplex(GameMetaData::hill_cids().front().CID, DataModel::HillType::BUILT_IN, true);
+            for (int i = 0; i < madeVenues; ++i) HillLoaderXml::AddComplex(made, DataModel::HillType::CREATOR);
+        }
         store->Save();
+        ResetProcessState();
     }
     ~WarmFolder() { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;
 };
 
 void BM_StartupToHomeScene(benchmark::State& state) {
-    static WarmFolder warm;
+    static std::map<int64_t, WarmFolder> warmFolders;
+    const WarmFolder& warm = warmFolders.try_emplace(state.range(0), static_cast<int>(state.range(0))).first->second;
     Paths::SetDataDir(warm.folder);
     int frames = 0;
     for (auto _ : state) {
@@ -62,6 +76,11 @@ void BM_StartupToHomeScene(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_StartupToHomeScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupToHomeScene)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(0)
+    ->Arg(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -249,9 +249,10 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     }
     sqlite3_busy_timeout(database, 2000);
     auto fail = [&](int code) { return Failure(database, code, reason); };
-    // Pages mapped are read without a copy through the kernel for each one, which was most of the
-    // cost of checking a store written before long texts had a table of their own.
-    if (!Execute(database, "PRAGMA mmap_size=268435456")) return fail(LastError(database));
+    // Pages are read into SQLite's own cache, not mapped: a mapping is made afresh at every opening
+    // and faults on each page the check touches, and the settings' pages lie scattered among the
+    // long texts', so each venue stored made opening slower.
+    if (!Execute(database, "PRAGMA mmap_size=0")) return fail(LastError(database));
     if (OpenResult checked = CheckIntegrity(database, CheckScope::OPENING, reason); checked != OpenResult::OK)
         return checked;
     Statement mode = Prepare(database, "PRAGMA journal_mode=WAL");
@@ -583,7 +584,7 @@ void Store::Load() {
             Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
             return;
         }
-        Crypto::AesGcmOpener opener(cipherKey_);
+        opener_ = std::make_unique<Crypto::AesGcmOpener>(cipherKey_);
         int step;
         while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
             auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
@@ -597,32 +598,49 @@ void Store::Load() {
                 textsAmongValues = true;
                 continue;
             }
-            std::optional<std::string> text = opener.Open(std::span(blob, size));
-            std::optional<Value> value = text ? DecodeValue(type, std::move(*text)) : std::nullopt;
-            if (!value) {
-                Log::Warning("Store: the stored value of \"" + key + "\" cannot be deciphered; it reads as absent");
-                continue;
-            }
-            values_.insert_or_assign(std::move(key), std::move(*value));
+            Entry entry{
+                .value = {}, .sealed = true, .storedType = type, .sealedOffset = sealed_.size(), .sealedSize = size};
+            sealed_.insert(sealed_.end(), blob, blob + size);
+            values_.insert_or_assign(std::move(key), std::move(entry));
         }
         if (step != SQLITE_DONE)
             Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
     }
-    ReadTextKeys();
     if (textsAmongValues) MoveTextsOutOfValues();
 }
 
-void Store::ReadTextKeys() {
+void Store::ListTextKeys() const {
+    if (textKeysListed_ || !database_) return;
+    textKeysListed_ = true;
+    // Every stored key is to go at the next save.
+    if (pendingDeleteAll_) return;
     // Read from the key index, which holds dozens of keys a page, not from the texts' own rows.
     Statement select = Prepare(database_, ("SELECT key FROM " + std::string(TextsTable)).c_str());
     int step = select ? SQLITE_ROW : LastError(database_);
     while (select && (step = sqlite3_step(select.get())) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        unread_.emplace(keyText ? keyText : "");
+        std::string_view key = keyText ? keyText : "";
+        // A pending write or delete of the key takes the stored text's place.
+        if (!pending_.contains(key)) unread_.emplace(key);
     }
     if (step == SQLITE_DONE) return;
     Log::Error(std::string("Store: reading the keys of the long texts stopped early: ") + sqlite3_errmsg(database_));
     damageSeen_ = damageSeen_ || LastError(database_) == SQLITE_CORRUPT;
+}
+
+bool Store::LongTextStored(std::string_view key) const {
+    Statement lookup = Prepare(database_, ("SELECT 1 FROM " + std::string(TextsTable) + " WHERE key = ?1").c_str());
+    if (lookup) sqlite3_bind_text(lookup.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int step = lookup ? sqlite3_step(lookup.get()) : LastError(database_);
+    if (step == SQLITE_ROW) return true;
+    if (step == SQLITE_DONE) {
+        notLongTexts_.emplace(key);
+    } else {
+        Log::Error("Store: the stored value of \"" + std::string(key) +
+                   "\" cannot be looked up: " + sqlite3_errmsg(database_));
+        damageSeen_ = damageSeen_ || LastError(database_) == SQLITE_CORRUPT;
+    }
+    return false;
 }
 
 // A store written before long texts had a table of their own keeps them among the settings. They
@@ -644,7 +662,22 @@ void Store::MoveTextsOutOfValues() {
 
 const Store::Value* Store::Find(std::string_view key) const {
     auto found = values_.find(key);
-    return found == values_.end() ? nullptr : &found->second;
+    return found != values_.end() && Unseal(found) ? &found->second.value : nullptr;
+}
+
+bool Store::Unseal(Entries::iterator entry) const {
+    Entry& stored = entry->second;
+    if (!stored.sealed) return true;
+    std::optional<std::string> text = opener_->Open(std::span(sealed_.data() + stored.sealedOffset, stored.sealedSize));
+    std::optional<Value> value = text ? DecodeValue(stored.storedType, std::move(*text)) : std::nullopt;
+    if (!value) {
+        Log::Warning("Store: the stored value of \"" + entry->first + "\" cannot be deciphered; it reads as absent");
+        values_.erase(entry);
+        return false;
+    }
+    stored.value = std::move(*value);
+    stored.sealed = false;
+    return true;
 }
 
 const std::string* Store::FindPendingLongText(std::string_view key) const {
@@ -653,7 +686,11 @@ const std::string* Store::FindPendingLongText(std::string_view key) const {
     return &std::get<std::string>(*waiting->second);
 }
 
-bool Store::IsUnread(std::string_view key) const { return unread_.find(key) != unread_.end(); }
+bool Store::IsUnread(std::string_view key) const {
+    if (unread_.find(key) != unread_.end()) return true;
+    if (textKeysListed_ || !database_ || pendingDeleteAll_ || pending_.contains(key)) return false;
+    return notLongTexts_.find(key) == notLongTexts_.end() && LongTextStored(key);
+}
 
 std::optional<std::string> Store::ReadUnread(std::string_view key) const {
     // Among the settings only when a move to the texts' own table could not be made.
@@ -718,17 +755,18 @@ bool Store::GetBool(std::string_view key, bool fallback) const {
 void Store::Set(std::string_view key, Value value) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
+    if (found != values_.end() && !Unseal(found)) found = values_.end();
     // The same value again needs no write: start-up stores its defaults on every run.
-    if (found != values_.end() && SameValue(found->second, value)) return;
+    if (found != values_.end() && SameValue(found->second.value, value)) return;
     const std::string* pending = FindPendingLongText(key);
     if (auto* text = std::get_if<std::string>(&value); pending && text && *pending == *text) return;
     // A long text is held once, by the pending writes, and read from the database once saved.
     if (IsLongText(value)) {
         if (found != values_.end()) values_.erase(found);
     } else if (found != values_.end()) {
-        found->second = value;
+        found->second.value = value;
     } else {
-        values_.emplace(std::string(key), value);
+        values_.emplace(std::string(key), Entry{.value = value});
     }
     auto waiting = pending_.find(key);
     if (waiting != pending_.end())
@@ -759,6 +797,7 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() {
     values_.clear();
+    sealed_.clear();
     unread_.clear();
     pending_.clear();
     pendingDeleteAll_ = true;
@@ -824,19 +863,23 @@ bool Store::MendDamage() {
         problem = MemoryOnly(path, database_, reason);
     Log::Error("Store: " + problem);
     problem_ = std::move(problem);
-    // The texts that could not be kept read as absent, as they did when found damaged.
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> unread = std::move(unread_);
+    // The texts that could not be kept read as absent, as they did when found damaged: the fresh
+    // file holds only those kept, and pending writes still take the place of theirs.
     unread_.clear();
-    if (!database_) return false;
-    ReadTextKeys();
-    std::erase_if(unread_, [&](const std::string& key) { return !unread.contains(key); });
-    return true;
+    notLongTexts_.clear();
+    textKeysListed_ = false;
+    return database_ != nullptr;
 }
 
 std::vector<std::string> Store::Keys() const {
+    ListTextKeys();
     std::vector<std::string> keys;
     keys.reserve(values_.size() + unread_.size());
-    for (const auto& entry : values_) keys.push_back(entry.first);
+    for (auto entry = values_.begin(); entry != values_.end();) {
+        auto next = std::next(entry);
+        if (Unseal(entry)) keys.push_back(entry->first);
+        entry = next;
+    }
     for (const auto& [key, value] : pending_)
         if (value && IsLongText(*value)) keys.push_back(key);
     for (const std::string& key : unread_)

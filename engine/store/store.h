@@ -3,6 +3,9 @@
 // the values, each enciphered with AES-256-GCM under a per-install key file beside the database.
 //
 // Reads come from an in-memory map of deciphered values, so they are cheap enough for every frame.
+// Opening keeps each setting as it is stored, sealed, and deciphers it on its first read: a start
+// reads a few dozen settings, while each venue the player made adds settings only its own screens
+// read. A setting that fails its seal reads as absent from then on, and the failure is logged then.
 // Long texts (the stored venues) are the exception: they are stored compressed in a table of their
 // own, stay in the database until asked for and are deciphered on each read, so that their text is
 // not held all session. The integrity check at opening leaves that table out, so opening costs the
@@ -29,6 +32,9 @@
 #include <vector>
 
 struct sqlite3;
+namespace Crypto {
+class AesGcmOpener;
+}
 
 class Store {
 public:
@@ -83,14 +89,30 @@ private:
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
+    // A stored setting: its value once deciphered, or where its sealed bytes lie until then.
+    struct Entry {
+        Value value;
+        bool sealed = false;
+        int storedType = 0;
+        size_t sealedOffset = 0;
+        size_t sealedSize = 0;
+    };
+    using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
     void Load();
     const Value* Find(std::string_view key) const;
+    // Deciphers the entry if it is still sealed. False when it does not decipher: the entry is
+    // then gone, as a value that was never stored.
+    bool Unseal(Entries::iterator entry) const;
     // A long text written since the last Save(), which only the pending writes hold.
     const std::string* FindPendingLongText(std::string_view key) const;
+    // Whether `key` names a stored long text, which only a read tells apart from a damaged one.
     bool IsUnread(std::string_view key) const;
+    // Looks `key` up among the stored long texts, until they have been listed.
+    bool LongTextStored(std::string_view key) const;
     std::optional<std::string> ReadUnread(std::string_view key) const;
-    void ReadTextKeys();
+    void ListTextKeys() const;
     void MoveTextsOutOfValues();
     void Set(std::string_view key, Value value);
     // `damaged` tells whether the database refused the writes as damaged.
@@ -100,9 +122,20 @@ private:
 
     sqlite3* database_;
     std::vector<uint8_t> cipherKey_;
-    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
-    // Stored long texts, never in `values_`: read from the database when asked for.
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
+    // Mutable because a read deciphers what it reads.
+    mutable Entries values_;
+    // The sealed bytes of every setting as opening read them, one after another.
+    std::vector<uint8_t> sealed_;
+    std::unique_ptr<Crypto::AesGcmOpener> opener_;
+    // Stored long texts, never in `values_`: read from the database when asked for. Opening does
+    // not list them, since a start looks up a few keys and each venue stored adds one: until a
+    // listing is needed, this holds only those written or found since and the texts' table is
+    // asked about each other key, where no pending write tells already.
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
+    mutable bool textKeysListed_ = false;
+    // Keys the texts' table was asked about and does not hold, so that a key read every frame is
+    // looked up once. A long text reaches that table only by a save, which adds it to `unread_`.
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> notLongTexts_;
     // A read met damage the opening's check did not look for.
     mutable bool damageSeen_ = false;
     // Writes since the last Save(): a value to store, or nothing for a deleted key.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -217,6 +218,25 @@ TEST_F(StoreTest, LongTextsReadFromTheDatabaseFollowEveryLaterWrite) {
     store->DeleteAll();
     EXPECT_FALSE(store->HasKey("kept"));
     EXPECT_EQ(store->GetString("kept", "none"), "none");
+    EXPECT_TRUE(store->Keys().empty());
+}
+
+// Opening does not list the long texts: a key is looked up when asked for, and one found without
+// a text reads the text saved under it later.
+TEST_F(StoreTest, AKeyFoundWithoutALongTextReadsOneSavedLater) {
+    const std::string venue(300000, 'h');
+    {
+        auto store = Store::Open(folder);
+        store->SetString("earlier", venue);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Store::Open(folder);
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(store->HasKey("later"));
+    store->SetString("later", venue + "2");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->GetString("later"), venue + "2");
+    EXPECT_EQ(store->GetString("earlier"), venue);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"earlier", "later"}));
 }
 
 TEST_F(StoreTest, LongTextsAreStoredCompressedAndThoseStoredWholeStillRead) {
@@ -674,6 +694,45 @@ TEST_F(StoreTest, ValueThatDoesNotDecipherReadsAsAbsent) {
     ASSERT_TRUE(store->Save());
     store.reset();
     EXPECT_EQ(Store::Open(folder)->GetInt("tampered"), 5);
+}
+
+// Opening leaves the settings sealed; whichever call reaches a damaged one first, it is absent.
+TEST_F(StoreTest, ASettingThatFailsItsSealIsAbsentHoweverItIsFirstReached) {
+    struct Case {
+        const char* name;
+        std::function<void(Store&)> reach;
+        int storedAfterwards;
+    };
+    const Case cases[] = {
+        {"read", [](Store& store) { EXPECT_EQ(store.GetInt("tampered", -1), -1); }, -1},
+        {"asked for", [](Store& store) { EXPECT_FALSE(store.HasKey("tampered")); }, -1},
+        {"listed", [](Store& store) { EXPECT_EQ(store.Keys(), (std::vector<std::string>{"good"})); }, -1},
+        // The value it was stored with is written again, not taken as already there.
+        {"set to its stored value", [](Store& store) { store.SetInt("tampered", 2); }, 2},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        {
+            auto store = Store::Open(folder);
+            store->SetInt("good", 1);
+            store->SetInt("tampered", 2);
+            ASSERT_TRUE(store->Save());
+        }
+        ASSERT_TRUE(RunSql(folder, "UPDATE prefs SET value = x'00112233' WHERE key = 'tampered'"));
+        auto warnings = [&] {
+            return std::ranges::count_if(log.Lines(LogLevel::WARNING), [](const std::string& line) {
+                return line.find("\"tampered\" cannot be deciphered") != std::string::npos;
+            });
+        };
+        const auto warnedBefore = warnings();
+        {
+            auto store = Store::Open(folder);
+            c.reach(*store);
+            EXPECT_EQ(store->GetInt("good"), 1) << c.name;
+            EXPECT_EQ(warnings(), warnedBefore + 1) << c.name;
+        }
+        EXPECT_EQ(Store::Open(folder)->GetInt("tampered", -1), c.storedAfterwards) << c.name;
+    }
 }
 
 TEST_F(StoreTest, AnotherKeyFileReadsEveryValueAsAbsent) {
