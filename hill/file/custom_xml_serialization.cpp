@@ -297,8 +297,9 @@ void WriteMirrored(TextOut& out, std::string_view name, std::string_view mirror,
 // because it is written last.
 void ReadMirrored(const XmlNode& node, std::string_view mirror, float* values, const std::string_view* names,
                   int count) {
-    for (XmlNode child = FirstElement(node); child; child = OrderedReader::NextElement(child)) {
-        const char* childName = child.name();
+    const char* childName;
+    for (XmlNode child = FirstNamedElement(node, childName); *childName != '\0';
+         child = NextNamedElement(child, childName)) {
         bool matched = false;
         for (int i = 0; i < count && !matched; ++i) {
             if (NameIs(childName, names[i])) {
@@ -354,8 +355,10 @@ void ReadColorS(const XmlNode& node, ColorS& c) {
     c = ColorS(values[0], values[1], values[2], values[3]);
 }
 
-int ParseIntText(const XmlNode& node) {
-    std::string_view text = Trimmed(node.child_value());
+int ParseIntText(const XmlNode& node) { return ParseIntText(node, node.child_value()); }
+
+int ParseIntText(const XmlNode& node, const char* raw) {
+    std::string_view text = Trimmed(raw);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -374,33 +377,33 @@ constexpr float ExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 
 std::optional<float> ExactShortDecimal(const char* text) {
     const bool negative = *text == '-';
     if (negative) ++text;
-    uint32_t digits = 0;
-    int count = 0;
-    int after = -1;
-    for (;; ++text) {
-        const char c = *text;
-        if (c >= '0' && c <= '9') {
-            if (++count > 9) return std::nullopt;
-            digits = digits * 10 + static_cast<uint32_t>(c - '0');
-            if (after >= 0) ++after;
-        } else if (c == '.' && after < 0 && count > 0) {
-            after = 0;
-        } else if (c == '\0' && count > 0 && after != 0) {
-            break;
-        } else {
-            return std::nullopt;
-        }
+    // The whole part's digits, then the fraction's, each in a loop of its own: one test a digit.
+    // Ten digits or more are refused below; an unsigned 64-bit sum wraps harmlessly before that.
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    uint64_t digits = 0;
+    const char* start = text;
+    for (; isDigit(*text); ++text) digits = digits * 10 + static_cast<uint64_t>(*text - '0');
+    const auto whole = text - start;
+    if (whole == 0) return std::nullopt;
+    std::ptrdiff_t after = 0;
+    if (*text == '.') {
+        const char* point = ++text;
+        for (; isDigit(*text); ++text) digits = digits * 10 + static_cast<uint64_t>(*text - '0');
+        after = text - point;
+        if (after == 0) return std::nullopt;
     }
-    const int fraction = std::max(after, 0);
-    if (digits > (1u << 24) || fraction > 10) return std::nullopt;
-    const float value = static_cast<float>(digits) / ExactPowersOfTen[fraction];
+    if (*text != '\0' || whole + after > 9 || digits > (1u << 24)) return std::nullopt;
+    // A whole number needs no division, which costs more than the rest of the conversion.
+    const auto exact = static_cast<float>(digits);
+    const float value = after > 0 ? exact / ExactPowersOfTen[after] : exact;
     return negative ? -value : value;
 }
 
 }  // namespace
 
-float ParseFloatText(const XmlNode& node) {
-    const char* raw = node.child_value();
+float ParseFloatText(const XmlNode& node) { return ParseFloatText(node, node.child_value()); }
+
+float ParseFloatText(const XmlNode& node, const char* raw) {
     if (const std::optional<float> exact = ExactShortDecimal(raw)) return *exact;
     std::string_view text = Trimmed(raw);
     if (text == "INF") return INFINITY;
@@ -421,10 +424,16 @@ float RequireUsableHillFloat(const XmlNode& node, float value) {
     return value;
 }
 
-float HillFloat(const XmlNode& node) { return RequireUsableHillFloat(node, ParseFloatText(node)); }
+float HillFloat(const XmlNode& node) { return HillFloat(node, node.child_value()); }
 
-bool ParseBoolText(const XmlNode& node) {
-    const std::string_view text = Trimmed(node.child_value());
+float HillFloat(const XmlNode& node, const char* text) {
+    return RequireUsableHillFloat(node, ParseFloatText(node, text));
+}
+
+bool ParseBoolText(const XmlNode& node) { return ParseBoolText(node, node.child_value()); }
+
+bool ParseBoolText(const XmlNode& node, const char* raw) {
+    const std::string_view text = Trimmed(raw);
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
     BadValue(node, "boolean");
@@ -439,10 +448,12 @@ bool IsNil(const XmlNode& node) {
 }
 
 void CheckAttributes(const XmlNode& node) {
+    // Nothing but the log hears of attributes.
+    if (!Log::Enabled()) return;
     for (XmlAttribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const std::string_view name = attribute.name();
         if (name.starts_with("xmlns") || name == "xsi:nil") continue;
-        if (Log::Enabled()) Log::Info("Unknown attribute " + std::string(name) + " found in " + node.name());
+        Log::Info("Unknown attribute " + std::string(name) + " found in " + node.name());
     }
 }
 
@@ -497,20 +508,28 @@ namespace {
 // still a tenth eight bytes at a time.
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
+// Minus one in each lane of `bytes` that holds a mark: a comparison gives all ones where it matched.
+Bytes16 MarksAt(const char* at) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, at, 16);
+    const auto matched = (bytes == '<') | (bytes == '=');
+    return reinterpret_cast<const Bytes16&>(matched);
+}
+
 size_t CountMarks(std::string_view text) {
     size_t marks = 0;
     size_t i = 0;
-    while (i + 16 <= text.size()) {
+    // Four blocks a step into counts of their own, so that no step waits on the one before.
+    constexpr size_t Step = 64;
+    while (i + Step <= text.size()) {
         // Each lane counts up to 255 steps before the lanes are summed.
-        Bytes16 counts{};
-        for (int step = 0; step < 255 && i + 16 <= text.size(); ++step, i += 16) {
-            Bytes16 bytes;
-            std::memcpy(&bytes, text.data() + i, 16);
-            // A comparison gives all ones (minus one) in each lane that matched.
-            const auto matched = (bytes == '<') | (bytes == '=');
-            counts -= reinterpret_cast<const Bytes16&>(matched);
+        Bytes16 counts[4] = {};
+        for (int step = 0; step < 255 && i + Step <= text.size(); ++step, i += Step) {
+            for (int block = 0; block < 4; ++block) counts[block] -= MarksAt(text.data() + i + 16 * block);
         }
-        for (int lane = 0; lane < 16; ++lane) marks += counts[lane];
+        for (const Bytes16& count : counts) {
+            for (int lane = 0; lane < 16; ++lane) marks += count[lane];
+        }
     }
     for (; i < text.size(); ++i) marks += text[i] == '<' || text[i] == '=' ? 1 : 0;
     return marks;

@@ -137,6 +137,34 @@ float HillFloat(const XmlNode& node);
 // `value`, read from `node`, when it is finite and within MaxHillFloat; HillFileError otherwise.
 float RequireUsableHillFloat(const XmlNode& node, float value);
 bool ParseBoolText(const XmlNode& node);
+// The same of `text`, the element's own text (node.child_value()) read already.
+int ParseIntText(const XmlNode& node, const char* text);
+float ParseFloatText(const XmlNode& node, const char* text);
+float HillFloat(const XmlNode& node, const char* text);
+bool ParseBoolText(const XmlNode& node, const char* text);
+
+// Members that are one number or boolean.
+template <typename T>
+concept PlainValue = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, bool>;
+
+template <PlainValue T>
+T ReadPlainValue(const XmlNode& node, const char* text) {
+    if constexpr (std::is_same_v<T, float>)
+        return HillFloat(node, text);
+    else if constexpr (std::is_same_v<T, int>)
+        return ParseIntText(node, text);
+    else
+        return ParseBoolText(node, text);
+}
+
+// pugixml parses in place: a parsed element's name and value stay where they stood in the text,
+// so its value starts just past its name's end exactly when nothing, no attribute in particular,
+// stands between the name and the ">". Such an element is surely not nil, and its value is read
+// without looking for attributes. Null when that cannot be told so.
+inline const char* TextWithoutAttributes(const XmlNode& node, const char* name, size_t nameSize) {
+    const char* text = node.child_value();
+    return text == name + nameSize + 1 ? text : nullptr;
+}
 std::string ElementText(const XmlNode& node);
 bool IsNil(const XmlNode& node);
 void ReadVector2S(const XmlNode& node, Vector2S& v);
@@ -216,18 +244,49 @@ inline bool NameIs(const char* elementName, std::string_view name) {
     return *elementName == '\0';
 }
 
+// The element after `node` among its siblings, or a null node, with its name ("" for the null
+// node). A parsed record file (ParseXml) keeps no processing instructions or declarations, so
+// among an element's children only elements have names: the name tells an element from text
+// without asking each node its type.
+inline XmlNode NextNamedElement(XmlNode node, const char*& name) {
+    for (;;) {
+        node = node.next_sibling();
+        name = node.name();
+        // The names and values lie in the parsed copy of the text in document order, so the text
+        // some elements ahead is read soon: fetched now, it is in the cache by then. A prefetch
+        // never faults, wherever it points.
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(name) + 1024));
+        if (*name != '\0' || node.type() == pugi::node_null) return node;
+    }
+}
+
+// The first element among the children of `parent`, as NextNamedElement.
+inline XmlNode FirstNamedElement(const XmlNode& parent, const char*& name) {
+    XmlNode node = parent.first_child();
+    name = node.name();
+    if (*name != '\0' || node.type() == pugi::node_null) return node;
+    return NextNamedElement(node, name);
+}
+
 // Matches children to members. Written files list members in order, so one ordered pass takes
 // almost every child; what is left (reordered, repeated or unknown) is matched one by one. The
 // cursor's name is kept, since each child is compared with one member after another.
 class OrderedReader {
 public:
-    explicit OrderedReader(XmlNode first) : cursor(first), cursorName(first.name()) {}
+    explicit OrderedReader(const XmlNode& parent) : cursor(FirstNamedElement(parent, cursorName)) {}
     template <typename T>
     void Field(std::string_view name, T& value, size_t maxItems = AnyLength) {
         // A null cursor's name is empty and no member's is.
         while (NameIs(cursorName, name)) {
-            ReadMember(cursor, value, maxItems);
-            Advance();
+            if constexpr (PlainValue<T>) {
+                if (const char* text = TextWithoutAttributes(cursor, cursorName, name.size()))
+                    value = ReadPlainValue<T>(cursor, text);
+                else
+                    ReadMember(cursor, value, maxItems);
+            } else {
+                ReadMember(cursor, value, maxItems);
+            }
+            cursor = NextNamedElement(cursor, cursorName);
         }
     }
     template <typename Get, typename Set>
@@ -236,10 +295,12 @@ public:
             auto value = get();
             ReadMember(cursor, value);
             set(value);
-            Advance();
+            cursor = NextNamedElement(cursor, cursorName);
         }
     }
+    // The first child no member took, and its name ("" when every child was taken).
     XmlNode Rest() const { return cursor; }
+    const char* RestName() const { return cursorName; }
     static XmlNode NextElement(XmlNode node) {
         pugi::xml_node_type type;
         do {
@@ -250,13 +311,8 @@ public:
     }
 
 private:
-    void Advance() {
-        cursor = NextElement(cursor);
-        cursorName = cursor.name();
-    }
-
-    XmlNode cursor;
     const char* cursorName;
+    XmlNode cursor;
 };
 
 class SingleReader {
@@ -294,9 +350,10 @@ inline XmlNode FirstElement(const XmlNode& parent) {
 template <Record T>
 void ReadRecord(const XmlNode& node, T& record) {
     CheckAttributes(node);
-    OrderedReader ordered(FirstElement(node));
+    OrderedReader ordered(node);
     record.Members(ordered);
-    for (XmlNode child = ordered.Rest(); child; child = OrderedReader::NextElement(child)) {
+    const char* childName = ordered.RestName();
+    for (XmlNode child = ordered.Rest(); *childName != '\0'; child = NextNamedElement(child, childName)) {
         SingleReader single(child);
         record.Members(single);
         if (!single.Matched()) UnknownElement(child, T::XmlName);
@@ -381,12 +438,8 @@ void ReadMember(const XmlNode& node, T& value, size_t maxItems) {
             value = T{};
             return;
         }
-        if constexpr (std::is_same_v<T, float>)
-            value = HillFloat(node);
-        else if constexpr (std::is_same_v<T, int>)
-            value = ParseIntText(node);
-        else if constexpr (std::is_same_v<T, bool>)
-            value = ParseBoolText(node);
+        if constexpr (PlainValue<T>)
+            value = ReadPlainValue<T>(node, node.child_value());
         else if constexpr (std::is_same_v<T, std::string>)
             value = ElementText(node);
         else if constexpr (NamedEnum<T>) {
@@ -403,9 +456,10 @@ void ReadMember(const XmlNode& node, T& value, size_t maxItems) {
             using Item = typename T::value_type;
             const std::string itemName = ItemName<Item>();
             T items;
-            for (XmlNode child = FirstElement(node); child && items.size() < maxItems;
-                 child = OrderedReader::NextElement(child)) {
-                if (!NameIs(child.name(), itemName)) {
+            const char* childName;
+            for (XmlNode child = FirstNamedElement(node, childName); *childName != '\0' && items.size() < maxItems;
+                 child = NextNamedElement(child, childName)) {
+                if (!NameIs(childName, itemName)) {
                     UnknownElement(child, node.name());
                     continue;
                 }

@@ -1,5 +1,6 @@
 #include "hill/file/custom_xml_serialization.h"
 #include "hill/file/hill_serialization.h"
+#include "hill/records/fence_properties.h"
 #include "hill/store/game_meta_data.h"
 #include "tests/hill/sample_hills.h"
 #include "tests/support/log_capture.h"
@@ -142,6 +143,8 @@ TEST(HillFile, ShortDecimalsReadAsTheFullConversionReadsThem) {
         "0",          "-0",     "16777216", "16777217",  "-16777216.5", "0.0000000001", "1.00000000001", "123456789",
         "1234567890", "007.50", "5.",       ".5",        "-",           " 2.5",         "2.5 ",          "+2.5",
         "1e3",        "2..5",   "0.1",      "-86.737885"};
+    // Signs and points out of place, and more digits than any 64-bit integer holds.
+    for (const char* odd : {"--1", "-.5", "184467440737095516170.5"}) texts.push_back(odd);
     std::mt19937 random(11);
     for (int i = 0; i < 20000; ++i) {
         const uint32_t digits = std::uniform_int_distribution<uint32_t>(0, 999999999)(random) >> (i % 10 * 3);
@@ -203,6 +206,34 @@ TEST(HillFile, NestedMirrorElementDecidesAndMayBeMissing) {
     EXPECT_EQ(ReadOk(mirrorDiffers).hills[0].construction.bezier_base_v, Vector2S(5, 6));
     const std::string noMirror = Replace(text, plain, "<bezier_base_v><x>1</x><y>2</y></bezier_base_v>");
     EXPECT_EQ(ReadOk(noMirror).hills[0].construction.bezier_base_v, Vector2S(1, 2));
+}
+
+TEST(HillFile, AttributesTextAndBlanksAroundMembersReadAsTheyAlwaysDid) {
+    struct Case {
+        const char* name;
+        const char* body;
+        int side;
+        float height;
+    };
+    const Case cases[] = {
+        {"plain", "<side>2</side><height_start>1.5</height_start>", 2, 1.5f},
+        {"nil with text", "<side xsi:nil=\"true\">2</side><height_start xsi:nil=\"true\">1.5</height_start>", 0, 0.0f},
+        {"nil and empty", "<side xsi:nil=\"true\" /><height_start xsi:nil=\"true\"/>", 0, 0.0f},
+        {"other attribute", "<side a=\"1\">2</side><height_start b=\"x\">1.5</height_start>", 2, 1.5f},
+        {"blank after the name", "<side >2</side><height_start\n>1.5</height_start>", 2, 1.5f},
+        {"text and CDATA between members", "junk<side>2</side>more<![CDATA[x]]><height_start>1.5</height_start>x", 2,
+         1.5f},
+        {"reordered", "<height_start>1.5</height_start><side>2</side>", 2, 1.5f},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            std::string("<FenceProperties xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">") + c.body +
+            "</FenceProperties>";
+        const auto fence = CustomXmlSerialization::DeserializeObject<FenceProperties>(text);
+        EXPECT_EQ(fence.side, c.side) << c.name;
+        EXPECT_EQ(fence.height_start, c.height) << c.name;
+        EXPECT_EQ(fence.depth_start, FenceProperties().depth_start) << c.name;
+    }
 }
 
 TEST(HillFile, MissingMembersKeepTheirDefaults) {
