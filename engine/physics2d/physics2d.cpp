@@ -7,16 +7,12 @@ void Physics2D::SetGravity(glm::vec2 gravity) { Physics2DWorld::Get().SetGravity
 
 std::optional<RaycastHit2D> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
                                                uint32_t layerMask) {
-    auto hits = Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, RayHits::NEAREST);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return Physics2DWorld::Get().RaycastNearest(origin, direction, distance, layerMask, false);
 }
 
 std::optional<RaycastHit2D> Physics2D::RaycastSolid(glm::vec2 origin, glm::vec2 direction, float distance,
                                                     uint32_t layerMask) {
-    auto hits = Physics2DWorld::Get().Raycast(origin, direction, distance, layerMask, RayHits::NEAREST_SOLID);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return Physics2DWorld::Get().RaycastNearest(origin, direction, distance, layerMask, true);
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,

@@ -173,102 +173,186 @@ void Physics2DWorld::RefilterAll() {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
-std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
-                                                  uint32_t layerMask, RayHits wanted) const {
-    struct Callback : b2RayCastCallback {
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-            Collider2D* collider = ColliderOf(fixture);
-            if (!collider || !LayerMask::Contains(mask, collider->GetGameObject().Layer())) return -1.0f;
-            // One hit per collider, the nearest: a chain is two fixtures and a ray through a joint
-            // crosses two of its edges.
-            for (RaycastHit2D& seen : hits) {
-                if (seen.collider != collider) continue;
-                if (fraction < seen.fraction) {
-                    seen.point = ToGlm(point);
-                    seen.normal = ToGlm(normal);
-                    seen.fraction = fraction;
-                    seen.distance = fraction * length;
-                }
-                return all ? 1.0f : fraction;
+namespace {
+
+// One proxy's shape, unless its collider is off the mask or a trigger the ray passes; a hit goes to
+// the collector, which answers as a Box2D ray callback does.
+template <class Collector>
+float TestProxy(Collector& collector, b2Fixture* fixture, int child, const b2RayCastInput& input) {
+    Collider2D* collider = ColliderOf(fixture);
+    if (!collider || !LayerMask::Contains(collector.mask, collider->GetGameObject().Layer())) return -1.0f;
+    if (collector.solidOnly && collider->IsTrigger()) return -1.0f;
+    b2RayCastOutput output;
+    if (!fixture->RayCast(&output, input, child)) return input.maxFraction;
+    const float fraction = output.fraction;
+    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    return collector.Report(collider, ToGlm(point), ToGlm(output.normal), fraction);
+}
+
+// Each collider's nearest hit, in the order the colliders were first met: a chain is two fixtures
+// and a ray through a joint crosses two of its edges.
+struct AllHits {
+    float Report(Collider2D* collider, glm::vec2 point, glm::vec2 normal, float fraction) {
+        for (RaycastHit2D& seen : hits) {
+            if (seen.collider != collider) continue;
+            if (fraction < seen.fraction) {
+                seen.point = point;
+                seen.normal = normal;
+                seen.fraction = fraction;
             }
-            RaycastHit2D hit;
-            hit.collider = collider;
-            hit.rigidbody = collider->AttachedRigidbody();
-            hit.point = ToGlm(point);
-            hit.normal = ToGlm(normal);
-            hit.fraction = fraction;
-            hit.distance = fraction * length;
-            hits.push_back(hit);
             return all ? 1.0f : fraction;
         }
-        // One proxy's shape, unless its collider is off the mask or a trigger the ray passes.
-        float Test(b2Fixture* fixture, int child, const b2RayCastInput& input) {
-            const Collider2D* collider = ColliderOf(fixture);
-            if (!collider || !LayerMask::Contains(mask, collider->GetGameObject().Layer())) return -1.0f;
-            if (solidOnly && collider->IsTrigger()) return -1.0f;
-            b2RayCastOutput output;
-            if (!fixture->RayCast(&output, input, child)) return input.maxFraction;
-            const float fraction = output.fraction;
-            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-            return ReportFixture(fixture, point, output.normal, fraction);
+        RaycastHit2D hit;
+        hit.collider = collider;
+        hit.point = point;
+        hit.normal = normal;
+        hit.fraction = fraction;
+        hits.push_back(hit);
+        return all ? 1.0f : fraction;
+    }
+    float Nearest() const {
+        float nearest = 1.0f;
+        for (const RaycastHit2D& hit : hits) nearest = std::min(nearest, hit.fraction);
+        return nearest;
+    }
+    uint32_t mask = 0;
+    bool solidOnly = false;
+    bool all = false;
+    std::vector<RaycastHit2D> hits;
+};
+
+// The hit that AllHits' list, sorted by fraction, would give first, kept without the list: the
+// nearest fraction, among equals the collider met first, and that collider's first report at it.
+// Only the colliders met are listed, in a fixed array; a ray that meets more of them than fit
+// gives up, and is cast again with the list.
+struct NearestHit {
+    // As many as std::sort orders by insertion, keeping equals in their order.
+    static constexpr int MostColliders = 16;
+    float Report(Collider2D* collider, glm::vec2 point, glm::vec2 normal, float fraction) {
+        int rank = 0;
+        while (rank < met && seen[rank] != collider) ++rank;
+        if (rank == met) {
+            if (met == MostColliders) {
+                overflowed = true;
+                return 0.0f;
+            }
+            seen[met++] = collider;
         }
-        uint32_t mask = 0;
-        bool all = false;
-        bool solidOnly = false;
-        float length = 0;
-        std::vector<RaycastHit2D> hits;
-    };
+        if (!found || fraction < best.fraction || (fraction == best.fraction && rank < bestRank)) {
+            found = true;
+            bestRank = rank;
+            best.collider = collider;
+            best.point = point;
+            best.normal = normal;
+            best.fraction = fraction;
+        }
+        return fraction;
+    }
+    float Nearest() const { return found ? std::min(1.0f, best.fraction) : 1.0f; }
+    uint32_t mask = 0;
+    bool solidOnly = false;
+    std::array<const Collider2D*, MostColliders> seen{};
+    int met = 0;
+    bool found = false;
+    bool overflowed = false;
+    int bestRank = 0;
+    RaycastHit2D best;
+};
+
+}  // namespace
+
+std::optional<Physics2DWorld::RaySegment> Physics2DWorld::Segment(glm::vec2 origin, glm::vec2 direction,
+                                                                  float distance) {
     float len = glm::length(direction);
-    if (!Finite(origin) || !Finite(direction) || !(len > 1e-9f) || !(distance > 0.0f)) return {};
-    Callback callback;
-    callback.mask = layerMask;
-    callback.all = wanted == RayHits::ALL;
-    callback.solidOnly = wanted == RayHits::NEAREST_SOLID;
-    callback.length = std::min(distance, LongestRay);
-    glm::vec2 end = origin + direction / len * callback.length;
-    if (!Finite(end) || end == origin) return {};
+    if (!Finite(origin) || !Finite(direction) || !(len > 1e-9f) || !(distance > 0.0f)) return std::nullopt;
+    RaySegment segment;
+    segment.length = std::min(distance, LongestRay);
+    glm::vec2 end = origin + direction / len * segment.length;
+    if (!Finite(end) || end == origin) return std::nullopt;
+    segment.from = origin;
+    segment.to = end;
+    return segment;
+}
+
+template <class Collector>
+void Physics2DWorld::Walk(Collector& collector, const RaySegment& segment, bool nearest) const {
     // The broad phase is walked here rather than by b2World::RayCast so that a collider off the
     // mask costs no shape test: dozens of test jumpers in one place would each be tested per ray.
     struct MaskedWrapper {
         const b2BroadPhase* broadPhase;
-        Callback* callback;
+        Collector* collector;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
             const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            return callback->Test(proxy->fixture, proxy->childIndex, input);
+            return TestProxy(*collector, proxy->fixture, proxy->childIndex, input);
         }
     };
     struct StandingWrapper {
         const b2DynamicTree* tree;
-        Callback* callback;
+        Collector* collector;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
             const auto* proxy = static_cast<const StandingProxy*>(tree->GetUserData(proxyId));
-            return callback->Test(proxy->fixture, proxy->child, input);
+            return TestProxy(*collector, proxy->fixture, proxy->child, input);
         }
     };
     b2RayCastInput input;
-    input.p1 = ToB2(origin);
-    input.p2 = ToB2(end);
+    input.p1 = ToB2(segment.from);
+    input.p2 = ToB2(segment.to);
     input.maxFraction = 1.0f;
-    if ((layerMask & BodyLayers()) == 0) {
+    if ((collector.mask & BodyLayers()) == 0) {
         for (int layer = 0; layer < LayerMask::LayerCount; ++layer) {
             const b2DynamicTree* tree = standingTrees[layer].get();
-            if (!tree || !LayerMask::Contains(layerMask, layer)) continue;
-            StandingWrapper wrapper{tree, &callback};
+            if (!tree || !LayerMask::Contains(collector.mask, layer)) continue;
+            StandingWrapper wrapper{tree, &collector};
             tree->RayCast(&wrapper, input);
             // The nearest hit so far bounds the next layer's walk, as it would in one tree.
-            if (!callback.all)
-                for (const RaycastHit2D& hit : callback.hits)
-                    input.maxFraction = std::min(input.maxFraction, hit.fraction);
+            if (nearest) input.maxFraction = std::min(input.maxFraction, collector.Nearest());
         }
     } else {
         const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
-        MaskedWrapper wrapper{&broadPhase, &callback};
+        MaskedWrapper wrapper{&broadPhase, &collector};
         broadPhase.RayCast(&wrapper, input);
     }
-    std::sort(callback.hits.begin(), callback.hits.end(),
+}
+
+std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
+                                                  uint32_t layerMask, RayHits wanted) const {
+    const std::optional<RaySegment> segment = Segment(origin, direction, distance);
+    if (!segment) return {};
+    AllHits collector;
+    collector.mask = layerMask;
+    collector.all = wanted == RayHits::ALL;
+    collector.solidOnly = wanted == RayHits::NEAREST_SOLID;
+    Walk(collector, *segment, !collector.all);
+    std::vector<RaycastHit2D>& hits = collector.hits;
+    std::sort(hits.begin(), hits.end(),
               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
-    if (!callback.all && callback.hits.size() > 1) callback.hits.resize(1);
-    return callback.hits;
+    if (!collector.all && hits.size() > 1) hits.resize(1);
+    for (RaycastHit2D& hit : hits) {
+        hit.rigidbody = hit.collider->AttachedRigidbody();
+        hit.distance = hit.fraction * segment->length;
+    }
+    return hits;
+}
+
+std::optional<RaycastHit2D> Physics2DWorld::RaycastNearest(glm::vec2 origin, glm::vec2 direction, float distance,
+                                                           uint32_t layerMask, bool solidOnly) const {
+    const std::optional<RaySegment> segment = Segment(origin, direction, distance);
+    if (!segment) return std::nullopt;
+    NearestHit collector;
+    collector.mask = layerMask;
+    collector.solidOnly = solidOnly;
+    Walk(collector, *segment, true);
+    if (collector.overflowed) {
+        std::vector<RaycastHit2D> hits =
+            Raycast(origin, direction, distance, layerMask, solidOnly ? RayHits::NEAREST_SOLID : RayHits::NEAREST);
+        if (hits.empty()) return std::nullopt;
+        return hits.front();
+    }
+    if (!collector.found) return std::nullopt;
+    RaycastHit2D& hit = collector.best;
+    hit.rigidbody = hit.collider->AttachedRigidbody();
+    hit.distance = hit.fraction * segment->length;
+    return hit;
 }
 
 void Physics2DWorld::AddBody(Rigidbody2D& rb) {
@@ -730,7 +814,9 @@ void Physics2DWorld::Deliver() {
 
 void Physics2DWorld::DeliverPair(Phase phase, bool trigger, Collider2D& a, Collider2D& b, const Pair* pair,
                                  glm::vec2 velocityA, glm::vec2 velocityB) {
-    std::vector<Component*> receivers;
+    // The list is kept from call to call: a jumper's objects hold a dozen components, each call
+    // would grow it anew. Taken out while in use, so that a call from a notification starts its own.
+    std::vector<Component*> receivers = std::move(receiverScratch);
     for (int side = 0; side < 2; ++side) {
         Collider2D& self = side == 0 ? a : b;
         Collider2D& other = side == 0 ? b : a;
@@ -783,6 +869,7 @@ void Physics2DWorld::DeliverPair(Phase phase, bool trigger, Collider2D& a, Colli
                 c->OnCollisionStay2D(collision);
         }
     }
+    receiverScratch = std::move(receivers);
 }
 
 // Box2D times the phases of every step for its b2Profile, reading the clock about twenty times a

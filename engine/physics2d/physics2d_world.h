@@ -52,6 +52,10 @@ public:
 
     std::vector<RaycastHit2D> Raycast(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t layerMask,
                                       RayHits wanted) const;
+    // The hit that Raycast gives for NEAREST (or NEAREST_SOLID), ties the same, without building
+    // and sorting its list.
+    std::optional<RaycastHit2D> RaycastNearest(glm::vec2 origin, glm::vec2 direction, float distance,
+                                               uint32_t layerMask, bool solidOnly) const;
 
     // Used by the components.
     void AddBody(Rigidbody2D& body);
@@ -77,6 +81,17 @@ private:
         int64_t enteredStep = -1;
     };
     using PairKey = std::pair<const Collider2D*, const Collider2D*>;
+    struct RaySegment {
+        glm::vec2 from{0.0f}, to{0.0f};
+        float length = 0;
+    };
+
+    // The ray from `origin` as Box2D casts it; none for a ray that is not finite or has no length.
+    static std::optional<RaySegment> Segment(glm::vec2 origin, glm::vec2 direction, float distance);
+    // Walks the trees that can hold a collider of the collector's mask; a nearest walk bounds each
+    // layer's tree by the hit found in the ones before.
+    template <class Collector>
+    void Walk(Collector& collector, const RaySegment& segment, bool nearest) const;
 
     void BeginContact(b2Contact& contact);
     void EndContact(b2Contact& contact);
@@ -129,5 +144,6 @@ private:
     std::map<PairKey, Pair> pairs;
     std::set<PairKey> changed;  // pairs whose contacts began or ended since the last delivery
     std::map<const b2Contact*, std::array<std::array<float, 2>, 2>> stepImpulses;  // [point][normal, tangent]
+    std::vector<Component*> receiverScratch;
     int64_t stepCount = 0;
 };

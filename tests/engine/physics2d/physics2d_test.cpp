@@ -11,6 +11,7 @@
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <limits>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -228,6 +230,86 @@ TEST(Physics2DRaycast, ASolidRayPassesTriggersAndFindsWhatRaycastAllFindsFirst) 
     }
     EXPECT_EQ(Physics2D::Raycast({0.3f, 5}, {0, -1}, 50, LayerMask::Of(8))->collider, box);
     EXPECT_FALSE(Physics2D::RaycastSolid({0.3f, 5}, {0, -1}, 2, LayerMask::Of(8)));
+}
+
+// The nearest-hit query must give exactly what the listing query gives first: the same collider,
+// point, normal and fraction, ties included. The scene has colliders that share every edge (ties
+// between colliders), rays through joints (ties within one), triggers, a body (the broad phase's
+// walk) and a pile of twenty equal lines (more colliders than the nearest query lists).
+TEST(Physics2DRaycast, TheNearestHitIsTheListingQuerysFirstOverManyRays) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    std::vector<glm::vec2> zigzag;
+    for (int i = 0; i <= 40; ++i) zigzag.push_back({-20.0f + i, (i % 2) * 0.5f - 0.02f * i});
+    for (const char* name : {"Zigzag", "Twin"}) {
+        GameObject* object = GameObject::Create(name);
+        object->SetLayer(8);
+        auto* edge = object->AddComponent<EdgeCollider2D>();
+        edge->SetCrowded(name[0] == 'Z');
+        edge->SetPoints(zigzag);
+    }
+    GameObject* zone = GameObject::Create("Zone");
+    zone->SetLayer(8);
+    zone->transform.SetPosition({3, 2, 0});
+    auto* trigger = zone->AddComponent<BoxCollider2D>();
+    trigger->SetSize({6, 2});
+    trigger->SetIsTrigger(true);
+    Line("Ground", {-20, -3}, {1, -0.1f}, 40, 9, 9);
+    GameObject* block = GameObject::Create("Block");
+    block->SetLayer(9);
+    block->transform.SetPosition({-6, -1, 0});
+    block->AddComponent<BoxCollider2D>()->SetSize({2, 3});
+    for (int i = 0; i < 20; ++i) Line("Pile", {-20, -6}, {1, 0}, 40, 5, 10);
+    Ball("Ball", {1, 4}, 0.5f, 1)->GetGameObject().SetLayer(11);
+    engine.RunFrame();
+
+    const uint32_t masks[] = {LayerMask::Of(8),
+                              LayerMask::Of(9),
+                              LayerMask::Of(10),
+                              LayerMask::Of(8) | LayerMask::Of(9),
+                              LayerMask::Of(8) | LayerMask::Of(11),
+                              LayerMask::Everything};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(-22, 22), y(-8, 8), turn(0, 2 * std::numbers::pi_v<float>);
+    Physics2DWorld& world = Physics2DWorld::Get();
+    int hits = 0;
+    for (int ray = 0; ray < 3000; ++ray) {
+        // Every third ray goes straight down through a joint of the zigzag.
+        const bool throughJoint = ray % 3 == 0;
+        const glm::vec2 origin = throughJoint ? glm::vec2(-20.0f + ray % 41, 6) : glm::vec2(x(random), y(random));
+        const float angle = turn(random);
+        const glm::vec2 direction = throughJoint ? glm::vec2(0, -1) : glm::vec2(std::cos(angle), std::sin(angle));
+        const float length = ray % 5 == 0 ? Physics2D::Infinity : 2.0f + ray % 30;
+        const uint32_t mask = masks[ray % std::size(masks)];
+        for (RayHits wanted : {RayHits::NEAREST, RayHits::NEAREST_SOLID}) {
+            const std::vector<RaycastHit2D> listed = world.Raycast(origin, direction, length, mask, wanted);
+            const std::optional<RaycastHit2D> nearest =
+                world.RaycastNearest(origin, direction, length, mask, wanted == RayHits::NEAREST_SOLID);
+            ASSERT_EQ(nearest.has_value(), !listed.empty()) << ray;
+            if (!nearest) continue;
+            ++hits;
+            EXPECT_EQ(nearest->collider, listed[0].collider) << ray;
+            EXPECT_EQ(nearest->rigidbody, listed[0].rigidbody) << ray;
+            EXPECT_EQ(nearest->point, listed[0].point) << ray;
+            EXPECT_EQ(nearest->normal, listed[0].normal) << ray;
+            EXPECT_EQ(nearest->fraction, listed[0].fraction) << ray;
+            EXPECT_EQ(nearest->distance, listed[0].distance) << ray;
+        }
+    }
+    EXPECT_GT(hits, 2000);
+}
+
+// The step timer that reads no clock is the one Box2D's own step uses: its profile stays zero.
+TEST(Physics2DWorldStep, BoxTwoDsStepProfileReadsNoClock) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    Line("Floor", {-10, 0}, {1, 0}, 20, 10);
+    for (int i = 0; i < 12; ++i) Ball("Ball", {-6.0f + i, 1.0f + 0.3f * i}, 0.4f, 1);
+    for (int step = 0; step < 100; ++step) {
+        engine.RunFrame();
+        const b2Profile& profile = Physics2DWorld::Get().GroundBody().GetWorld()->GetProfile();
+        for (float figure : {profile.step, profile.collide, profile.solve, profile.solveInit, profile.solveVelocity,
+                             profile.solvePosition, profile.broadphase, profile.solveTOI})
+            ASSERT_EQ(figure, 0.0f) << step;
+    }
 }
 
 TEST(Physics2DRaycast, AStandingLineThatChangesLayerIsFoundOnItsNewLayerFromTheNextStep) {
