@@ -1,5 +1,7 @@
 #include "engine/serial/json_cursor.h"
 
+#include "engine/serial/utf8.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -15,24 +17,6 @@ int HexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void AppendUtf8(uint32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // The power of ten of a decimal's first significant digit: below the doubles' range a number reads
@@ -178,7 +162,7 @@ bool JsonCursor::ReadEscape(std::string& out) {
         if (!readHex(low) || low < 0xDC00 || low > 0xDFFF) return Fail();
         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
     }
-    AppendUtf8(code, out);
+    AppendUtf8(out, code);
     return true;
 }
 

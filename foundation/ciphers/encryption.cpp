@@ -1,30 +1,13 @@
 #include "foundation/ciphers/encryption.h"
 
 #include "engine/crypto/crypto.h"
+#include "engine/serial/utf8.h"
 #include "foundation/ciphers/aes256.h"
 #include "foundation/settings/secret_settings.h"
 
 #include <algorithm>
 
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Unpaired surrogates and a trailing odd byte become U+FFFD.
 std::string Utf16LeToUtf8(const Bytes& bytes) {

@@ -1,6 +1,7 @@
 #include "hill/file/custom_xml_serialization.h"
 
 #include "engine/core/log.h"
+#include "engine/serial/utf8.h"
 #include "hill/records/color_s.h"
 #include "hill/records/vector2_s.h"
 #include "hill/records/vector3_s.h"
@@ -32,24 +33,6 @@ std::string_view Trimmed(const char* text) {
                         std::string(kind) + " value of element " + node.name() + ".");
 }
 
-void AppendCodePoint(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     if (bytes.size() % 2 != 0) throw HillFileError("Text is not valid UTF-16.");
     std::string out;
@@ -70,7 +53,7 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
         } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             throw HillFileError("Text is not valid UTF-16.");
         }
-        AppendCodePoint(out, cp);
+        AppendUtf8(out, cp);
     }
     return out;
 }
