@@ -136,19 +136,18 @@ bool GameObject::SendMessage(std::string_view operation) {
 
 std::vector<GameObject*> GameObject::AllObjects(bool includeInactive) {
     std::vector<GameObject*> result;
-    std::vector<GameObject*> stack;
-    auto roots = World::Current().Roots(true);
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (o->IsDestroyRequested()) continue;
-        if (!includeInactive && !o->ActiveInHierarchy()) continue;
-        result.push_back(o);
-        const auto& children = o->transform.Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->Owner());
-    }
+    WalkObjects(includeInactive, [&](GameObject& o) { result.push_back(&o); });
     return result;
+}
+
+void GameObject::WalkObjects(bool includeInactive, void (*visit)(GameObject&, void*), void* context) {
+    for (GameObject* root : World::Current().Roots(true)) WalkTree(*root, includeInactive, visit, context);
+}
+
+void GameObject::WalkTree(GameObject& object, bool includeInactive, void (*visit)(GameObject&, void*), void* context) {
+    if (object.IsDestroyRequested() || (!includeInactive && !object.ActiveInHierarchy())) return;
+    visit(object, context);
+    for (Transform* child : object.transform.Children()) WalkTree(child->Owner(), includeInactive, visit, context);
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath, bool includeInactive) {

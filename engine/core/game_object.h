@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -102,7 +103,17 @@ public:
     static GameObject* Find(std::string_view nameOrPath, bool includeInactive = false);
     static GameObject* FindWithTag(std::string_view tag, bool includeInactive = false);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag, bool includeInactive = false);
+    // The objects a walk from the roots reaches, depth first: the active scene's roots before the
+    // kept ones, each object before its children. One on its way out, or inactive unless
+    // `includeInactive`, is left out with its descendants.
     static std::vector<GameObject*> AllObjects(bool includeInactive);
+    // The same walk without gathering the objects first.
+    template <typename Visit>
+    static void WalkObjects(bool includeInactive, Visit visit) {
+        WalkObjects(
+            includeInactive, [](GameObject& o, void* context) { (*static_cast<Visit*>(context))(o); },
+            static_cast<void*>(&visit));
+    }
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false) {
         for (GameObject* o : AllObjects(includeInactive))
@@ -112,8 +123,12 @@ public:
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> result;
-        for (GameObject* o : AllObjects(includeInactive))
-            for (T* found : o->GetComponents<T>()) result.push_back(found);
+        KindTest<T> test;
+        WalkObjects(includeInactive, [&](GameObject& o) {
+            for (auto& c : o.components)
+                if (!c->IsDestroyRequested())
+                    if (T* found = test.Cast(*c)) result.push_back(found);
+        });
         return result;
     }
 
@@ -127,6 +142,26 @@ private:
     struct RememberedLookup {
         const void* type;
         void* found;
+    };
+    static void WalkObjects(bool includeInactive, void (*visit)(GameObject&, void*), void* context);
+    static void WalkTree(GameObject& object, bool includeInactive, void (*visit)(GameObject&, void*), void* context);
+    // dynamic_cast<T*>, remembering the kinds of component already seen not to be a T: a search
+    // through the whole world meets thousands of components of only a few kinds, and a failing
+    // cast walks the kind's whole class tree.
+    template <typename T>
+    class KindTest {
+    public:
+        T* Cast(Component& component) {
+            const std::type_info* kind = &typeid(component);
+            for (const std::type_info* other : notT)
+                if (other == kind) return nullptr;
+            T* found = dynamic_cast<T*>(&component);
+            if (!found) notT.push_back(kind);
+            return found;
+        }
+
+    private:
+        std::vector<const std::type_info*> notT;
     };
     template <typename T>
     T* FindComponent() const {

@@ -131,7 +131,9 @@ GameObject* DistanceMeasurement::CreatePost(float distance, glm::vec4 color, glm
 const IndicatorManager::Shapes& DistanceMeasurement::PostShapes(glm::vec4 color) {
     for (const IndicatorManager::Shapes& shapes : postShapes)
         if (shapes.color == color) return shapes;
-    return postShapes.emplace_back(IndicatorManager::Shapes::Make(color));
+    // The posts' solid shapes are only ever seen.
+    return postShapes.emplace_back(Renderer::FramesDrawn() ? IndicatorManager::Shapes::Make(color)
+                                                           : IndicatorManager::Shapes{color, {}, {}, {}, {}});
 }
 
 GameObject* DistanceMeasurement::PutLine(float distance, float halfWidth, glm::vec4 color, float startShortening,

@@ -5,10 +5,13 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +22,38 @@ public:
     int value = 0;
 };
 class Other : public Component {};
+class SubMarker : public Marker {};
+class Tinted {
+public:
+    virtual ~Tinted() = default;
+    int tint = 0;
+};
+// Its Tinted part sits after its Component part, so a cast to Tinted moves the pointer.
+class TintedOther : public Other, public Tinted {};
+
+// Every object from the roots down, depth first, and each component of type T on it: the search's
+// answers, walked out plainly.
+template <typename T>
+void WalkPlainly(GameObject& object, bool includeInactive, std::vector<GameObject*>& objects, std::vector<T*>& found) {
+    if (object.IsDestroyRequested() || (!includeInactive && !object.ActiveInHierarchy())) return;
+    objects.push_back(&object);
+    for (const auto& c : object.Components())
+        if (!c->IsDestroyRequested())
+            if (T* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    for (Transform* child : object.transform.Children()) WalkPlainly(child->Owner(), includeInactive, objects, found);
+}
+
+template <typename T>
+void ExpectTheSearchWalksAsAPlainWalk(bool includeInactive) {
+    std::vector<GameObject*> roots = SceneManager::GetActiveScene().RootObjects();
+    for (GameObject* kept : World::Current().KeptScene().RootObjects()) roots.push_back(kept);
+    std::vector<GameObject*> objects;
+    std::vector<T*> found;
+    for (GameObject* root : roots) WalkPlainly(*root, includeInactive, objects, found);
+    EXPECT_EQ(GameObject::AllObjects(includeInactive), objects);
+    EXPECT_EQ(GameObject::FindObjectsOfType<T>(includeInactive), found) << typeid(T).name() << " " << includeInactive;
+    EXPECT_FALSE(found.empty());
+}
 
 TEST(Refs, ReadNullOnceTheObjectIsDestroyed) {
     Engine engine;
@@ -164,6 +199,42 @@ TEST(Hierarchy, FindsByNamePathTagAndType) {
     EXPECT_FALSE(flag->ActiveInHierarchy());
     wind->SetActive(true);
     EXPECT_TRUE(flag->ActiveInHierarchy());
+}
+
+TEST(Hierarchy, SearchesByTypeFindWhatAPlainWalkFinds) {
+    // A seeded world of a few hundred objects: siblings moved, some inactive or on their way out,
+    // some kept across scenes, each with components of several kinds, some of them asked to go.
+    Engine engine;
+    std::mt19937 random(19);
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 400; ++i) {
+        GameObject* parent = made.empty() || random() % 5 == 0 ? nullptr : made[random() % made.size()];
+        GameObject* object = GameObject::Create("Object " + std::to_string(i), parent);
+        made.push_back(object);
+        for (unsigned kinds = random() % 4; kinds > 0; --kinds) {
+            switch (random() % 4) {
+            case 0: object->AddComponent<Marker>(); break;
+            case 1: object->AddComponent<SubMarker>(); break;
+            case 2: object->AddComponent<Other>(); break;
+            default: object->AddComponent<TintedOther>(); break;
+            }
+        }
+        if (parent && random() % 4 == 0) object->transform.SetSiblingIndex(0);
+    }
+    for (GameObject* object : made) {
+        const unsigned fate = random() % 20;
+        if (fate == 0) object->SetActive(false);
+        if (fate == 1) Destroy(object);
+        if (fate == 2 && !object->Components().empty()) Destroy(object->Components().front().get());
+        if (fate == 3 && !object->Parent()) DontDestroyOnLoad(object);
+    }
+    for (bool includeInactive : {false, true}) {
+        ExpectTheSearchWalksAsAPlainWalk<Marker>(includeInactive);
+        ExpectTheSearchWalksAsAPlainWalk<SubMarker>(includeInactive);
+        ExpectTheSearchWalksAsAPlainWalk<Other>(includeInactive);
+        ExpectTheSearchWalksAsAPlainWalk<Tinted>(includeInactive);
+        ExpectTheSearchWalksAsAPlainWalk<Component>(includeInactive);
+    }
 }
 
 // Kept handles answer as a search would: in its order, the inactive ones only when asked for,

@@ -5,11 +5,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "foundation/games/game_model.h"
 #include "hill/build/indicator_label.h"
+#include "hill/build/indicator_manager.h"
 #include "tests/support/drawing_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -92,6 +95,14 @@ TEST_F(DistanceMeasurementTest, APostStandsAtTheSlopesEdgeAboveItsDistance) {
         EXPECT_EQ(label->Text(), "12.5");
         EXPECT_EQ(label->Color(), glm::vec4(1));
     }
+    const IndicatorManager::Shapes shapes = IndicatorManager::Shapes::Make({1, 0, 0, 1});
+    const std::pair<const char*, const MeshData*> parts[] = {{"bot", &shapes.bot},
+                                                             {"topC", &shapes.topCylinder},
+                                                             {"topS", &shapes.topSquare},
+                                                             {"topS45", &shapes.topSquareRot}};
+    for (const auto& [name, mesh] : parts)
+        EXPECT_EQ(Vertices(post->FindChild(std::string("Indicator_model_3Dv2/indicator/") + name)), mesh->vertices)
+            << name;
     EXPECT_EQ(dm->Indicators.size(), 1u);
     EXPECT_EQ(Find("Lines")->transform.ChildCount(), 0u);
     EXPECT_TRUE(dm->PutIndicatorOnDistance(0, glm::vec4(1), DistanceMeasurement::IndicatorType::INDI, 1,
@@ -207,7 +218,7 @@ TEST_F(DistanceMeasurementTest, StripsKeepClearOfTheSlopesFenceInTheFullRenderMo
 }
 
 // Where no frame is drawn a post and its strip stand as they would, the labels saying their
-// distance, but the strip and the digits have no mesh to show.
+// distance, but the strip, the post's shapes and the digits have no mesh to show.
 TEST(DistanceMeasurementHeadless, PostsAndStripsStandWithoutMeshes) {
     Engine engine;
     GameObject* hill = GameObject::Create("Hill");
@@ -224,6 +235,11 @@ TEST(DistanceMeasurementHeadless, PostsAndStripsStandWithoutMeshes) {
     for (IndicatorLabel* label : labels) {
         EXPECT_EQ(label->Text(), "15");
         EXPECT_TRUE(label->GetGameObject().GetComponent<MeshRenderer>()->GetMesh()->Vertices().empty());
+    }
+    for (const char* name : {"bot", "topC", "topS", "topS45"}) {
+        const GameObject* part = made[0]->FindChild(std::string("Indicator_model_3Dv2/indicator/") + name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_TRUE(part->GetComponent<MeshRenderer>()->GetMesh()->Vertices().empty()) << name;
     }
 }
 
