@@ -42,6 +42,21 @@ bool SafeRelative(std::string_view path) {
     return true;
 }
 
+// A file read whole into a container of its size: a venue is megabytes and a sound hundreds of
+// kilobytes, and a growing stream copied out again (or read a byte at a time) cost the start-up
+// refresh a tenth of its time and the play scene's sounds half of their loading.
+template <typename Container>
+std::optional<Container> ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    Container contents(static_cast<size_t>(size), 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(contents.data()), size)) return std::nullopt;
+    return contents;
+}
+
 }  // namespace
 
 void Resources::SetRoot(fs::path root) { RootPath() = std::move(root); }
@@ -63,24 +78,13 @@ bool Resources::Exists(std::string_view resourcePath) { return Resolve(resourceP
 std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view resourcePath) {
     auto path = Resolve(resourcePath);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ReadWhole<std::vector<uint8_t>>(*path);
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view resourcePath) {
     auto path = Resolve(resourcePath);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    // Read whole into a string of the file's size: a venue is megabytes, and a growing stream
-    // copied out again cost the start-up refresh a tenth of its time.
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    std::string text(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size)) return std::nullopt;
-    return text;
+    return ReadWhole<std::string>(*path);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {
