@@ -6,6 +6,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/physics2d/static_pair_search.h"
 
 #include <box2d/box2d.h>
 
@@ -457,6 +458,7 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
         if (body == target) collider.shapeStarts.push_back(collider.fixtures.size());
         def.shape = &shape;
         collider.fixtures.push_back(body->CreateFixture(&def));
+        fixturesMade = true;
     };
 
     for (const ColliderShape2D& shape : collider.Shapes()) {
@@ -703,7 +705,10 @@ void Physics2DWorld::Step(float seconds) {
         }
     }
 
+    // A fixture made since the last step has Box2D search for new pairs as the step begins.
+    if (fixturesMade) StaticPairSearch::SkipFruitless(*world);
     world->Step(seconds, VelocityIterations, PositionIterations);
+    fixturesMade = false;
 
     for (auto& [rb, velocity] : moved)
         if (rb->body) rb->body->SetLinearVelocity(velocity);

@@ -146,4 +146,5 @@ private:
     std::map<const b2Contact*, std::array<std::array<float, 2>, 2>> stepImpulses;  // [point][normal, tangent]
     std::vector<Component*> receiverScratch;
     int64_t stepCount = 0;
+    bool fixturesMade = false;  // since the last step
 };

@@ -581,6 +581,30 @@ TEST(Physics2DContacts, TriggersReportEntryAndExitOnceToBothSides) {
     EXPECT_NEAR(ball->Velocity().x, 10, 1e-4);
 }
 
+// Box2D searches for a new static proxy's pairs only where the bodies' own searches would miss
+// them: a body that did not move this step, or one made before the static collider.
+TEST(Physics2DContacts, AStaticTriggerMadeOverABodyFindsItWhateverCameFirst) {
+    enum class Order { BODY_AT_REST_BEFORE, BODY_IN_THE_SAME_STEP_BEFORE, BODY_AFTER };
+    for (Order order : {Order::BODY_AT_REST_BEFORE, Order::BODY_IN_THE_SAME_STEP_BEFORE, Order::BODY_AFTER}) {
+        Engine engine({.headless = true, .frameTime = 0.02f});
+        Physics2D::SetGravity({0, 0});
+        Line("Far", {100, 0}, {1, 0}, 50, 100);  // static proxies of its own to search
+        auto makeZone = [] {
+            auto* box = GameObject::Create("Zone")->AddComponent<BoxCollider2D>();
+            box->SetSize({2, 2});
+            box->SetIsTrigger(true);
+        };
+        Rigidbody2D* ball = nullptr;
+        if (order == Order::BODY_AFTER) makeZone();
+        ball = Ball("Ball", {0, 0}, 0.25f, 1);
+        auto* recorder = ball->GetGameObject().AddComponent<ContactRecorder>();
+        if (order == Order::BODY_AT_REST_BEFORE) engine.RunFrames(3);
+        if (order != Order::BODY_AFTER) makeZone();
+        engine.RunFrames(3);
+        EXPECT_EQ(recorder->triggerEnters, 1) << static_cast<int>(order);
+    }
+}
+
 TEST(Physics2DContacts, AFastLandingReportsItsWholeImpact) {
     // At 40 m/s the body crosses 0.8 m per step: the contact is found by the swept test.
     Engine engine({.headless = true, .frameTime = 0.02f});
