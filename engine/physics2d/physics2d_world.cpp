@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -300,9 +301,10 @@ void Physics2DWorld::Walk(Collector& collector, const RaySegment& segment, bool 
     input.p2 = ToB2(segment.to);
     input.maxFraction = 1.0f;
     if ((collector.mask & BodyLayers()) == 0) {
-        for (int layer = 0; layer < LayerMask::LayerCount; ++layer) {
-            const b2DynamicTree* tree = standingTrees[layer].get();
-            if (!tree || !LayerMask::Contains(collector.mask, layer)) continue;
+        // Only the mask's own layers, lowest first: a ray for the ground names one of 32.
+        for (uint32_t layers = collector.mask; layers != 0; layers &= layers - 1) {
+            const b2DynamicTree* tree = standingTrees[std::countr_zero(layers)].get();
+            if (!tree) continue;
             StandingWrapper wrapper{tree, &collector};
             tree->RayCast(&wrapper, input);
             // The nearest hit so far bounds the next layer's walk, as it would in one tree.
