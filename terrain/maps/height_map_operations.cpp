@@ -87,9 +87,39 @@ FloatMap Extender::MirrorMap(const FloatMap& map) {
     return result;
 }
 
+namespace {
+
+// to[j] += from[j] for j in [0, count): fixed-width blocks, which the compiler turns into vector
+// adds; each element still gets exactly one add, so the sums round as one at a time.
+template <typename T>
+void AddAlong(T* __restrict to, const T* __restrict from, int count) {
+    constexpr int Block = 8;
+    int j = 0;
+    for (; j + Block <= count; j += Block)
+        for (int t = 0; t < Block; ++t) to[j + t] += from[j + t];
+    for (; j < count; ++j) to[j] += from[j];
+}
+
+}  // namespace
+
 FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, bool ignore_zeros, const FloatMap* mask) {
-    FloatMap result = mask ? CombineMaps({*mask, map}, CombinationType::FIRST_NON_ZERO_OVERRIDES_SECOND) : map;
     const int xLength = map.XLength(), zLength = map.ZLength();
+    const size_t cells = static_cast<size_t>(xLength) * static_cast<size_t>(zLength);
+    // What each cell adds to a window sum and to its count: a skipped zero adds +0, which leaves a
+    // sum as it is (a sum that starts from a non-zero centre is never -0), and counts nothing.
+    std::vector<float> addends(cells);
+    std::vector<int> counted(cells);
+    for (int x = 0; x < xLength; ++x) {
+        const float* row = map.Row(x);
+        float* add = addends.data() + static_cast<size_t>(x) * static_cast<size_t>(zLength);
+        int* count = counted.data() + static_cast<size_t>(x) * static_cast<size_t>(zLength);
+        for (int z = 0; z < zLength; ++z) {
+            const bool skipped = ignore_zeros && row[z] == 0.0f;
+            add[z] = skipped ? 0.0f : row[z];
+            count[z] = skipped ? 0 : 1;
+        }
+    }
+    FloatMap result(xLength, zLength);
     // A row's cells are summed side by side: for each cell the window's values are added in the
     // same order as one cell at a time (window row by row, each row along z), so each sum rounds
     // the same way, but the row's sums no longer wait on one another. The centre counts twice:
@@ -97,29 +127,28 @@ FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, boo
     std::vector<float> sums(static_cast<size_t>(zLength));
     std::vector<int> counts(static_cast<size_t>(zLength));
     for (int i = 0; i < xLength; ++i) {
-        for (int j = 0; j < zLength; ++j) {
-            sums[static_cast<size_t>(j)] = map(i, j);
-            counts[static_cast<size_t>(j)] = 1;
-        }
+        const float* centre = map.Row(i);
+        std::copy(centre, centre + zLength, sums.begin());
+        std::fill(counts.begin(), counts.end(), 1);
         for (int k = std::max(i - r, 0); k <= std::min(i + r, xLength - 1); ++k) {
+            const size_t rowStart = static_cast<size_t>(k) * static_cast<size_t>(zLength);
             for (int dl = -r; dl <= r; ++dl) {
                 // The cells whose window column j + dl lies on the map.
                 const int jFrom = std::max(-dl, 0), jTo = std::min(zLength - 1, zLength - 1 - dl);
-                for (int j = jFrom; j <= jTo; ++j) {
-                    // A skipped zero adds +0, which leaves a sum as it is: a sum that starts from a
-                    // non-zero centre is never -0. No branch, so the loop does not stall on the
-                    // map's pattern of zeros.
-                    const float v = map(k, j + dl);
-                    const bool skipped = ignore_zeros && v == 0.0f;
-                    sums[static_cast<size_t>(j)] += skipped ? 0.0f : v;
-                    counts[static_cast<size_t>(j)] += skipped ? 0 : 1;
-                }
+                if (jTo < jFrom) continue;
+                const size_t from = rowStart + static_cast<size_t>(jFrom + dl);
+                AddAlong(sums.data() + jFrom, addends.data() + from, jTo - jFrom + 1);
+                AddAlong(counts.data() + jFrom, counted.data() + from, jTo - jFrom + 1);
             }
         }
+        // Masked cells keep the mask's value, skipped zeros their own.
         for (int j = 0; j < zLength; ++j) {
-            if (ignore_zeros && map(i, j) == 0.0f) continue;
-            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) continue;
-            result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(counts[static_cast<size_t>(j)]);
+            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f)
+                result(i, j) = (*mask)(i, j);
+            else if (ignore_zeros && centre[j] == 0.0f)
+                result(i, j) = centre[j];
+            else
+                result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(counts[static_cast<size_t>(j)]);
         }
     }
     return result;
