@@ -14,6 +14,7 @@
 #include "terrain/maps/height_map_generator_extender.h"
 #include "terrain/skirts/tg_help1.h"
 #include "tests/hill/venue_picture.h"
+#include "tests/support/drawing_renderer.h"
 #include "tests/support/venue_scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,26 @@ TEST_F(VenueTerrainTest, AVenueWithoutTerrainBuildsNone) {
     HillComplexManager* builder = BuildVenue();
     EXPECT_EQ(Ground(), nullptr);
     Clear(builder);
+}
+
+// The water's surface and the box's walls and floor are only ever seen: where no frame is drawn
+// their objects stand empty, and an engine that draws gets them whole.
+TEST_F(VenueTerrainTest, TheWaterAndTheBoxHaveMeshesOnlyWhereFramesAreDrawn) {
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "headless");
+        if (drawn) engine->AddModule<DrawingRenderer>();
+        HillComplexManager* builder = Build(48);
+        ASSERT_NE(Ground(), nullptr);
+        GameObject* box = HillComplexManager::terrainObject->FindChild("TerrainChunk/TerrainCube");
+        GameObject* water = HillComplexManager::terrainObject->FindChild("TerrainChunk/Water");
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(water, nullptr);
+        // Four walls of two strips each and the floor; the water sheet has the ground's grid.
+        EXPECT_EQ(box->transform.ChildCount(), drawn ? 9u : 0u);
+        const int groundPoints = Ground()->GetComponent<MeshRenderer>()->GetMesh()->VertexCount();
+        EXPECT_EQ(water->GetComponent<MeshRenderer>()->GetMesh()->VertexCount(), drawn ? groundPoints : 0);
+        Clear(builder);
+    }
 }
 
 TEST_F(VenueTerrainTest, PicturesOfHillsInTheirLand) {
