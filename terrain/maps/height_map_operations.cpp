@@ -89,15 +89,25 @@ FloatMap Extender::MirrorMap(const FloatMap& map) {
 
 namespace {
 
-// to[j] += from[j] for j in [0, count): fixed-width blocks, which the compiler turns into vector
-// adds; each element still gets exactly one add, so the sums round as one at a time.
-template <typename T>
-void AddAlong(T* __restrict to, const T* __restrict from, int count) {
-    constexpr int Block = 8;
+// sums[j] += row[j + dl] for dl = -r .. r, in that order, where j + dl lies on the row. Away from
+// the ends a block of cells takes its whole window in fixed-width steps that the compiler turns
+// into vector adds; each cell still gets its adds one at a time, so its sum rounds as before.
+void AddWindowAlong(float* __restrict sums, const float* __restrict row, int length, int r) {
+    const auto oneCell = [&](int j) {
+        for (int dl = std::max(-r, -j); dl <= r && j + dl < length; ++dl) sums[j] += row[j + dl];
+    };
+    const int wholeFrom = std::min(r, length), wholeTo = length - r;
     int j = 0;
-    for (; j + Block <= count; j += Block)
-        for (int t = 0; t < Block; ++t) to[j + t] += from[j + t];
-    for (; j < count; ++j) to[j] += from[j];
+    for (; j < wholeFrom; ++j) oneCell(j);
+    constexpr int Block = 8;
+    for (; j + Block <= wholeTo; j += Block) {
+        float block[Block];
+        for (int t = 0; t < Block; ++t) block[t] = sums[j + t];
+        for (int dl = -r; dl <= r; ++dl)
+            for (int t = 0; t < Block; ++t) block[t] += row[j + dl + t];
+        for (int t = 0; t < Block; ++t) sums[j + t] = block[t];
+    }
+    for (; j < length; ++j) oneCell(j);
 }
 
 }  // namespace
@@ -105,50 +115,53 @@ void AddAlong(T* __restrict to, const T* __restrict from, int count) {
 FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, bool ignore_zeros, const FloatMap* mask) {
     const int xLength = map.XLength(), zLength = map.ZLength();
     const size_t cells = static_cast<size_t>(xLength) * static_cast<size_t>(zLength);
-    // What each cell adds to a window sum and to its count: a skipped zero adds +0, which leaves a
-    // sum as it is (a sum that starts from a non-zero centre is never -0), and counts nothing.
+    // What each cell adds to a window sum: a skipped zero adds +0, which leaves a sum as it is (a
+    // sum that starts from a non-zero centre is never -0), and counts nothing. The counts are
+    // whole numbers, which any order adds alike: they come from a table of running totals,
+    // counted[x][z] being the cells counted in [0, x) × [0, z).
+    const size_t stride = static_cast<size_t>(zLength) + 1;
     std::vector<float> addends(cells);
-    std::vector<int> counted(cells);
+    std::vector<int> counted((static_cast<size_t>(xLength) + 1) * stride);
     for (int x = 0; x < xLength; ++x) {
         const float* row = map.Row(x);
         float* add = addends.data() + static_cast<size_t>(x) * static_cast<size_t>(zLength);
-        int* count = counted.data() + static_cast<size_t>(x) * static_cast<size_t>(zLength);
+        const int* before = counted.data() + static_cast<size_t>(x) * stride;
+        int* total = counted.data() + (static_cast<size_t>(x) + 1) * stride;
+        int alongRow = 0;
         for (int z = 0; z < zLength; ++z) {
             const bool skipped = ignore_zeros && row[z] == 0.0f;
             add[z] = skipped ? 0.0f : row[z];
-            count[z] = skipped ? 0 : 1;
+            alongRow += skipped ? 0 : 1;
+            total[z + 1] = before[z + 1] + alongRow;
         }
     }
+    const auto countedIn = [&](int x0, int x1, int z0, int z1) {  // [x0, x1] × [z0, z1]
+        const auto at = [&](int x, int z) { return counted[static_cast<size_t>(x) * stride + static_cast<size_t>(z)]; };
+        return at(x1 + 1, z1 + 1) - at(x0, z1 + 1) - at(x1 + 1, z0) + at(x0, z0);
+    };
     FloatMap result(xLength, zLength);
     // A row's cells are summed side by side: for each cell the window's values are added in the
     // same order as one cell at a time (window row by row, each row along z), so each sum rounds
     // the same way, but the row's sums no longer wait on one another. The centre counts twice:
     // once as the start and once in the window.
     std::vector<float> sums(static_cast<size_t>(zLength));
-    std::vector<int> counts(static_cast<size_t>(zLength));
     for (int i = 0; i < xLength; ++i) {
         const float* centre = map.Row(i);
         std::copy(centre, centre + zLength, sums.begin());
-        std::fill(counts.begin(), counts.end(), 1);
-        for (int k = std::max(i - r, 0); k <= std::min(i + r, xLength - 1); ++k) {
-            const size_t rowStart = static_cast<size_t>(k) * static_cast<size_t>(zLength);
-            for (int dl = -r; dl <= r; ++dl) {
-                // The cells whose window column j + dl lies on the map.
-                const int jFrom = std::max(-dl, 0), jTo = std::min(zLength - 1, zLength - 1 - dl);
-                if (jTo < jFrom) continue;
-                const size_t from = rowStart + static_cast<size_t>(jFrom + dl);
-                AddAlong(sums.data() + jFrom, addends.data() + from, jTo - jFrom + 1);
-                AddAlong(counts.data() + jFrom, counted.data() + from, jTo - jFrom + 1);
-            }
-        }
+        const int kFrom = std::max(i - r, 0), kTo = std::min(i + r, xLength - 1);
+        for (int k = kFrom; k <= kTo; ++k)
+            AddWindowAlong(sums.data(), addends.data() + static_cast<size_t>(k) * static_cast<size_t>(zLength), zLength,
+                           r);
         // Masked cells keep the mask's value, skipped zeros their own.
         for (int j = 0; j < zLength; ++j) {
-            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f)
+            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) {
                 result(i, j) = (*mask)(i, j);
-            else if (ignore_zeros && centre[j] == 0.0f)
+            } else if (ignore_zeros && centre[j] == 0.0f) {
                 result(i, j) = centre[j];
-            else
-                result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(counts[static_cast<size_t>(j)]);
+            } else {
+                const int count = 1 + countedIn(kFrom, kTo, std::max(j - r, 0), std::min(j + r, zLength - 1));
+                result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(count);
+            }
         }
     }
     return result;
