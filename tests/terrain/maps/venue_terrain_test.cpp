@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -203,9 +204,10 @@ TEST_F(VenueTerrainTest, AVenueWithoutTerrainBuildsNone) {
     Clear(builder);
 }
 
-// The water's surface and the box's walls and floor are only ever seen: where no frame is drawn
-// their objects stand empty, and an engine that draws gets them whole.
-TEST_F(VenueTerrainTest, TheWaterAndTheBoxHaveMeshesOnlyWhereFramesAreDrawn) {
+// The water's surface, the box's walls and floor and the ground's tint are only ever seen: where
+// no frame is drawn their objects stand empty and the ground untinted; an engine that draws gets
+// them whole.
+TEST_F(VenueTerrainTest, TheWaterTheBoxAndTheGroundsTintAreMadeOnlyWhereFramesAreDrawn) {
     for (const bool drawn : {false, true}) {
         SCOPED_TRACE(drawn ? "drawn" : "headless");
         if (drawn) engine->AddModule<DrawingRenderer>();
@@ -217,8 +219,13 @@ TEST_F(VenueTerrainTest, TheWaterAndTheBoxHaveMeshesOnlyWhereFramesAreDrawn) {
         ASSERT_NE(water, nullptr);
         // Four walls of two strips each and the floor; the water sheet has the ground's grid.
         EXPECT_EQ(box->transform.ChildCount(), drawn ? 9u : 0u);
-        const int groundPoints = Ground()->GetComponent<MeshRenderer>()->GetMesh()->VertexCount();
-        EXPECT_EQ(water->GetComponent<MeshRenderer>()->GetMesh()->VertexCount(), drawn ? groundPoints : 0);
+        const Mesh& ground = *Ground()->GetComponent<MeshRenderer>()->GetMesh();
+        EXPECT_EQ(water->GetComponent<MeshRenderer>()->GetMesh()->VertexCount(), drawn ? ground.VertexCount() : 0);
+        // The ground is tinted by its relief, from the low shade to white; unseen it stays untinted.
+        const auto [low, high] = std::minmax_element(ground.Colors().begin(), ground.Colors().end(),
+                                                     [](glm::vec4 a, glm::vec4 b) { return a.r < b.r; });
+        ASSERT_FALSE(ground.Colors().empty());
+        EXPECT_EQ(low->r < high->r, drawn);
         Clear(builder);
     }
 }
