@@ -157,7 +157,8 @@ void TerrainMapGenerator::CreateFreeObjects(GameObject& chunk) {
 
 GameObject* TerrainMapGenerator::CreateTerrain(const FloatMap& map, const std::string& title) {
     // The relief's tint is only ever seen.
-    MeshData mesh = Quorvan::MeshGenerator::GenerateNew(map, Renderer::FramesDrawn() ? &terrainColourGradient : nullptr);
+    MeshData mesh =
+        Quorvan::MeshGenerator::GenerateNew(map, Renderer::FramesDrawn() ? &terrainColourGradient : nullptr);
     if (mesh.normals.size() != mesh.vertices.size()) mesh.RecalculateNormals();
     terrainNormals = mesh.normals;
     GameObject* ground = SpawnMesh("Terrain " + title, mesh, MaterialFor(mesh), nullptr);
