@@ -22,6 +22,9 @@ public:
 
     float& operator()(int x, int z) { return values[Index(x, z)]; }
     float operator()(int x, int z) const { return values[Index(x, z)]; }
+    // The ZLength() values of one x, side by side, for loops that run along z.
+    float* Row(int x) { return values.data() + Index(x, 0); }
+    const float* Row(int x) const { return values.data() + Index(x, 0); }
 
     bool operator==(const FloatMap&) const = default;
 

@@ -49,11 +49,14 @@ std::vector<std::array<int, 2>> Helper::FindPointsInCircleFast(int xCenter, int 
 
 std::vector<MapCell> Helper::FindEdges(const FloatMap& map, bool diagonalSearch) {
     const float radius = diagonalSearch ? 1.5f : 1.0f;
+    // The circle's cells lie at the same offsets around every centre.
+    const std::vector<std::array<int, 2>> around = FindPointsInCircle(0, 0, radius);
     std::vector<MapCell> edges;
     for (int z = 0; z < map.ZLength(); ++z) {
         for (int x = 0; x < map.XLength(); ++x) {
             if (map(x, z) == 0.0f) continue;
-            for (const auto& [cx, cz] : FindPointsInCircle(x, z, radius)) {
+            for (const auto& [dx, dz] : around) {
+                const int cx = x + dx, cz = z + dz;
                 if (!map.Contains(cx, cz) || map(cx, cz) != 0.0f) continue;
                 edges.push_back({static_cast<float>(x), static_cast<float>(z), map(x, z)});
                 break;

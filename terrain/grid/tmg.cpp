@@ -32,25 +32,10 @@ bool SplitsAlongFalling(int ix, int iz) {
 
 }  // namespace
 
-int TMG::GetRs() { return baseRs; }
-
 int TMG::CurrentMapSizeValue() {
     if (HillOpened::current_complex) return HillOpened::current_complex->terrain.GetTerrainMapSize();
     return TerrainProperties{}.GetTerrainMapSize();
 }
-
-int TMG::TruncateToInt(float value) {
-    if (!(value > -2147483904.0f && value < 2147483648.0f)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-float TMG::GetWorldPoint(float index, float map_unit) { return static_cast<float>(GetRs()) * index * map_unit; }
-
-int TMG::GetWorldPoint(int index, float map_unit) {
-    return TruncateToInt(GetWorldPoint(static_cast<float>(index), map_unit));
-}
-
-int TMG::GetMapIndexLowest(float world_point) { return TruncateToInt(world_point / static_cast<float>(GetRs())); }
 
 int TMG::GetMapIndex(float world_point) { return Round(world_point / static_cast<float>(GetRs())); }
 

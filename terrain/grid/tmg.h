@@ -21,14 +21,17 @@ public:
 
     // The step between two map points in metres. The stretch multiplier is always 1, so this is
     // the base step; the open venue is only read, never rewritten.
-    static int GetRs();
+    static int GetRs() { return baseRs; }
     static int GetBaseRs() { return baseRs; }
     // The open venue's map side, or the default terrain's when no venue is open.
     static int CurrentMapSizeValue();
 
-    static float GetWorldPoint(float index, float map_unit);
-    static int GetWorldPoint(int index, float map_unit = 1.0f);
-    static int GetMapIndexLowest(float world_point);
+    // Inline: the height lookups under every tree and object take several per point.
+    static float GetWorldPoint(float index, float map_unit) { return static_cast<float>(GetRs()) * index * map_unit; }
+    static int GetWorldPoint(int index, float map_unit = 1.0f) {
+        return TruncateToInt(GetWorldPoint(static_cast<float>(index), map_unit));
+    }
+    static int GetMapIndexLowest(float world_point) { return TruncateToInt(world_point / static_cast<float>(GetRs())); }
     static int GetMapIndex(float world_point);
     static int GetMapSegmentIndex(float world_point);
     // The corners of the cell around a world point, each only when both its indices lie in
@@ -61,7 +64,10 @@ public:
 
     // Float to int as the grid converts: toward zero; NaN and values outside the int range give
     // INT_MIN.
-    static int TruncateToInt(float value);
+    static int TruncateToInt(float value) {
+        if (!(value > -2147483904.0f && value < 2147483648.0f)) return INT_MIN;
+        return static_cast<int>(value);
+    }
 
 private:
     static constexpr int baseRs = 32;

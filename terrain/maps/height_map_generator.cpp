@@ -20,7 +20,8 @@ FloatMap HeightMapGenerator::CreateHeightMap(const TerrainProperties& terrain, i
     terrain_y_offset = static_cast<float>(terrain.terrain_level);
     FloatMap noise = Noise::GeneratePerlinNoiseMap(n, n, noiseScale, offsetX, offsetY, noiseOctaves, persistence,
                                                    lacunarity, noiseRedistributionFactor, normalizeLocal);
-    const FloatMap falloff = Falloff::GenerateFalloffMap(n, n);
+    const bool fallsOff = useFalloff && mapDepth >= 1;
+    const FloatMap falloff = fallsOff ? Falloff::GenerateFalloffMap(n, n) : FloatMap();
     Extender::CreateBaseMaps(n, n);
     const FloatMap surface = Extender::CreateSurfaceMap(static_cast<float>(n));
     Extender::reversedValueMapCopy =
@@ -34,7 +35,7 @@ FloatMap HeightMapGenerator::CreateHeightMap(const TerrainProperties& terrain, i
             float v = noise(x, z);
             // The falloff only shapes the noise: adding the level here as well would raise the
             // land by the level times the whole relief height.
-            if (useFalloff && mapDepth >= 1) v = std::clamp(v - falloff(x, z), 0.0f, 1.0f);
+            if (fallsOff) v = std::clamp(v - falloff(x, z), 0.0f, 1.0f);
             v *= rv(x, z);
             heights(x, z) = mapDepth != 0
                                 ? terrain_y_offset * rv(x, z) + surface(x, z) + v * static_cast<float>(mapDepth)

@@ -87,39 +87,81 @@ FloatMap Extender::MirrorMap(const FloatMap& map) {
     return result;
 }
 
+namespace {
+
+// sums[j] += row[j + dl] for dl = -r .. r, in that order, where j + dl lies on the row. Away from
+// the ends a block of cells takes its whole window in fixed-width steps that the compiler turns
+// into vector adds; each cell still gets its adds one at a time, so its sum rounds as before.
+void AddWindowAlong(float* __restrict sums, const float* __restrict row, int length, int r) {
+    const auto oneCell = [&](int j) {
+        for (int dl = std::max(-r, -j); dl <= r && j + dl < length; ++dl) sums[j] += row[j + dl];
+    };
+    const int wholeFrom = std::min(r, length), wholeTo = length - r;
+    int j = 0;
+    for (; j < wholeFrom; ++j) oneCell(j);
+    constexpr int Block = 8;
+    for (; j + Block <= wholeTo; j += Block) {
+        float block[Block];
+        for (int t = 0; t < Block; ++t) block[t] = sums[j + t];
+        for (int dl = -r; dl <= r; ++dl)
+            for (int t = 0; t < Block; ++t) block[t] += row[j + dl + t];
+        for (int t = 0; t < Block; ++t) sums[j + t] = block[t];
+    }
+    for (; j < length; ++j) oneCell(j);
+}
+
+}  // namespace
+
 FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, bool ignore_zeros, const FloatMap* mask) {
-    FloatMap result = mask ? CombineMaps({*mask, map}, CombinationType::FIRST_NON_ZERO_OVERRIDES_SECOND) : map;
     const int xLength = map.XLength(), zLength = map.ZLength();
+    const size_t cells = static_cast<size_t>(xLength) * static_cast<size_t>(zLength);
+    // What each cell adds to a window sum: a skipped zero adds +0, which leaves a sum as it is (a
+    // sum that starts from a non-zero centre is never -0), and counts nothing. The counts are
+    // whole numbers, which any order adds alike: they come from a table of running totals,
+    // counted[x][z] being the cells counted in [0, x) × [0, z).
+    const size_t stride = static_cast<size_t>(zLength) + 1;
+    std::vector<float> addends(cells);
+    std::vector<int> counted((static_cast<size_t>(xLength) + 1) * stride);
+    for (int x = 0; x < xLength; ++x) {
+        const float* row = map.Row(x);
+        float* add = addends.data() + static_cast<size_t>(x) * static_cast<size_t>(zLength);
+        const int* before = counted.data() + static_cast<size_t>(x) * stride;
+        int* total = counted.data() + (static_cast<size_t>(x) + 1) * stride;
+        int alongRow = 0;
+        for (int z = 0; z < zLength; ++z) {
+            const bool skipped = ignore_zeros && row[z] == 0.0f;
+            add[z] = skipped ? 0.0f : row[z];
+            alongRow += skipped ? 0 : 1;
+            total[z + 1] = before[z + 1] + alongRow;
+        }
+    }
+    const auto countedIn = [&](int x0, int x1, int z0, int z1) {  // [x0, x1] × [z0, z1]
+        const auto at = [&](int x, int z) { return counted[static_cast<size_t>(x) * stride + static_cast<size_t>(z)]; };
+        return at(x1 + 1, z1 + 1) - at(x0, z1 + 1) - at(x1 + 1, z0) + at(x0, z0);
+    };
+    FloatMap result(xLength, zLength);
     // A row's cells are summed side by side: for each cell the window's values are added in the
     // same order as one cell at a time (window row by row, each row along z), so each sum rounds
     // the same way, but the row's sums no longer wait on one another. The centre counts twice:
     // once as the start and once in the window.
     std::vector<float> sums(static_cast<size_t>(zLength));
-    std::vector<int> counts(static_cast<size_t>(zLength));
     for (int i = 0; i < xLength; ++i) {
+        const float* centre = map.Row(i);
+        std::copy(centre, centre + zLength, sums.begin());
+        const int kFrom = std::max(i - r, 0), kTo = std::min(i + r, xLength - 1);
+        for (int k = kFrom; k <= kTo; ++k)
+            AddWindowAlong(sums.data(), addends.data() + static_cast<size_t>(k) * static_cast<size_t>(zLength), zLength,
+                           r);
+        // Masked cells keep the mask's value, skipped zeros their own.
         for (int j = 0; j < zLength; ++j) {
-            sums[static_cast<size_t>(j)] = map(i, j);
-            counts[static_cast<size_t>(j)] = 1;
-        }
-        for (int k = std::max(i - r, 0); k <= std::min(i + r, xLength - 1); ++k) {
-            for (int dl = -r; dl <= r; ++dl) {
-                // The cells whose window column j + dl lies on the map.
-                const int jFrom = std::max(-dl, 0), jTo = std::min(zLength - 1, zLength - 1 - dl);
-                for (int j = jFrom; j <= jTo; ++j) {
-                    // A skipped zero adds +0, which leaves a sum as it is: a sum that starts from a
-                    // non-zero centre is never -0. No branch, so the loop does not stall on the
-                    // map's pattern of zeros.
-                    const float v = map(k, j + dl);
-                    const bool skipped = ignore_zeros && v == 0.0f;
-                    sums[static_cast<size_t>(j)] += skipped ? 0.0f : v;
-                    counts[static_cast<size_t>(j)] += skipped ? 0 : 1;
-                }
+            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) {
+                result(i, j) = (*mask)(i, j);
+            } else if (ignore_zeros && centre[j] == 0.0f) {
+                result(i, j) = centre[j];
+            } else {
+                const int count = 1 + countedIn(kFrom, kTo, std::max(j - r, 0), std::min(j + r, zLength - 1));
+                result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(count);
             }
-        }
-        for (int j = 0; j < zLength; ++j) {
-            if (ignore_zeros && map(i, j) == 0.0f) continue;
-            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) continue;
-            result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(counts[static_cast<size_t>(j)]);
         }
     }
     return result;

@@ -2,7 +2,9 @@
 #include "terrain/maps/height_map_generator_extender.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -50,32 +52,26 @@ std::vector<int> Extender::ReverseFromCentreByTurnsSort(const std::vector<int>& 
     return output;
 }
 
-void Extender::Approximation(FloatMap& map, int mapSize, int x, int z) {
-    if (!map.Contains(x, z) || map(x, z) != 0.0f) return;
-    struct Found {
-        float value;
-        float distance;
-    };
-    Found found[4];
-    int count = 0;
-    // The walk along each direction stays inside both the map and the first mapSize cells, a box,
-    // so its length is known before it starts.
+namespace {
+
+struct Found {
+    float value;
+    float distance;
+};
+
+// The walks' box: each walk stays inside both the map and the first mapSize cells.
+struct WalkBox {
+    int xEnd, zEnd;
+    bool xInside, zInside;
+};
+
+WalkBox BoxOf(const FloatMap& map, int mapSize, int x, int z) {
     const int xEnd = std::min(mapSize, map.XLength()), zEnd = std::min(mapSize, map.ZLength());
-    const bool xInside = x < xEnd, zInside = z < zEnd;
-    const struct {
-        int dx, dz, length;
-    } walks[4] = {{1, 0, zInside ? xEnd - 1 - x : 0},
-                  {-1, 0, zInside && x - 1 < xEnd ? x : 0},
-                  {0, 1, xInside ? zEnd - 1 - z : 0},
-                  {0, -1, xInside && z - 1 < zEnd ? z : 0}};
-    for (const auto& [dx, dz, length] : walks) {
-        for (int d = 1; d <= length; ++d) {
-            const float v = map(x + d * dx, z + d * dz);
-            if (v == 0.0f) continue;
-            found[count++] = {v, static_cast<float>(d)};
-            break;
-        }
-    }
+    return {xEnd, zEnd, x < xEnd, z < zEnd};
+}
+
+// The found values blended, the nearer the heavier, into the cell.
+inline void Settle(FloatMap& map, int x, int z, const Found* found, int count) {
     float distances = 0.0f;
     for (int i = 0; i < count; ++i) distances += found[i].distance;
     float weights = 0.0f, weighted = 0.0f;
@@ -94,19 +90,135 @@ void Extender::Approximation(FloatMap& map, int mapSize, int x, int z) {
     map(x, z) = std::clamp(value, -99999.0f, 99999.0f);
 }
 
-void Extender::FillZeroPointsWithNearbyApproximateValuesOld(FloatMap& map) {
+// The first set bit in [from, to), or -1.
+inline int FirstSet(const uint64_t* bits, int from, int to) {
+    if (from >= to) return -1;
+    int word = from >> 6;
+    uint64_t w = bits[word] & (~0ull << (from & 63));
+    while (w == 0) {
+        if (++word << 6 >= to) return -1;
+        w = bits[word];
+    }
+    const int found = (word << 6) + std::countr_zero(w);
+    return found < to ? found : -1;
+}
+
+// The last set bit in [0, to), or -1.
+inline int LastSetBelow(const uint64_t* bits, int to) {
+    if (to <= 0) return -1;
+    int word = (to - 1) >> 6;
+    const int top = (to - 1) & 63;
+    uint64_t w = bits[word] & (top == 63 ? ~0ull : (1ull << (top + 1)) - 1);
+    while (w == 0) {
+        if (--word < 0) return -1;
+        w = bits[word];
+    }
+    return (word << 6) + 63 - std::countl_zero(w);
+}
+
+// The map's non-zero cells, a bit per cell along each x and along each z: the walk from a zero
+// cell to the nearest non-zero one is a scan of words, not of cells. Filling a cell marks it.
+class NonZeroCells {
+public:
+    explicit NonZeroCells(const FloatMap& map)
+        : xLength(map.XLength()),
+          zLength(map.ZLength()),
+          zWords((zLength + 63) / 64),
+          xWords((xLength + 63) / 64),
+          alongZ(static_cast<size_t>(xLength) * static_cast<size_t>(zWords)),
+          alongX(static_cast<size_t>(zLength) * static_cast<size_t>(xWords)) {
+        for (int x = 0; x < xLength; ++x)
+            for (int z = 0; z < zLength; ++z)
+                if (map(x, z) != 0.0f) Mark(x, z);
+    }
+
+    void Mark(int x, int z) {
+        alongZ[static_cast<size_t>(x) * static_cast<size_t>(zWords) + static_cast<size_t>(z >> 6)] |= 1ull << (z & 63);
+        alongX[static_cast<size_t>(z) * static_cast<size_t>(xWords) + static_cast<size_t>(x >> 6)] |= 1ull << (x & 63);
+    }
+
+    // The approximation's four walks in its order (+x, -x, +z, -z), each to the nearest non-zero
+    // cell inside the box.
+    int Walk(const FloatMap& map, const WalkBox& box, int x, int z, Found* found) const {
+        const uint64_t* row = alongZ.data() + static_cast<size_t>(x) * static_cast<size_t>(zWords);
+        const uint64_t* column = alongX.data() + static_cast<size_t>(z) * static_cast<size_t>(xWords);
+        int count = 0;
+        if (box.zInside) {
+            const int after = FirstSet(column, x + 1, box.xEnd);
+            if (after >= 0) found[count++] = {map(after, z), static_cast<float>(after - x)};
+            if (x <= box.xEnd) {
+                const int before = LastSetBelow(column, x);
+                if (before >= 0) found[count++] = {map(before, z), static_cast<float>(x - before)};
+            }
+        }
+        if (box.xInside) {
+            const int after = FirstSet(row, z + 1, box.zEnd);
+            if (after >= 0) found[count++] = {map(x, after), static_cast<float>(after - z)};
+            if (z <= box.zEnd) {
+                const int before = LastSetBelow(row, z);
+                if (before >= 0) found[count++] = {map(x, before), static_cast<float>(z - before)};
+            }
+        }
+        return count;
+    }
+
+private:
+    int xLength, zLength, zWords, xWords;
+    std::vector<uint64_t> alongZ;
+    std::vector<uint64_t> alongX;
+};
+
+void Approximate(FloatMap& map, NonZeroCells& nonZero, int mapSize, int x, int z) {
+    if (!map.Contains(x, z) || map(x, z) != 0.0f) return;
+    Found found[4];
+    const int count = nonZero.Walk(map, BoxOf(map, mapSize, x, z), x, z, found);
+    Settle(map, x, z, found, count);
+    if (map(x, z) != 0.0f) nonZero.Mark(x, z);
+}
+
+void WholeMapPass(FloatMap& map, NonZeroCells& nonZero) {
     const int n = map.XLength();
     for (int x = 0; x < n; ++x)
-        for (int z = 0; z < n; ++z) Approximation(map, n, x, z);
+        for (int z = 0; z < n; ++z) Approximate(map, nonZero, n, x, z);
+}
+
+}  // namespace
+
+void Extender::Approximation(FloatMap& map, int mapSize, int x, int z) {
+    if (!map.Contains(x, z) || map(x, z) != 0.0f) return;
+    Found found[4];
+    int count = 0;
+    const WalkBox box = BoxOf(map, mapSize, x, z);
+    const struct {
+        int dx, dz, length;
+    } walks[4] = {{1, 0, box.zInside ? box.xEnd - 1 - x : 0},
+                  {-1, 0, box.zInside && x - 1 < box.xEnd ? x : 0},
+                  {0, 1, box.xInside ? box.zEnd - 1 - z : 0},
+                  {0, -1, box.xInside && z - 1 < box.zEnd ? z : 0}};
+    for (const auto& [dx, dz, length] : walks) {
+        for (int d = 1; d <= length; ++d) {
+            const float v = map(x + d * dx, z + d * dz);
+            if (v == 0.0f) continue;
+            found[count++] = {v, static_cast<float>(d)};
+            break;
+        }
+    }
+    Settle(map, x, z, found, count);
+}
+
+void Extender::FillZeroPointsWithNearbyApproximateValuesOld(FloatMap& map) {
+    NonZeroCells nonZero(map);
+    WholeMapPass(map, nonZero);
 }
 
 void Extender::FillZeroPointsWithNearbyApproximateValues(FloatMap& map) {
     const int n = map.XLength();
+    NonZeroCells nonZero(map);
     const int passes = GetAllIterations(n / 4);
     for (int t = 0; t < passes; ++t) {
         const LoopValues lines = GetLoopValues(t, n);
         for (int x : lines.x)
-            for (int z : lines.z) Approximation(map, n, x, z);
+            for (int z : lines.z) Approximate(map, nonZero, n, x, z);
     }
-    FillZeroPointsWithNearbyApproximateValuesOld(map);
+    WholeMapPass(map, nonZero);
 }

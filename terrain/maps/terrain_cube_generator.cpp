@@ -1,6 +1,7 @@
 #include "terrain/maps/terrain_cube_generator.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/mesh/mesh_generator.h"
@@ -41,7 +42,8 @@ std::vector<std::vector<glm::vec3>> TerrainCubeGenerator::CreateCubeFromTerrain(
 
 GameObject* TerrainCubeGenerator::CreateTerrainCube(const FloatMap& heightMap, float baseLevel) {
     GameObject* cube = GameObject::Create("TerrainCube");
-    if (heightMap.XLength() < 2) return cube;
+    // The walls and the floor are only ever seen: where no frame is drawn the box stands empty.
+    if (heightMap.XLength() < 2 || !Renderer::FramesDrawn()) return cube;
     const std::vector<std::vector<glm::vec3>> o = CreateCubeFromTerrain(heightMap, baseLevel);
     const ColorS season = GlobalVariables::GetColorOfCurrentSeason();
     const glm::vec4 ground(season.r, season.g, season.b, season.a);

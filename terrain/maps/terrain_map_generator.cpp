@@ -4,6 +4,7 @@
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
@@ -155,7 +156,9 @@ void TerrainMapGenerator::CreateFreeObjects(GameObject& chunk) {
 }
 
 GameObject* TerrainMapGenerator::CreateTerrain(const FloatMap& map, const std::string& title) {
-    MeshData mesh = Quorvan::MeshGenerator::GenerateNew(map, &terrainColourGradient);
+    // The relief's tint is only ever seen.
+    MeshData mesh =
+        Quorvan::MeshGenerator::GenerateNew(map, Renderer::FramesDrawn() ? &terrainColourGradient : nullptr);
     if (mesh.normals.size() != mesh.vertices.size()) mesh.RecalculateNormals();
     terrainNormals = mesh.normals;
     GameObject* ground = SpawnMesh("Terrain " + title, mesh, MaterialFor(mesh), nullptr);
@@ -165,7 +168,9 @@ GameObject* TerrainMapGenerator::CreateTerrain(const FloatMap& map, const std::s
 }
 
 GameObject* TerrainMapGenerator::CreateWater() {
-    const MeshData mesh = Quorvan::MeshGenerator::Generate(FloatMap::Square(mapWidth, waterLevel));
+    // The water's surface is only ever seen: where no frame is drawn its object stands empty.
+    const MeshData mesh =
+        Renderer::FramesDrawn() ? Quorvan::MeshGenerator::Generate(FloatMap::Square(mapWidth, waterLevel)) : MeshData{};
     auto material = Material::Create("Unlit/Transparent", waterColour);
     material->SetRenderQueue(RenderQueue::Transparent);
     return SpawnMesh("Water", mesh, material, nullptr);

@@ -244,6 +244,32 @@ TEST(SlopeMapOperations, ZeroCellsAreFilledAsByTheStepByStepWalk) {
     }
 }
 
+// The whole filling, line passes and then the whole-map pass, cell by cell with the step-by-step
+// walk: maps from nearly empty to nearly full, square and not, wider than a word of cells.
+TEST(SlopeMapOperations, ZeroFillingIsTheStepByStepWalkInTheSameOrder) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> height(-50.0f, 400.0f);
+    for (int mapIndex = 0; mapIndex < 24; ++mapIndex) {
+        const int side = 1 + mapIndex * 7;
+        FloatMap start(side, side + (mapIndex % 3 == 0 ? 0 : mapIndex % 3 * 11 - 15));
+        const unsigned sparseness = std::array{2u, 9u, 60u, 600u}[static_cast<size_t>(mapIndex % 4)];
+        for (int x = 0; x < start.XLength(); ++x)
+            for (int z = 0; z < start.ZLength(); ++z)
+                if (random() % sparseness == 0) start(x, z) = random() % 5 == 0 ? -0.0f : height(random);
+        FloatMap filled = start, expected = start;
+        Extender::FillZeroPointsWithNearbyApproximateValues(filled);
+        const int n = start.XLength();
+        for (int t = 0; t < Extender::GetAllIterations(n / 4); ++t) {
+            const Extender::LoopValues lines = Extender::GetLoopValues(t, n);
+            for (int x : lines.x)
+                for (int z : lines.z) ApproximatedStepByStep(expected, n, x, z);
+        }
+        for (int x = 0; x < n; ++x)
+            for (int z = 0; z < n; ++z) ApproximatedStepByStep(expected, n, x, z);
+        ASSERT_TRUE(SameBits(filled, expected)) << side << " x " << start.ZLength();
+    }
+}
+
 TEST(SlopeMapOperations, SmoothingIsTheCellByCellAverageBitForBit) {
     std::mt19937 random(5);
     std::uniform_real_distribution<float> height(-300.0f, 900.0f);

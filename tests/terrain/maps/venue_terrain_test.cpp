@@ -14,10 +14,12 @@
 #include "terrain/maps/height_map_generator_extender.h"
 #include "terrain/skirts/tg_help1.h"
 #include "tests/hill/venue_picture.h"
+#include "tests/support/drawing_renderer.h"
 #include "tests/support/venue_scene_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -200,6 +202,32 @@ TEST_F(VenueTerrainTest, AVenueWithoutTerrainBuildsNone) {
     HillComplexManager* builder = BuildVenue();
     EXPECT_EQ(Ground(), nullptr);
     Clear(builder);
+}
+
+// The water's surface, the box's walls and floor and the ground's tint are only ever seen: where
+// no frame is drawn their objects stand empty and the ground untinted; an engine that draws gets
+// them whole.
+TEST_F(VenueTerrainTest, TheWaterTheBoxAndTheGroundsTintAreMadeOnlyWhereFramesAreDrawn) {
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "headless");
+        if (drawn) engine->AddModule<DrawingRenderer>();
+        HillComplexManager* builder = Build(48);
+        ASSERT_NE(Ground(), nullptr);
+        GameObject* box = HillComplexManager::terrainObject->FindChild("TerrainChunk/TerrainCube");
+        GameObject* water = HillComplexManager::terrainObject->FindChild("TerrainChunk/Water");
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(water, nullptr);
+        // Four walls of two strips each and the floor; the water sheet has the ground's grid.
+        EXPECT_EQ(box->transform.ChildCount(), drawn ? 9u : 0u);
+        const Mesh& ground = *Ground()->GetComponent<MeshRenderer>()->GetMesh();
+        EXPECT_EQ(water->GetComponent<MeshRenderer>()->GetMesh()->VertexCount(), drawn ? ground.VertexCount() : 0);
+        // The ground is tinted by its relief, from the low shade to white; unseen it stays untinted.
+        const auto [low, high] = std::minmax_element(ground.Colors().begin(), ground.Colors().end(),
+                                                     [](glm::vec4 a, glm::vec4 b) { return a.r < b.r; });
+        ASSERT_FALSE(ground.Colors().empty());
+        EXPECT_EQ(low->r < high->r, drawn);
+        Clear(builder);
+    }
 }
 
 TEST_F(VenueTerrainTest, PicturesOfHillsInTheirLand) {
