@@ -190,6 +190,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     Scene* scene = nullptr;  // for root objects; children follow their root
+    size_t worldSlot = 0;    // its place in the world's list of objects
     std::vector<std::unique_ptr<Component>> components;
     mutable std::vector<RememberedLookup> lookups;
 };

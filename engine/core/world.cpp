@@ -41,7 +41,8 @@ World& World::Current() {
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = object.get();
-    objects.emplace(raw, std::move(object));
+    raw->worldSlot = objects.size();
+    objects.push_back(std::move(object));
     byName[raw->Name()].push_back(raw);
     if (parent) {
         raw->transform.parent = &parent->transform;
@@ -400,7 +401,12 @@ void World::DestroyNow(GameObject& object) {
     else
         RemoveRoot(object);
     Unname(object, object.Name());
-    objects.erase(&object);
+    const size_t slot = object.worldSlot;
+    if (slot + 1 != objects.size()) {
+        std::swap(objects[slot], objects.back());
+        objects[slot]->worldSlot = slot;
+    }
+    objects.pop_back();
 }
 
 void World::RunDestruction() {

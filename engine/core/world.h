@@ -109,7 +109,8 @@ private:
     };
     void Unname(GameObject& object, const std::string& name);
 
-    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    // Every object, each knowing its place here, so that one goes without a search or a hash.
+    std::vector<std::unique_ptr<GameObject>> objects;
     // The objects by name, so that a search by name need not walk the whole world.
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName;
     // Each frame walk visits only the components it may have work for: the ones not started yet,
