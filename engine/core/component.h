@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameObject;
 class Transform;
@@ -104,5 +105,8 @@ private:
     bool lateUpdateLast = false;
     uint8_t plainHooks = 0;
     size_t listPlaces[LIST_PLACES] = {NOT_LISTED, NOT_LISTED, NOT_LISTED, NOT_LISTED};
+    // The world's list of the components of its kind, and its place there.
+    std::vector<Component*>* kindMembers = nullptr;
+    size_t kindSlot = 0;
     std::map<std::string, std::function<void()>, std::less<>> operations;
 };

@@ -144,6 +144,12 @@ void GameObject::WalkObjects(bool includeInactive, void (*visit)(GameObject&, vo
     for (GameObject* root : World::Current().Roots(true)) WalkTree(*root, includeInactive, visit, context);
 }
 
+bool GameObject::FindFewOfKind(bool (*isKind)(Component&), bool includeInactive, std::vector<Component*>& found) {
+    // Ordering a few components by their place in the tree beats visiting thousands of objects.
+    constexpr size_t Few = 64;
+    return World::Current().FindOfKind(isKind, includeInactive, Few, found);
+}
+
 void GameObject::WalkTree(GameObject& object, bool includeInactive, void (*visit)(GameObject&, void*), void* context) {
     if (object.IsDestroyRequested() || (!includeInactive && !object.ActiveInHierarchy())) return;
     visit(object, context);

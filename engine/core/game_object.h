@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -123,6 +124,17 @@ public:
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> result;
+        std::vector<Component*> few;
+        auto isKind = [](Component& c) {
+            if constexpr (std::is_base_of_v<T, Component>)
+                return true;
+            else
+                return dynamic_cast<T*>(&c) != nullptr;
+        };
+        if (FindFewOfKind(isKind, includeInactive, few)) {
+            for (Component* c : few) result.push_back(dynamic_cast<T*>(c));
+            return result;
+        }
         KindTest<T> test;
         WalkObjects(includeInactive, [&](GameObject& o) {
             for (auto& c : o.components)
@@ -144,6 +156,9 @@ private:
         void* found;
     };
     static void WalkObjects(bool includeInactive, void (*visit)(GameObject&, void*), void* context);
+    // What a walk would find of the kinds `isKind` accepts, in its order, when the world holds only
+    // a few such components; false when a walk finds them cheaper.
+    static bool FindFewOfKind(bool (*isKind)(Component&), bool includeInactive, std::vector<Component*>& found);
     static void WalkTree(GameObject& object, bool includeInactive, void (*visit)(GameObject&, void*), void* context);
     // dynamic_cast<T*>, remembering the kinds of component already seen not to be a T: a search
     // through the whole world meets thousands of components of only a few kinds, and a failing
@@ -190,6 +205,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     Scene* scene = nullptr;  // for root objects; children follow their root
+    size_t worldSlot = 0;    // its place in the world's list of objects
     std::vector<std::unique_ptr<Component>> components;
     mutable std::vector<RememberedLookup> lookups;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 World* currentWorld = nullptr;
@@ -41,7 +42,8 @@ World& World::Current() {
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = object.get();
-    objects.emplace(raw, std::move(object));
+    raw->worldSlot = objects.size();
+    objects.push_back(std::move(object));
     byName[raw->Name()].push_back(raw);
     if (parent) {
         raw->transform.parent = &parent->transform;
@@ -107,12 +109,47 @@ bool World::Reaches(const GameObject& object, bool includeInactive) const {
     return o->scene && (o->scene == activeScene.get() || o->scene == &keptScene);
 }
 
+bool World::FindOfKind(bool (*isKind)(Component&), bool includeInactive, size_t limit,
+                       std::vector<Component*>& found) const {
+    std::vector<Component*> candidates;
+    for (const auto& [kind, members] : byKind) {
+        if (members.empty() || !isKind(*members.front())) continue;
+        if (candidates.size() + members.size() > limit) return false;
+        candidates.insert(candidates.end(), members.begin(), members.end());
+    }
+    std::vector<std::pair<std::vector<int>, Component*>> reached;
+    for (Component* c : candidates)
+        if (!c->IsDestroyRequested() && Reaches(*c->owner, includeInactive)) reached.emplace_back(WalkKey(*c), c);
+    std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : reached) found.push_back(entry.second);
+    return true;
+}
+
+std::vector<int> World::WalkKey(const Component& component) const {
+    auto placeIn = [](const auto& list, auto match) {
+        return static_cast<int>(std::find_if(list.begin(), list.end(), match) - list.begin());
+    };
+    const GameObject* object = component.owner;
+    // Built from the component up, then turned round.
+    std::vector<int> key{placeIn(object->components, [&](const auto& c) { return c.get() == &component; }), -1};
+    for (; object->Parent(); object = object->Parent())
+        key.push_back(placeIn(object->Parent()->transform.children, [&](const Transform* t) { return t == &object->transform; }));
+    key.push_back(placeIn(object->scene->roots, [&](const GameObject* root) { return root == object; }));
+    key.push_back(object->scene == activeScene.get() ? 0 : 1);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
 std::array<ComponentList*, Component::LIST_PLACES> World::FrameLists() {
     return {&notStarted, &fixedUpdaters, &updaters, &lateUpdaters};
 }
 
 void World::RegisterComponent(Component& component) {
     for (ComponentList* list : FrameLists()) list->Add(component);
+    std::vector<Component*>& members = byKind[std::type_index(typeid(component))];
+    component.kindMembers = &members;
+    component.kindSlot = members.size();
+    members.push_back(&component);
     if (component.owner->ActiveInHierarchy()) ActivateComponent(component);
 }
 
@@ -363,6 +400,12 @@ void World::ForgetComponent(Component& component) {
     StopRoutines(component);
     CancelInvokes(component, nullptr);
     for (ComponentList* list : FrameLists()) list->Remove(component);
+    if (std::vector<Component*>* members = std::exchange(component.kindMembers, nullptr)) {
+        Component* last = members->back();
+        (*members)[component.kindSlot] = last;
+        last->kindSlot = component.kindSlot;
+        members->pop_back();
+    }
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -400,7 +443,12 @@ void World::DestroyNow(GameObject& object) {
     else
         RemoveRoot(object);
     Unname(object, object.Name());
-    objects.erase(&object);
+    const size_t slot = object.worldSlot;
+    if (slot + 1 != objects.size()) {
+        std::swap(objects[slot], objects.back());
+        objects[slot]->worldSlot = slot;
+    }
+    objects.pop_back();
 }
 
 void World::RunDestruction() {

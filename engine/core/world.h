@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     // Whether a walk from the roots of the active and the kept scenes reaches the object: it and
     // its parents are not on their way out, and (unless `includeInactive`) it is active.
     bool Reaches(const GameObject& object, bool includeInactive) const;
+    // The components of the kinds `isKind` accepts (asked once per kind), as a walk from the roots
+    // would meet them, when there are at most `limit` of those kinds; false (nothing found) when
+    // there are more.
+    bool FindOfKind(bool (*isKind)(Component&), bool includeInactive, size_t limit,
+                    std::vector<Component*>& found) const;
 
     // Frame phases
     void RunStarts();
@@ -108,10 +114,17 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     void Unname(GameObject& object, const std::string& name);
+    // Where a walk from the roots meets the component: the place of its scene, its root and each
+    // object down to its own, then its own place among the components (after a -1, so that an
+    // object's components come before its children's).
+    std::vector<int> WalkKey(const Component& component) const;
 
-    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    // Every object, each knowing its place here, so that one goes without a search or a hash.
+    std::vector<std::unique_ptr<GameObject>> objects;
     // The objects by name, so that a search by name need not walk the whole world.
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName;
+    // The components by their kind, so that a search for a rare kind need not walk the world.
+    std::unordered_map<std::type_index, std::vector<Component*>> byKind;
     // Each frame walk visits only the components it may have work for: the ones not started yet,
     // and for each update hook the ones not yet seen to leave it out.
     ComponentList notStarted{Component::NOT_STARTED};

@@ -209,7 +209,7 @@ void ModelFile::Reset() {
     parsed.clear();
 }
 
-std::vector<GameObject*> ModelFile::Instantiate(const ModelData& model, GameObject* parent) {
+std::vector<GameObject*> ModelFile::Instantiate(const ModelData& model, GameObject* parent, bool drawn) {
     std::vector<GameObject*> made;
     std::vector<GameObject*> roots;
     made.reserve(model.nodes.size());
@@ -219,7 +219,7 @@ std::vector<GameObject*> ModelFile::Instantiate(const ModelData& model, GameObje
         object->transform.SetLocalPosition(node.position);
         object->transform.SetLocalEulerAngles(node.rotation);
         object->transform.SetLocalScale(node.scale);
-        if (!node.mesh.empty()) {
+        if (drawn && !node.mesh.empty()) {
             auto* renderer = object->AddComponent<MeshRenderer>();
             renderer->SetMesh(model.meshes.find(node.mesh)->second);
             renderer->SetMaterial(Material::Create("Lit/VertexColor"));

@@ -46,6 +46,7 @@ public:
     // Forgets the parsed files.
     static void Reset();
     // The model's nodes as game objects under `parent`, each mesh drawn by a MeshRenderer with
-    // the lit vertex-colour material; returns the roots in file order.
-    static std::vector<GameObject*> Instantiate(const ModelData& model, GameObject* parent);
+    // the lit vertex-colour material (unless not `drawn`: then the nodes alone, where nothing is
+    // drawn); returns the roots in file order.
+    static std::vector<GameObject*> Instantiate(const ModelData& model, GameObject* parent, bool drawn = true);
 };

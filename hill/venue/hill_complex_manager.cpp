@@ -7,6 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/helpers/random_mine.h"
@@ -131,7 +132,8 @@ void HillComplexManager::InitializeComplex(bool first_start, bool only_current_h
     if (!venue.hills.empty()) {
         if (HillProperties* played = PlayedHill()) played->SwitchAllColliders(true);
     }
-    if (GlobalVariables::GetSettings(SettingsType::SHADOWS_TYPE) == 0) {
+    // Shadows show only in a drawn frame; headless, the search through every renderer is spared.
+    if (Renderer::FramesDrawn() && GlobalVariables::GetSettings(SettingsType::SHADOWS_TYPE) == 0) {
         for (MeshRenderer* renderer : GameObject::FindObjectsOfType<MeshRenderer>(true)) {
             renderer->shadowCastingMode = ShadowCastingMode::OFF;
         }

@@ -90,7 +90,7 @@ GameObject* ForestGenerator::Generate(const FloatMap& heightMap, const std::vect
         const size_t slot = prefabSlots[static_cast<size_t>(k)];
         const PrefabParameters parameters =
             slot < treePrefabsParams.size() ? treePrefabsParams[slot] : PrefabParameters{};
-        GameObject* tree = ForestSlots::Spawn(*treePrefabs[static_cast<size_t>(k)], root);
+        GameObject* tree = ForestSlots::SpawnTree(*treePrefabs[static_cast<size_t>(k)], root);
         tree->transform.SetLocalPosition(p + ForestSlots::ToVec3(parameters.position));
         tree->transform.SetLocalEulerAngles(
             {parameters.rotation.x, parameters.rotation.y + yaw, parameters.rotation.z});

@@ -1,6 +1,7 @@
 #include "terrain/forest/forest_slots.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
 #include "hill/venue/hill_opened.h"
@@ -20,9 +21,19 @@ int FreeObjectsCountMax() {
     return Settings::GetFreeeObjectsCountMax(GlobalVariables::GetSettings(SettingsType::FREEOBJECTS_COUNT_MAX));
 }
 
-GameObject* Spawn(const ModelData& model, GameObject* parent) {
-    const std::vector<GameObject*> roots = ModelFile::Instantiate(model, parent);
+namespace {
+
+GameObject* SpawnDrawn(const ModelData& model, GameObject* parent, bool drawn) {
+    const std::vector<GameObject*> roots = ModelFile::Instantiate(model, parent, drawn);
     return roots.empty() ? GameObject::Create(model.name, parent) : roots.front();
+}
+
+}  // namespace
+
+GameObject* Spawn(const ModelData& model, GameObject* parent) { return SpawnDrawn(model, parent, true); }
+
+GameObject* SpawnTree(const ModelData& model, GameObject* parent) {
+    return SpawnDrawn(model, parent, Renderer::FramesDrawn());
 }
 
 }  // namespace ForestSlots

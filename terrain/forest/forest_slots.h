@@ -13,5 +13,7 @@ int FreeObjectsCountMax();
 inline glm::vec3 ToVec3(const Vector3S& v) { return {v.x, v.y, v.z}; }
 // The template's objects under `parent`: its first node carries the placement.
 GameObject* Spawn(const ModelData& model, GameObject* parent);
+// A tree's objects as Spawn makes them; a tree is only ever seen, so headless it has no renderer.
+GameObject* SpawnTree(const ModelData& model, GameObject* parent);
 
 }  // namespace ForestSlots

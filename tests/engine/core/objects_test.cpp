@@ -30,6 +30,9 @@ public:
 };
 // Its Tinted part sits after its Component part, so a cast to Tinted moves the pointer.
 class TintedOther : public Other, public Tinted {};
+// Kinds of which a world holds only a few.
+class Rare : public Component {};
+class RareTinted : public Rare, public Tinted {};
 
 // Every object from the roots down, depth first, and each component of type T on it: the search's
 // answers, walked out plainly.
@@ -235,6 +238,67 @@ TEST(Hierarchy, SearchesByTypeFindWhatAPlainWalkFinds) {
         ExpectTheSearchWalksAsAPlainWalk<Tinted>(includeInactive);
         ExpectTheSearchWalksAsAPlainWalk<Component>(includeInactive);
     }
+}
+
+// A search for a kind the world holds only a few of finds, in the same order, what a walk finds,
+// however the objects were made, moved, switched, kept or destroyed since.
+TEST(Hierarchy, SearchesForARareKindFindWhatAPlainWalkFinds) {
+    Engine engine;
+    std::mt19937 random(23);
+    std::vector<Ref<GameObject>> made;
+    auto grow = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            GameObject* parent = made.empty() || random() % 5 == 0 ? nullptr : made[random() % made.size()].Get();
+            if (parent && parent->IsDestroyRequested()) parent = nullptr;
+            GameObject* object = GameObject::Create("Object " + std::to_string(made.size()), parent);
+            made.emplace_back(object);
+            object->AddComponent<Other>();
+            if (random() % 25 == 0) object->AddComponent<Rare>();
+            if (random() % 25 == 0) object->AddComponent<RareTinted>();
+        }
+    };
+    // Each object's parent was made before it, so no move makes a loop.
+    auto stir = [&] {
+        for (size_t i = 0; i < made.size(); ++i) {
+            GameObject* object = made[i].Get();
+            if (!object || object->IsDestroyRequested()) continue;
+            GameObject* earlier = made[random() % (i + 1)].Get();
+            switch (random() % 24) {
+            case 0: object->SetActive(!object->ActiveSelf()); break;
+            case 1: Destroy(object); break;
+            case 2:
+                if (!object->Components().empty()) Destroy(object->Components().back().get());
+                break;
+            case 3:
+                if (!object->Parent()) DontDestroyOnLoad(object);
+                break;
+            case 4: object->transform.SetParent(nullptr); break;
+            case 5:
+                if (earlier && earlier != object && !earlier->IsDestroyRequested())
+                    object->transform.SetParent(&earlier->transform);
+                break;
+            case 6: object->transform.SetSiblingIndex(0); break;
+            case 7: object->AddComponent<Rare>(); break;
+            default: break;
+            }
+        }
+    };
+    auto expectAsAWalk = [] {
+        for (bool includeInactive : {false, true}) {
+            ExpectTheSearchWalksAsAPlainWalk<Rare>(includeInactive);
+            ExpectTheSearchWalksAsAPlainWalk<RareTinted>(includeInactive);
+            ExpectTheSearchWalksAsAPlainWalk<Tinted>(includeInactive);
+        }
+    };
+    grow(200);
+    stir();
+    expectAsAWalk();
+    engine.RunFrame();
+    expectAsAWalk();
+    grow(100);
+    stir();
+    engine.RunFrame();
+    expectAsAWalk();
 }
 
 // Kept handles answer as a search would: in its order, the inactive ones only when asked for,

@@ -224,6 +224,28 @@ TEST_F(VenueBuildTest, OnlyTheWindowOfHillsIsBuiltAroundThePlayedOne) {
     EXPECT_EQ(HillComplexManager::HillComplexModels->transform.ChildCount(), 3u);
 }
 
+// With shadows off in the settings, where frames are drawn the venue's built hill casts none: its
+// in-run, landing slope, addition and distance posts.
+TEST_F(VenueBuildTest, ShadowsOffLeaveTheDrawnHillCastingNone) {
+    engine->AddModule<DrawingRenderer>();
+    GlobalVariables::SetSettings(SettingsType::SHADOWS_TYPE, 0);
+    HillComplexData venue = SmallVenue(1);
+    StoreVenue(venue);
+    StartTestGame(GameMode::TRAINING, venue.hills[0]);
+    BuildVenue();
+    HillProperties* hp = HillComplexManager::PlayedHill();
+    ASSERT_NE(hp, nullptr);
+    std::vector<MeshRenderer*> renderers =
+        hp->GetGameObject().FindChild("Holder/MeasurementObjects")->GetComponentsInChildren<MeshRenderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    for (const Ref<GameObject>& part : {hp->tr.najazd_tr, hp->tr.zjazd_tr, hp->tr.dodatek_tr})
+        renderers.push_back(part->GetComponent<MeshRenderer>());
+    for (const MeshRenderer* renderer : renderers) {
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->shadowCastingMode, ShadowCastingMode::OFF) << renderer->GetGameObject().Name();
+    }
+}
+
 TEST_F(VenueBuildTest, ARotatedPlayedHillTurnsTheVenueBack) {
     HillComplexData venue = SmallVenue(2);
     venue.hills[0].construction.hill_position = Vector3S(300, 10, 40);

@@ -3,11 +3,13 @@
 #include "terrain/forest/forest_generator.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/venue/hill_opened.h"
 #include "terrain/forest/free_objects_generator.h"
 #include "terrain/grid/tmg.h"
 #include "terrain/maps/height_map_generator_extender.h"
+#include "tests/support/drawing_renderer.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/store_fixture.h"
 
@@ -176,6 +178,25 @@ TEST_F(ForestTest, TheSameSeedGivesTheSameForest) {
     const std::vector<glm::vec3> first = positions();
     EXPECT_EQ(first.size(), 131u);
     EXPECT_EQ(positions(), first);
+}
+
+// A tree is only ever seen: where frames are drawn it shows its template's mesh; headless it
+// stands in the same place with no renderer.
+TEST_F(ForestTest, TreesHaveRenderersOnlyWhereFramesAreDrawn) {
+    script = Accepted;
+    Generate();
+    const GameObject* unseen = forest->trees[0].Get();
+    EXPECT_EQ(unseen->GetComponent<MeshRenderer>(), nullptr);
+    const glm::vec3 at = unseen->transform.LocalPosition();
+    engine->AddModule<DrawingRenderer>();
+    forest->Clear();
+    script = Accepted;
+    Generate();
+    const GameObject* drawn = forest->trees[0].Get();
+    EXPECT_EQ(drawn->transform.LocalPosition(), at);
+    const auto* renderer = drawn->GetComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetMesh()->Vertices(), forest->treePrefabs[0]->meshes.begin()->second->Vertices());
 }
 
 TEST_F(ForestTest, TreesFarFromTheViewerAreHidden) {
