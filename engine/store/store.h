@@ -100,6 +100,7 @@ private:
     using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
+    void FindTextsTable();
     void Load();
     const Value* Find(std::string_view key) const;
     // Deciphers the entry if it is still sealed. False when it does not decipher: the entry is
@@ -113,7 +114,7 @@ private:
     bool LongTextStored(std::string_view key) const;
     std::optional<std::string> ReadUnread(std::string_view key) const;
     void ListTextKeys() const;
-    void MoveTextsOutOfValues();
+    void MoveToCurrentTables();
     void Set(std::string_view key, Value value);
     // `damaged` tells whether the database refused the writes as damaged.
     bool WritePending(bool& damaged);
@@ -133,6 +134,8 @@ private:
     // asked about each other key, where no pending write tells already.
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
     mutable bool textKeysListed_ = false;
+    // Whether the database has the long texts' table yet, which a fresh one gets by its first save.
+    bool textsTable_ = false;
     // Keys the texts' table was asked about and does not hold, so that a key read every frame is
     // looked up once. A long text reaches that table only by a save, which adds it to `unread_`.
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> notLongTexts_;
