@@ -634,24 +634,33 @@ void Store::Load() {
         int step;
         while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
             auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-            std::string key = keyText ? keyText : "";
+            std::string_view key = keyText ? keyText : "";
             int type = sqlite3_column_int(select.get(), 1);
             auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(select.get(), 2));
             const auto size = static_cast<size_t>(sqlite3_column_bytes(select.get(), 2));
             // Only a store written before long texts had a table of their own keeps one here.
             if (IsLongTextRow(type, size)) {
-                unread_.insert(std::move(key));
+                unread_.emplace(key);
                 textsAmongValues = true;
                 continue;
             }
-            Entry entry{
-                .value = {}, .sealed = true, .storedType = type, .sealedOffset = sealed_.size(), .sealedSize = size};
+            SealedSetting setting{.keyOffset = sealed_.size(), .keySize = key.size(), .storedType = type};
+            sealed_.insert(sealed_.end(), key.begin(), key.end());
+            setting.sealedOffset = sealed_.size();
+            setting.sealedSize = size;
             sealed_.insert(sealed_.end(), blob, blob + size);
-            values_.insert_or_assign(std::move(key), std::move(entry));
+            sealedSettings_.push_back(setting);
         }
         if (step != SQLITE_DONE)
             Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
     }
+    // A table ordered by key reads in key order; one that has not moved to that shape yet, in
+    // the order its rows were written, and of two rows under one key the later one holds.
+    const auto byKey = [&](const SealedSetting& a, const SealedSetting& b) { return KeyOf(a) < KeyOf(b); };
+    if (!std::is_sorted(sealedSettings_.begin(), sealedSettings_.end(), byKey))
+        std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
+    for (size_t i = 1; i < sealedSettings_.size(); ++i)
+        if (KeyOf(sealedSettings_[i - 1]) == KeyOf(sealedSettings_[i])) sealedSettings_[i - 1].taken = true;
     if (keyIndexed || textsAmongValues) MoveToCurrentTables();
 }
 
@@ -719,22 +728,34 @@ void Store::MoveToCurrentTables() {
 
 const Store::Value* Store::Find(std::string_view key) const {
     auto found = values_.find(key);
-    return found != values_.end() && Unseal(found) ? &found->second.value : nullptr;
+    if (found == values_.end())
+        if (SealedSetting* sealed = FindSealed(key)) found = Unseal(*sealed);
+    return found != values_.end() ? &found->second : nullptr;
 }
 
-bool Store::Unseal(Entries::iterator entry) const {
-    Entry& stored = entry->second;
-    if (!stored.sealed) return true;
-    std::optional<std::string> text = opener_->Open(std::span(sealed_.data() + stored.sealedOffset, stored.sealedSize));
-    std::optional<Value> value = text ? DecodeValue(stored.storedType, std::move(*text)) : std::nullopt;
+std::string_view Store::KeyOf(const SealedSetting& setting) const {
+    return {reinterpret_cast<const char*>(sealed_.data() + setting.keyOffset), setting.keySize};
+}
+
+Store::SealedSetting* Store::FindSealed(std::string_view key) const {
+    auto found = std::lower_bound(sealedSettings_.begin(), sealedSettings_.end(), key,
+                                  [&](const SealedSetting& setting, std::string_view k) { return KeyOf(setting) < k; });
+    if (found == sealedSettings_.end() || found->taken || KeyOf(*found) != key) return nullptr;
+    return &*found;
+}
+
+Store::Entries::iterator Store::Unseal(SealedSetting& setting) const {
+    setting.taken = true;
+    const std::string_view key = KeyOf(setting);
+    std::optional<std::string> text =
+        opener_->Open(std::span(sealed_.data() + setting.sealedOffset, setting.sealedSize));
+    std::optional<Value> value = text ? DecodeValue(setting.storedType, std::move(*text)) : std::nullopt;
     if (!value) {
-        Log::Warning("Store: the stored value of \"" + entry->first + "\" cannot be deciphered; it reads as absent");
-        values_.erase(entry);
-        return false;
+        Log::Warning("Store: the stored value of \"" + std::string(key) +
+                     "\" cannot be deciphered; it reads as absent");
+        return values_.end();
     }
-    stored.value = std::move(*value);
-    stored.sealed = false;
-    return true;
+    return values_.emplace(std::string(key), std::move(*value)).first;
 }
 
 const std::string* Store::FindPendingLongText(std::string_view key) const {
@@ -814,18 +835,19 @@ bool Store::GetBool(std::string_view key, bool fallback) const {
 void Store::Set(std::string_view key, Value value) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
-    if (found != values_.end() && !Unseal(found)) found = values_.end();
+    if (found == values_.end())
+        if (SealedSetting* sealed = FindSealed(key)) found = Unseal(*sealed);
     // The same value again needs no write: start-up stores its defaults on every run.
-    if (found != values_.end() && SameValue(found->second.value, value)) return;
+    if (found != values_.end() && SameValue(found->second, value)) return;
     const std::string* pending = FindPendingLongText(key);
     if (auto* text = std::get_if<std::string>(&value); pending && text && *pending == *text) return;
     // A long text is held once, by the pending writes, and read from the database once saved.
     if (IsLongText(value)) {
         if (found != values_.end()) values_.erase(found);
     } else if (found != values_.end()) {
-        found->second.value = value;
+        found->second = value;
     } else {
-        values_.emplace(std::string(key), Entry{.value = value});
+        values_.emplace(std::string(key), value);
     }
     auto waiting = pending_.find(key);
     if (waiting != pending_.end())
@@ -847,6 +869,7 @@ void Store::DeleteKey(std::string_view key) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
     if (found != values_.end()) values_.erase(found);
+    if (SealedSetting* sealed = FindSealed(key)) sealed->taken = true;
     auto waiting = pending_.find(key);
     if (waiting != pending_.end())
         waiting->second.reset();
@@ -856,6 +879,7 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() {
     values_.clear();
+    sealedSettings_.clear();
     sealed_.clear();
     unread_.clear();
     pending_.clear();
@@ -946,12 +970,10 @@ bool Store::MendDamage() {
 std::vector<std::string> Store::Keys() const {
     ListTextKeys();
     std::vector<std::string> keys;
+    for (SealedSetting& sealed : sealedSettings_)
+        if (!sealed.taken) Unseal(sealed);
     keys.reserve(values_.size() + unread_.size());
-    for (auto entry = values_.begin(); entry != values_.end();) {
-        auto next = std::next(entry);
-        if (Unseal(entry)) keys.push_back(entry->first);
-        entry = next;
-    }
+    for (const auto& [key, value] : values_) keys.push_back(key);
     for (const auto& [key, value] : pending_)
         if (value && IsLongText(*value)) keys.push_back(key);
     for (const std::string& key : unread_)
