@@ -38,11 +38,23 @@ constexpr int SealSize = 12 + 16;
 // integrity check at every opening, small however many venues the player makes.
 enum StoredType { STORED_INT = 0, STORED_FLOAT = 1, STORED_STRING = 2, STORED_BOOL = 3, STORED_COMPRESSED_STRING = 4 };
 
-// Settings live in "prefs" and long texts in "texts", both of one shape. Builds before the texts had
+// Settings live in "prefs" and long texts in "texts", with the same columns. Builds before the texts had
 // a table of their own kept them in "prefs"; the first opening by a later build moves them.
 constexpr const char* ValuesTable = "prefs";
 constexpr const char* TextsTable = "texts";
 constexpr const char* Tables[] = {ValuesTable, TextsTable};
+// Where the settings stand while they move to a table of today's shape (Store::MoveToCurrentTables).
+constexpr const char* ValuesBeforeMove = "prefs_before_move";
+
+// The settings, a few hundred small rows read whole at every opening, are kept ordered by their key
+// itself, with no key index beside them that the opening's check would match every row against.
+// The long texts, tens of kilobytes each, keep numbered rows and a key index, which lists and finds
+// them without reading them.
+std::string CreateSql(const char* table) {
+    const std::string create =
+        "CREATE TABLE IF NOT EXISTS " + std::string(table) + " (key TEXT PRIMARY KEY, type INTEGER, value BLOB)";
+    return table == ValuesTable ? create + " WITHOUT ROWID" : create;
+}
 
 // A stored row that holds a long text, told by its type and the size of its sealed value, in SQL
 // over a row's columns and in C++.
@@ -199,30 +211,42 @@ OpenResult Failure(sqlite3* database, int code, std::string& reason) {
 
 int LastError(sqlite3* database) { return sqlite3_extended_errcode(database) & 0xFF; }
 
-// SQLITE_ROW when the database has the table, SQLITE_DONE when it has not, else the error.
-int FindTable(sqlite3* database, const char* table) {
-    Statement exists = Prepare(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
-    if (!exists) return LastError(database);
-    sqlite3_bind_text(exists.get(), 1, table, -1, SQLITE_STATIC);
-    int step = sqlite3_step(exists.get());
-    return step == SQLITE_ROW || step == SQLITE_DONE ? step : LastError(database);
+// How a table stands in the database: missing, as numbered rows with a key index beside them, or
+// ordered by key itself.
+enum class TableShape { ABSENT, WITH_KEY_INDEX, KEY_ORDERED };
+
+// SQLITE_OK with the shape of `table`, else the error.
+int FindTable(sqlite3* database, const char* table, TableShape& shape) {
+    Statement find = Prepare(database, "SELECT type FROM sqlite_schema WHERE tbl_name = ?1");
+    if (!find) return LastError(database);
+    sqlite3_bind_text(find.get(), 1, table, -1, SQLITE_STATIC);
+    bool exists = false;
+    bool keyIndex = false;
+    int step;
+    while ((step = sqlite3_step(find.get())) == SQLITE_ROW) {
+        auto* type = reinterpret_cast<const char*>(sqlite3_column_text(find.get(), 0));
+        exists = exists || (type && std::strcmp(type, "table") == 0);
+        keyIndex = keyIndex || (type && std::strcmp(type, "index") == 0);
+    }
+    if (step != SQLITE_DONE) return LastError(database);
+    shape = !exists ? TableShape::ABSENT : keyIndex ? TableShape::WITH_KEY_INDEX : TableShape::KEY_ORDERED;
+    return SQLITE_OK;
 }
 
-enum class CheckScope { OPENING, WHOLE_FILE };
+enum class CheckScope { SCHEMA, SCHEMA_AND_VALUES, WHOLE_FILE };
 
-// An opening checks the schema with the list of free pages, and the settings' table with its key
-// index, but not the long texts' table: its pages are most of the file, and walking them made
-// every opening slower by each venue stored. A long text is checked by its seal when it is read,
-// and damage met in its table has the whole file checked then (Store::Save).
+// An opening checks the schema with the list of free pages, and the settings' table, but not the
+// long texts' table: its pages are most of the file, and walking them made every opening slower by
+// each venue stored. A long text is checked by its seal when it is read, and damage met in its
+// table has the whole file checked then (Store::Save).
 OpenResult CheckIntegrity(sqlite3* database, CheckScope scope, std::string& reason) {
     std::vector<std::string> checks;
     if (scope == CheckScope::WHOLE_FILE) {
         checks.emplace_back("PRAGMA integrity_check");
     } else {
         checks.emplace_back("PRAGMA integrity_check(sqlite_schema)");
-        int found = FindTable(database, ValuesTable);
-        if (found != SQLITE_ROW && found != SQLITE_DONE) return Failure(database, found, reason);
-        if (found == SQLITE_ROW) checks.push_back("PRAGMA integrity_check(" + std::string(ValuesTable) + ")");
+        if (scope == CheckScope::SCHEMA_AND_VALUES)
+            checks.push_back("PRAGMA integrity_check(" + std::string(ValuesTable) + ")");
     }
     for (const std::string& sql : checks) {
         Statement check = Prepare(database, sql.c_str());
@@ -239,9 +263,14 @@ OpenResult CheckIntegrity(sqlite3* database, CheckScope scope, std::string& reas
     return OpenResult::OK;
 }
 
+// Opens the database, checks it and readies it for the store. The long texts' table is not made
+// here but by the first save, after the settings it writes, so that it never sits between the
+// settings' first pages.
 OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& reason) {
     database = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    // One thread at a time uses a store, so its connection needs no locking of its own.
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         reason = database ? sqlite3_errmsg(database) : "out of memory";
         sqlite3_close(database);
         database = nullptr;
@@ -253,8 +282,10 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     // and faults on each page the check touches, and the settings' pages lie scattered among the
     // long texts', so each venue stored made opening slower.
     if (!Execute(database, "PRAGMA mmap_size=0")) return fail(LastError(database));
-    if (OpenResult checked = CheckIntegrity(database, CheckScope::OPENING, reason); checked != OpenResult::OK)
-        return checked;
+    TableShape values = TableShape::ABSENT;
+    if (int found = FindTable(database, ValuesTable, values); found != SQLITE_OK) return fail(found);
+    const CheckScope scope = values == TableShape::ABSENT ? CheckScope::SCHEMA : CheckScope::SCHEMA_AND_VALUES;
+    if (OpenResult checked = CheckIntegrity(database, scope, reason); checked != OpenResult::OK) return checked;
     Statement mode = Prepare(database, "PRAGMA journal_mode=WAL");
     if (!mode) return fail(LastError(database));
     if (sqlite3_step(mode.get()) != SQLITE_ROW) return fail(LastError(database));
@@ -266,11 +297,7 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     mode.reset();
     // FULL: a saved write survives a power cut too, not only a crash of the game.
     if (!Execute(database, "PRAGMA synchronous=FULL")) return fail(LastError(database));
-    for (const char* table : Tables) {
-        std::string create =
-            "CREATE TABLE IF NOT EXISTS " + std::string(table) + " (key TEXT PRIMARY KEY, type INTEGER, value BLOB)";
-        if (!Execute(database, create.c_str())) return fail(LastError(database));
-    }
+    if (!Execute(database, CreateSql(ValuesTable).c_str())) return fail(LastError(database));
     return OpenResult::OK;
 }
 
@@ -283,7 +310,7 @@ struct SealedRow {
 
 struct Salvage {
     std::vector<SealedRow> rows;
-    // Rows known to exist (by the key index) that could not be read or deciphered.
+    // Rows known to exist (read, or named by a key index) that could not be read or deciphered.
     int lost = 0;
     // Whether some part of the table could not be walked, so that more rows may be lost.
     bool incomplete = false;
@@ -301,8 +328,9 @@ std::optional<SealedRow> ReadRow(sqlite3_stmt* statement, int firstColumn) {
 }
 
 // Every row of a damaged database that can still be read and deciphered. Each table is walked in
-// order until the damage stops it; its key index, stored apart from it, then names the rows still
-// missing, and each is looked up alone, which reaches rows past a damaged page.
+// order until the damage stops it, then from its other end back to the damage, which reaches the
+// rows past a damaged page of a table ordered by key. A key index, stored apart from its table,
+// then names the rows still missing, and each is looked up alone.
 Salvage SalvageRows(sqlite3* database, const Bytes& cipherKey) {
     Salvage salvage;
     std::map<std::string, SealedRow, std::less<>> found;
@@ -316,15 +344,19 @@ Salvage SalvageRows(sqlite3* database, const Bytes& cipherKey) {
         found.emplace(row->key, std::move(*row));
     };
     for (const char* table : Tables) {
-        if (FindTable(database, table) == SQLITE_DONE) continue;
+        TableShape shape = TableShape::ABSENT;
+        if (FindTable(database, table, shape) == SQLITE_OK && shape == TableShape::ABSENT) continue;
         const std::string from = std::string(" FROM ") + table;
-        if (Statement scan = Prepare(database, ("SELECT key, type, value" + from + " NOT INDEXED").c_str())) {
-            int step;
-            while ((step = sqlite3_step(scan.get())) == SQLITE_ROW) keep(ReadRow(scan.get(), 0));
-            if (step != SQLITE_DONE) salvage.incomplete = true;
-        } else {
-            salvage.incomplete = true;
+        bool walkedWhole = false;
+        for (const char* order : {" NOT INDEXED", " ORDER BY key DESC"}) {
+            if (walkedWhole) break;
+            if (Statement scan = Prepare(database, ("SELECT key, type, value" + from + order).c_str())) {
+                int step;
+                while ((step = sqlite3_step(scan.get())) == SQLITE_ROW) keep(ReadRow(scan.get(), 0));
+                walkedWhole = step == SQLITE_DONE;
+            }
         }
+        if (!walkedWhole) salvage.incomplete = true;
         std::vector<std::string> indexed;
         if (Statement names = Prepare(database, ("SELECT key" + from + " ORDER BY key").c_str())) {
             int step;
@@ -371,16 +403,21 @@ bool Write(sqlite3_stmt* statement, std::string_view key, int type, const Bytes*
     return sqlite3_step(statement) == SQLITE_DONE;
 }
 
+// The settings first, then the long texts' table and its rows (see OpenDatabase).
 bool CopyRows(sqlite3* database, const std::vector<SealedRow>& rows) {
     if (!Execute(database, "BEGIN IMMEDIATE")) return false;
     Statement insertValue = Prepare(database, UpsertSql(ValuesTable).c_str());
-    Statement insertText = Prepare(database, UpsertSql(TextsTable).c_str());
-    bool ok = insertValue && insertText;
-    for (size_t i = 0; ok && i < rows.size(); ++i) {
-        const SealedRow& row = rows[i];
-        sqlite3_stmt* insert = IsLongTextRow(row.type, row.sealed.size()) ? insertText.get() : insertValue.get();
-        ok = Write(insert, row.key, row.type, &row.sealed);
-    }
+    bool ok = insertValue != nullptr;
+    for (size_t i = 0; ok && i < rows.size(); ++i)
+        if (!IsLongTextRow(rows[i].type, rows[i].sealed.size()))
+            ok = Write(insertValue.get(), rows[i].key, rows[i].type, &rows[i].sealed);
+    Statement insertText = ok && Execute(database, CreateSql(TextsTable).c_str())
+                               ? Prepare(database, UpsertSql(TextsTable).c_str())
+                               : nullptr;
+    ok = insertText != nullptr;
+    for (size_t i = 0; ok && i < rows.size(); ++i)
+        if (IsLongTextRow(rows[i].type, rows[i].sealed.size()))
+            ok = Write(insertText.get(), rows[i].key, rows[i].type, &rows[i].sealed);
     insertValue.reset();
     insertText.reset();
     if (ok && Execute(database, "COMMIT")) return true;
@@ -575,8 +612,17 @@ Store::~Store() {
     sqlite3_close(database_);
 }
 
+void Store::FindTextsTable() {
+    TableShape texts = TableShape::ABSENT;
+    textsTable_ = database_ && FindTable(database_, TextsTable, texts) == SQLITE_OK && texts != TableShape::ABSENT;
+}
+
 void Store::Load() {
     if (!database_) return;
+    TableShape values = TableShape::ABSENT;
+    const bool keyIndexed =
+        FindTable(database_, ValuesTable, values) == SQLITE_OK && values == TableShape::WITH_KEY_INDEX;
+    FindTextsTable();
     bool textsAmongValues = false;
     {
         Statement select = Prepare(database_, ("SELECT key, type, value FROM " + std::string(ValuesTable)).c_str());
@@ -588,32 +634,41 @@ void Store::Load() {
         int step;
         while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
             auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-            std::string key = keyText ? keyText : "";
+            std::string_view key = keyText ? keyText : "";
             int type = sqlite3_column_int(select.get(), 1);
             auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(select.get(), 2));
             const auto size = static_cast<size_t>(sqlite3_column_bytes(select.get(), 2));
             // Only a store written before long texts had a table of their own keeps one here.
             if (IsLongTextRow(type, size)) {
-                unread_.insert(std::move(key));
+                unread_.emplace(key);
                 textsAmongValues = true;
                 continue;
             }
-            Entry entry{
-                .value = {}, .sealed = true, .storedType = type, .sealedOffset = sealed_.size(), .sealedSize = size};
+            SealedSetting setting{.keyOffset = sealed_.size(), .keySize = key.size(), .storedType = type};
+            sealed_.insert(sealed_.end(), key.begin(), key.end());
+            setting.sealedOffset = sealed_.size();
+            setting.sealedSize = size;
             sealed_.insert(sealed_.end(), blob, blob + size);
-            values_.insert_or_assign(std::move(key), std::move(entry));
+            sealedSettings_.push_back(setting);
         }
         if (step != SQLITE_DONE)
             Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
     }
-    if (textsAmongValues) MoveTextsOutOfValues();
+    // A table ordered by key reads in key order; one that has not moved to that shape yet, in
+    // the order its rows were written, and of two rows under one key the later one holds.
+    const auto byKey = [&](const SealedSetting& a, const SealedSetting& b) { return KeyOf(a) < KeyOf(b); };
+    if (!std::is_sorted(sealedSettings_.begin(), sealedSettings_.end(), byKey))
+        std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
+    for (size_t i = 1; i < sealedSettings_.size(); ++i)
+        if (KeyOf(sealedSettings_[i - 1]) == KeyOf(sealedSettings_[i])) sealedSettings_[i - 1].taken = true;
+    if (keyIndexed || textsAmongValues) MoveToCurrentTables();
 }
 
 void Store::ListTextKeys() const {
     if (textKeysListed_ || !database_) return;
     textKeysListed_ = true;
     // Every stored key is to go at the next save.
-    if (pendingDeleteAll_) return;
+    if (pendingDeleteAll_ || !textsTable_) return;
     // Read from the key index, which holds dozens of keys a page, not from the texts' own rows.
     Statement select = Prepare(database_, ("SELECT key FROM " + std::string(TextsTable)).c_str());
     int step = select ? SQLITE_ROW : LastError(database_);
@@ -629,6 +684,7 @@ void Store::ListTextKeys() const {
 }
 
 bool Store::LongTextStored(std::string_view key) const {
+    if (!textsTable_) return false;
     Statement lookup = Prepare(database_, ("SELECT 1 FROM " + std::string(TextsTable) + " WHERE key = ?1").c_str());
     if (lookup) sqlite3_bind_text(lookup.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int step = lookup ? sqlite3_step(lookup.get()) : LastError(database_);
@@ -643,41 +699,63 @@ bool Store::LongTextStored(std::string_view key) const {
     return false;
 }
 
-// A store written before long texts had a table of their own keeps them among the settings. They
-// move in one transaction, so a crash leaves them all in one table or the other; if the move
-// fails (a full disk), they stay where they are, are read from there, and the next opening tries
-// again.
-void Store::MoveTextsOutOfValues() {
-    const std::string moved = std::string(" FROM ") + ValuesTable + " WHERE " + LongTextRow;
-    const std::string copy =
-        "INSERT OR REPLACE INTO " + std::string(TextsTable) + " (key, type, value) SELECT key, type, value" + moved;
-    const std::string remove = "DELETE" + moved;
+// Settings kept as numbered rows with a key index (by builds before they were ordered by key) and
+// long texts kept among them (by builds before the texts had a table of their own) move to the
+// tables of today in one transaction, so a crash leaves every row where it was; if the move fails
+// (a full disk), they stay where they are, are read from there, and the next opening tries again.
+void Store::MoveToCurrentTables() {
+    const std::string old = ValuesBeforeMove;
+    const std::string copy = " (key, type, value) SELECT key, type, value FROM " + old + " WHERE ";
+    const std::string steps[] = {
+        "ALTER TABLE " + std::string(ValuesTable) + " RENAME TO " + old,
+        CreateSql(ValuesTable),
+        "INSERT INTO " + std::string(ValuesTable) + copy + "NOT " + LongTextRow + " ORDER BY key",
+        CreateSql(TextsTable),
+        "INSERT OR REPLACE INTO " + std::string(TextsTable) + copy + LongTextRow,
+        "DROP TABLE " + old,
+        "COMMIT",
+    };
     if (!Execute(database_, "BEGIN IMMEDIATE")) return;
-    if (!Execute(database_, copy.c_str()) || !Execute(database_, remove.c_str()) || !Execute(database_, "COMMIT")) {
-        Log::Warning(std::string("Store: the long texts cannot be moved to their own table yet: ") +
+    for (const std::string& step : steps) {
+        if (Execute(database_, step.c_str())) continue;
+        Log::Warning(std::string("Store: the settings cannot be moved to today's tables yet: ") +
                      sqlite3_errmsg(database_));
         Execute(database_, "ROLLBACK");
+        return;
     }
+    textsTable_ = true;
 }
 
 const Store::Value* Store::Find(std::string_view key) const {
     auto found = values_.find(key);
-    return found != values_.end() && Unseal(found) ? &found->second.value : nullptr;
+    if (found == values_.end())
+        if (SealedSetting* sealed = FindSealed(key)) found = Unseal(*sealed);
+    return found != values_.end() ? &found->second : nullptr;
 }
 
-bool Store::Unseal(Entries::iterator entry) const {
-    Entry& stored = entry->second;
-    if (!stored.sealed) return true;
-    std::optional<std::string> text = opener_->Open(std::span(sealed_.data() + stored.sealedOffset, stored.sealedSize));
-    std::optional<Value> value = text ? DecodeValue(stored.storedType, std::move(*text)) : std::nullopt;
+std::string_view Store::KeyOf(const SealedSetting& setting) const {
+    return {reinterpret_cast<const char*>(sealed_.data() + setting.keyOffset), setting.keySize};
+}
+
+Store::SealedSetting* Store::FindSealed(std::string_view key) const {
+    auto found = std::lower_bound(sealedSettings_.begin(), sealedSettings_.end(), key,
+                                  [&](const SealedSetting& setting, std::string_view k) { return KeyOf(setting) < k; });
+    if (found == sealedSettings_.end() || found->taken || KeyOf(*found) != key) return nullptr;
+    return &*found;
+}
+
+Store::Entries::iterator Store::Unseal(SealedSetting& setting) const {
+    setting.taken = true;
+    const std::string_view key = KeyOf(setting);
+    std::optional<std::string> text =
+        opener_->Open(std::span(sealed_.data() + setting.sealedOffset, setting.sealedSize));
+    std::optional<Value> value = text ? DecodeValue(setting.storedType, std::move(*text)) : std::nullopt;
     if (!value) {
-        Log::Warning("Store: the stored value of \"" + entry->first + "\" cannot be deciphered; it reads as absent");
-        values_.erase(entry);
-        return false;
+        Log::Warning("Store: the stored value of \"" + std::string(key) +
+                     "\" cannot be deciphered; it reads as absent");
+        return values_.end();
     }
-    stored.value = std::move(*value);
-    stored.sealed = false;
-    return true;
+    return values_.emplace(std::string(key), std::move(*value)).first;
 }
 
 const std::string* Store::FindPendingLongText(std::string_view key) const {
@@ -694,8 +772,10 @@ bool Store::IsUnread(std::string_view key) const {
 
 std::optional<std::string> Store::ReadUnread(std::string_view key) const {
     // Among the settings only when a move to the texts' own table could not be made.
-    const std::string sql = "SELECT type, value FROM " + std::string(TextsTable) +
-                            " WHERE key = ?1 UNION ALL SELECT type, value FROM " + ValuesTable + " WHERE key = ?1";
+    const std::string amongValues = "SELECT type, value FROM " + std::string(ValuesTable) + " WHERE key = ?1";
+    const std::string sql =
+        textsTable_ ? "SELECT type, value FROM " + std::string(TextsTable) + " WHERE key = ?1 UNION ALL " + amongValues
+                    : amongValues;
     Statement lookup = Prepare(database_, sql.c_str());
     if (!lookup) {
         Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
@@ -755,18 +835,19 @@ bool Store::GetBool(std::string_view key, bool fallback) const {
 void Store::Set(std::string_view key, Value value) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
-    if (found != values_.end() && !Unseal(found)) found = values_.end();
+    if (found == values_.end())
+        if (SealedSetting* sealed = FindSealed(key)) found = Unseal(*sealed);
     // The same value again needs no write: start-up stores its defaults on every run.
-    if (found != values_.end() && SameValue(found->second.value, value)) return;
+    if (found != values_.end() && SameValue(found->second, value)) return;
     const std::string* pending = FindPendingLongText(key);
     if (auto* text = std::get_if<std::string>(&value); pending && text && *pending == *text) return;
     // A long text is held once, by the pending writes, and read from the database once saved.
     if (IsLongText(value)) {
         if (found != values_.end()) values_.erase(found);
     } else if (found != values_.end()) {
-        found->second.value = value;
+        found->second = value;
     } else {
-        values_.emplace(std::string(key), Entry{.value = value});
+        values_.emplace(std::string(key), value);
     }
     auto waiting = pending_.find(key);
     if (waiting != pending_.end())
@@ -788,6 +869,7 @@ void Store::DeleteKey(std::string_view key) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
     if (found != values_.end()) values_.erase(found);
+    if (SealedSetting* sealed = FindSealed(key)) sealed->taken = true;
     auto waiting = pending_.find(key);
     if (waiting != pending_.end())
         waiting->second.reset();
@@ -797,6 +879,7 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() {
     values_.clear();
+    sealedSettings_.clear();
     sealed_.clear();
     unread_.clear();
     pending_.clear();
@@ -823,29 +906,41 @@ bool Store::WritePending(bool& damaged) {
     if (!Execute(database_, "BEGIN IMMEDIATE")) return failed("begin");
     if (pendingDeleteAll_)
         for (const char* table : Tables)
-            if (!Execute(database_, ("DELETE FROM " + std::string(table)).c_str())) return failed("delete all");
+            if ((table != TextsTable || textsTable_) &&
+                !Execute(database_, ("DELETE FROM " + std::string(table)).c_str()))
+                return failed("delete all");
     Statement upsertValue = Prepare(database_, UpsertSql(ValuesTable).c_str());
-    Statement upsertText = Prepare(database_, UpsertSql(TextsTable).c_str());
     Statement removeValue = Prepare(database_, DeleteSql(ValuesTable).c_str());
-    Statement removeText = Prepare(database_, DeleteSql(TextsTable).c_str());
-    if (!upsertValue || !upsertText || !removeValue || !removeText) return failed("prepare");
+    Statement removeText = textsTable_ ? Prepare(database_, DeleteSql(TextsTable).c_str()) : nullptr;
+    if (!upsertValue || !removeValue || (textsTable_ && !removeText)) return failed("prepare");
+    // A key is in one table at most: a write or a delete clears it from the other. The settings
+    // go first, then the long texts, whose table a first save makes after the settings' rows.
     for (const auto& [key, value] : pending_) {
-        // A key is in one table at most: a write or a delete clears it from the other.
-        const bool longText = value && IsLongText(*value);
-        bool ok = Write(longText ? removeValue.get() : removeText.get(), key, 0, nullptr);
+        if (value && IsLongText(*value)) continue;
+        bool ok = !removeText || Write(removeText.get(), key, 0, nullptr);
         if (ok && value) {
             Bytes sealed = Crypto::AesGcmSeal(cipherKey_, EncodeValue(*value));
-            ok = Write(longText ? upsertText.get() : upsertValue.get(), key, StoredTypeOf(*value), &sealed);
+            ok = Write(upsertValue.get(), key, StoredTypeOf(*value), &sealed);
         } else if (ok) {
             ok = Write(removeValue.get(), key, 0, nullptr);
         }
         if (!ok) return failed("write");
+    }
+    if (!textsTable_ && !Execute(database_, CreateSql(TextsTable).c_str())) return failed("create");
+    Statement upsertText = Prepare(database_, UpsertSql(TextsTable).c_str());
+    if (!upsertText) return failed("prepare");
+    for (const auto& [key, value] : pending_) {
+        if (!value || !IsLongText(*value)) continue;
+        Bytes sealed = Crypto::AesGcmSeal(cipherKey_, EncodeValue(*value));
+        if (!Write(removeValue.get(), key, 0, nullptr) || !Write(upsertText.get(), key, StoredTypeOf(*value), &sealed))
+            return failed("write");
     }
     upsertValue.reset();
     upsertText.reset();
     removeValue.reset();
     removeText.reset();
     if (!Execute(database_, "COMMIT")) return failed("commit");
+    textsTable_ = true;
     for (const auto& [key, value] : pending_)
         if (value && IsLongText(*value)) unread_.insert(key);
     pending_.clear();
@@ -868,18 +963,17 @@ bool Store::MendDamage() {
     unread_.clear();
     notLongTexts_.clear();
     textKeysListed_ = false;
+    FindTextsTable();
     return database_ != nullptr;
 }
 
 std::vector<std::string> Store::Keys() const {
     ListTextKeys();
     std::vector<std::string> keys;
+    for (SealedSetting& sealed : sealedSettings_)
+        if (!sealed.taken) Unseal(sealed);
     keys.reserve(values_.size() + unread_.size());
-    for (auto entry = values_.begin(); entry != values_.end();) {
-        auto next = std::next(entry);
-        if (Unseal(entry)) keys.push_back(entry->first);
-        entry = next;
-    }
+    for (const auto& [key, value] : values_) keys.push_back(key);
     for (const auto& [key, value] : pending_)
         if (value && IsLongText(*value)) keys.push_back(key);
     for (const std::string& key : unread_)

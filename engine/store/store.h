@@ -89,22 +89,28 @@ private:
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
-    // A stored setting: its value once deciphered, or where its sealed bytes lie until then.
-    struct Entry {
-        Value value;
-        bool sealed = false;
-        int storedType = 0;
+    using Entries = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    // A setting as opening read it: where its key and its sealed bytes lie in `sealed_`.
+    struct SealedSetting {
+        size_t keyOffset = 0;
+        size_t keySize = 0;
         size_t sealedOffset = 0;
         size_t sealedSize = 0;
+        int storedType = 0;
+        // Read, written or deleted since opening, so that `values_` or the pending writes tell.
+        bool taken = false;
     };
-    using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
+    void FindTextsTable();
     void Load();
     const Value* Find(std::string_view key) const;
-    // Deciphers the entry if it is still sealed. False when it does not decipher: the entry is
-    // then gone, as a value that was never stored.
-    bool Unseal(Entries::iterator entry) const;
+    std::string_view KeyOf(const SealedSetting& setting) const;
+    // The setting opening left sealed under `key` and nothing has taken since, or null.
+    SealedSetting* FindSealed(std::string_view key) const;
+    // Deciphers a sealed setting into `values_`. End when it does not decipher: it is then gone,
+    // as a value that was never stored.
+    Entries::iterator Unseal(SealedSetting& setting) const;
     // A long text written since the last Save(), which only the pending writes hold.
     const std::string* FindPendingLongText(std::string_view key) const;
     // Whether `key` names a stored long text, which only a read tells apart from a damaged one.
@@ -113,7 +119,7 @@ private:
     bool LongTextStored(std::string_view key) const;
     std::optional<std::string> ReadUnread(std::string_view key) const;
     void ListTextKeys() const;
-    void MoveTextsOutOfValues();
+    void MoveToCurrentTables();
     void Set(std::string_view key, Value value);
     // `damaged` tells whether the database refused the writes as damaged.
     bool WritePending(bool& damaged);
@@ -122,9 +128,13 @@ private:
 
     sqlite3* database_;
     std::vector<uint8_t> cipherKey_;
-    // Mutable because a read deciphers what it reads.
+    // The settings deciphered or written since opening. Mutable because a read deciphers what it
+    // reads.
     mutable Entries values_;
-    // The sealed bytes of every setting as opening read them, one after another.
+    // Every other setting as opening read it, in key order: a start reads a few dozen of the
+    // settings, so each stays sealed, found by its key, until its first read or write.
+    mutable std::vector<SealedSetting> sealedSettings_;
+    // The keys and sealed bytes of those settings, one after another.
     std::vector<uint8_t> sealed_;
     std::unique_ptr<Crypto::AesGcmOpener> opener_;
     // Stored long texts, never in `values_`: read from the database when asked for. Opening does
@@ -133,6 +143,8 @@ private:
     // asked about each other key, where no pending write tells already.
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> unread_;
     mutable bool textKeysListed_ = false;
+    // Whether the database has the long texts' table yet, which a fresh one gets by its first save.
+    bool textsTable_ = false;
     // Keys the texts' table was asked about and does not hold, so that a key read every frame is
     // looked up once. A long text reaches that table only by a save, which adds it to `unread_`.
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> notLongTexts_;

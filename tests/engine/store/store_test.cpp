@@ -512,6 +512,147 @@ size_t CheckedValues(const Store& store, const std::map<std::string, std::string
     return kept;
 }
 
+// Whether the schema of store.db keeps a key index beside `table`, as every table had before the
+// settings were ordered by key.
+bool HasKeyIndex(const fs::path& folder, const std::string& table) {
+    sqlite3* database = nullptr;
+    bool indexed = false;
+    if (sqlite3_open((folder / "store.db").c_str(), &database) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_schema WHERE type = 'index' AND tbl_name = ?1", -1,
+                               &select, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(select, 1, table.c_str(), -1, SQLITE_STATIC);
+            indexed = sqlite3_step(select) == SQLITE_ROW;
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(database);
+    return indexed;
+}
+
+// Gives the settings' table of store.db the shape builds before the key order wrote: numbered rows
+// with a key index beside them, and no free page left for a later write to take.
+void PutSettingsInNumberedRows(const fs::path& folder) {
+    ASSERT_TRUE(RunSql(folder,
+                       "CREATE TABLE numbered (key TEXT PRIMARY KEY, type INTEGER, value BLOB);"
+                       "INSERT INTO numbered SELECT key, type, value FROM prefs; DROP TABLE prefs;"
+                       "ALTER TABLE numbered RENAME TO prefs; VACUUM"));
+    ASSERT_TRUE(HasKeyIndex(folder, "prefs"));
+}
+
+TEST_F(StoreTest, AStoreWithAKeyIndexBesideTheSettingsOpensWithEveryValue) {
+    const fs::path fixture = fs::path(SKIJUMP_TEST_SOURCE_DIR) / "fixture_store_before_key_order";
+    for (const char* name : {"store.db", "store.key"}) fs::copy_file(fixture / name, folder / name);
+    ASSERT_TRUE(HasKeyIndex(folder, "prefs"));
+    for (int opening = 0; opening < 2; ++opening) {
+        auto store = Store::Open(folder);
+        EXPECT_EQ(store->Problem(), "");
+        EXPECT_TRUE(store->GetBool("0SJPEnabled0"));
+        EXPECT_EQ(store->GetFloat("AVG_FRAMERATE"), -1.0f);
+        EXPECT_EQ(store->GetInt("AfterFirstRun"), 1);
+        EXPECT_EQ(store->GetInt("BACKGROUND_QUALITY"), 1);
+        EXPECT_EQ(store->GetString("VERSION_INTERNAL", "none"), "");
+        EXPECT_EQ(store->GetString("RAWNTIOQNGOIQGNOIQ26_0_TEST").size(), 167u);
+        EXPECT_EQ(Crypto::Sha256Hex(store->GetString("TBUILT_INC26H-1FullComplex")),
+                  "fb7f63c07c09c0723aecf2f9c998af1d2d11e84ff82d39dffe50ca9e27501ab1");
+        EXPECT_EQ(store->Keys().size(), 7u);
+        store.reset();
+        EXPECT_FALSE(HasKeyIndex(folder, "prefs")) << opening;
+        EXPECT_EQ(KeysIn(folder, "prefs").size(), 6u);
+        EXPECT_EQ(KeysIn(folder, "texts"), (std::vector<std::string>{"TBUILT_INC26H-1FullComplex"}));
+    }
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// What a build before the key order does with the settings' table: make it if it is missing, read
+// it and write rows into it. Its writes reach a store of today's shape.
+TEST_F(StoreTest, AnEarlierBuildsWritesToTheSettingsReadBack) {
+    {
+        auto store = Store::Open(folder);
+        store->SetInt("kept", 1);
+        store->SetInt("replaced", 2);
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_TRUE(RunSql(folder,
+                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER, value BLOB);"
+                       "INSERT OR REPLACE INTO prefs (key, type, value) SELECT 'replaced', type, value FROM prefs "
+                       "WHERE key = 'kept';"
+                       "INSERT OR REPLACE INTO prefs (key, type, value) SELECT 'added', type, value FROM prefs "
+                       "WHERE key = 'kept'"));
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"added", "kept", "replaced"}));
+    EXPECT_EQ(store->GetInt("replaced"), 1);
+    EXPECT_EQ(store->GetInt("added"), 1);
+}
+
+TEST_F(StoreTest, AnOpeningKilledWhileItOrdersTheSettingsByKeyLosesNothing) {
+    const std::map<std::string, std::string> written = FillWithVenues(folder, 4, 40);
+    PutSettingsInNumberedRows(folder);
+    const std::string before = ReadFile(folder / "store.db");
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
+    steps = 0;
+    Store::Open(folder);
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
+    const int openingSteps = steps;
+    ASSERT_GT(openingSteps, 1000);
+
+    int killed = 0;
+    for (int at = 1; at < openingSteps; at += openingSteps / 40) {
+        PutDatabase(folder, before);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            stepsLeft = at;
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchKilling));
+            Store::Open(folder);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++killed;
+        auto store = Store::Open(folder);
+        EXPECT_EQ(store->Problem(), "") << at;
+        for (const auto& [key, value] : written) EXPECT_EQ(store->GetString(key), value) << key << " at " << at;
+        store.reset();
+        EXPECT_FALSE(HasKeyIndex(folder, "prefs")) << at;
+        EXPECT_EQ(KeysIn(folder, "prefs").size(), 40u) << at;
+        EXPECT_TRUE(DamagedFiles(folder).empty()) << at;
+    }
+    EXPECT_GE(killed, 35);
+}
+
+// A database that cannot grow, as on a full disk: every connection may use no more pages than
+// the file has.
+int fullPageCount = 0;
+int WatchFilling(sqlite3* database, const char**, const sqlite3_api_routines*) {
+    sqlite3_exec(database, ("PRAGMA max_page_count = " + FormatInt(fullPageCount)).c_str(), nullptr, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+TEST_F(StoreTest, SettingsThatCannotBeOrderedByKeyOnAFullDiskAreReadWhereTheyAre) {
+    const std::map<std::string, std::string> written = FillStore(folder);
+    PutSettingsInNumberedRows(folder);
+    const std::string before = ReadFile(folder / "store.db");
+    fullPageCount = static_cast<int>(before.size() / 4096);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchFilling));
+    {
+        auto store = Store::Open(folder);
+        EXPECT_EQ(store->Problem(), "");
+        EXPECT_TRUE(store->Persistent());
+        EXPECT_EQ(CheckedValues(*store, written), written.size());
+        EXPECT_TRUE(log.Contains(LogLevel::WARNING, "cannot be moved"));
+    }
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(WatchFilling));
+    EXPECT_TRUE(HasKeyIndex(folder, "prefs"));
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+    // Once the disk has room, the next opening makes the move.
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->Problem(), "");
+    EXPECT_EQ(CheckedValues(*store, written), written.size());
+    store.reset();
+    EXPECT_FALSE(HasKeyIndex(folder, "prefs"));
+}
+
 TEST_F(StoreTest, ADamagedPageLosesOnlyTheRowsOnItAndTheRestIsCopiedUnderTheSameKey) {
     const std::map<std::string, std::string> written = FillStore(folder);
     const std::string key = ReadFile(folder / "store.key");
