@@ -794,6 +794,7 @@ void Store::Set(std::string_view key, Value value) {
 void Store::SetInt(std::string_view key, int value) { Set(key, value); }
 void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Store::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Store::SetString(std::string_view key, std::string&& value) { Set(key, std::move(value)); }
 void Store::SetBool(std::string_view key, bool value) { Set(key, value); }
 
 bool Store::HasKey(std::string_view key) const {

@@ -101,12 +101,11 @@ void HillLoaderXml::StoreComplex(HillComplexData& venue, int CID, HillType type,
     Log::Info("PERFORM FULL SAVE OF: " + std::to_string(CID) + " : -1");
     // Both texts are made before either is written, and both go out in one commit, so no
     // half-written venue can be read back.
-    const std::string full =
-        readText && !tied ? std::move(*readText) : CustomXmlSerialization::SerializeObject(venue);
-    const std::string lightText = WriteJson(light);
+    std::string full = readText && !tied ? std::move(*readText) : CustomXmlSerialization::SerializeObject(venue);
+    std::string lightText = WriteJson(light);
     Store& store = Store::Current();
-    store.SetString(FullKey(CID, type), full);
-    store.SetString(LightListKey(CID, type), lightText);
+    store.SetString(FullKey(CID, type), std::move(full));
+    store.SetString(LightListKey(CID, type), std::move(lightText));
 }
 
 void HillLoaderXml::SaveCurrentComplexPass(HillComplexData& openVenue, int currentCID) {
