@@ -61,6 +61,10 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // A text the caller is done with, a venue's in particular, is taken over rather than copied.
+    void SetString(std::string_view key, std::string&& value);
+    // So that a literal picks neither of the two above over the other.
+    void SetString(std::string_view key, const char* value) { SetString(key, std::string_view(value)); }
     void SetBool(std::string_view key, bool value);
 
     bool HasKey(std::string_view key) const;

@@ -15,7 +15,9 @@ namespace {
 
 using Code = HillSerialization::DeserializeResultCode;
 
-void FixTerrainSwitches(XmlNode root) {
+// Calls `visit` with each terrain switch of a venue whose text is neither "0" nor "1".
+template <typename F>
+void ForEachOldTerrainSwitch(XmlNode root, F&& visit) {
     if (std::strcmp(root.name(), "HillComplexData") != 0) return;
     XmlNode terrain = root.child("terrain");
     if (!terrain) return;
@@ -23,8 +25,12 @@ void FixTerrainSwitches(XmlNode root) {
         XmlNode node = terrain.child(name);
         if (!node) continue;
         const std::string_view text = node.text().get();
-        if (text != "0" && text != "1") node.text().set("0");
+        if (text != "0" && text != "1") visit(node);
     }
+}
+
+void FixTerrainSwitches(XmlNode root) {
+    ForEachOldTerrainSwitch(root, [](XmlNode node) { node.text().set("0"); });
 }
 
 // Numbers of the legacy single-value elements; text that does not parse counts as 0.
@@ -195,6 +201,12 @@ HillSerialization::DeserializeResult HillSerialization::Deserialize(std::string_
         result.error = e.what();
     }
     return result;
+}
+
+bool HillSerialization::ReadsWithoutFixes(const XmlNode& root) {
+    bool fixed = false;
+    ForEachOldTerrainSwitch(root, [&fixed](XmlNode) { fixed = true; });
+    return !fixed;
 }
 
 std::string HillSerialization::BeforeDeserializationStringFixer(std::string_view text) {

@@ -3,6 +3,7 @@
 // the online downloads and uploads, and skijump-tool.
 #pragma once
 
+#include "engine/serial/xml.h"
 #include "hill/records/hill_complex_data.h"
 
 #include <optional>
@@ -31,6 +32,11 @@ public:
     // NULL and no venue. `isUnescaped`: the markup arrives escaped as character entities (texts
     // from the server).
     static DeserializeResult Deserialize(std::string_view data, bool isUnescaped);
+
+    // Whether Deserialize takes the venue document `root` as it stands, with no old terrain switch
+    // in it to rewrite before reading: then the document's text, stored, reads back as the venue
+    // FromRoot makes of it.
+    static bool ReadsWithoutFixes(const XmlNode& root);
 
     // Old files stored the terrain switches as "true"/"false"; both become "0".
     static std::string BeforeDeserializationStringFixer(std::string_view text);

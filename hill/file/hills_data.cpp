@@ -4,6 +4,7 @@
 #include "engine/core/resources.h"
 #include "foundation/helpers/invariant_text.h"
 #include "hill/file/custom_xml_serialization.h"
+#include "hill/file/hill_serialization.h"
 #include "hill/records/hill_limits.h"
 #include "hill/store/hill_loader_xml.h"
 
@@ -201,7 +202,10 @@ HillsData::HillBinData HillsData::LoadComplexFile(int CID) {
     }
     if (Log::Enabled()) Log::Info("GOT DATA OF CID: " + std::to_string(CID) + " : " + *text);
     try {
-        data.HCD = CustomXmlSerialization::DeserializeObject<HillComplexData>(*text);
+        const auto doc = xml_io::ParseDocument(*text);
+        const XmlNode root = doc->document_element();
+        data.HCD = CustomXmlSerialization::FromRoot<HillComplexData>(root);
+        data.textStorable = HillSerialization::ReadsWithoutFixes(root);
         data.version = data.HCD->complex_version;
         data.result = true;
     } catch (const std::exception& e) {
@@ -214,5 +218,6 @@ HillsData::HillBinData HillsData::LoadComplexFile(int CID) {
 
 void HillsData::ConvertComplexBuilIn(int CID, HillBinData data) {
     if (!data.HCD) throw HillFileError("no venue in the resource of CID " + std::to_string(CID));
-    HillLoaderXml::StoreComplex(*data.HCD, CID, DataModel::HillType::BUILT_IN);
+    std::optional<std::string> text = data.textStorable ? std::move(data.binData) : std::nullopt;
+    HillLoaderXml::StoreComplex(*data.HCD, CID, DataModel::HillType::BUILT_IN, std::move(text));
 }

@@ -21,6 +21,8 @@ public:
         std::optional<std::string> binData;
         std::optional<HillComplexData> HCD;
         float version = 0;
+        // The store reads `binData` back as `HCD`, so the text itself may be stored.
+        bool textStorable = false;
     };
 
     static HillComplexData LoadComplexProperties(DataModel::HillType type, int CID, int HID, bool fullLoad);
@@ -36,6 +38,7 @@ public:
 
     static HillBinData LoadComplexFile(int CID);
     // Stores the venue read from the resource, to be committed by the refresh once its pass is
-    // done; throws when there is none.
+    // done; throws when there is none. The resource's own text is stored when it may be, as the
+    // hill store allows.
     static void ConvertComplexBuilIn(int CID, HillBinData data);
 };

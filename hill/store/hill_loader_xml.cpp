@@ -32,6 +32,34 @@ HillMiniData MiniOf(const HillComplexData& venue, const HillData& hill) {
     return mini;
 }
 
+template <typename T>
+bool Assign(T& member, const T& value) {
+    if (member == value) return false;
+    member = value;
+    return true;
+}
+
+// Ties the venue and its hills to the place they are stored at; true when that changed a member.
+bool TieToPlace(HillComplexData& venue, int CID, HillType type) {
+    const int count = static_cast<int>(venue.hills.size());
+    if (count != venue.hills_count_saved) {
+        Log::Error("WRONG QUANT SAVE: " + std::to_string(count) + " : " + std::to_string(venue.hills_count_saved));
+    }
+    // The stored count follows the hills stored, so that a later load never trims the newest.
+    bool changed = Assign(venue.hills_count_saved, count);
+    changed = Assign(venue.CID, CID) || changed;
+    changed = Assign(venue.hill_type, type) || changed;
+    for (int i = 0; i < count; ++i) {
+        HillData& hill = venue.hills[static_cast<size_t>(i)];
+        changed = Assign(hill.CID, CID) || changed;
+        changed = Assign(hill.HID, i) || changed;
+        changed = Assign(hill.hill_type, type) || changed;
+        changed = Assign(hill.construction.location, venue.location) || changed;
+        changed = Assign(hill.construction.complex_name, venue.complex_name) || changed;
+    }
+    return changed;
+}
+
 }  // namespace
 
 std::string HillLoaderXml::GetString(HillType type) { return "TYPE" + TypeName(type) + "COM"; }
@@ -66,33 +94,18 @@ void HillLoaderXml::SaveComplex(HillComplexData& venue, int CID, HillType type) 
     Store::Current().Save();
 }
 
-void HillLoaderXml::StoreComplex(HillComplexData& venue, int CID, HillType type) {
-    const int count = static_cast<int>(venue.hills.size());
-    if (count != venue.hills_count_saved) {
-        Log::Error("WRONG QUANT SAVE: " + std::to_string(count) + " : " + std::to_string(venue.hills_count_saved));
-    }
-    // The stored count follows the hills stored, so that a later load never trims the newest.
-    venue.hills_count_saved = count;
-    venue.CID = CID;
-    venue.hill_type = type;
-    for (int i = 0; i < count; ++i) {
-        HillData& hill = venue.hills[static_cast<size_t>(i)];
-        hill.CID = CID;
-        hill.HID = i;
-        hill.hill_type = type;
-        hill.construction.location = venue.location;
-        hill.construction.complex_name = venue.complex_name;
-    }
+void HillLoaderXml::StoreComplex(HillComplexData& venue, int CID, HillType type, std::optional<std::string> readText) {
+    const bool tied = TieToPlace(venue, CID, type);
     Json light = Json::array();
     for (const HillData& hill : venue.hills) light.push_back(MiniOf(venue, hill).ToJson());
     Log::Info("PERFORM FULL SAVE OF: " + std::to_string(CID) + " : -1");
     // Both texts are made before either is written, and both go out in one commit, so no
     // half-written venue can be read back.
-    const std::string full = CustomXmlSerialization::SerializeObject(venue);
-    const std::string lightText = WriteJson(light);
+    std::string full = readText && !tied ? std::move(*readText) : CustomXmlSerialization::SerializeObject(venue);
+    std::string lightText = WriteJson(light);
     Store& store = Store::Current();
-    store.SetString(FullKey(CID, type), full);
-    store.SetString(LightListKey(CID, type), lightText);
+    store.SetString(FullKey(CID, type), std::move(full));
+    store.SetString(LightListKey(CID, type), std::move(lightText));
 }
 
 void HillLoaderXml::SaveCurrentComplexPass(HillComplexData& openVenue, int currentCID) {

@@ -23,8 +23,10 @@ public:
     // sets hills_count_saved to the number of hills stored.
     static void SaveComplex(HillComplexData& venue, int CID, DataModel::HillType type);
     // SaveComplex without the commit, for a caller that stores many venues and commits them
-    // together.
-    static void StoreComplex(HillComplexData& venue, int CID, DataModel::HillType type);
+    // together. `readText`, when given, is a text the store reads back as `venue`: it is stored
+    // as it is unless storing the venue changes a member, which spares writing the venue again.
+    static void StoreComplex(HillComplexData& venue, int CID, DataModel::HillType type,
+                             std::optional<std::string> readText = std::nullopt);
     // Saves the open venue under the creator's current CID; set by the venue holder and the
     // creator, which own them.
     static void SaveCurrentComplexPass(HillComplexData& openVenue, int currentCID);

@@ -28,6 +28,13 @@ int RunToEnd(BuiltInHillsRefresh& refresh) {
     return frames;
 }
 
+// The full text that storing the venue read from the file of `CID` gives, written by the store.
+std::string StoredByWritingTheVenue(int CID) {
+    HillComplexData venue = *HillsData::LoadComplexFile(CID).HCD;
+    HillLoaderXml::StoreComplex(venue, CID, HillType::BUILT_IN);
+    return Store::Current().GetString(HillLoaderXml::FullKey(CID, HillType::BUILT_IN));
+}
+
 }  // namespace
 
 TEST(BuiltInCatalogue, LookupsFollowTheTable) {
@@ -138,6 +145,51 @@ TEST_F(StoredHillTest, BadOrMissingResourcesAreTriedABoundedNumberOfTimesAndSkip
     EXPECT_TRUE(log.Contains("CheckBuiltInHills SKIPPED 50"));
     EXPECT_FALSE(HillLoaderXml::LoadComplex(0, HillType::BUILT_IN, false).enabled);
     EXPECT_TRUE(HillLoaderXml::LoadComplex(2, HillType::BUILT_IN, false).enabled);
+}
+
+TEST_F(StoredHillTest, EveryBuiltInVenueIsStoredAsItsFileWhichIsWhatWritingItGives) {
+    BuiltInHillsRefresh refresh;
+    RunToEnd(refresh);
+    for (int entry = 0; entry < BuiltInHillsRefresh::VenueCount; ++entry) {
+        const int CID = GameMetaData::GetComplexPick(entry).CID;
+        const std::string stored = store->GetString(HillLoaderXml::FullKey(CID, HillType::BUILT_IN));
+        // Compared whole, not printed: a venue's text is a megabyte.
+        EXPECT_TRUE(stored == *Resources::ReadText("Complexes/hcd_" + std::to_string(CID))) << CID;
+        EXPECT_TRUE(stored == StoredByWritingTheVenue(CID)) << CID;
+    }
+}
+
+TEST_F(StoredHillTest, AFileThatStoringWouldChangeIsStoredAsTheVenueWritten) {
+    const std::string file = *Resources::ReadText("Complexes/hcd_2");
+    struct Edit {
+        const char* what;
+        std::string from;
+        std::string to;
+    };
+    const Edit edits[] = {
+        {"hill count", "<hills_count_saved>1<", "<hills_count_saved>3<"},
+        {"venue id", "<CID>2<", "<CID>7<"},
+        {"hill id", "<HID>0<", "<HID>5<"},
+        // Read as 1 from the file, it would read as an old switch, 0, from the store.
+        {"terrain switch", "<terrain>\n    <enabled>1<", "<terrain>\n    <enabled>+1<"},
+    };
+    const std::filesystem::path root = folder / "data";
+    std::filesystem::create_directories(root / "Complexes");
+    const std::filesystem::path previous = Resources::Root();
+    Resources::SetRoot(root);
+    for (const Edit& edit : edits) {
+        std::string edited = file;
+        ASSERT_NE(edited.find(edit.from), std::string::npos) << edit.what;
+        edited.replace(edited.find(edit.from), edit.from.size(), edit.to);
+        std::ofstream(root / "Complexes" / "hcd_2.xml", std::ios::binary) << edited;
+
+        HillsData::ConvertComplexBuilIn(2, HillsData::LoadComplexFile(2));
+        const std::string stored = store->GetString(HillLoaderXml::FullKey(2, HillType::BUILT_IN));
+        EXPECT_FALSE(stored == edited) << edit.what;
+        EXPECT_TRUE(stored == StoredByWritingTheVenue(2)) << edit.what;
+    }
+    Resources::SetRoot(previous);
+    EXPECT_EQ(HillLoaderXml::LoadComplex(2, HillType::BUILT_IN, true).terrain.enabled, 1);
 }
 
 namespace {
