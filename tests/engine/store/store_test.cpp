@@ -349,23 +349,24 @@ void PutDatabase(const fs::path& folder, std::string_view bytes) {
     WriteFile(folder / "store.db", bytes);
 }
 
-TEST_F(StoreTest, AnOpeningKilledWhileItMovesTheLongTextsLosesNothing) {
-    const std::map<std::string, std::string> written = FillWithVenues(folder, 12, 12);
-    // As a build before the long texts' table left it: every row among the settings.
-    ASSERT_TRUE(RunSql(folder, "INSERT INTO prefs SELECT * FROM texts; DROP TABLE texts"));
-    const std::string earlier = ReadFile(folder / "store.db");
-    PutDatabase(folder, earlier);
+// Kills an opening of the database `before` at about 40 points of its work, each time on a fresh
+// copy, and has `check` look at what the next opening finds; how many openings were killed.
+int KillOpeningsAtFortyPoints(const fs::path& folder, const std::string& before,
+                              const std::function<void(Store&, int at)>& check) {
+    PutDatabase(folder, before);
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
+    steps = 0;
     Store::Open(folder);
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
     const int openingSteps = steps;
-    ASSERT_GT(openingSteps, 1000);
+    EXPECT_GT(openingSteps, 1000);
 
     int killed = 0;
-    for (int at = 1; at < openingSteps; at += openingSteps / 40) {
-        PutDatabase(folder, earlier);
+    for (int at = 1; at < openingSteps; at += std::max(openingSteps / 40, 1)) {
+        PutDatabase(folder, before);
         pid_t child = fork();
-        ASSERT_GE(child, 0);
+        EXPECT_GE(child, 0);
+        if (child < 0) return killed;
         if (child == 0) {
             stepsLeft = at;
             sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchKilling));
@@ -377,11 +378,22 @@ TEST_F(StoreTest, AnOpeningKilledWhileItMovesTheLongTextsLosesNothing) {
         if (WIFSIGNALED(status)) ++killed;
         auto store = Store::Open(folder);
         EXPECT_EQ(store->Problem(), "") << at;
-        for (const auto& [key, value] : written) EXPECT_EQ(store->GetString(key), value) << key << " at " << at;
+        check(*store, at);
         store.reset();
-        EXPECT_EQ(KeysIn(folder, "texts").size(), 12u) << at;
         EXPECT_TRUE(DamagedFiles(folder).empty()) << at;
     }
+    return killed;
+}
+
+TEST_F(StoreTest, AnOpeningKilledWhileItMovesTheLongTextsLosesNothing) {
+    const std::map<std::string, std::string> written = FillWithVenues(folder, 12, 12);
+    // As a build before the long texts' table left it: every row among the settings.
+    ASSERT_TRUE(RunSql(folder, "INSERT INTO prefs SELECT * FROM texts; DROP TABLE texts"));
+    const std::string earlier = ReadFile(folder / "store.db");
+    const int killed = KillOpeningsAtFortyPoints(folder, earlier, [&](Store& store, int at) {
+        for (const auto& [key, value] : written) EXPECT_EQ(store.GetString(key), value) << key << " at " << at;
+        EXPECT_EQ(KeysIn(folder, "texts").size(), 12u) << at;
+    });
     EXPECT_GE(killed, 35);
 }
 
@@ -589,35 +601,11 @@ TEST_F(StoreTest, AnOpeningKilledWhileItOrdersTheSettingsByKeyLosesNothing) {
     const std::map<std::string, std::string> written = FillWithVenues(folder, 4, 40);
     PutSettingsInNumberedRows(folder);
     const std::string before = ReadFile(folder / "store.db");
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
-    steps = 0;
-    Store::Open(folder);
-    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(WatchCounting));
-    const int openingSteps = steps;
-    ASSERT_GT(openingSteps, 1000);
-
-    int killed = 0;
-    for (int at = 1; at < openingSteps; at += openingSteps / 40) {
-        PutDatabase(folder, before);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            stepsLeft = at;
-            sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchKilling));
-            Store::Open(folder);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (WIFSIGNALED(status)) ++killed;
-        auto store = Store::Open(folder);
-        EXPECT_EQ(store->Problem(), "") << at;
-        for (const auto& [key, value] : written) EXPECT_EQ(store->GetString(key), value) << key << " at " << at;
-        store.reset();
+    const int killed = KillOpeningsAtFortyPoints(folder, before, [&](Store& store, int at) {
+        for (const auto& [key, value] : written) EXPECT_EQ(store.GetString(key), value) << key << " at " << at;
         EXPECT_FALSE(HasKeyIndex(folder, "prefs")) << at;
         EXPECT_EQ(KeysIn(folder, "prefs").size(), 40u) << at;
-        EXPECT_TRUE(DamagedFiles(folder).empty()) << at;
-    }
+    });
     EXPECT_GE(killed, 35);
 }
 
