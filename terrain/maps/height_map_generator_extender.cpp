@@ -92,12 +92,12 @@ void Extender::CreateBaseMaps(int mapWidth, const std::vector<SlopeSides>& hills
     slopesEdgesMap = Helper::ConvertListToMap(Helper::FindEdges(slopesMap, false), n, false);
     slopesWoEdgesMap = SubtractSpecialClearWhereNonZero(slopesMap, slopesEdgesMap);
     const FloatMap borders = CreateMapBordersMap(n);
-    slopesEdgesMap_tree = ConvertMapToTree(slopesEdgesMap, true);
-    mapBordersMap_tree = ConvertMapToTree(borders, true);
     slopesEdgesValues = ConvertMapToListOfValues(slopesEdgesMap, true);
     mapBordersValues = ConvertMapToListOfValues(borders, true);
     slopesMap_valuesValues = ConvertMapToListOfValues(slopesMap_values, true);
-    slopesMap_values_tree = ConvertMapToTree(slopesMap_values, true);
+    slopesEdgesMap_tree = ConvertListOfValuesToTree(slopesEdgesValues);
+    mapBordersMap_tree = ConvertListOfValuesToTree(mapBordersValues);
+    slopesMap_values_tree = ConvertListOfValuesToTree(slopesMap_valuesValues);
 }
 
 FloatMap Extender::SlopesBoundsToMap(int mapWidth, const SlopeSides& hill) {

@@ -79,7 +79,8 @@ public:
     static FloatMap ApplySmoothAverageFilterToMap(const FloatMap& map, int filter_radius_range = 1,
                                                   bool ignore_zeros = true, const FloatMap* mask = nullptr);
     static std::vector<MapCell> ConvertMapToListOfValues(const FloatMap& map, bool skip_zeros);
-    static KdTree2D ConvertMapToTree(const FloatMap& map, bool skip_zeros);
+    // The cells of a list of values, each with its value, in a tree for nearest lookups.
+    static KdTree2D ConvertListOfValuesToTree(const std::vector<MapCell>& cells);
     // (x, value, z) of every non-zero cell, x outer and z inner.
     static std::vector<glm::vec3> GetMapAsVectorList(const FloatMap& map);
     static std::vector<glm::vec3> ConvertMapPointsToWorldPoints(const std::vector<glm::vec3>& points);

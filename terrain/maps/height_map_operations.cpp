@@ -14,20 +14,31 @@ FloatMap Extender::CombineMaps(const std::vector<FloatMap>& maps, CombinationTyp
     const FloatMap& first = maps.front();
     FloatMap result(first.XLength(), first.ZLength());
     const auto valueAt = [](const FloatMap& m, int x, int z) { return m.Contains(x, z) ? m(x, z) : 0.0f; };
+    if (type == CombinationType::OR) {
+        // Map by map, each cell meeting the maps in their order; a missing cell is a zero.
+        std::vector<char> found(static_cast<size_t>(first.XLength()) * static_cast<size_t>(first.ZLength()), 0);
+        for (const FloatMap& m : maps) {
+            const int xEnd = std::min(first.XLength(), m.XLength()), zEnd = std::min(first.ZLength(), m.ZLength());
+            for (int x = 0; x < xEnd; ++x) {
+                float* value = result.Row(x);
+                char* seen = found.data() + static_cast<size_t>(x) * static_cast<size_t>(first.ZLength());
+                const float* row = m.Row(x);
+                for (int z = 0; z < zEnd; ++z) {
+                    const float v = row[z];
+                    if (v == 0.0f) continue;
+                    value[z] = seen[z] ? std::max(value[z], v) : v;
+                    seen[z] = 1;
+                }
+            }
+        }
+        return result;
+    }
     for (int x = 0; x < first.XLength(); ++x) {
         for (int z = 0; z < first.ZLength(); ++z) {
             float value = 0.0f;
             switch (type) {
-            case CombinationType::OR: {
-                bool found = false;
-                for (const FloatMap& m : maps) {
-                    const float v = valueAt(m, x, z);
-                    if (v == 0.0f) continue;
-                    value = found ? std::max(value, v) : v;
-                    found = true;
-                }
+            case CombinationType::OR:  // combined map by map above
                 break;
-            }
             case CombinationType::AND:
                 value =
                     std::all_of(maps.begin(), maps.end(), [&](const FloatMap& m) { return valueAt(m, x, z) != 0.0f; })
@@ -50,18 +61,28 @@ FloatMap Extender::CombineMaps(const std::vector<FloatMap>& maps, CombinationTyp
 
 FloatMap Extender::SubtractSpecialClearWhereNonZero(const FloatMap& map1, const FloatMap& map2) {
     FloatMap result = map1;
-    for (int x = 0; x < result.XLength(); ++x)
-        for (int z = 0; z < result.ZLength(); ++z)
-            if (map2.Contains(x, z) && map2(x, z) != 0.0f) result(x, z) = 0.0f;
+    const int xEnd = std::min(result.XLength(), map2.XLength()), zEnd = std::min(result.ZLength(), map2.ZLength());
+    for (int x = 0; x < xEnd; ++x) {
+        float* cells = result.Row(x);
+        const float* clear = map2.Row(x);
+        for (int z = 0; z < zEnd; ++z)
+            if (clear[z] != 0.0f) cells[z] = 0.0f;
+    }
     return result;
 }
 
+// Map by map rather than cell by cell: each cell still meets the maps in their order.
 FloatMap Extender::ReplaceMapValuesWithLowest(const FloatMap& map, const std::vector<FloatMap>& maps) {
     FloatMap result = map;
-    for (int x = 0; x < result.XLength(); ++x)
-        for (int z = 0; z < result.ZLength(); ++z)
-            for (const FloatMap& m : maps)
-                if (m.Contains(x, z) && m(x, z) != 0.0f && m(x, z) < result(x, z)) result(x, z) = m(x, z);
+    for (const FloatMap& m : maps) {
+        const int xEnd = std::min(result.XLength(), m.XLength()), zEnd = std::min(result.ZLength(), m.ZLength());
+        for (int x = 0; x < xEnd; ++x) {
+            float* cells = result.Row(x);
+            const float* lower = m.Row(x);
+            for (int z = 0; z < zEnd; ++z)
+                if (lower[z] != 0.0f && lower[z] < cells[z]) cells[z] = lower[z];
+        }
+    }
     return result;
 }
 
@@ -176,10 +197,10 @@ std::vector<MapCell> Extender::ConvertMapToListOfValues(const FloatMap& map, boo
     return cells;
 }
 
-KdTree2D Extender::ConvertMapToTree(const FloatMap& map, bool skip_zeros) {
+KdTree2D Extender::ConvertListOfValuesToTree(const std::vector<MapCell>& cells) {
     std::vector<KdTree2D::Entry> entries;
-    for (const MapCell& cell : ConvertMapToListOfValues(map, skip_zeros))
-        entries.push_back({{cell.x, cell.z}, *cell.value});
+    entries.reserve(cells.size());
+    for (const MapCell& cell : cells) entries.push_back({{cell.x, cell.z}, *cell.value});
     return KdTree2D(std::move(entries));
 }
 

@@ -137,6 +137,42 @@ TEST_F(SlopeMaps, GapsAlongZAreBridgedOncePerRun) {
     for (int z = 0; z < 5; ++z) EXPECT_FLOAT_EQ(bridged(2, z), expected[z]) << z;
 }
 
+// Combining, clearing and lowering by whole maps give what a walk cell by cell gives, with the
+// other maps larger, smaller and of other shapes than the first, a cell off a map counting as zero.
+TEST(SlopeMapOperations, MapByMapOperationsMatchTheCellWalk) {
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> side(1, 6), value(-3, 3);
+    const auto randomMap = [&] {
+        FloatMap map(side(random), side(random));
+        for (int x = 0; x < map.XLength(); ++x)
+            for (int z = 0; z < map.ZLength(); ++z) map(x, z) = static_cast<float>(value(random) * (value(random) > 0));
+        return map;
+    };
+    const auto at = [](const FloatMap& m, int x, int z) { return m.Contains(x, z) ? m(x, z) : 0.0f; };
+    for (int round = 0; round < 100; ++round) {
+        const std::vector<FloatMap> maps{randomMap(), randomMap(), randomMap()};
+        const FloatMap& first = maps.front();
+        FloatMap highest(first.XLength(), first.ZLength()), cleared = first, lowest = first;
+        for (int x = 0; x < first.XLength(); ++x) {
+            for (int z = 0; z < first.ZLength(); ++z) {
+                bool found = false;
+                for (const FloatMap& m : maps) {
+                    const float v = at(m, x, z);
+                    if (v == 0.0f) continue;
+                    highest(x, z) = found ? std::max(highest(x, z), v) : v;
+                    found = true;
+                }
+                if (at(maps[1], x, z) != 0.0f) cleared(x, z) = 0.0f;
+                for (const FloatMap& m : maps)
+                    if (at(m, x, z) != 0.0f && at(m, x, z) < lowest(x, z)) lowest(x, z) = at(m, x, z);
+            }
+        }
+        EXPECT_EQ(Extender::CombineMaps(maps, Extender::CombinationType::OR), highest) << round;
+        EXPECT_EQ(Extender::SubtractSpecialClearWhereNonZero(first, maps[1]), cleared) << round;
+        EXPECT_EQ(Extender::ReplaceMapValuesWithLowest(first, maps), lowest) << round;
+    }
+}
+
 TEST(SlopeMapOperations, CombineFilterAndApproximate) {
     FloatMap a(1, 2), b(1, 2);
     a(0, 1) = -2;
