@@ -92,12 +92,12 @@ void Extender::CreateBaseMaps(int mapWidth, const std::vector<SlopeSides>& hills
     slopesEdgesMap = Helper::ConvertListToMap(Helper::FindEdges(slopesMap, false), n, false);
     slopesWoEdgesMap = SubtractSpecialClearWhereNonZero(slopesMap, slopesEdgesMap);
     const FloatMap borders = CreateMapBordersMap(n);
-    slopesEdgesMap_tree = ConvertMapToTree(slopesEdgesMap, true);
-    mapBordersMap_tree = ConvertMapToTree(borders, true);
     slopesEdgesValues = ConvertMapToListOfValues(slopesEdgesMap, true);
     mapBordersValues = ConvertMapToListOfValues(borders, true);
     slopesMap_valuesValues = ConvertMapToListOfValues(slopesMap_values, true);
-    slopesMap_values_tree = ConvertMapToTree(slopesMap_values, true);
+    slopesEdgesMap_tree = ConvertListOfValuesToTree(slopesEdgesValues);
+    mapBordersMap_tree = ConvertListOfValuesToTree(mapBordersValues);
+    slopesMap_values_tree = ConvertListOfValuesToTree(slopesMap_valuesValues);
 }
 
 FloatMap Extender::SlopesBoundsToMap(int mapWidth, const SlopeSides& hill) {
@@ -268,18 +268,24 @@ std::vector<MapCell> Extender::ExtendFromAToBPoints(FloatMap& map, const std::ve
             if (!(length > 0.0f)) continue;
             const glm::vec2 w = polygon_width * glm::vec2(d.y, -d.x) / length;
             const std::vector<glm::vec2> ray{end + w, end - w, start - w, start + w};
-            for (const auto& [px, pz] : FindAllIntegerPointsInsideAPolygon(ray, n)) {
-                const float distance = glm::length(start - glm::vec2(static_cast<float>(px), static_cast<float>(pz)));
-                // Falls from the start value to 0 over dist_smooth and stays 0 up to the ray's
-                // end; when the end lies within dist_smooth the fade has no value past it.
-                float v;
-                if (distance <= dist_smooth && dist_smooth > 0.0f)
-                    v = startValue * (1.0f - distance / dist_smooth);
-                else if (reach > dist_smooth)
-                    v = 0.0f;
-                else
-                    continue;
-                if (map.Contains(px, pz) && map(px, pz) < v) map(px, pz) = v;
+            // A cell only ever rises to the highest value a ray gives it, so the order the
+            // rays' cells are visited in does not matter.
+            for (const PolygonRowSpan& span : FindIntegerSpansInsideAPolygon(ray, n)) {
+                const int pz = span.z;
+                for (int px = span.from; px <= span.to; ++px) {
+                    const float distance =
+                        glm::length(start - glm::vec2(static_cast<float>(px), static_cast<float>(pz)));
+                    // Falls from the start value to 0 over dist_smooth and stays 0 up to the ray's
+                    // end; when the end lies within dist_smooth the fade has no value past it.
+                    float v;
+                    if (distance <= dist_smooth && dist_smooth > 0.0f)
+                        v = startValue * (1.0f - distance / dist_smooth);
+                    else if (reach > dist_smooth)
+                        v = 0.0f;
+                    else
+                        continue;
+                    if (map.Contains(px, pz) && map(px, pz) < v) map(px, pz) = v;
+                }
             }
         }
     }

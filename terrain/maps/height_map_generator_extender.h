@@ -79,7 +79,8 @@ public:
     static FloatMap ApplySmoothAverageFilterToMap(const FloatMap& map, int filter_radius_range = 1,
                                                   bool ignore_zeros = true, const FloatMap* mask = nullptr);
     static std::vector<MapCell> ConvertMapToListOfValues(const FloatMap& map, bool skip_zeros);
-    static KdTree2D ConvertMapToTree(const FloatMap& map, bool skip_zeros);
+    // The cells of a list of values, each with its value, in a tree for nearest lookups.
+    static KdTree2D ConvertListOfValuesToTree(const std::vector<MapCell>& cells);
     // (x, value, z) of every non-zero cell, x outer and z inner.
     static std::vector<glm::vec3> GetMapAsVectorList(const FloatMap& map);
     static std::vector<glm::vec3> ConvertMapPointsToWorldPoints(const std::vector<glm::vec3>& points);
@@ -109,8 +110,17 @@ public:
     static bool IsPointInPolygonModified(glm::vec2 p, const std::vector<glm::vec2>& polygon, double minX, double maxX,
                                          double minY, double maxY);
     static std::array<double, 4> IsPointInPolygonGetMinMaxes(const std::vector<glm::vec2>& polygon);
-    static std::vector<std::array<int, 2>> FindAllIntegerPointsInsideAPolygon(const std::vector<glm::vec2>& polygon,
-                                                                              int mapSize);
+    // A row's run of whole points: x from `from` to `to`, both included, at z.
+    struct PolygonRowSpan {
+        int z = 0;
+        int from = 0;
+        int to = 0;
+        bool operator==(const PolygonRowSpan&) const = default;
+    };
+    // The whole points inside the polygon on a map of side mapSize (the box's range kept inside
+    // [0, mapSize - 1]) as runs along x, row after row.
+    static std::vector<PolygonRowSpan> FindIntegerSpansInsideAPolygon(const std::vector<glm::vec2>& polygon,
+                                                                      int mapSize);
     static std::vector<std::array<int, 2>> FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(
         const std::vector<glm::vec2>& polygon);
     // Those of FindAllIntegerPointsInsideAPolygonALLWITHMINUSES, in metres around the map's

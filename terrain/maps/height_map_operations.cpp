@@ -14,20 +14,31 @@ FloatMap Extender::CombineMaps(const std::vector<FloatMap>& maps, CombinationTyp
     const FloatMap& first = maps.front();
     FloatMap result(first.XLength(), first.ZLength());
     const auto valueAt = [](const FloatMap& m, int x, int z) { return m.Contains(x, z) ? m(x, z) : 0.0f; };
+    if (type == CombinationType::OR) {
+        // Map by map, each cell meeting the maps in their order; a missing cell is a zero.
+        std::vector<char> found(static_cast<size_t>(first.XLength()) * static_cast<size_t>(first.ZLength()), 0);
+        for (const FloatMap& m : maps) {
+            const int xEnd = std::min(first.XLength(), m.XLength()), zEnd = std::min(first.ZLength(), m.ZLength());
+            for (int x = 0; x < xEnd; ++x) {
+                float* value = result.Row(x);
+                char* seen = found.data() + static_cast<size_t>(x) * static_cast<size_t>(first.ZLength());
+                const float* row = m.Row(x);
+                for (int z = 0; z < zEnd; ++z) {
+                    const float v = row[z];
+                    if (v == 0.0f) continue;
+                    value[z] = seen[z] ? std::max(value[z], v) : v;
+                    seen[z] = 1;
+                }
+            }
+        }
+        return result;
+    }
     for (int x = 0; x < first.XLength(); ++x) {
         for (int z = 0; z < first.ZLength(); ++z) {
             float value = 0.0f;
             switch (type) {
-            case CombinationType::OR: {
-                bool found = false;
-                for (const FloatMap& m : maps) {
-                    const float v = valueAt(m, x, z);
-                    if (v == 0.0f) continue;
-                    value = found ? std::max(value, v) : v;
-                    found = true;
-                }
+            case CombinationType::OR:  // combined map by map above
                 break;
-            }
             case CombinationType::AND:
                 value =
                     std::all_of(maps.begin(), maps.end(), [&](const FloatMap& m) { return valueAt(m, x, z) != 0.0f; })
@@ -50,18 +61,28 @@ FloatMap Extender::CombineMaps(const std::vector<FloatMap>& maps, CombinationTyp
 
 FloatMap Extender::SubtractSpecialClearWhereNonZero(const FloatMap& map1, const FloatMap& map2) {
     FloatMap result = map1;
-    for (int x = 0; x < result.XLength(); ++x)
-        for (int z = 0; z < result.ZLength(); ++z)
-            if (map2.Contains(x, z) && map2(x, z) != 0.0f) result(x, z) = 0.0f;
+    const int xEnd = std::min(result.XLength(), map2.XLength()), zEnd = std::min(result.ZLength(), map2.ZLength());
+    for (int x = 0; x < xEnd; ++x) {
+        float* cells = result.Row(x);
+        const float* clear = map2.Row(x);
+        for (int z = 0; z < zEnd; ++z)
+            if (clear[z] != 0.0f) cells[z] = 0.0f;
+    }
     return result;
 }
 
+// Map by map rather than cell by cell: each cell still meets the maps in their order.
 FloatMap Extender::ReplaceMapValuesWithLowest(const FloatMap& map, const std::vector<FloatMap>& maps) {
     FloatMap result = map;
-    for (int x = 0; x < result.XLength(); ++x)
-        for (int z = 0; z < result.ZLength(); ++z)
-            for (const FloatMap& m : maps)
-                if (m.Contains(x, z) && m(x, z) != 0.0f && m(x, z) < result(x, z)) result(x, z) = m(x, z);
+    for (const FloatMap& m : maps) {
+        const int xEnd = std::min(result.XLength(), m.XLength()), zEnd = std::min(result.ZLength(), m.ZLength());
+        for (int x = 0; x < xEnd; ++x) {
+            float* cells = result.Row(x);
+            const float* lower = m.Row(x);
+            for (int z = 0; z < zEnd; ++z)
+                if (lower[z] != 0.0f && lower[z] < cells[z]) cells[z] = lower[z];
+        }
+    }
     return result;
 }
 
@@ -176,10 +197,10 @@ std::vector<MapCell> Extender::ConvertMapToListOfValues(const FloatMap& map, boo
     return cells;
 }
 
-KdTree2D Extender::ConvertMapToTree(const FloatMap& map, bool skip_zeros) {
+KdTree2D Extender::ConvertListOfValuesToTree(const std::vector<MapCell>& cells) {
     std::vector<KdTree2D::Entry> entries;
-    for (const MapCell& cell : ConvertMapToListOfValues(map, skip_zeros))
-        entries.push_back({{cell.x, cell.z}, *cell.value});
+    entries.reserve(cells.size());
+    for (const MapCell& cell : cells) entries.push_back({{cell.x, cell.z}, *cell.value});
     return KdTree2D(std::move(entries));
 }
 
@@ -233,6 +254,19 @@ struct Lattice {
     int x0, x1, z0, z1, step;
 };
 
+// Where the polygon's edges cross row y, sorted, appended to `crossings`: IsPointInPolygon's own
+// test and sums, shared by every lookup so that they all agree to the last bit.
+void AppendRowCrossings(const std::vector<glm::vec2>& polygon, float y, std::vector<float>& crossings) {
+    const size_t first = crossings.size();
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const glm::vec2 vi = polygon[i], vj = polygon[j];
+        if ((y < vi.y) == (y < vj.y)) continue;
+        const float at = vi.x + (y - vi.y) * (vj.x - vi.x) / (vj.y - vi.y);
+        if (!std::isnan(at)) crossings.push_back(at);  // no point lies left of a crossing that is not a number
+    }
+    std::sort(crossings.begin() + static_cast<std::ptrdiff_t>(first), crossings.end());
+}
+
 // Every point of the lattice that lies inside the polygon, x outer and z inner.
 std::vector<std::array<int, 2>> LatticePointsInside(const std::vector<glm::vec2>& polygon,
                                                     const std::array<double, 4>& box, const Lattice& lattice) {
@@ -245,15 +279,7 @@ std::vector<std::array<int, 2>> LatticePointsInside(const std::vector<glm::vec2>
     std::vector<float> crossings;
     std::vector<size_t> rowStart(row(lattice.z1) + 2, 0);
     for (int z = lattice.z0; z <= lattice.z1; z += lattice.step) {
-        const float y = static_cast<float>(z);
-        const size_t first = crossings.size();
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            const glm::vec2 vi = polygon[i], vj = polygon[j];
-            if ((y < vi.y) == (y < vj.y)) continue;
-            const float at = vi.x + (y - vi.y) * (vj.x - vi.x) / (vj.y - vi.y);
-            if (!std::isnan(at)) crossings.push_back(at);  // no point lies left of a crossing that is not a number
-        }
-        std::sort(crossings.begin() + static_cast<std::ptrdiff_t>(first), crossings.end());
+        AppendRowCrossings(polygon, static_cast<float>(z), crossings);
         rowStart[row(z) + 1] = crossings.size();
     }
     std::vector<std::array<int, 2>> points;
@@ -284,19 +310,6 @@ Lattice WholePointsOfBox(const std::array<double, 4>& box) {
             TMG::TruncateToInt(static_cast<float>(box[2])), TMG::TruncateToInt(static_cast<float>(box[3])) + 1, 1};
 }
 
-// Every whole-number point of the polygon's box range that lies inside it, x outer and z inner;
-// `clampTo` > 0 keeps the range inside [0, clampTo - 1].
-std::vector<std::array<int, 2>> IntegerPointsInside(const std::vector<glm::vec2>& polygon, int clampTo) {
-    bool finite = false;
-    const std::array<double, 4> box = FiniteBox(polygon, finite);
-    if (!finite) return {};
-    Lattice lattice = WholePointsOfBox(box);
-    if (clampTo > 0) {
-        for (int* v : {&lattice.x0, &lattice.x1, &lattice.z0, &lattice.z1}) *v = std::clamp(*v, 0, clampTo - 1);
-    }
-    return LatticePointsInside(polygon, box, lattice);
-}
-
 // The first point of origin + k * step (k = 0 .. count - 1) at or above `from`, and the last at or
 // below `to`.
 void KeepOnGrid(int& from, int& to, int origin, int step, int count) {
@@ -308,14 +321,43 @@ void KeepOnGrid(int& from, int& to, int origin, int step, int count) {
 
 }  // namespace
 
-std::vector<std::array<int, 2>> Extender::FindAllIntegerPointsInsideAPolygon(const std::vector<glm::vec2>& polygon,
-                                                                             int mapSize) {
-    return IntegerPointsInside(polygon, std::max(mapSize, 1));
+std::vector<Extender::PolygonRowSpan> Extender::FindIntegerSpansInsideAPolygon(const std::vector<glm::vec2>& polygon,
+                                                                               int mapSize) {
+    bool finite = false;
+    const std::array<double, 4> box = FiniteBox(polygon, finite);
+    if (!finite) return {};
+    Lattice lattice = WholePointsOfBox(box);
+    const int last = std::max(mapSize, 1) - 1;
+    for (int* v : {&lattice.x0, &lattice.x1, &lattice.z0, &lattice.z1}) *v = std::clamp(*v, 0, last);
+    // Worked out in double: the box and the crossings may lie far past any int.
+    const double xLow = std::max<double>(lattice.x0, std::ceil(box[0]));
+    const double xHigh = std::min<double>(lattice.x1, std::floor(box[1]));
+    const double zLow = std::max<double>(lattice.z0, std::ceil(box[2]));
+    const double zHigh = std::min<double>(lattice.z1, std::floor(box[3]));
+    if (xLow > xHigh || zLow > zHigh) return {};
+    std::vector<PolygonRowSpan> spans;
+    std::vector<float> crossings;
+    for (int z = static_cast<int>(zLow); z <= static_cast<int>(zHigh); ++z) {
+        crossings.clear();
+        AppendRowCrossings(polygon, static_cast<float>(z), crossings);
+        // A point is inside when an odd number of crossings lie to its right, so between the
+        // crossings k - 1 (at or left of it) and k (right of it) when m - k is odd.
+        const size_t m = crossings.size();
+        for (size_t k = m % 2 == 1 ? 0 : 1; k <= m; k += 2) {
+            const double from = k == 0 ? xLow : std::max(xLow, std::ceil(static_cast<double>(crossings[k - 1])));
+            const double to = k == m ? xHigh : std::min(xHigh, std::ceil(static_cast<double>(crossings[k])) - 1.0);
+            if (from <= to) spans.push_back({z, static_cast<int>(from), static_cast<int>(to)});
+        }
+    }
+    return spans;
 }
 
 std::vector<std::array<int, 2>> Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(
     const std::vector<glm::vec2>& polygon) {
-    return IntegerPointsInside(polygon, 0);
+    bool finite = false;
+    const std::array<double, 4> box = FiniteBox(polygon, finite);
+    if (!finite) return {};
+    return LatticePointsInside(polygon, box, WholePointsOfBox(box));
 }
 
 std::vector<std::array<int, 2>> Extender::FindAllGridPointsInsideAPolygon(const std::vector<glm::vec2>& polygon,

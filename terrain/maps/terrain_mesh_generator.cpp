@@ -41,16 +41,17 @@ void Colour(MeshData& mesh, const Gradient* gradient) {
     }
 }
 
-// The two triangles of one cell, appended one corner at a time: a list insert per cell is a
-// copy call per cell.
-void AddCell(std::vector<int>& triangles, const std::array<int, 6>& corners) {
-    for (const int corner : corners) triangles.push_back(corner);
+// The two triangles of one cell written in place: the triangle list is sized for every cell up
+// front, so no corner pays for a check of the list's room.
+void AddCell(int*& triangles, const std::array<int, 6>& corners) {
+    triangles = std::copy(corners.begin(), corners.end(), triangles);
 }
 
+// Room for every vertex, and the triangle list sized for every cell.
 void ReserveCells(MeshData& mesh, int w, int h) {
     mesh.vertices.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
     mesh.uvs.reserve(mesh.vertices.capacity());
-    if (w > 1 && h > 1) mesh.triangles.reserve(6 * static_cast<size_t>(w - 1) * static_cast<size_t>(h - 1));
+    if (w > 1 && h > 1) mesh.triangles.resize(6 * static_cast<size_t>(w - 1) * static_cast<size_t>(h - 1));
 }
 
 bool UnderSlopeInside(int x, int z) {
@@ -75,13 +76,14 @@ MeshData MeshGenerator::GenerateNew(const FloatMap& heightMap, const Gradient* g
                                   static_cast<float>(z) / static_cast<float>(h));
         }
     }
+    int* triangles = mesh.triangles.data();
     for (int z = 0; z + 1 < h; ++z) {
         for (int x = 0; x + 1 < w; ++x) {
             const int p00 = z * w + x, p10 = p00 + 1, p01 = p00 + w, p11 = p01 + 1;
             if (UnderSlopeInside(x, z) || UnderSlopeInside(x + 1, z + 1))
-                AddCell(mesh.triangles, {p01, p11, p10, p10, p00, p01});
+                AddCell(triangles, {p01, p11, p10, p10, p00, p01});
             else
-                AddCell(mesh.triangles, {p01, p11, p00, p10, p00, p11});
+                AddCell(triangles, {p01, p11, p00, p10, p00, p11});
         }
     }
     Colour(mesh, gradient);
@@ -102,10 +104,11 @@ MeshData MeshGenerator::Generate(const FloatMap& heightMap, const Gradient* grad
                                   static_cast<float>(z) / static_cast<float>(h));
         }
     }
+    int* triangles = mesh.triangles.data();
     for (int z = 0; z + 1 < h; ++z) {
         for (int x = 0; x + 1 < w; ++x) {
             const int p00 = z * w + x, p10 = p00 + 1, p01 = p00 + w, p11 = p01 + 1;
-            AddCell(mesh.triangles, {p00, p11, p01, p11, p00, p10});
+            AddCell(triangles, {p00, p11, p01, p11, p00, p10});
         }
     }
     Colour(mesh, gradient);

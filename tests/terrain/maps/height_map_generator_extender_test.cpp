@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <array>
@@ -134,6 +135,42 @@ TEST_F(SlopeMaps, GapsAlongZAreBridgedOncePerRun) {
     const FloatMap bridged = Extender::ConvertSlopeAllToMap(5, Extender::MapType::SURFACE, 2, 0);
     const float expected[] = {5, 6, 7, 0, 9};
     for (int z = 0; z < 5; ++z) EXPECT_FLOAT_EQ(bridged(2, z), expected[z]) << z;
+}
+
+// Combining, clearing and lowering by whole maps give what a walk cell by cell gives, with the
+// other maps larger, smaller and of other shapes than the first, a cell off a map counting as zero.
+TEST(SlopeMapOperations, MapByMapOperationsMatchTheCellWalk) {
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> side(1, 6), value(-3, 3);
+    const auto randomMap = [&] {
+        FloatMap map(side(random), side(random));
+        for (int x = 0; x < map.XLength(); ++x)
+            for (int z = 0; z < map.ZLength(); ++z) map(x, z) = static_cast<float>(value(random) * (value(random) > 0));
+        return map;
+    };
+    const auto at = [](const FloatMap& m, int x, int z) { return m.Contains(x, z) ? m(x, z) : 0.0f; };
+    for (int round = 0; round < 100; ++round) {
+        const std::vector<FloatMap> maps{randomMap(), randomMap(), randomMap()};
+        const FloatMap& first = maps.front();
+        FloatMap highest(first.XLength(), first.ZLength()), cleared = first, lowest = first;
+        for (int x = 0; x < first.XLength(); ++x) {
+            for (int z = 0; z < first.ZLength(); ++z) {
+                bool found = false;
+                for (const FloatMap& m : maps) {
+                    const float v = at(m, x, z);
+                    if (v == 0.0f) continue;
+                    highest(x, z) = found ? std::max(highest(x, z), v) : v;
+                    found = true;
+                }
+                if (at(maps[1], x, z) != 0.0f) cleared(x, z) = 0.0f;
+                for (const FloatMap& m : maps)
+                    if (at(m, x, z) != 0.0f && at(m, x, z) < lowest(x, z)) lowest(x, z) = at(m, x, z);
+            }
+        }
+        EXPECT_EQ(Extender::CombineMaps(maps, Extender::CombinationType::OR), highest) << round;
+        EXPECT_EQ(Extender::SubtractSpecialClearWhereNonZero(first, maps[1]), cleared) << round;
+        EXPECT_EQ(Extender::ReplaceMapValuesWithLowest(first, maps), lowest) << round;
+    }
 }
 
 TEST(SlopeMapOperations, CombineFilterAndApproximate) {
@@ -310,7 +347,10 @@ TEST(SlopeMapOperations, ZeroFillingVisitsLinesFromTheCentreOutward) {
 TEST(SlopeMapOperations, PolygonPointsAreTheWholePointsInside) {
     const std::vector<glm::vec2> square{{-1.5f, -1.5f}, {1.5f, -1.5f}, {1.5f, 1.5f}, {-1.5f, 1.5f}};
     EXPECT_EQ(Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(square).size(), 9u);
-    EXPECT_EQ(Extender::FindAllIntegerPointsInsideAPolygon(square, 8).size(), 4u);  // clamped to [0, 7]
+    size_t onTheMap = 0;
+    for (const Extender::PolygonRowSpan& span : Extender::FindIntegerSpansInsideAPolygon(square, 8))
+        onTheMap += static_cast<size_t>(span.to - span.from + 1);
+    EXPECT_EQ(onTheMap, 4u);  // clamped to [0, 7]
     EXPECT_FALSE(Extender::IsPointInPolygonModified({1.49f, 0}, square, -1.5, 1.5, -1.5, 1.5));
     EXPECT_TRUE(Extender::IsPointInPolygon({1.49f, 0}, square, -1.5, 1.5, -1.5, 1.5));
 }
@@ -336,6 +376,39 @@ TEST(SlopeMapOperations, PolygonPointsAreThoseThePointTestFinds) {
                                                box[2], box[3]))
                     expected.push_back({x, z});
         ASSERT_EQ(Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(polygon), expected) << polygonIndex;
+    }
+}
+
+// The runs of whole points a ray covers on the map are, point for point, the whole points inside it
+// that lie on the map: thin and wide rays turned every way, across the map's edges, some with
+// corners on whole points.
+TEST(SlopeMapOperations, PolygonSpansHoldTheWholePointsInsideOnTheMap) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int rayIndex = 0; rayIndex < 400; ++rayIndex) {
+        const int mapSize = std::array{1, 9, 32, 65}[static_cast<size_t>(rayIndex % 4)];
+        const auto anywhere = [&] {
+            return glm::vec2((unit(random) * 1.5f - 0.25f) * static_cast<float>(mapSize),
+                             (unit(random) * 1.5f - 0.25f) * static_cast<float>(mapSize));
+        };
+        const glm::vec2 start = anywhere(), end = anywhere();
+        const float halfWidth = rayIndex % 3 == 0 ? 0.5f : 4.0f * unit(random);
+        const glm::vec2 d = start - end;
+        if (!(glm::length(d) > 0.0f)) continue;
+        const glm::vec2 w = halfWidth * glm::vec2(d.y, -d.x) / glm::length(d);
+        std::vector<glm::vec2> ray{end + w, end - w, start - w, start + w};
+        if (rayIndex % 5 == 0)
+            for (glm::vec2& corner : ray) corner = glm::round(corner);
+        std::vector<std::array<int, 2>> expected;
+        for (const auto& [px, pz] : Extender::FindAllIntegerPointsInsideAPolygonALLWITHMINUSES(ray))
+            if (px >= 0 && px < mapSize && pz >= 0 && pz < mapSize) expected.push_back({pz, px});
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::array<int, 2>> found;
+        for (const Extender::PolygonRowSpan& span : Extender::FindIntegerSpansInsideAPolygon(ray, mapSize)) {
+            ASSERT_LE(span.from, span.to) << rayIndex;
+            for (int px = span.from; px <= span.to; ++px) found.push_back({span.z, px});
+        }
+        ASSERT_EQ(found, expected) << rayIndex;
     }
 }
 
