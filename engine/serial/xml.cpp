@@ -64,18 +64,40 @@ std::string XmlFloatText(float value) {
 
 }  // namespace
 
-std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace, bool textInElements) {
-    pugi::xml_encoding encoding = DetectEncoding(text);
-    unsigned options = pugi::parse_default | (keepWhitespace ? pugi::parse_ws_pcdata : 0u) |
-                       (textInElements ? pugi::parse_embed_pcdata : 0u);
-    auto document = std::make_unique<XmlDocument>();
-    if (!document->load_buffer(text.data(), text.size(), options, encoding)) return nullptr;
-    // pugixml takes several top-level elements as a fragment; a document has exactly one.
+namespace {
+
+unsigned ParseOptions(bool keepWhitespace, bool textInElements) {
+    return pugi::parse_default | (keepWhitespace ? pugi::parse_ws_pcdata : 0u) |
+           (textInElements ? pugi::parse_embed_pcdata : 0u);
+}
+
+// pugixml takes several top-level elements as a fragment; a document has exactly one.
+std::unique_ptr<XmlDocument> OneElementOnly(std::unique_ptr<XmlDocument> document) {
     auto elements = document->children();
     if (std::count_if(elements.begin(), elements.end(),
                       [](XmlNode node) { return node.type() == pugi::node_element; }) != 1)
         return nullptr;
     return document;
+}
+
+}  // namespace
+
+std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace, bool textInElements) {
+    pugi::xml_encoding encoding = DetectEncoding(text);
+    auto document = std::make_unique<XmlDocument>();
+    if (!document->load_buffer(text.data(), text.size(), ParseOptions(keepWhitespace, textInElements), encoding))
+        return nullptr;
+    return OneElementOnly(std::move(document));
+}
+
+std::unique_ptr<XmlDocument> ParseXmlInPlace(char* text, size_t size, bool keepWhitespace, bool textInElements) {
+    std::string_view view(text, size);
+    pugi::xml_encoding encoding = DetectEncoding(view);
+    auto document = std::make_unique<XmlDocument>();
+    char* start = text + (view.data() - text);
+    if (!document->load_buffer_inplace(start, view.size(), ParseOptions(keepWhitespace, textInElements), encoding))
+        return nullptr;
+    return OneElementOnly(std::move(document));
 }
 
 std::string WriteXml(const XmlDocument& document, std::string_view declaredEncoding, bool indent) {

@@ -23,6 +23,10 @@ using XmlAttribute = pugi::xml_attribute;
 // itself rather than in a node of its own: readers of text() and child_value() see the same, a
 // walk over the nodes does not, and a file of one-value elements parses into half the nodes.
 std::unique_ptr<XmlDocument> ParseXml(std::string_view text, bool keepWhitespace = false, bool textInElements = false);
+// ParseXml without a copy of the text: the document reads its names and values from the `size`
+// characters at `text`, which it changes, and which must outlive it.
+std::unique_ptr<XmlDocument> ParseXmlInPlace(char* text, size_t size, bool keepWhitespace = false,
+                                             bool textInElements = false);
 
 // UTF-8 text starting with a declaration that names declaredEncoding, on its own line. With indent,
 // one element per line, two spaces per level, simple values on their element's line and lines

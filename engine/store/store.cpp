@@ -477,16 +477,34 @@ std::string Compress(const std::string& text) {
     return std::string(room.get(), 4 + stream.total_out);
 }
 
+// Every stored value is sealed, and its seal is checked before it is unpacked, so the stream's own
+// checksum would only repeat that check: its body is inflated as a raw stream, which spares adding
+// up a venue's megabytes once more.
 std::optional<std::string> Decompress(const std::string& packed) {
-    if (packed.size() < 4) return std::nullopt;
+    constexpr size_t LengthBytes = 4, HeaderBytes = 2;
+    if (packed.size() < LengthBytes + HeaderBytes) return std::nullopt;
     uint32_t length = 0;
-    for (int i = 0; i < 4; ++i) length |= static_cast<uint32_t>(static_cast<uint8_t>(packed[i])) << (8 * i);
-    std::string text(length, '\0');
-    uLongf size = length;
-    if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(packed.data() + 4),
-                   static_cast<uLong>(packed.size() - 4)) != Z_OK ||
-        size != length)
+    for (size_t i = 0; i < LengthBytes; ++i)
+        length |= static_cast<uint32_t>(static_cast<uint8_t>(packed[i])) << (8 * i);
+    const auto method = static_cast<uint8_t>(packed[LengthBytes]);
+    const auto flags = static_cast<uint8_t>(packed[LengthBytes + 1]);
+    // Deflate with a window zlib can take, no preset dictionary, and the header's own check.
+    constexpr uint8_t PresetDictionary = 0x20;
+    if ((method & 0x0F) != Z_DEFLATED || (method >> 4) + 8 > MAX_WBITS || (flags & PresetDictionary) != 0 ||
+        (method * 256 + flags) % 31 != 0)
         return std::nullopt;
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+    std::string text(length, '\0');
+    // zlib only reads its input, though its type does not say so.
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data() + LengthBytes + HeaderBytes));
+    stream.avail_in = static_cast<uInt>(packed.size() - LengthBytes - HeaderBytes);
+    stream.next_out = reinterpret_cast<Bytef*>(text.data());
+    stream.avail_out = static_cast<uInt>(length);
+    const int status = inflate(&stream, Z_FINISH);
+    const bool whole = status == Z_STREAM_END && stream.total_out == length;
+    inflateEnd(&stream);
+    if (!whole) return std::nullopt;
     return text;
 }
 

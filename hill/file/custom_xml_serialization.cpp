@@ -532,9 +532,11 @@ void RequireDocumentSize(std::string_view text) {
     if (text.size() > 2 * MaxDocumentBytes) TooLong(text.size(), 2 * MaxDocumentBytes);
 }
 
-std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
-    RequireDocumentSize(text);
-    std::string converted;
+namespace {
+
+// The document's text as UTF-8 without a byte-order mark: a view into `text`, or into `converted`
+// when the text is UTF-16.
+std::string_view Utf8Text(std::string_view text, std::string& converted) {
     const auto byte = [&](size_t i) { return i < text.size() ? static_cast<uint8_t>(text[i]) : 0xFFu; };
     if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
         text.remove_prefix(3);
@@ -551,10 +553,15 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
         converted = Utf16ToUtf8(text, true);
         text = converted;
     }
+    return text;
+}
+
+void RequireReadableSize(std::string_view text) {
     if (text.size() > MaxDocumentBytes) TooLong(text.size(), MaxDocumentBytes);
     RequireFewEnoughMarks(text);
-    // Records read their values through child_value(), so each value can live in its element.
-    auto doc = ParseXml(text, false, true);
+}
+
+std::unique_ptr<XmlDocument> RequireDocument(std::unique_ptr<XmlDocument> doc, std::string_view text) {
     if (!doc || !doc->document_element())
         throw HillFileError("There is an error in XML document: the text is not well-formed XML.");
     if (Log::Enabled())
@@ -562,6 +569,30 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
     else
         currentSource.clear();
     return doc;
+}
+
+}  // namespace
+
+std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
+    RequireDocumentSize(text);
+    std::string converted;
+    text = Utf8Text(text, converted);
+    RequireReadableSize(text);
+    // Records read their values through child_value(), so each value can live in its element.
+    return RequireDocument(ParseXml(text, false, true), text);
+}
+
+std::unique_ptr<XmlDocument> ParseDocumentInPlace(std::string& text) {
+    RequireDocumentSize(text);
+    std::string converted;
+    std::string_view utf8 = Utf8Text(text, converted);
+    if (utf8.data() == converted.data()) {
+        text = std::move(converted);
+        utf8 = text;
+    }
+    RequireReadableSize(utf8);
+    char* start = text.data() + (utf8.data() - text.data());
+    return RequireDocument(ParseXmlInPlace(start, utf8.size(), false, true), utf8);
 }
 
 }  // namespace xml_io

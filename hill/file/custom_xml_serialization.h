@@ -252,7 +252,7 @@ inline XmlNode NextNamedElement(XmlNode node, const char*& name) {
     for (;;) {
         node = node.next_sibling();
         name = node.name();
-        // The names and values lie in the parsed copy of the text in document order, so the text
+        // The names and values lie in the parsed text in document order, so the text
         // some elements ahead is read soon: fetched now, it is in the cache by then. A prefetch
         // never faults, wherever it points.
         __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(name) + 1024));
@@ -495,6 +495,9 @@ void RequireDocumentSize(std::string_view text);
 std::string DocumentStart(std::string_view rootName);
 // Parses a document whatever encoding it is really in; throws HillFileError when not XML.
 std::unique_ptr<XmlDocument> ParseDocument(std::string_view text);
+// ParseDocument without a copy of the text: the document reads its names and values from `text`,
+// which it changes, and which must outlive it.
+std::unique_ptr<XmlDocument> ParseDocumentInPlace(std::string& text);
 
 }  // namespace xml_io
 

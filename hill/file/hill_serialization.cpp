@@ -167,23 +167,28 @@ std::string HillSerialization::SerializeSimple(const HillComplexData& venue) {
     return written.first ? std::move(written.second) : std::string();
 }
 
-HillSerialization::DeserializeResult HillSerialization::Deserialize(std::string_view data, bool isUnescaped) {
-    DeserializeResult result;
+namespace {
+
+HillSerialization::DeserializeResult Failed(const std::exception& e) {
+    Log::Error(std::string("ERROR DESER") + e.what());
+    HillSerialization::DeserializeResult result;
+    result.code = Code::NULL_;
+    result.error = e.what();
+    return result;
+}
+
+// The venue in `data`, whose document `parse` makes.
+template <typename Parse>
+HillSerialization::DeserializeResult ReadText(std::string_view data, Parse parse) {
+    HillSerialization::DeserializeResult result;
     try {
-        // Before the text is unescaped or logged, each of which copies it.
-        xml_io::RequireDocumentSize(data);
-        std::string unescaped;
-        if (isUnescaped) {
-            unescaped = Unescape(data);
-            data = unescaped;
-        }
         if (Log::Enabled()) Log::Info("EE DESER: " + std::string(data));
         if (data.size() < 10) {
             result.code = Code::NO_DATA;
             result.error = "no data";
             return result;
         }
-        auto doc = xml_io::ParseDocument(data);
+        auto doc = parse();
         XmlNode root = doc->document_element();
         if (std::strcmp(root.name(), "HillData") == 0) {
             result.venue = ReadLegacyHill(root);
@@ -195,12 +200,36 @@ HillSerialization::DeserializeResult HillSerialization::Deserialize(std::string_
         }
         result.code = Code::OK;
     } catch (const std::exception& e) {
-        Log::Error(std::string("ERROR DESER") + e.what());
-        result.code = Code::NULL_;
-        result.venue.reset();
-        result.error = e.what();
+        return Failed(e);
     }
     return result;
+}
+
+}  // namespace
+
+HillSerialization::DeserializeResult HillSerialization::Deserialize(std::string_view data, bool isUnescaped) {
+    std::string unescaped;
+    try {
+        // Before the text is unescaped or logged, each of which copies it.
+        xml_io::RequireDocumentSize(data);
+        if (isUnescaped) {
+            unescaped = Unescape(data);
+            data = unescaped;
+        }
+    } catch (const std::exception& e) {
+        return Failed(e);
+    }
+    return ReadText(data, [&] { return xml_io::ParseDocument(data); });
+}
+
+HillSerialization::DeserializeResult HillSerialization::DeserializeInPlace(std::string data, bool isUnescaped) {
+    try {
+        xml_io::RequireDocumentSize(data);
+        if (isUnescaped) data = Unescape(data);
+    } catch (const std::exception& e) {
+        return Failed(e);
+    }
+    return ReadText(data, [&] { return xml_io::ParseDocumentInPlace(data); });
 }
 
 bool HillSerialization::ReadsWithoutFixes(const XmlNode& root) {

@@ -32,6 +32,8 @@ public:
     // NULL and no venue. `isUnescaped`: the markup arrives escaped as character entities (texts
     // from the server).
     static DeserializeResult Deserialize(std::string_view data, bool isUnescaped);
+    // Deserialize reading the text where it lies, which spares copying a venue's megabytes.
+    static DeserializeResult DeserializeInPlace(std::string data, bool isUnescaped);
 
     // Whether Deserialize takes the venue document `root` as it stands, with no old terrain switch
     // in it to rewrite before reading: then the document's text, stored, reads back as the venue

@@ -213,7 +213,7 @@ HillComplexData HillLoaderXml::LoadComplex(int CID, HillType type, bool fullLoad
     if (!fullLoad) return light;
     Log::Info("PERFORM FULL LOAD OF: " + std::to_string(CID) + " : -1");
     HillSerialization::DeserializeResult result =
-        HillSerialization::Deserialize(Store::Current().GetString(FullKey(CID, type)), false);
+        HillSerialization::DeserializeInPlace(Store::Current().GetString(FullKey(CID, type)), false);
     if (result.code == HillSerialization::DeserializeResultCode::OK) return std::move(*result.venue);
     Log::Error("ERROR LOADING HILL: " + std::string(HillSerialization::CodeName(result.code)));
     return HillComplexData::GetComplexTemplate(false);

@@ -317,6 +317,32 @@ TEST(HillFile, TextInUtf16ReadsWhateverItDeclares) {
     EXPECT_EQ(ReadOk(utf16), ReadOk(text));
 }
 
+TEST(HillFile, ADocumentParsedInPlaceIsTheOneParsedFromTheText) {
+    const std::string text = HillSerialization::SerializeSimple(SmallVenue());
+    const auto utf16 = [&](bool bigEndian) {
+        std::string wide;
+        for (char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return wide;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"utf-8", text},
+        {"utf-8 with a mark", "\xEF\xBB\xBF" + text},
+        {"utf-16 le with a mark", "\xFF\xFE" + utf16(false)},
+        {"utf-16 be without a mark", utf16(true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string expected = WriteXml(*xml_io::ParseDocument(c.text), "", false);
+        std::string buffer = c.text;
+        const auto inPlace = xml_io::ParseDocumentInPlace(buffer);
+        EXPECT_EQ(WriteXml(*inPlace, "", false), expected);
+        EXPECT_EQ(HillSerialization::DeserializeInPlace(c.text, false).venue, ReadOk(text));
+    }
+}
+
 TEST(HillFile, BrokenTextsGiveAClearFailureAndNoVenue) {
     const std::string good = HillSerialization::SerializeSimple(SmallVenue());
     constexpr char binary[] = "\x01\x02\x03\x04<\x00\xff\xfe garbage";
