@@ -63,41 +63,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 namespace {
 
-// Pieces are a few bytes to a few dozen: copied in 8-byte words inline, since a library call per
-// piece (or a byte loop, which reloads the pieces after each char store) was the writer's largest
-// cost.
-void CopyPiece(char* to, const char* from, size_t size) {
-    const auto copy = [&](auto word) {
-        std::memcpy(&word, from, sizeof word);
-        std::memcpy(to, &word, sizeof word);
-    };
-    const auto copyLast = [&](auto word) {
-        std::memcpy(&word, from + size - sizeof word, sizeof word);
-        std::memcpy(to + size - sizeof word, &word, sizeof word);
-    };
-    // Below a word, two overlapping halves, so that no piece takes more than two stores.
-    if (size < 8) {
-        if (size >= 4) {
-            copy(uint32_t{});
-            copyLast(uint32_t{});
-        } else if (size >= 2) {
-            copy(uint16_t{});
-            copyLast(uint16_t{});
-        } else if (size == 1) {
-            *to = *from;
-        }
-        return;
-    }
-    uint64_t chunk;
-    size_t i = 0;
-    for (; i + 8 < size; i += 8) {
-        std::memcpy(&chunk, from + i, 8);
-        std::memcpy(to + i, &chunk, 8);
-    }
-    // The last word overlaps the one before it when the size is no multiple of 8.
-    copyLast(uint64_t{});
-}
-
 // As deep as records nest: a dozen levels at most, from their structure, never from data.
 constexpr size_t MaxIndent = 512;
 constexpr std::array<char, MaxIndent> Spaces = [] {
@@ -135,17 +100,6 @@ TextOut& TextOut::operator+=(char c) {
 std::string TextOut::Take() && {
     buffer.resize(static_cast<size_t>(cursor - buffer.data()));
     return std::move(buffer);
-}
-
-void AppendPieces(TextOut& out, std::initializer_list<std::string_view> pieces) {
-    size_t total = 0;
-    for (std::string_view piece : pieces) total += piece.size();
-    char* to = out.Room(total);
-    for (std::string_view piece : pieces) {
-        CopyPiece(to, piece.data(), piece.size());
-        to += piece.size();
-    }
-    out.Commit(to);
 }
 
 std::string_view IndentText(int depth) {
@@ -307,19 +261,19 @@ void AppendInt(TextOut& out, int64_t value) {
 }
 
 void OpenTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, {IndentText(depth), "<", name, ">\n"});
+    AppendPieces(out, IndentText(depth), "<", name, ">\n");
 }
 
 void CloseTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, {IndentText(depth), "</", name, ">\n"});
+    AppendPieces(out, IndentText(depth), "</", name, ">\n");
 }
 
 void EmptyTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, {IndentText(depth), "<", name, " />\n"});
+    AppendPieces(out, IndentText(depth), "<", name, " />\n");
 }
 
 void NilTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, {IndentText(depth), "<", name, " xsi:nil=\"true\" />\n"});
+    AppendPieces(out, IndentText(depth), "<", name, " xsi:nil=\"true\" />\n");
 }
 
 namespace {
@@ -331,7 +285,8 @@ void Components(TextOut& out, const FloatChars* texts, const std::string_view* n
         const char letter = names[i][0];
         const char open[] = {'<', letter, '>'};
         const char close[] = {'<', '/', letter, '>', '\n'};
-        AppendPieces(out, {IndentText(depth), {open, sizeof open}, texts[i].View(), {close, sizeof close}});
+        AppendPieces(out, IndentText(depth), std::string_view(open, sizeof open), texts[i].View(),
+                     std::string_view(close, sizeof close));
     }
 }
 
