@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -62,41 +63,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 namespace {
 
-// Pieces are a few bytes to a few dozen: copied in 8-byte words inline, since a library call per
-// piece (or a byte loop, which reloads the pieces after each char store) was the writer's largest
-// cost.
-void CopyPiece(char* to, const char* from, size_t size) {
-    const auto copy = [&](auto word) {
-        std::memcpy(&word, from, sizeof word);
-        std::memcpy(to, &word, sizeof word);
-    };
-    const auto copyLast = [&](auto word) {
-        std::memcpy(&word, from + size - sizeof word, sizeof word);
-        std::memcpy(to + size - sizeof word, &word, sizeof word);
-    };
-    // Below a word, two overlapping halves, so that no piece takes more than two stores.
-    if (size < 8) {
-        if (size >= 4) {
-            copy(uint32_t{});
-            copyLast(uint32_t{});
-        } else if (size >= 2) {
-            copy(uint16_t{});
-            copyLast(uint16_t{});
-        } else if (size == 1) {
-            *to = *from;
-        }
-        return;
-    }
-    uint64_t chunk;
-    size_t i = 0;
-    for (; i + 8 < size; i += 8) {
-        std::memcpy(&chunk, from + i, 8);
-        std::memcpy(to + i, &chunk, 8);
-    }
-    // The last word overlaps the one before it when the size is no multiple of 8.
-    copyLast(uint64_t{});
-}
-
 // As deep as records nest: a dozen levels at most, from their structure, never from data.
 constexpr size_t MaxIndent = 512;
 constexpr std::array<char, MaxIndent> Spaces = [] {
@@ -136,17 +102,6 @@ std::string TextOut::Take() && {
     return std::move(buffer);
 }
 
-void AppendPieces(TextOut& out, std::initializer_list<std::string_view> pieces) {
-    size_t total = 0;
-    for (std::string_view piece : pieces) total += piece.size();
-    char* to = out.Room(total);
-    for (std::string_view piece : pieces) {
-        CopyPiece(to, piece.data(), piece.size());
-        to += piece.size();
-    }
-    out.Commit(to);
-}
-
 std::string_view IndentText(int depth) {
     return std::string_view(Spaces.data(), std::min(MaxIndent, static_cast<size_t>(std::max(depth, 0)) * 2));
 }
@@ -164,6 +119,56 @@ void AppendEscaped(TextOut& out, std::string_view text) {
     }
 }
 
+namespace {
+
+constexpr double ExactPowersOfTenWide[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
+// The shortest digits of a float in plain range with few decimals, as `digits` scaled by ten to
+// the `decimals`, without the general conversion, which was most of the writer's time. The
+// fewest decimals whose nearest scaled integer reads back to the value give the fewest
+// significant digits, and that nearest integer is the closest text of that length. A text reads
+// back when it lies between the midpoints to the neighbouring floats, the midpoints included
+// when the value's last bit is even (ties round to even); every product here is exact in a
+// double: 25 bits of a midpoint times at most 24 bits of five to the power. Nothing when the
+// value is outside that range, or when two texts of the fewest decimals both read back or lie
+// equally near (where the general conversion's rule for choosing applies).
+struct ScaledDigits {
+    uint32_t digits;
+    int decimals;
+};
+std::optional<ScaledDigits> ShortScaledDigits(float magnitude) {
+    if (!(magnitude >= 1e-4f && magnitude < 16777216.0f)) return std::nullopt;
+    const double value = magnitude;
+    // Positive and finite, so the neighbours are one bit pattern either side.
+    const auto bits = std::bit_cast<uint32_t>(magnitude);
+    const double low = (value + static_cast<double>(std::bit_cast<float>(bits - 1))) / 2;
+    const double high = (value + static_cast<double>(std::bit_cast<float>(bits + 1))) / 2;
+    const bool boundsRead = (bits & 1) == 0;
+    for (int decimals = 0; decimals <= 10; ++decimals) {
+        const double power = ExactPowersOfTenWide[decimals];
+        const double scaled = value * power;
+        if (scaled > 16777216.0) return std::nullopt;
+        const double lowScaled = low * power;
+        const double highScaled = high * power;
+        const auto readsBack = [&](double digits) {
+            return boundsRead ? digits >= lowScaled && digits <= highScaled : digits > lowScaled && digits < highScaled;
+        };
+        const auto below = static_cast<double>(static_cast<uint32_t>(scaled));
+        const double fraction = scaled - below;
+        if (fraction == 0.5) return std::nullopt;
+        const double nearest = fraction < 0.5 ? below : below + 1;
+        const double other = fraction < 0.5 ? below + 1 : below;
+        if (readsBack(nearest)) {
+            if (readsBack(other)) return std::nullopt;
+            return ScaledDigits{static_cast<uint32_t>(nearest), decimals};
+        }
+        if (readsBack(other)) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 FloatChars::FloatChars(float value) {
     const auto put = [this](std::string_view text) {
         std::memcpy(chars + size, text.data(), text.size());
@@ -179,6 +184,26 @@ FloatChars::FloatChars(float value) {
     }
     if (value == 0) {
         put(std::signbit(value) ? "-0" : "0");
+        return;
+    }
+    if (const std::optional<ScaledDigits> scaled = ShortScaledDigits(std::fabs(value))) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, scaled->digits).ptr;
+        const auto count = static_cast<int>(end - digits);
+        if (std::signbit(value)) chars[size++] = '-';
+        const int whole = count - scaled->decimals;
+        if (whole <= 0) {
+            chars[size++] = '0';
+            chars[size++] = '.';
+            for (int z = whole; z < 0; ++z) chars[size++] = '0';
+            for (int i = 0; i < count; ++i) chars[size++] = digits[i];
+        } else {
+            for (int i = 0; i < whole; ++i) chars[size++] = digits[i];
+            if (scaled->decimals > 0) {
+                chars[size++] = '.';
+                for (int i = whole; i < count; ++i) chars[size++] = digits[i];
+            }
+        }
         return;
     }
     // The shortest digits decide the decimal exponent; the general format keeps plain notation
@@ -236,42 +261,46 @@ void AppendInt(TextOut& out, int64_t value) {
 }
 
 void OpenTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, {IndentText(depth), "<", name, ">\n"});
+    AppendPieces(out, IndentText(depth), "<", name, ">\n");
 }
 
 void CloseTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, {IndentText(depth), "</", name, ">\n"});
+    AppendPieces(out, IndentText(depth), "</", name, ">\n");
 }
 
 void EmptyTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, {IndentText(depth), "<", name, " />\n"});
+    AppendPieces(out, IndentText(depth), "<", name, " />\n");
 }
 
 void NilTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, {IndentText(depth), "<", name, " xsi:nil=\"true\" />\n"});
+    AppendPieces(out, IndentText(depth), "<", name, " xsi:nil=\"true\" />\n");
 }
 
 namespace {
 
 // The components' names are one letter each, so that their tags are whole pieces and a line has
 // four pieces rather than eight.
-void Components(TextOut& out, const float* values, const std::string_view* names, int count, int depth) {
+void Components(TextOut& out, const FloatChars* texts, const std::string_view* names, int count, int depth) {
     for (int i = 0; i < count; ++i) {
         const char letter = names[i][0];
         const char open[] = {'<', letter, '>'};
         const char close[] = {'<', '/', letter, '>', '\n'};
-        const FloatChars text(values[i]);
-        AppendPieces(out, {IndentText(depth), {open, sizeof open}, text.View(), {close, sizeof close}});
+        AppendPieces(out, IndentText(depth), std::string_view(open, sizeof open), texts[i].View(),
+                     std::string_view(close, sizeof close));
     }
 }
 
-// The fields, then the nested mirror element with the same components.
+// The fields, then the nested mirror element with the same components, each value's text made
+// once for both.
 void WriteMirrored(TextOut& out, std::string_view name, std::string_view mirror, const float* values,
                    const std::string_view* names, int count, int depth) {
+    constexpr int MaxComponents = 4;
+    std::array<FloatChars, MaxComponents> texts{FloatChars(0), FloatChars(0), FloatChars(0), FloatChars(0)};
+    for (int i = 0; i < count; ++i) texts[i] = FloatChars(values[i]);
     OpenTag(out, name, depth);
-    Components(out, values, names, count, depth + 1);
+    Components(out, texts.data(), names, count, depth + 1);
     OpenTag(out, mirror, depth + 1);
-    Components(out, values, names, count, depth + 2);
+    Components(out, texts.data(), names, count, depth + 2);
     CloseTag(out, mirror, depth + 1);
     CloseTag(out, name, depth);
 }

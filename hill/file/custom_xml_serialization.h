@@ -10,6 +10,7 @@
 #include "hill/file/xml_enum.h"
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -91,8 +92,59 @@ private:
 void Indent(TextOut& out, int depth);
 // The indentation of `depth` levels (as deep as any file goes).
 std::string_view IndentText(int depth);
-// Appends the pieces with one growth of `out`.
-void AppendPieces(TextOut& out, std::initializer_list<std::string_view> pieces);
+
+namespace detail {
+
+// Pieces are a few bytes to a few dozen: copied in 8-byte words inline, since a library call per
+// piece (or a byte loop, which reloads the pieces after each char store) was the writer's largest
+// cost.
+inline void CopyPiece(char* to, const char* from, size_t size) {
+    const auto copy = [&](auto word) {
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(to, &word, sizeof word);
+    };
+    const auto copyLast = [&](auto word) {
+        std::memcpy(&word, from + size - sizeof word, sizeof word);
+        std::memcpy(to + size - sizeof word, &word, sizeof word);
+    };
+    // Below a word, two overlapping halves, so that no piece takes more than two stores.
+    if (size < 8) {
+        if (size >= 4) {
+            copy(uint32_t{});
+            copyLast(uint32_t{});
+        } else if (size >= 2) {
+            copy(uint16_t{});
+            copyLast(uint16_t{});
+        } else if (size == 1) {
+            *to = *from;
+        }
+        return;
+    }
+    uint64_t chunk;
+    size_t i = 0;
+    for (; i + 8 < size; i += 8) {
+        std::memcpy(&chunk, from + i, 8);
+        std::memcpy(to + i, &chunk, 8);
+    }
+    // The last word overlaps the one before it when the size is no multiple of 8.
+    copyLast(uint64_t{});
+}
+
+}  // namespace detail
+
+// Appends the pieces with one growth of `out`. Inline and one copy per piece, so that a literal
+// piece's size is known where it is copied and its copy takes no branch.
+template <typename... Pieces>
+void AppendPieces(TextOut& out, const Pieces&... pieces) {
+    const size_t total = (std::string_view(pieces).size() + ...);
+    char* to = out.Room(total);
+    const auto copy = [&to](std::string_view piece) {
+        detail::CopyPiece(to, piece.data(), piece.size());
+        to += piece.size();
+    };
+    (copy(std::string_view(pieces)), ...);
+    out.Commit(to);
+}
 void AppendEscaped(TextOut& out, std::string_view text);
 // A float's text as the file writes it, made in place so that a line is appended in one step.
 struct FloatChars {
@@ -110,15 +162,15 @@ void NilTag(TextOut& out, std::string_view name, int depth);
 // One element on its own line; `writeValue` appends its text.
 template <typename F>
 void ValueLine(TextOut& out, std::string_view name, int depth, F&& writeValue) {
-    AppendPieces(out, {IndentText(depth), "<", name, ">"});
+    AppendPieces(out, IndentText(depth), "<", name, ">");
     writeValue();
-    AppendPieces(out, {"</", name, ">\n"});
+    AppendPieces(out, "</", name, ">\n");
 }
 
 // A float member's whole line.
 inline void AppendFloatLine(TextOut& out, std::string_view name, float value, int depth) {
     const FloatChars text(value);
-    AppendPieces(out, {IndentText(depth), "<", name, ">", text.View(), "</", name, ">\n"});
+    AppendPieces(out, IndentText(depth), "<", name, ">", text.View(), "</", name, ">\n");
 }
 
 void WriteVector2S(TextOut& out, std::string_view name, const Vector2S& v, int depth);

@@ -136,6 +136,25 @@ TEST(HillFile, PlainFloatsAreTheShortestFixedDigits) {
     }
 }
 
+TEST(HillFile, FloatsAtEveryPowerOfTwoAreTheShortestFixedDigits) {
+    // A power of two has a nearer float below than above, the edge where the shortest text is
+    // the hardest to tell; each in plain range, its neighbours and halves, both signs.
+    for (int exponent = -14; exponent <= 25; ++exponent) {
+        const float power = std::ldexp(1.0f, exponent);
+        for (const float near : {std::nextafter(power, 0.0f), power, std::nextafter(power, INFINITY), power * 1.5f}) {
+            for (const float value : {near, -near}) {
+                xml_io::TextOut out;
+                xml_io::AppendFloat(out, value);
+                const std::string written = std::move(out).Take();
+                if (written.find('E') != std::string::npos) continue;
+                char buffer[64];
+                const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+                EXPECT_EQ(written, std::string(buffer, fixed.ptr)) << value;
+            }
+        }
+    }
+}
+
 TEST(HillFile, ShortDecimalsReadAsTheFullConversionReadsThem) {
     // Plain decimals take a shortcut; each must give the full conversion's float to the bit, and
     // texts the shortcut leaves (too many digits, a bare point, blanks) must read as before.
