@@ -106,6 +106,22 @@ TEST(HillFile, FloatsAndSpecialValuesReadBackExactly) {
     EXPECT_NE(text.find("<ski_angle>NaN</ski_angle>"), std::string::npos);
 }
 
+namespace {
+
+// A float as the writer writes it, and as the shortest fixed text the library makes of it.
+std::string Written(float value) {
+    xml_io::TextOut out;
+    xml_io::AppendFloat(out, value);
+    return std::move(out).Take();
+}
+std::string ShortestFixed(float value) {
+    char buffer[64];
+    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, fixed.ptr);
+}
+
+}  // namespace
+
 TEST(HillFile, PlainFloatsAreTheShortestFixedDigits) {
     // The writer makes plain notation from the scientific digits; across every exponent it
     // writes plainly, that is the shortest fixed text of the value.
@@ -117,22 +133,15 @@ TEST(HillFile, PlainFloatsAreTheShortestFixedDigits) {
         if (!std::isfinite(value) || value == 0) continue;
         const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
         if (exponent < -5 || exponent > 15) continue;
-        xml_io::TextOut out;
-        xml_io::AppendFloat(out, value);
-        const std::string written = std::move(out).Take();
+        const std::string written = Written(value);
         if (written.find('E') != std::string::npos) continue;
-        char buffer[64];
-        const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-        ASSERT_EQ(written, std::string(buffer, fixed.ptr)) << value;
+        ASSERT_EQ(written, ShortestFixed(value)) << value;
         ++checked;
     }
     for (const auto& [value, text] :
          {std::pair{1e-04f, "0.0001"}, std::pair{1e-05f, "1E-05"}, std::pair{1e14f, "100000000376832"},
           std::pair{1e15f, "1E+15"}, std::pair{-2.5f, "-2.5"}, std::pair{120.0f, "120"}}) {
-        xml_io::TextOut out;
-        xml_io::AppendFloat(out, value);
-        const std::string written = std::move(out).Take();
-        EXPECT_EQ(written, text);
+        EXPECT_EQ(Written(value), text);
     }
 }
 
@@ -143,13 +152,9 @@ TEST(HillFile, FloatsAtEveryPowerOfTwoAreTheShortestFixedDigits) {
         const float power = std::ldexp(1.0f, exponent);
         for (const float near : {std::nextafter(power, 0.0f), power, std::nextafter(power, INFINITY), power * 1.5f}) {
             for (const float value : {near, -near}) {
-                xml_io::TextOut out;
-                xml_io::AppendFloat(out, value);
-                const std::string written = std::move(out).Take();
+                const std::string written = Written(value);
                 if (written.find('E') != std::string::npos) continue;
-                char buffer[64];
-                const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-                EXPECT_EQ(written, std::string(buffer, fixed.ptr)) << value;
+                EXPECT_EQ(written, ShortestFixed(value)) << value;
             }
         }
     }
