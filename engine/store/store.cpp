@@ -693,8 +693,12 @@ void Store::Load() {
     const auto byKey = [&](const SealedSetting& a, const SealedSetting& b) { return KeyOf(a) < KeyOf(b); };
     if (!std::is_sorted(sealedSettings_.begin(), sealedSettings_.end(), byKey))
         std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
-    for (size_t i = 1; i < sealedSettings_.size(); ++i)
-        if (KeyOf(sealedSettings_[i - 1]) == KeyOf(sealedSettings_[i])) sealedSettings_[i - 1].taken = true;
+    // The earlier of two rows under one key goes, so that a search by key meets the one that holds.
+    size_t kept = 0;
+    for (size_t i = 0; i < sealedSettings_.size(); ++i)
+        if (i + 1 == sealedSettings_.size() || KeyOf(sealedSettings_[i]) != KeyOf(sealedSettings_[i + 1]))
+            sealedSettings_[kept++] = sealedSettings_[i];
+    sealedSettings_.resize(kept);
     if (keyIndexed || textsAmongValues) MoveToCurrentTables();
 }
 

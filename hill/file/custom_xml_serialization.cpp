@@ -620,8 +620,10 @@ std::unique_ptr<XmlDocument> ParseDocumentInPlace(std::string& text) {
         utf8 = text;
     }
     RequireReadableSize(utf8);
+    // The parse writes over the text, so the source kept for the log is taken before it.
+    const std::string source = Log::Enabled() ? std::string(utf8) : std::string();
     char* start = text.data() + (utf8.data() - text.data());
-    return RequireDocument(ParseXmlInPlace(start, utf8.size(), false, true), utf8);
+    return RequireDocument(ParseXmlInPlace(start, utf8.size(), false, true), source);
 }
 
 }  // namespace xml_io
