@@ -177,6 +177,20 @@ void Physics2DWorld::RefilterAll() {
 
 namespace {
 
+glm::vec2 HitPoint(const b2RayCastInput& input, float fraction) {
+    return ToGlm((1.0f - fraction) * input.p1 + fraction * input.p2);
+}
+
+bool SameBits(const b2Vec2& a, const b2Vec2& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
+
+// Box2D's own shape boxes hold a shape only up to rounding; a ray's hit, found by the shape's own
+// test, may lie an ulp outside. The index takes its boxes this much larger, so that it never
+// passes by a hit that the layer's tree, with its far larger margins, would offer.
+constexpr float IndexMargin = b2_linearSlop;
+
 // One proxy's shape, unless its collider is off the mask or a trigger the ray passes; a hit goes to
 // the collector, which answers as a Box2D ray callback does.
 template <class Collector>
@@ -186,9 +200,7 @@ float TestProxy(Collector& collector, b2Fixture* fixture, int child, const b2Ray
     if (collector.solidOnly && collider->IsTrigger()) return -1.0f;
     b2RayCastOutput output;
     if (!fixture->RayCast(&output, input, child)) return input.maxFraction;
-    const float fraction = output.fraction;
-    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-    return collector.Report(collider, ToGlm(point), ToGlm(output.normal), fraction);
+    return collector.Report(collider, HitPoint(input, output.fraction), ToGlm(output.normal), output.fraction);
 }
 
 // Each collider's nearest hit, in the order the colliders were first met: a chain is two fixtures
@@ -300,10 +312,10 @@ void Physics2DWorld::Walk(Collector& collector, const RaySegment& segment, bool 
     input.p1 = ToB2(segment.from);
     input.p2 = ToB2(segment.to);
     input.maxFraction = 1.0f;
-    if ((collector.mask & BodyLayers()) == 0) {
+    if (StandingOnly(collector.mask)) {
         // Only the mask's own layers, lowest first: a ray for the ground names one of 32.
         for (uint32_t layers = collector.mask; layers != 0; layers &= layers - 1) {
-            const b2DynamicTree* tree = standingTrees[std::countr_zero(layers)].get();
+            const b2DynamicTree* tree = standingLayers[std::countr_zero(layers)].tree.get();
             if (!tree) continue;
             StandingWrapper wrapper{tree, &collector};
             tree->RayCast(&wrapper, input);
@@ -321,6 +333,15 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
                                                   uint32_t layerMask, RayHits wanted) const {
     const std::optional<RaySegment> segment = Segment(origin, direction, distance);
     if (!segment) return {};
+    const bool standingOnly = StandingOnly(layerMask);
+    if (standingOnly && wanted != RayHits::ALL) {
+        std::optional<RaycastHit2D> nearest;
+        if (NearestStanding(*segment, layerMask, wanted == RayHits::NEAREST_SOLID, nearest)) {
+            if (!nearest) return {};
+            return {*nearest};
+        }
+    }
+    if (standingOnly) MakeStandingTrees(layerMask);
     AllHits collector;
     collector.mask = layerMask;
     collector.all = wanted == RayHits::ALL;
@@ -341,6 +362,11 @@ std::optional<RaycastHit2D> Physics2DWorld::RaycastNearest(glm::vec2 origin, glm
                                                            uint32_t layerMask, bool solidOnly) const {
     const std::optional<RaySegment> segment = Segment(origin, direction, distance);
     if (!segment) return std::nullopt;
+    if (StandingOnly(layerMask)) {
+        std::optional<RaycastHit2D> nearest;
+        if (NearestStanding(*segment, layerMask, solidOnly, nearest)) return nearest;
+        MakeStandingTrees(layerMask);
+    }
     NearestHit collector;
     collector.mask = layerMask;
     collector.solidOnly = solidOnly;
@@ -356,6 +382,89 @@ std::optional<RaycastHit2D> Physics2DWorld::RaycastNearest(glm::vec2 origin, glm
     hit.rigidbody = hit.collider->AttachedRigidbody();
     hit.distance = hit.fraction * segment->length;
     return hit;
+}
+
+bool Physics2DWorld::NearestStanding(const RaySegment& segment, uint32_t layerMask, bool solidOnly,
+                                     std::optional<RaycastHit2D>& nearest) const {
+    b2RayCastInput input;
+    input.p1 = ToB2(segment.from);
+    input.p2 = ToB2(segment.to);
+    float limit = 1.0f;
+    const Collider2D* bestCollider = nullptr;
+    b2Vec2 bestNormal(0.0f, 0.0f);
+    bool tied = false;
+    // Every hit no farther than the nearest so far is offered, as in the trees, so that a tie is
+    // seen whatever order the index walks in.
+    for (uint32_t layers = layerMask; layers != 0; layers &= layers - 1) {
+        for (const Standing* standing : standingLayers[std::countr_zero(layers)].colliders) {
+            const Collider2D* collider = standing->collider;
+            if (!LayerMask::Contains(layerMask, collider->GetGameObject().Layer())) continue;
+            if (solidOnly && collider->IsTrigger()) continue;
+            standing->index.Cast(segment.from, segment.to, limit, [&](size_t shape, float reach) {
+                const StandingProxy& proxy = standing->proxies[shape];
+                input.maxFraction = reach;
+                b2RayCastOutput output;
+                if (!proxy.fixture->RayCast(&output, input, proxy.child)) return reach;
+                if (!bestCollider || output.fraction < limit) {
+                    bestCollider = collider;
+                    bestNormal = output.normal;
+                    limit = output.fraction;
+                    tied = false;
+                } else if (output.fraction == limit && (collider != bestCollider || !SameBits(output.normal, bestNormal))) {
+                    tied = true;
+                }
+                return output.fraction;
+            });
+        }
+    }
+    if (tied) return false;
+    nearest.reset();
+    if (!bestCollider) return true;
+    RaycastHit2D hit;
+    hit.collider = const_cast<Collider2D*>(bestCollider);
+    hit.point = HitPoint(input, limit);
+    hit.normal = ToGlm(bestNormal);
+    hit.fraction = limit;
+    hit.rigidbody = hit.collider->AttachedRigidbody();
+    hit.distance = limit * segment.length;
+    nearest = hit;
+    return true;
+}
+
+void Physics2DWorld::MakeStandingTrees(uint32_t layerMask) const {
+    for (uint32_t layers = layerMask; layers != 0; layers &= layers - 1) {
+        const int layer = std::countr_zero(layers);
+        if (!standingLayers[layer].tree && !standingLayers[layer].colliders.empty()) MakeStandingTree(layer);
+    }
+}
+
+void Physics2DWorld::MakeStandingTree(int layer) const {
+    StandingLayer& on = standingLayers[layer];
+    on.tree = std::make_unique<b2DynamicTree>();
+    std::map<const Collider2D*, std::vector<int>> made;
+    for (size_t i = 0; i < on.log.size(); ++i) {
+        const StandingChange& change = on.log[i];
+        std::vector<int>& ids = made[change.collider];
+        if (!change.arrived) {
+            for (int id : ids) on.tree->DestroyProxy(id);
+            ids.clear();
+            continue;
+        }
+        // Only a collider still here at its latest arrival is ever offered to a ray.
+        auto found = standingProxies.find(change.collider);
+        Standing* here = found != standingProxies.end() && found->second.layer == layer && found->second.loggedAt == i
+                             ? &found->second
+                             : nullptr;
+        for (size_t k = 0; k < change.boxes.size(); ++k) {
+            b2AABB box;
+            box.lowerBound = ToB2(change.boxes[k].lower);
+            box.upperBound = ToB2(change.boxes[k].upper);
+            ids.push_back(on.tree->CreateProxy(box, here ? &here->proxies[k] : nullptr));
+            if (here) here->proxies[k].id = ids.back();
+        }
+    }
+    on.log.clear();
+    on.loggedBoxes = 0;
 }
 
 void Physics2DWorld::AddBody(Rigidbody2D& rb) {
@@ -549,37 +658,66 @@ void Physics2DWorld::MoveStanding(Collider2D& collider, glm::vec2 position, floa
 
 void Physics2DWorld::AddStanding(const Collider2D& collider) {
     Standing& standing = standingProxies[&collider];
+    standing.collider = &collider;
     standing.layer = collider.GetGameObject().Layer();
     if (!LayerMask::Of(standing.layer)) return;  // no ray can see it
-    std::unique_ptr<b2DynamicTree>& tree = standingTrees[standing.layer];
-    if (!tree) tree = std::make_unique<b2DynamicTree>();
+    StandingLayer& on = standingLayers[standing.layer];
     std::vector<StandingProxy>& proxies = standing.proxies;
     for (b2Fixture* fixture : collider.fixtures)
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
             proxies.push_back({fixture, child, b2_nullNode});
-    // Each proxy points at its entry, which stays where it is until they all go.
-    for (StandingProxy& proxy : proxies) {
+    std::vector<StandingRayIndex::Box> boxes, indexBoxes;
+    boxes.reserve(proxies.size());
+    indexBoxes.reserve(proxies.size());
+    const glm::vec2 margin(IndexMargin);
+    for (const StandingProxy& proxy : proxies) {
         b2AABB box;
         proxy.fixture->GetShape()->ComputeAABB(&box, proxy.fixture->GetBody()->GetTransform(), proxy.child);
-        proxy.id = tree->CreateProxy(box, &proxy);
+        boxes.push_back({ToGlm(box.lowerBound), ToGlm(box.upperBound)});
+        indexBoxes.push_back({boxes.back().lower - margin, boxes.back().upper + margin});
     }
-    standingCounts[standing.layer] += static_cast<int>(proxies.size());
+    standing.index = StandingRayIndex(indexBoxes);
+    on.colliders.push_back(&standing);
+    on.proxyCount += static_cast<int>(proxies.size());
+    if (on.tree) {
+        // Each proxy points at its entry, which stays where it is until they all go.
+        for (size_t k = 0; k < proxies.size(); ++k) {
+            b2AABB box;
+            box.lowerBound = ToB2(boxes[k].lower);
+            box.upperBound = ToB2(boxes[k].upper);
+            proxies[k].id = on.tree->CreateProxy(box, &proxies[k]);
+        }
+        return;
+    }
+    standing.loggedAt = on.log.size();
+    on.loggedBoxes += boxes.size();
+    on.log.push_back({&collider, true, std::move(boxes)});
+    // A layer whose colliders keep coming and going has its tree made rather than a log that grows.
+    if (on.loggedBoxes > 4 * static_cast<size_t>(on.proxyCount) + 4096) MakeStandingTree(standing.layer);
 }
 
 void Physics2DWorld::RemoveStanding(const Collider2D& collider) {
     auto found = standingProxies.find(&collider);
     if (found == standingProxies.end()) return;
-    const Standing& standing = found->second;
-    if (!standing.proxies.empty()) {
-        // A tree left empty is dropped whole rather than taken apart leaf by leaf: a hill's track
-        // or ground is often the only collider on its layer. A new tree takes the next proxies
-        // into the same shape as an emptied one would, so rays walk it alike.
-        int& count = standingCounts[standing.layer];
-        count -= static_cast<int>(standing.proxies.size());
-        if (count == 0)
-            standingTrees[standing.layer].reset();
-        else
-            for (const StandingProxy& proxy : standing.proxies) standingTrees[standing.layer]->DestroyProxy(proxy.id);
+    Standing& standing = found->second;
+    if (LayerMask::Of(standing.layer)) {
+        StandingLayer& on = standingLayers[standing.layer];
+        std::erase(on.colliders, &standing);
+        if (!standing.proxies.empty()) {
+            // A tree left empty is dropped whole rather than taken apart leaf by leaf: a hill's
+            // track or ground is often the only collider on its layer. A new tree takes the next
+            // proxies into the same shape as an emptied one would, so rays walk it alike.
+            on.proxyCount -= static_cast<int>(standing.proxies.size());
+            if (on.proxyCount == 0) {
+                on.tree.reset();
+                on.log.clear();
+                on.loggedBoxes = 0;
+            } else if (on.tree) {
+                for (const StandingProxy& proxy : standing.proxies) on.tree->DestroyProxy(proxy.id);
+            } else {
+                on.log.push_back({&collider, false, {}});
+            }
+        }
     }
     standingProxies.erase(found);
 }

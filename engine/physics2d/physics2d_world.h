@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics2d/standing_ray_index.h"
 
 #include <glm/glm.hpp>
 
@@ -92,6 +93,17 @@ private:
     // layer's tree by the hit found in the ones before.
     template <class Collector>
     void Walk(Collector& collector, const RaySegment& segment, bool nearest) const;
+    // Whether a ray for `layerMask` can meet only standing colliders.
+    bool StandingOnly(uint32_t layerMask) const { return (layerMask & BodyLayers()) == 0; }
+    // The nearest hit among the standing colliders of the mask, found with their own indexes. False
+    // when hits that differ lie equally near: which of them a ray names is then the one the layers'
+    // trees meet first.
+    bool NearestStanding(const RaySegment& segment, uint32_t layerMask, bool solidOnly,
+                         std::optional<RaycastHit2D>& nearest) const;
+    // Makes the trees of the mask's layers that are not made yet.
+    void MakeStandingTrees(uint32_t layerMask) const;
+    // A layer's tree as the changes logged since the layer was last empty leave it.
+    void MakeStandingTree(int layer) const;
 
     void BeginContact(b2Contact& contact);
     void EndContact(b2Contact& contact);
@@ -120,22 +132,40 @@ private:
     std::unique_ptr<Listener> listener;
     std::unique_ptr<Filter> filter;
     b2Body* groundBody = nullptr;
-    // The fixtures of the colliders without a body (the ground and track of a hill) kept again in
-    // a tree per layer: a ray that looks only for those layers walks past none of the moving
-    // bodies, where a full simulation crowds 79 test jumpers at one gate, and a ray for the ground
-    // walks past none of the in-run's track, nor the other way round.
-    std::array<std::unique_ptr<b2DynamicTree>, LayerMask::LayerCount> standingTrees;
+    // The fixtures of the colliders without a body (the ground and track of a hill) kept again
+    // apart from the broad phase: a ray that looks only for those layers walks past none of the
+    // moving bodies, where a full simulation crowds 79 test jumpers at one gate, and a ray for the
+    // ground walks past none of the in-run's track, nor the other way round. Each collider has an
+    // index of its own for the rays. A layer's Box2D tree only settles which of two equally near
+    // hits a ray names, as rays always have; it is made when such a ray first comes, from a log of
+    // what came and went on the layer since it was last empty.
     struct StandingProxy {
         b2Fixture* fixture;
         int child;
-        int id;
+        int id;  // in its layer's tree, once made
     };
     struct Standing {
-        int layer;  // the tree its proxies are in; none for a layer no mask holds
+        const Collider2D* collider = nullptr;
+        int layer = 0;  // the layer it is filed on; none for a layer no mask holds
         std::vector<StandingProxy> proxies;
+        StandingRayIndex index;
+        size_t loggedAt = 0;  // its arrival in the layer's log, while the tree is not made
     };
-    std::map<const Collider2D*, Standing> standingProxies;
-    std::array<int, LayerMask::LayerCount> standingCounts{};  // proxies in each layer's tree
+    struct StandingChange {
+        const Collider2D* collider;
+        bool arrived;
+        std::vector<StandingRayIndex::Box> boxes;  // its proxies' boxes in the tree, as they arrived
+    };
+    struct StandingLayer {
+        std::vector<Standing*> colliders;
+        int proxyCount = 0;
+        std::unique_ptr<b2DynamicTree> tree;
+        std::vector<StandingChange> log;
+        size_t loggedBoxes = 0;
+    };
+    // Mutable as the trees are made on a ray's first need.
+    mutable std::map<const Collider2D*, Standing> standingProxies;
+    mutable std::array<StandingLayer, LayerMask::LayerCount> standingLayers;
     mutable uint32_t bodyLayers = 0;
     mutable bool bodyLayersKnown = false;
     std::array<uint32_t, 32> collisionMatrix;

@@ -16,11 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <numbers>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -299,6 +301,63 @@ TEST(Physics2DRaycast, TheNearestHitIsTheListingQuerysFirstOverManyRays) {
 }
 
 // The step timer that reads no clock is the one Box2D's own step uses: its profile stays zero.
+// A hit as text, its numbers exact.
+std::string Described(const RaycastHit2D& hit) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%s %a %a %a %a %a %a", hit.collider->GetGameObject().Name().c_str(),
+                  hit.point.x, hit.point.y, hit.normal.x, hit.normal.y, hit.fraction, hit.distance);
+    return text;
+}
+
+// What rays against standing strips report, hit by hit, as they always have: a ray straight through
+// a shared vertex meets two edges at one fraction, twins on two layers lie equally near, a ray along
+// an edge's line passes it, and a strip that moved left its layer and came back.
+TEST(Physics2DRaycast, RaysAgainstStandingStripsReportWhatTheyAlwaysHave) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    std::vector<glm::vec2> zigzag;
+    for (int i = 0; i <= 12; ++i) zigzag.push_back({-6.0f + i, (i % 2) * 0.5f});
+    for (auto [name, layer] : {std::pair{"Strip", 8}, std::pair{"Twin", 9}}) {
+        GameObject* object = GameObject::Create(name);
+        object->SetLayer(layer);
+        object->AddComponent<EdgeCollider2D>()->SetPoints(zigzag);
+    }
+    EdgeCollider2D* mover = Line("Mover", {-6, -1}, {1, 0}, 12, 6, 9);
+    engine.RunFrame();
+    mover->GetTransform().SetPosition({0, -1, 0});
+    engine.RunFrame();
+
+    const uint32_t strip = LayerMask::Of(8), lower = LayerMask::Of(9), both = strip | lower;
+    struct Case {
+        glm::vec2 origin, direction;
+        uint32_t mask;
+        RayHits wanted;
+        std::vector<std::string> hits;
+    };
+    const Case cases[] = {
+        {{0, 5}, {0, -1}, strip, RayHits::NEAREST, { "Strip 0x0p+0 0x0p+0 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.99999ap-4 0x1.4p+2" }},
+        {{1, 5}, {0, -1}, strip, RayHits::NEAREST, { "Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2" }},
+        {{0.5f, 5}, {0, -1}, strip, RayHits::NEAREST, { "Strip 0x1p-1 0x1.ffffcp-3 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.851eb8p-4 0x1.3p+2" }},
+        {{0, 5}, {0, -1}, both, RayHits::NEAREST, { "Strip 0x0p+0 0x0p+0 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.99999ap-4 0x1.4p+2" }},
+        {{1, 5}, {0, -1}, both, RayHits::NEAREST_SOLID, { "Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2" }},
+        {{-7, 3}, {1, -0.5f}, both, RayHits::NEAREST, { "Strip -0x1.8p+0 0x1p-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.f7bdccp-4 0x1.898c48p+2" }},
+        {{-6.5f, -0.25f}, {1, 0.5f}, strip, RayHits::NEAREST, { "Strip -0x1.4p+2 0x1.fffff8p-2 -0x1.c9f25cp-2 -0x1.c9f25cp-1 0x1.12c49cp-5 0x1.ad5334p+0" }},
+        {{0.25f, -3}, {0, 1}, lower, RayHits::NEAREST, { "Mover 0x1p-2 -0x1p+1 -0x0p+0 -0x1p+0 0x1.47ae14p-6 0x1p+0" }},
+        {{1, 5}, {0, -1}, both, RayHits::ALL, { "Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2", "Twin 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2", "Mover 0x1p+0 -0x1p+1 0x0p+0 0x1p+0 0x1.1eb852p-3 0x1.cp+2" }},
+        {{0, -3}, {0, 1}, lower, RayHits::ALL, { "Mover 0x0p+0 -0x1p+1 -0x0p+0 -0x1p+0 0x1.47ae14p-6 0x1p+0", "Twin 0x0p+0 0x0p+0 0x1.c9f25cp-2 -0x1.c9f25cp-1 0x1.eb851ep-5 0x1.8p+1" }},
+    };
+    Physics2DWorld& world = Physics2DWorld::Get();
+    for (const Case& c : cases) {
+        std::vector<std::string> seen;
+        for (const RaycastHit2D& hit : world.Raycast(c.origin, c.direction, 50, c.mask, c.wanted))
+            seen.push_back(Described(hit));
+        EXPECT_EQ(seen, c.hits) << c.origin.x << " " << c.origin.y;
+        if (c.wanted == RayHits::ALL) continue;
+        const std::optional<RaycastHit2D> nearest =
+            world.RaycastNearest(c.origin, c.direction, 50, c.mask, c.wanted == RayHits::NEAREST_SOLID);
+        EXPECT_EQ(nearest ? std::vector{Described(*nearest)} : std::vector<std::string>(), c.hits);
+    }
+}
+
 TEST(Physics2DWorldStep, BoxTwoDsStepProfileReadsNoClock) {
     Engine engine({.headless = true, .frameTime = 0.02f});
     Line("Floor", {-10, 0}, {1, 0}, 20, 10);
