@@ -389,6 +389,7 @@ bool Physics2DWorld::NearestStanding(const RaySegment& segment, uint32_t layerMa
     b2RayCastInput input;
     input.p1 = ToB2(segment.from);
     input.p2 = ToB2(segment.to);
+    const StandingRayIndex::Ray ray(segment.from, segment.to);
     float limit = 1.0f;
     const Collider2D* bestCollider = nullptr;
     b2Vec2 bestNormal(0.0f, 0.0f);
@@ -400,7 +401,7 @@ bool Physics2DWorld::NearestStanding(const RaySegment& segment, uint32_t layerMa
             const Collider2D* collider = standing->collider;
             if (!LayerMask::Contains(layerMask, collider->GetGameObject().Layer())) continue;
             if (solidOnly && collider->IsTrigger()) continue;
-            standing->index.Cast(segment.from, segment.to, limit, [&](size_t shape, float reach) {
+            standing->index.Cast(ray, limit, [&](size_t shape, float reach) {
                 const StandingProxy& proxy = standing->proxies[shape];
                 input.maxFraction = reach;
                 b2RayCastOutput output;

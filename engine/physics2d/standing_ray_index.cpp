@@ -1,9 +1,49 @@
 #include "engine/physics2d/standing_ray_index.h"
 
-StandingRayIndex::StandingRayIndex(const std::vector<Box>& shapes) {
-    if (shapes.empty()) return;
-    boxes.reserve(2 * shapes.size());
-    boxes.assign(shapes.begin(), shapes.end());
+#include <bit>
+#include <unordered_map>
+
+namespace {
+
+struct BoxKey {
+    std::array<uint32_t, 4> bits;
+    bool operator==(const BoxKey&) const = default;
+};
+
+struct BoxKeyHash {
+    size_t operator()(const BoxKey& key) const {
+        uint64_t h = 1469598103934665603ull;
+        for (uint32_t b : key.bits) h = (h ^ b) * 1099511628211ull;
+        return static_cast<size_t>(h);
+    }
+};
+
+BoxKey KeyOf(const StandingRayIndex::Box& box) {
+    return {{std::bit_cast<uint32_t>(box.lower.x), std::bit_cast<uint32_t>(box.lower.y),
+             std::bit_cast<uint32_t>(box.upper.x), std::bit_cast<uint32_t>(box.upper.y)}};
+}
+
+}  // namespace
+
+StandingRayIndex::StandingRayIndex(const std::vector<Box>& shapeBoxes) {
+    if (shapeBoxes.empty()) return;
+    // Leaves in the order of their first shape; each shape's leaf found by its box.
+    std::vector<uint32_t> leafOf(shapeBoxes.size());
+    std::unordered_map<BoxKey, uint32_t, BoxKeyHash> leaves;
+    leaves.reserve(shapeBoxes.size());
+    boxes.reserve(2 * shapeBoxes.size());
+    for (size_t i = 0; i < shapeBoxes.size(); ++i) {
+        auto [found, made] = leaves.try_emplace(KeyOf(shapeBoxes[i]), static_cast<uint32_t>(boxes.size()));
+        if (made) boxes.push_back(shapeBoxes[i]);
+        leafOf[i] = found->second;
+    }
+    leafStarts.assign(boxes.size() + 1, 0);
+    for (uint32_t leaf : leafOf) ++leafStarts[leaf + 1];
+    for (size_t i = 1; i < leafStarts.size(); ++i) leafStarts[i] += leafStarts[i - 1];
+    shapes.resize(shapeBoxes.size());
+    std::vector<uint32_t> filled(leafStarts.begin(), leafStarts.end() - 1);
+    for (size_t i = 0; i < shapeBoxes.size(); ++i) shapes[filled[leafOf[i]]++] = static_cast<uint32_t>(i);
+
     levelStarts.push_back(0);
     for (size_t start = 0, count = boxes.size(); count > 1;) {
         levelStarts.push_back(static_cast<uint32_t>(boxes.size()));

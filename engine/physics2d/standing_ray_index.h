@@ -17,46 +17,59 @@ public:
     struct Box {
         glm::vec2 lower{0.0f}, upper{0.0f};
     };
+    // A ray from `from` to `to`, taken apart once for all the indexes it walks.
+    struct Ray {
+        Ray(glm::vec2 from, glm::vec2 to);
+        glm::vec2 from, along, across;
+    };
 
     StandingRayIndex() = default;
-    // The shapes' boxes in their order; a shape is named by its place in that order.
+    // The shapes' boxes in their order; a shape is named by its place in that order. Shapes with
+    // the same box (a line solid from both sides is two chains over the same edges) share a leaf.
     explicit StandingRayIndex(const std::vector<Box>& shapes);
 
-    // Offers `test` each shape whose box the ray from `from` to `to`, as far as the fraction
-    // `limit` of it, may cross; `test(shape, limit)` answers the limit for the rest of the walk.
+    // Offers `test` each shape whose box the ray, as far as the fraction `limit` of it, may cross;
+    // `test(shape, limit)` answers the limit for the rest of the walk.
     template <class Test>
-    void Cast(glm::vec2 from, glm::vec2 to, float limit, Test&& test) const;
+    void Cast(const Ray& ray, float limit, Test&& test) const;
 
 private:
     static Box Union(const Box& a, const Box& b);
-    bool Misses(const Box& box, const Box& reach, glm::vec2 from, glm::vec2 across) const;
+    static Box Reach(const Ray& ray, float fraction);
+    static bool Misses(const Box& box, const Box& reach, const Ray& ray);
 
-    // Every level one after the other, the shapes' own boxes first and the whole at the end; the
-    // boxes `2i` and `2i + 1` of a level are held by box `i` of the next.
+    // Every level one after the other, the leaves first and the whole at the end; the boxes `2i`
+    // and `2i + 1` of a level are held by box `i` of the next.
     std::vector<Box> boxes;
     std::vector<uint32_t> levelStarts;
+    // The shapes of leaf `i` are shapes[leafStarts[i]] up to shapes[leafStarts[i + 1]].
+    std::vector<uint32_t> leafStarts;
+    std::vector<uint32_t> shapes;
 };
 
-inline bool StandingRayIndex::Misses(const Box& box, const Box& reach, glm::vec2 from, glm::vec2 across) const {
+inline StandingRayIndex::Ray::Ray(glm::vec2 from, glm::vec2 to)
+    : from(from), along(to - from), across(glm::normalize(glm::vec2(from.y - to.y, to.x - from.x))) {}
+
+inline StandingRayIndex::Box StandingRayIndex::Reach(const Ray& ray, float fraction) {
+    const glm::vec2 end = ray.from + fraction * ray.along;
+    return {glm::min(ray.from, end), glm::max(ray.from, end)};
+}
+
+inline bool StandingRayIndex::Misses(const Box& box, const Box& reach, const Ray& ray) {
     if (box.lower.x > reach.upper.x || box.lower.y > reach.upper.y || reach.lower.x > box.upper.x ||
         reach.lower.y > box.upper.y)
         return true;
     // The box lies wholly to one side of the ray's line.
-    const glm::vec2 centre = 0.5f * (box.lower + box.upper);
-    const glm::vec2 half = 0.5f * (box.upper - box.lower);
-    return std::abs(glm::dot(across, from - centre)) - glm::dot(glm::abs(across), half) > 0.0f;
+    const glm::vec2 twiceCentre = box.lower + box.upper;
+    const glm::vec2 twiceHalf = box.upper - box.lower;
+    return std::abs(glm::dot(ray.across, 2.0f * ray.from - twiceCentre)) - glm::dot(glm::abs(ray.across), twiceHalf) >
+           0.0f;
 }
 
 template <class Test>
-void StandingRayIndex::Cast(glm::vec2 from, glm::vec2 to, float limit, Test&& test) const {
+void StandingRayIndex::Cast(const Ray& ray, float limit, Test&& test) const {
     if (boxes.empty()) return;
-    const glm::vec2 along = to - from;
-    const glm::vec2 across = glm::normalize(glm::vec2(-along.y, along.x));
-    auto reachTo = [&](float fraction) {
-        const glm::vec2 end = from + fraction * along;
-        return Box{glm::min(from, end), glm::max(from, end)};
-    };
-    Box reach = reachTo(limit);
+    Box reach = Reach(ray, limit);
     // A level holds at most half the boxes of the one below, so the stack never holds more than
     // one box per level besides the one being opened.
     struct Entry {
@@ -67,20 +80,20 @@ void StandingRayIndex::Cast(glm::vec2 from, glm::vec2 to, float limit, Test&& te
     stack[depth++] = {static_cast<uint32_t>(levelStarts.size() - 1), 0};
     while (depth > 0) {
         const Entry entry = stack[--depth];
-        const Box& box = boxes[levelStarts[entry.level] + entry.index];
-        if (Misses(box, reach, from, across)) continue;
+        if (Misses(boxes[levelStarts[entry.level] + entry.index], reach, ray)) continue;
         if (entry.level == 0) {
-            const float next = test(static_cast<size_t>(entry.index), limit);
-            if (next < limit) {
-                limit = next;
-                reach = reachTo(limit);
+            for (uint32_t i = leafStarts[entry.index]; i < leafStarts[entry.index + 1]; ++i) {
+                const float next = test(static_cast<size_t>(shapes[i]), limit);
+                if (next < limit) {
+                    limit = next;
+                    reach = Reach(ray, limit);
+                }
             }
             continue;
         }
         const uint32_t below = entry.level - 1;
         const uint32_t first = 2 * entry.index;
-        const uint32_t count = levelStarts[entry.level] - levelStarts[below];
-        if (first + 1 >= count) {
+        if (first + 1 >= levelStarts[entry.level] - levelStarts[below]) {
             stack[depth++] = {below, first};
             continue;
         }
@@ -88,7 +101,7 @@ void StandingRayIndex::Cast(glm::vec2 from, glm::vec2 to, float limit, Test&& te
         const Box& b = boxes[levelStarts[below] + first + 1];
         // The box whose centre lies nearer along the ray goes last onto the stack, to be opened
         // first: its hits cut the ray short for the other.
-        const bool aNearer = glm::dot(a.lower + a.upper - b.lower - b.upper, along) <= 0.0f;
+        const bool aNearer = glm::dot(a.lower + a.upper - b.lower - b.upper, ray.along) <= 0.0f;
         stack[depth++] = {below, aNearer ? first + 1 : first};
         stack[depth++] = {below, aNearer ? first : first + 1};
     }
