@@ -1,41 +1,39 @@
 #include "engine/physics2d/standing_ray_index.h"
 
 #include <bit>
-#include <unordered_map>
 
 namespace {
 
-struct BoxKey {
-    std::array<uint32_t, 4> bits;
-    bool operator==(const BoxKey&) const = default;
-};
+std::array<uint32_t, 4> BitsOf(const StandingRayIndex::Box& box) {
+    return {std::bit_cast<uint32_t>(box.lower.x), std::bit_cast<uint32_t>(box.lower.y),
+            std::bit_cast<uint32_t>(box.upper.x), std::bit_cast<uint32_t>(box.upper.y)};
+}
 
-struct BoxKeyHash {
-    size_t operator()(const BoxKey& key) const {
-        uint64_t h = 1469598103934665603ull;
-        for (uint32_t b : key.bits) h = (h ^ b) * 1099511628211ull;
-        return static_cast<size_t>(h);
-    }
-};
-
-BoxKey KeyOf(const StandingRayIndex::Box& box) {
-    return {{std::bit_cast<uint32_t>(box.lower.x), std::bit_cast<uint32_t>(box.lower.y),
-             std::bit_cast<uint32_t>(box.upper.x), std::bit_cast<uint32_t>(box.upper.y)}};
+size_t Hash(const std::array<uint32_t, 4>& bits) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t b : bits) h = (h ^ b) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 }  // namespace
 
 StandingRayIndex::StandingRayIndex(const std::vector<Box>& shapeBoxes) {
     if (shapeBoxes.empty()) return;
-    // Leaves in the order of their first shape; each shape's leaf found by its box.
+    // Leaves in the order of their first shape; each shape's leaf found by its box in an open
+    // table at most half full.
     std::vector<uint32_t> leafOf(shapeBoxes.size());
-    std::unordered_map<BoxKey, uint32_t, BoxKeyHash> leaves;
-    leaves.reserve(shapeBoxes.size());
+    const size_t slots = std::bit_ceil(2 * shapeBoxes.size());
+    std::vector<uint32_t> table(slots, UINT32_MAX);
     boxes.reserve(2 * shapeBoxes.size());
     for (size_t i = 0; i < shapeBoxes.size(); ++i) {
-        auto [found, made] = leaves.try_emplace(KeyOf(shapeBoxes[i]), static_cast<uint32_t>(boxes.size()));
-        if (made) boxes.push_back(shapeBoxes[i]);
-        leafOf[i] = found->second;
+        const std::array<uint32_t, 4> bits = BitsOf(shapeBoxes[i]);
+        size_t slot = Hash(bits) & (slots - 1);
+        while (table[slot] != UINT32_MAX && BitsOf(boxes[table[slot]]) != bits) slot = (slot + 1) & (slots - 1);
+        if (table[slot] == UINT32_MAX) {
+            table[slot] = static_cast<uint32_t>(boxes.size());
+            boxes.push_back(shapeBoxes[i]);
+        }
+        leafOf[i] = table[slot];
     }
     leafStarts.assign(boxes.size() + 1, 0);
     for (uint32_t leaf : leafOf) ++leafStarts[leaf + 1];
