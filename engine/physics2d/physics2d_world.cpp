@@ -411,7 +411,8 @@ bool Physics2DWorld::NearestStanding(const RaySegment& segment, uint32_t layerMa
                     bestNormal = output.normal;
                     limit = output.fraction;
                     tied = false;
-                } else if (output.fraction == limit && (collider != bestCollider || !SameBits(output.normal, bestNormal))) {
+                } else if (output.fraction == limit &&
+                           (collider != bestCollider || !SameBits(output.normal, bestNormal))) {
                     tied = true;
                 }
                 return output.fraction;

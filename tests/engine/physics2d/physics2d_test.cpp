@@ -23,6 +23,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -304,8 +305,8 @@ TEST(Physics2DRaycast, TheNearestHitIsTheListingQuerysFirstOverManyRays) {
 // A hit as text, its numbers exact.
 std::string Described(const RaycastHit2D& hit) {
     char text[200];
-    std::snprintf(text, sizeof text, "%s %a %a %a %a %a %a", hit.collider->GetGameObject().Name().c_str(),
-                  hit.point.x, hit.point.y, hit.normal.x, hit.normal.y, hit.fraction, hit.distance);
+    std::snprintf(text, sizeof text, "%s %a %a %a %a %a %a", hit.collider->GetGameObject().Name().c_str(), hit.point.x,
+                  hit.point.y, hit.normal.x, hit.normal.y, hit.fraction, hit.distance);
     return text;
 }
 
@@ -334,16 +335,55 @@ TEST(Physics2DRaycast, RaysAgainstStandingStripsReportWhatTheyAlwaysHave) {
         std::vector<std::string> hits;
     };
     const Case cases[] = {
-        {{0, 5}, {0, -1}, strip, RayHits::NEAREST, { "Strip 0x0p+0 0x0p+0 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.99999ap-4 0x1.4p+2" }},
-        {{1, 5}, {0, -1}, strip, RayHits::NEAREST, { "Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2" }},
-        {{0.5f, 5}, {0, -1}, strip, RayHits::NEAREST, { "Strip 0x1p-1 0x1.ffffcp-3 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.851eb8p-4 0x1.3p+2" }},
-        {{0, 5}, {0, -1}, both, RayHits::NEAREST, { "Strip 0x0p+0 0x0p+0 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.99999ap-4 0x1.4p+2" }},
-        {{1, 5}, {0, -1}, both, RayHits::NEAREST_SOLID, { "Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2" }},
-        {{-7, 3}, {1, -0.5f}, both, RayHits::NEAREST, { "Strip -0x1.8p+0 0x1p-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.f7bdccp-4 0x1.898c48p+2" }},
-        {{-6.5f, -0.25f}, {1, 0.5f}, strip, RayHits::NEAREST, { "Strip -0x1.4p+2 0x1.fffff8p-2 -0x1.c9f25cp-2 -0x1.c9f25cp-1 0x1.12c49cp-5 0x1.ad5334p+0" }},
-        {{0.25f, -3}, {0, 1}, lower, RayHits::NEAREST, { "Mover 0x1p-2 -0x1p+1 -0x0p+0 -0x1p+0 0x1.47ae14p-6 0x1p+0" }},
-        {{1, 5}, {0, -1}, both, RayHits::ALL, { "Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2", "Twin 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2", "Mover 0x1p+0 -0x1p+1 0x0p+0 0x1p+0 0x1.1eb852p-3 0x1.cp+2" }},
-        {{0, -3}, {0, 1}, lower, RayHits::ALL, { "Mover 0x0p+0 -0x1p+1 -0x0p+0 -0x1p+0 0x1.47ae14p-6 0x1p+0", "Twin 0x0p+0 0x0p+0 0x1.c9f25cp-2 -0x1.c9f25cp-1 0x1.eb851ep-5 0x1.8p+1" }},
+        {{0, 5},
+         {0, -1},
+         strip,
+         RayHits::NEAREST,
+         {"Strip 0x0p+0 0x0p+0 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.99999ap-4 0x1.4p+2"}},
+        {{1, 5},
+         {0, -1},
+         strip,
+         RayHits::NEAREST,
+         {"Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2"}},
+        {{0.5f, 5},
+         {0, -1},
+         strip,
+         RayHits::NEAREST,
+         {"Strip 0x1p-1 0x1.ffffcp-3 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.851eb8p-4 0x1.3p+2"}},
+        {{0, 5},
+         {0, -1},
+         both,
+         RayHits::NEAREST,
+         {"Strip 0x0p+0 0x0p+0 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.99999ap-4 0x1.4p+2"}},
+        {{1, 5},
+         {0, -1},
+         both,
+         RayHits::NEAREST_SOLID,
+         {"Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2"}},
+        {{-7, 3},
+         {1, -0.5f},
+         both,
+         RayHits::NEAREST,
+         {"Strip -0x1.8p+0 0x1p-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.f7bdccp-4 0x1.898c48p+2"}},
+        {{-6.5f, -0.25f},
+         {1, 0.5f},
+         strip,
+         RayHits::NEAREST,
+         {"Strip -0x1.4p+2 0x1.fffff8p-2 -0x1.c9f25cp-2 -0x1.c9f25cp-1 0x1.12c49cp-5 0x1.ad5334p+0"}},
+        {{0.25f, -3}, {0, 1}, lower, RayHits::NEAREST, {"Mover 0x1p-2 -0x1p+1 -0x0p+0 -0x1p+0 0x1.47ae14p-6 0x1p+0"}},
+        {{1, 5},
+         {0, -1},
+         both,
+         RayHits::ALL,
+         {"Strip 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2",
+          "Twin 0x1p+0 0x1.ffffep-2 -0x1.c9f25cp-2 0x1.c9f25cp-1 0x1.70a3d8p-4 0x1.2p+2",
+          "Mover 0x1p+0 -0x1p+1 0x0p+0 0x1p+0 0x1.1eb852p-3 0x1.cp+2"}},
+        {{0, -3},
+         {0, 1},
+         lower,
+         RayHits::ALL,
+         {"Mover 0x0p+0 -0x1p+1 -0x0p+0 -0x1p+0 0x1.47ae14p-6 0x1p+0",
+          "Twin 0x0p+0 0x0p+0 0x1.c9f25cp-2 -0x1.c9f25cp-1 0x1.eb851ep-5 0x1.8p+1"}},
     };
     Physics2DWorld& world = Physics2DWorld::Get();
     for (const Case& c : cases) {
@@ -356,6 +396,39 @@ TEST(Physics2DRaycast, RaysAgainstStandingStripsReportWhatTheyAlwaysHave) {
             world.RaycastNearest(c.origin, c.direction, 50, c.mask, c.wanted == RayHits::NEAREST_SOLID);
         EXPECT_EQ(nearest ? std::vector{Described(*nearest)} : std::vector<std::string>(), c.hits);
     }
+    // Strips that keep moving leave their layer's tree and come back, hundreds of times: on a layer
+    // whose tree is made, and on one whose tree is not made yet, where two of them lie as one.
+    Line("Anchor", {-6, 3}, {1, 0}, 12, 6, 10);
+    EdgeCollider2D* drifter = Line("Drifter", {-6, 2}, {1, 0}, 12, 6, 10);
+    EdgeCollider2D* shadow = Line("Shadow", {-6, 2}, {1, 0}, 12, 6, 10);
+    for (int step = 1; step <= 400; ++step) {
+        mover->GetTransform().SetPosition({0, -1.0f + 0.001f * step, 0});
+        drifter->GetTransform().SetPosition({0, 0.001f * step, 0});
+        shadow->GetTransform().SetPosition({0, 0.001f * step, 0});
+        engine.RunFrame();
+    }
+    std::vector<std::string> seen;
+    for (const RaycastHit2D& hit : world.Raycast({0, -3}, {0, 1}, 50, lower, RayHits::ALL))
+        seen.push_back(Described(hit));
+    for (const RaycastHit2D& hit : world.Raycast({0, 5}, {0, -1}, 50, LayerMask::Of(10), RayHits::ALL))
+        seen.push_back(Described(hit));
+    for (const auto& [origin, direction, mask] :
+         {std::tuple{glm::vec2(1, -3), glm::vec2(0, 1), lower},
+          std::tuple{glm::vec2(1, 2.5f), glm::vec2(0, -1), LayerMask::Of(10)}}) {
+        const std::optional<RaycastHit2D> nearest = world.RaycastNearest(origin, direction, 50, mask, false);
+        ASSERT_TRUE(nearest);
+        seen.push_back(Described(*nearest));
+    }
+    const std::vector<std::string> expected = {
+        "Mover 0x0p+0 -0x1.999996p+0 -0x0p+0 -0x1p+0 0x1.cac086p-6 0x1.666668p+0",
+        "Twin 0x0p+0 0x0p+0 0x1.c9f25cp-2 -0x1.c9f25cp-1 0x1.eb851ep-5 0x1.8p+1",
+        "Anchor 0x0p+0 0x1.7ffffep+1 0x0p+0 0x1p+0 0x1.47ae14p-5 0x1p+1",
+        "Shadow 0x0p+0 0x1.333336p+1 0x0p+0 0x1p+0 0x1.a9fbe6p-5 0x1.4cccccp+1",
+        "Drifter 0x0p+0 0x1.333336p+1 0x0p+0 0x1p+0 0x1.a9fbe6p-5 0x1.4cccccp+1",
+        "Mover 0x1p+0 -0x1.999996p+0 -0x0p+0 -0x1p+0 0x1.cac086p-6 0x1.666668p+0",
+        "Shadow 0x1p+0 0x1.333336p+1 0x0p+0 0x1p+0 0x1.0624ccp-9 0x1.99997ep-4",
+    };
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(Physics2DWorldStep, BoxTwoDsStepProfileReadsNoClock) {
