@@ -89,8 +89,8 @@ private:
 
     // The ray from `origin` as Box2D casts it; none for a ray that is not finite or has no length.
     static std::optional<RaySegment> Segment(glm::vec2 origin, glm::vec2 direction, float distance);
-    // Walks the trees that can hold a collider of the collector's mask; a nearest walk bounds each
-    // layer's tree by the hit found in the ones before.
+    // Walks the trees that can hold a collider of the collector's mask (the standing layers' trees
+    // made first); a nearest walk bounds each layer's tree by the hit found in the ones before.
     template <class Collector>
     void Walk(Collector& collector, const RaySegment& segment, bool nearest) const;
     // Whether a ray for `layerMask` can meet only standing colliders.
