@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 namespace {
 
-// Far more than the rounding of Box2D's distances and separations in a world of a few kilometres.
+// Far more than Box2D's distances and separations are rounded by where hills lie: a few hundred
+// metres from the origin, where a float's step is below a tenth of a millimetre.
 constexpr float RoundingAllowance = 2.0f * b2_linearSlop;
 
 // The rotation of `angle` as b2Sweep::GetTransform makes it. A body's angle stays the same over
@@ -62,6 +62,20 @@ SweptCore Sweep(const b2DistanceProxy& proxy, const b2Sweep& sweep, float tMax) 
     return core;
 }
 
+// The path of a single corner (a circle's centre) over the sweep, as in SweptCore.
+void Path(b2Vec2 corner, const b2Sweep& sweep, float tMax, b2Vec2& from, b2Vec2& to, float& stray) {
+    from = sweep.c0 + b2Mul(RotationOf(sweep.a0), corner - sweep.localCenter);
+    if (sweep.a == sweep.a0) {
+        to = from + tMax * (sweep.c - sweep.c0);
+        stray = 0;
+        return;
+    }
+    b2Transform last;
+    sweep.GetTransform(&last, tMax);
+    to = b2Mul(last, corner);
+    stray = 0.5f * (corner - sweep.localCenter).Length() * std::abs(tMax * (sweep.a - sweep.a0));
+}
+
 // Whether `p` lies farther than `reach` from the segment from `a` to `b` (which may be a point).
 bool FartherThanFromSegment(b2Vec2 p, b2Vec2 a, b2Vec2 b, float reach) {
     const b2Vec2 ab = b - a, ap = p - a;
@@ -99,15 +113,16 @@ float Gap(const SweptCore& a, const SweptCore& b, b2Vec2 axis) {
 }
 
 // Whether two swept cores stay farther apart than `reach`: exactly for hulls of one or two points
-// (an edge standing still, a circle's path), else along the best of an edge's normal and direction,
-// x and y.
+// (an edge standing still, a circle's path), else along the best of x, y and, for a hull of two or
+// four points (an edge, standing or moving), the line through its first two and across it. Any
+// axis will do: no two points are nearer than their distance along it.
 bool FartherThan(const SweptCore& a, const SweptCore& b, float reach) {
     if (a.count <= 2 && b.count <= 2)
         return SegmentsFartherThan(a.points[0], a.points[a.count - 1], b.points[0], b.points[b.count - 1],
                                    reach + a.stray + b.stray);
     float gap = std::max(Gap(a, b, b2Vec2(1, 0)), Gap(a, b, b2Vec2(0, 1)));
     for (const SweptCore* core : {&a, &b}) {
-        if (core->count != 2 && core->count != 4) continue;  // not an edge
+        if (core->count != 2 && core->count != 4) continue;
         b2Vec2 along = core->points[1] - core->points[0];
         if (along.Normalize() < b2_epsilon) continue;
         gap = std::max({gap, Gap(a, b, b2Vec2(along.y, -along.x)), Gap(a, b, along)});
@@ -125,7 +140,8 @@ bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
     const float tolerance = 0.25f * b2_linearSlop;
     const float reach = target + tolerance + RoundingAllowance;
     if (input.proxyA.m_count < 1 || input.proxyB.m_count < 1) return false;
-    // The common query, a circle against an edge standing still, without gathering hulls.
+    // The common query, a circle against an edge standing still, without gathering hulls; most such
+    // pairs are told apart by their boxes alone.
     for (const auto& [edge, edgeSweep, other, otherSweep] :
          {std::tie(input.proxyA, input.sweepA, input.proxyB, input.sweepB),
           std::tie(input.proxyB, input.sweepB, input.proxyA, input.sweepA)}) {
@@ -134,11 +150,17 @@ bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
         b2Transform place;
         place.q = RotationOf(edgeSweep.a0);
         place.p = edgeSweep.c0 - b2Mul(place.q, edgeSweep.localCenter);
-        const SweptCore path = Sweep(other, otherSweep, input.tMax);
-        return SegmentsFartherThan(b2Mul(place, edge.m_vertices[0]), b2Mul(place, edge.m_vertices[1]),
-                                   path.points[0], path.points[path.count - 1], reach + path.stray);
+        const b2Vec2 end0 = b2Mul(place, edge.m_vertices[0]), end1 = b2Mul(place, edge.m_vertices[1]);
+        b2Vec2 from, to;
+        float stray;
+        Path(other.m_vertices[0], otherSweep, input.tMax, from, to, stray);
+        const float r = reach + stray;
+        if (std::min(end0.x, end1.x) - std::max(from.x, to.x) > r || std::min(from.x, to.x) - std::max(end0.x, end1.x) > r ||
+            std::min(end0.y, end1.y) - std::max(from.y, to.y) > r || std::min(from.y, to.y) - std::max(end0.y, end1.y) > r)
+            return true;
+        return SegmentsFartherThan(end0, end1, from, to, r);
     }
-    // A distance that is not a number parts nothing, and Box2D is asked.
+    // A distance that is not a number keeps nothing apart, and Box2D is asked.
     return FartherThan(Sweep(input.proxyA, input.sweepA, input.tMax), Sweep(input.proxyB, input.sweepB, input.tMax),
                        reach);
 }
