@@ -6,14 +6,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <tuple>
 
 namespace {
 
-// Far more than Box2D's distances and separations are rounded by where hills lie: a few hundred
-// metres from the origin, where a float's step is below a tenth of a millimetre.
-constexpr float RoundingAllowance = 2.0f * b2_linearSlop;
+// Far more than Box2D's distances and separations, and these, can be off by through rounding, at
+// points no farther than `magnitude` along x or y from the origin: half a millimetre, and 32 steps
+// of a float there (a fifth of a millimetre a hundred metres out, where hills lie). A jumper resting
+// on the ground stays nearly a centimetre farther than the touching distance, and so is told apart.
+float RoundingAllowance(float magnitude) { return 0.0005f + 32.0f * FLT_EPSILON * magnitude; }
+
+float Magnitude(b2Vec2 p) { return std::max(std::abs(p.x), std::abs(p.y)); }
 
 // The rotation of `angle` as b2Sweep::GetTransform makes it. A body's angle stays the same over
 // many queries (a jumper's rotation is frozen, a hill's bodies stand still at no angle), so the
@@ -112,11 +117,15 @@ float Gap(const SweptCore& a, const SweptCore& b, b2Vec2 axis) {
     return std::max(lowB - highA, lowA - highB) - a.stray - b.stray;
 }
 
-// Whether two swept cores stay farther apart than `reach`: exactly for hulls of one or two points
+// Whether two swept cores stay farther apart than `touching` and the rounding: exactly for hulls of one or two points
 // (an edge standing still, a circle's path), else along the best of x, y and, for a hull of two or
 // four points (an edge, standing or moving), the line through its first two and across it. Any
 // axis will do: no two points are nearer than their distance along it.
-bool FartherThan(const SweptCore& a, const SweptCore& b, float reach) {
+bool FartherThan(const SweptCore& a, const SweptCore& b, float touching) {
+    float magnitude = 0;
+    for (const SweptCore* core : {&a, &b})
+        for (int i = 0; i < core->count; ++i) magnitude = std::max(magnitude, Magnitude(core->points[i]));
+    const float reach = touching + RoundingAllowance(magnitude);
     if (a.count <= 2 && b.count <= 2)
         return SegmentsFartherThan(a.points[0], a.points[a.count - 1], b.points[0], b.points[b.count - 1],
                                    reach + a.stray + b.stray);
@@ -138,7 +147,7 @@ bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
     const float totalRadius = input.proxyA.m_radius + input.proxyB.m_radius;
     const float target = std::max(b2_linearSlop, totalRadius - 3.0f * b2_linearSlop);
     const float tolerance = 0.25f * b2_linearSlop;
-    const float reach = target + tolerance + RoundingAllowance;
+    const float touching = target + tolerance;
     if (input.proxyA.m_count < 1 || input.proxyB.m_count < 1) return false;
     // The common query, a circle against an edge standing still, without gathering hulls; most such
     // pairs are told apart by their boxes alone.
@@ -154,7 +163,9 @@ bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
         b2Vec2 from, to;
         float stray;
         Path(other.m_vertices[0], otherSweep, input.tMax, from, to, stray);
-        const float r = reach + stray;
+        const float r =
+            touching + RoundingAllowance(std::max({Magnitude(end0), Magnitude(end1), Magnitude(from), Magnitude(to)})) +
+            stray;
         if (std::min(end0.x, end1.x) - std::max(from.x, to.x) > r || std::min(from.x, to.x) - std::max(end0.x, end1.x) > r ||
             std::min(end0.y, end1.y) - std::max(from.y, to.y) > r || std::min(from.y, to.y) - std::max(end0.y, end1.y) > r)
             return true;
@@ -162,5 +173,5 @@ bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
     }
     // A distance that is not a number keeps nothing apart, and Box2D is asked.
     return FartherThan(Sweep(input.proxyA, input.sweepA, input.tMax), Sweep(input.proxyB, input.sweepB, input.tMax),
-                       reach);
+                       touching);
 }

@@ -66,9 +66,14 @@ TEST(SweptSeparation, TellsApartOnlyShapesThatStayClearOfEachOther) {
         {"circle ahead along the edge's line", Query(s.edge, Standing({0, 0}), s.circle, Moving({1.5f, 0.3f}, {1.2f, 0.3f})),
          true},
         {"edge second, circle first", Query(s.circle, Moving({-1, 3}, {1, 2.5f}), s.edge, Standing({0, 0})), true},
-        // Box2D leaves a resting circle its linear slop deep.
+        // Box2D leaves a resting circle its linear slop deep, short of its touching distance.
         {"circle resting on an edge", Query(s.edge, Standing({0, 0}), s.circle, Moving({0, 0.305f}, {0.05f, 0.305f})),
+         true},
+        {"circle sinking onto an edge", Query(s.edge, Standing({0, 0}), s.circle, Moving({0, 0.305f}, {0.05f, 0.29f})),
          false},
+        {"circle resting far from the origin", Query(s.edge, Standing({400, -300}), s.circle,
+                                                     Moving({400, -299.695f}, {400.05f, -299.695f})),
+         true},
         {"circle crossing an edge within the step", Query(s.edge, Standing({0, 0}), s.circle, Moving({0, 2}, {0, -2})),
          false},
         {"circle sweeping down past the edge's end", Query(s.edge, Standing({0, 0}), s.circle, Moving({0.45f, 2}, {0.45f, -2})),
@@ -108,6 +113,36 @@ TEST(SweptSeparation, NeverTellsApartWhatBox2DFindsTouching) {
         ASSERT_NE(output.state, b2TOIOutput::e_touching) << "query " << i;
     }
     EXPECT_GT(apart, 1000);  // the property was put to the test
+}
+
+// Near the touching distance, where rounding decides: circles sliding along an edge, or closing in
+// on it, a few millimetres either side of that distance and far from the origin.
+TEST(SweptSeparation, KeepsClearOfBox2DsTouchingDistanceDespiteRounding) {
+    const TimeOfImpact library = LibraryTimeOfImpact();
+    if (!library) GTEST_SKIP() << "Box2D is linked statically";
+    const Shapes s;
+    const float touching = s.circle.m_radius + s.edge.m_radius - 2.75f * b2_linearSlop;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> far(-600.0f, 600.0f), along(-0.4f, 0.4f), height(-0.006f, 0.012f),
+        drift(-0.004f, 0.004f), turn(-1.0f, 1.0f);
+    int apart = 0, asked = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const b2Vec2 origin(far(random), far(random));
+        const float angle = turn(random);
+        const b2Rot rotation(angle);
+        const b2Vec2 normal = b2Mul(rotation, b2Vec2(0, 1)), tangent = b2Mul(rotation, b2Vec2(1, 0));
+        const b2Vec2 from = origin + along(random) * tangent + (touching + height(random)) * normal;
+        const b2Vec2 to = from + 0.3f * along(random) * tangent + drift(random) * normal;
+        b2TOIInput input = Query(s.edge, Standing(origin, angle), s.circle, Moving(from, to));
+        ++asked;
+        if (!SweptSeparation::ApartThroughout(input)) continue;
+        ++apart;
+        b2TOIOutput output;
+        library(&output, &input);
+        ASSERT_NE(output.state, b2TOIOutput::e_touching) << "query " << i;
+    }
+    EXPECT_GT(apart, asked / 4);
+    EXPECT_LT(apart, asked);
 }
 
 }  // namespace
