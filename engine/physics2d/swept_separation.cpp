@@ -166,8 +166,10 @@ bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
         const float r =
             touching + RoundingAllowance(std::max({Magnitude(end0), Magnitude(end1), Magnitude(from), Magnitude(to)})) +
             stray;
-        if (std::min(end0.x, end1.x) - std::max(from.x, to.x) > r || std::min(from.x, to.x) - std::max(end0.x, end1.x) > r ||
-            std::min(end0.y, end1.y) - std::max(from.y, to.y) > r || std::min(from.y, to.y) - std::max(end0.y, end1.y) > r)
+        if (std::min(end0.x, end1.x) - std::max(from.x, to.x) > r ||
+            std::min(from.x, to.x) - std::max(end0.x, end1.x) > r ||
+            std::min(end0.y, end1.y) - std::max(from.y, to.y) > r ||
+            std::min(from.y, to.y) - std::max(end0.y, end1.y) > r)
             return true;
         return SegmentsFartherThan(end0, end1, from, to, r);
     }
