@@ -900,11 +900,13 @@ float b2Timer::GetMilliseconds() const { return 0.0f; }
 
 #ifdef SKIJUMP_BOX2D_SHARED
 // Box2D's step asks the time of impact of each contact of a moving body, which for a jumper is one
-// for every short edge inside its fat box, and most of them lie far from its shapes: those are
-// answered here without the library's iterations, the rest by the library's own function. Box2D
-// acts on the answer only when it is a touch, and a pair kept apart throughout by more than the
-// touching distance cannot give one; any other answer leaves the contact alone, and this one names
-// the whole interval as the library would. Box2D calls this function through its PLT as it calls
+// for every short edge inside its fat box, and nearly all of them, even those under a jumper resting
+// on the ground, stay farther from it than Box2D's touching distance: those are answered here
+// without the library's iterations, the rest by the library's own function. Box2D acts on the
+// answer only when it is a touch, and a pair kept apart throughout by more than the touching
+// distance cannot give one; any other answer leaves the contact alone, and this one names the whole
+// interval as the library would. (The library's own statistics of these queries, which the game
+// never reads, count only those passed on.) Box2D calls this function through its PLT as it calls
 // the timer above, and the library's own is found behind the program's; a static Box2D would have
 // no such second definition, so this replacement comes only with the shared library.
 void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input) {
