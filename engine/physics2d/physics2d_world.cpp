@@ -7,12 +7,18 @@
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics2d/static_pair_search.h"
+#include "engine/physics2d/swept_separation.h"
 
+#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+
+#ifdef SKIJUMP_BOX2D_SHARED
+#include <dlfcn.h>
+#endif
 
 namespace {
 
@@ -1031,3 +1037,27 @@ void Physics2DWorld::DeliverPair(Phase phase, bool trigger, Collider2D& a, Colli
 b2Timer::b2Timer() = default;
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0.0f; }
+
+#ifdef SKIJUMP_BOX2D_SHARED
+// Box2D's step asks the time of impact of each contact of a moving body, which for a jumper is one
+// for every short edge inside its fat box, and nearly all of them, even those under a jumper resting
+// on the ground, stay farther from it than Box2D's touching distance: those are answered here
+// without the library's iterations, the rest by the library's own function. Box2D acts on the
+// answer only when it is a touch, and a pair kept apart throughout by more than the touching
+// distance cannot give one; any other answer leaves the contact alone, and this one names the whole
+// interval as the library would. (The library's own statistics of these queries, which the game
+// never reads, count only those passed on.) Box2D calls this function through its PLT as it calls
+// the timer above, and the library's own is found behind the program's; a static Box2D would have
+// no such second definition, so this replacement comes only with the shared library.
+void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input) {
+    if (SweptSeparation::ApartThroughout(*input)) {
+        output->state = b2TOIOutput::e_separated;
+        output->t = input->tMax;
+        return;
+    }
+    using TimeOfImpact = void (*)(b2TOIOutput*, const b2TOIInput*);
+    static const auto library =
+        reinterpret_cast<TimeOfImpact>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
+    library(output, input);
+}
+#endif
