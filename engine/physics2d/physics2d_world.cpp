@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #ifdef SKIJUMP_BOX2D_SHARED
 #include <dlfcn.h>
@@ -1056,8 +1058,16 @@ void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input) {
         return;
     }
     using TimeOfImpact = void (*)(b2TOIOutput*, const b2TOIInput*);
-    static const auto library =
-        reinterpret_cast<TimeOfImpact>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
+    static const auto library = [] {
+        auto found =
+            reinterpret_cast<TimeOfImpact>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
+        if (!found) {
+            // Without the library's answer a touch would go unseen and bodies pass through each other.
+            std::fprintf(stderr, "Box2D's own time of impact is not found: %s\n", dlerror());
+            std::abort();
+        }
+        return found;
+    }();
     library(output, input);
 }
 #endif
