@@ -6,12 +6,13 @@
 #pragma once
 
 #include "foundation/games/game_data.h"
-#include "hill/geometry/linear_function_calculator.h"
 #include "jumper/simulation/simulation_data.h"
 #include "jumper/states/state.h"
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -21,15 +22,19 @@ public:
     // A uniform draw in [min, max]; the game's process-wide source unless a test gives its own.
     using UniformDraw = std::function<float(float min, float max)>;
 
-    WindGenerator();
-
     void SetWindProperties(float angle, float strength, LockWindState lock);
     void SetMyWindIndex(WindIndex index) { WI = index; }
     void SetWindInfluence(float influence) { WindInfluence = influence; }
     void SetUniformDraw(UniformDraw draw) { uniformDraw = std::move(draw); }
 
-    // Once a frame: the drift of the angle or the strength, then the wind vector.
-    void Update();
+    // Once a frame: the drift of the angle or the strength, then the wind vector. Every hill runs
+    // this for all of its winds each frame, and most of them are fixed presets, so it stays inline.
+    void Update() {
+        if (stopWind) return;
+        if (windLock != LockWindState::STATIC) MoveWind();
+        WindAngle = std::clamp(WindAngle, 0.0f, 360.0f);
+        CurrentWind = Direction() * WindStrength;
+    }
     // A new wind for the next attempt, at least 90 degrees away from the last one when the draws allow.
     void RandomizeWind();
 
@@ -65,14 +70,16 @@ private:
     // The unit vector of `WindAngle`. Most winds keep their angle for the whole jump, and every
     // hill moves all of its winds each frame, so the vector is worked out again only once the
     // angle changes (compared bit for bit, so that -0 and +0 keep their own vectors).
-    glm::vec2 Direction();
+    glm::vec2 Direction() {
+        if (!directionKnown || std::bit_cast<uint32_t>(WindAngle) != directionAngleBits) TurnDirection();
+        return direction;
+    }
+    void TurnDirection();
 
     LockWindState windLock = LockWindState::NONE;
     float WindInfluence = 1;
     WindIndex WI = WindIndex::MAIN;
     float max_distance_for_corridor = 2;
-    LinearFunctionCalculator WC;
-    LinearFunctionCalculator FAOC;
     UniformDraw uniformDraw;
     bool directionKnown = false;
     uint32_t directionAngleBits = 0;
