@@ -136,12 +136,25 @@ float WindGenerator::GetWindModifierX(State state) const {
     }
 }
 
-float WindGenerator::GetWindCoeff() const { return WindCoeffByAngle().CalculateParameter(WindAngle); }
+void WindGenerator::ReadTablesAtAngle() const {
+    const auto bits = std::bit_cast<uint32_t>(WindAngle);
+    if (tablesKnown && bits == tablesAngleBits) return;
+    coeffAtAngle = WindCoeffByAngle().CalculateParameter(WindAngle);
+    flightAngleOffsetAtAngle = FlightAngleOffsetByAngle().CalculateParameter(WindAngle);
+    tablesAngleBits = bits;
+    tablesKnown = true;
+}
+
+float WindGenerator::GetWindCoeff() const {
+    ReadTablesAtAngle();
+    return coeffAtAngle;
+}
 
 float WindGenerator::GetWindVectorSpecialMagnitudeNormalized() const {
     return std::clamp(GetWindCoeff() * (0.5f + 0.5f * GetWindStrengthNormalized()), 0.0f, 1.0f);
 }
 
 float WindGenerator::GetFlightAngleOffset() const {
-    return FlightAngleOffsetByAngle().CalculateParameter(WindAngle) * GetWindStrengthNormalized();
+    ReadTablesAtAngle();
+    return flightAngleOffsetAtAngle * GetWindStrengthNormalized();
 }

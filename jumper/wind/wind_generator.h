@@ -75,6 +75,10 @@ private:
         return direction;
     }
     void TurnDirection();
+    // The two direction tables read at `WindAngle`, looked up again only once the angle changes:
+    // the aerodynamics read both every physics step.
+    void ReadTablesAtAngle() const;
+
 
     LockWindState windLock = LockWindState::NONE;
     float WindInfluence = 1;
@@ -84,4 +88,8 @@ private:
     bool directionKnown = false;
     uint32_t directionAngleBits = 0;
     glm::vec2 direction{0.0f};
+    mutable bool tablesKnown = false;
+    mutable uint32_t tablesAngleBits = 0;
+    mutable float coeffAtAngle = 0;
+    mutable float flightAngleOffsetAtAngle = 0;
 };
