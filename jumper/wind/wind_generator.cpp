@@ -55,6 +55,7 @@ void WindGenerator::SetWindProperties(float angle, float strength, LockWindState
     WindAngleInitial = angle;
     windLock = lock;
     CurrentWind = Direction() * strength;
+    settled = false;
 }
 
 void WindGenerator::TurnDirection() {
@@ -89,6 +90,7 @@ void WindGenerator::RandomizeWind() {
     for (int redraw = 0; redraw < 9 && apart(angle) < 90.0f; ++redraw) angle = Draw(0.0f, 360.0f);
     WindAngle = angle;
     WindAngleInitial = angle;
+    settled = false;
 }
 
 float WindGenerator::CalculateAirCorridorModifier(float d) {

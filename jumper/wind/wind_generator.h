@@ -26,14 +26,25 @@ public:
     void SetMyWindIndex(WindIndex index) { WI = index; }
     void SetWindInfluence(float influence) { WindInfluence = influence; }
     void SetUniformDraw(UniformDraw draw) { uniformDraw = std::move(draw); }
+    // The angle or the strength moved by hand; the next update clamps the angle and turns the vector.
+    void SetWindAngle(float angle) {
+        WindAngle = angle;
+        settled = false;
+    }
+    void SetWindStrength(float strength) {
+        WindStrength = strength;
+        settled = false;
+    }
 
     // Once a frame: the drift of the angle or the strength, then the wind vector. Every hill runs
-    // this for all of its winds each frame, and most of them are fixed presets, so it stays inline.
+    // this for all of its winds each frame, and most of them are fixed presets: once a fixed wind
+    // has been updated, updating it again gives the same until one of its setters runs.
     void Update() {
-        if (stopWind) return;
+        if (stopWind || settled) return;
         if (windLock != LockWindState::STATIC) MoveWind();
         WindAngle = std::clamp(WindAngle, 0.0f, 360.0f);
         CurrentWind = Direction() * WindStrength;
+        settled = windLock == LockWindState::STATIC;
     }
     // A new wind for the next attempt, at least 90 degrees away from the last one when the draws allow.
     void RandomizeWind();
@@ -57,11 +68,6 @@ public:
     WindIndex GetMyWindIndex() const { return WI; }
     LockWindState GetLock() const { return windLock; }
 
-    glm::vec2 CurrentWind{0.0f};
-    float WindAngle = 0;
-    float WindAngleInitial = 0;
-    float WindStrength = 0;
-    float WindStrengthInitial = 0;
     bool stopWind = false;
 
 private:
@@ -80,6 +86,13 @@ private:
     void ReadTablesAtAngle() const;
 
 
+    glm::vec2 CurrentWind{0.0f};
+    float WindAngle = 0;
+    float WindAngleInitial = 0;
+    float WindStrength = 0;
+    float WindStrengthInitial = 0;
+    // A fixed wind whose last update nothing has changed since.
+    bool settled = false;
     LockWindState windLock = LockWindState::NONE;
     float WindInfluence = 1;
     WindIndex WI = WindIndex::MAIN;

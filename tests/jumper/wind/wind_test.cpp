@@ -155,9 +155,9 @@ TEST(Wind, TableReadingsFollowEveryChangeOfTheAngle) {
     };
     g.SetWindProperties(30, 1.5f, LockWindState::STATIC);
     expectReadingsOfAngle("first reading");
-    g.WindAngle = 210;
+    g.SetWindAngle(210);
     expectReadingsOfAngle("angle set from outside");
-    g.WindStrength = 2.0f;
+    g.SetWindStrength(2.0f);
     expectReadingsOfAngle("strength set from outside");
     g.SetWindProperties(100, 1, LockWindState::NONE);
     expectReadingsOfAngle("new properties");
@@ -167,9 +167,9 @@ TEST(Wind, TableReadingsFollowEveryChangeOfTheAngle) {
     draws.values = {1.0f, 300};
     g.RandomizeWind();
     expectReadingsOfAngle("a new random wind");
-    g.WindAngle = 0.0f;
+    g.SetWindAngle(0.0f);
     expectReadingsOfAngle("zero");
-    g.WindAngle = -0.0f;
+    g.SetWindAngle(-0.0f);
     expectReadingsOfAngle("minus zero after zero");
 }
 
@@ -186,10 +186,10 @@ TEST(Wind, VectorFollowsEveryChangeOfTheAngle) {
     };
     g.Update();
     expectVectorOfAngle("unchanged");
-    g.WindAngle = 210;
+    g.SetWindAngle(210);
     g.Update();
     expectVectorOfAngle("angle set from outside");
-    g.WindStrength = 0.5f;
+    g.SetWindStrength(0.5f);
     g.Update();
     expectVectorOfAngle("strength set from outside");
     draws.values = {1.0f, 300};
@@ -197,7 +197,7 @@ TEST(Wind, VectorFollowsEveryChangeOfTheAngle) {
     g.Update();
     expectVectorOfAngle("a new random wind");
     g.SetWindProperties(0.0f, 1, LockWindState::STATIC);
-    g.WindAngle = -0.0f;
+    g.SetWindAngle(-0.0f);
     g.Update();
     expectVectorOfAngle("minus zero after zero");
     g.SetWindProperties(400, 1, LockWindState::STATIC);
