@@ -85,7 +85,6 @@ private:
     // the aerodynamics read both every physics step.
     void ReadTablesAtAngle() const;
 
-
     glm::vec2 CurrentWind{0.0f};
     float WindAngle = 0;
     float WindAngleInitial = 0;
