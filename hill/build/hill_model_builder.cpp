@@ -33,7 +33,7 @@ BuiltHillModel HillModelBuilder::Build(const HillData& hill, const ComplexSpecia
     model.inRun = InRunGeometry::Build(hill, options.is_hill_to_play, options.colliderPointsQuantity);
     if (model.inRun.InRun.empty()) return model;
     model.slope = SlopeGeometry::Build(hill, special, model.inRun, options.is_hill_to_play,
-                                       options.colliderPointsQuantity, options.measurementLine);
+                                       options.colliderPointsQuantity, options.measurementLine, options.withSurfaces);
     if (model.slope.Slope.empty()) return model;
     PlaceMarkers(model, hill);
 

@@ -28,6 +28,8 @@ struct HillBuildOptions {
     bool with3DModel = true;
     // The 2D render's flat meshes; a headless jump needs only the lines.
     bool withFlatMeshes = true;
+    // The slope's surface bounds and sections under the terrain, the fences and the 3D slope.
+    bool withSurfaces = true;
     glm::vec4 seasonColor{1};
     std::optional<std::vector<glm::vec3>> measurementLine;
 };

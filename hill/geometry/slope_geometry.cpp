@@ -43,7 +43,7 @@ float LengthAlong(const std::vector<glm::vec3>& line, glm::vec3 point) {
 
 SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialProperties& special,
                                    const InRunGeometry& inRun, bool is_hill_to_play, int colliderPointsQuantity,
-                                   const std::optional<std::vector<glm::vec3>>& measurementLine) {
+                                   const std::optional<std::vector<glm::vec3>>& measurementLine, bool withSurfaces) {
     SlopeGeometry g;
     const HillConstruction& c = hill.construction;
     const glm::vec3 offset = c.GetBezierOffset(true, false);
@@ -97,6 +97,17 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
     g.SlopeLongWithZModOffset =
         CreateSlopeLongWithOffsets(g.SlopeLong, hill.slope.linePosZStart, hill.slope.linePosZEnd);
 
+    if (withSurfaces) BuildSurfaces(g, hill, inRun);
+
+    const float inRunStart = inRun.BezierLine.empty() ? g.slopeMinMax[0].x : inRun.BezierLine.front().x - 1.25f;
+    const float x0 = std::min(inRunStart, g.slopeMinMax[0].x);
+    const float y0 = g.slopeMinMax[0].y;
+    g.SlopeBorder = {{x0, y0}, {x0, y0 + 9999}, {g.slopeMinMax[1].x, g.slopeMinMax[1].y + 9999}, g.slopeMinMax[1]};
+    return g;
+}
+
+void SlopeGeometry::BuildSurfaces(SlopeGeometry& g, const HillData& hill, const InRunGeometry& inRun) {
+    const HillConstruction& c = hill.construction;
     const float wider = TerrainGridStep * 1.4142135f;
     const std::vector<Special_TL> lifts = hill.special.GetAllOf("TL");
     const glm::vec3 prog = inRun.IRD.takeoffPoint;
@@ -139,12 +150,6 @@ SlopeGeometry SlopeGeometry::Build(const HillData& hill, const ComplexSpecialPro
         g.Surface_Bound_Left_Extended[i] = g.Surface_3D_Extended[i].front();
         g.Surface_Bound_Right_Extended[i] = g.Surface_3D_Extended[i].back();
     }
-
-    const float inRunStart = inRun.BezierLine.empty() ? g.slopeMinMax[0].x : inRun.BezierLine.front().x - 1.25f;
-    const float x0 = std::min(inRunStart, g.slopeMinMax[0].x);
-    const float y0 = g.slopeMinMax[0].y;
-    g.SlopeBorder = {{x0, y0}, {x0, y0 + 9999}, {g.slopeMinMax[1].x, g.slopeMinMax[1].y + 9999}, g.slopeMinMax[1]};
-    return g;
 }
 
 float SlopeGeometry::GetZOnPoint(glm::vec3 point, const std::vector<glm::vec3>& line) {

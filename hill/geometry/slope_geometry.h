@@ -25,10 +25,12 @@ public:
     static constexpr float MaxSectionWidth = 10000;
 
     // `measurementLine` is the distance measurement's line from the take-off; without one it is
-    // made from the slope outline as the distance measurement makes it.
+    // made from the slope outline as the distance measurement makes it. Without `withSurfaces` the
+    // surface bounds and sections that the terrain and the 3D slope stand on stay empty.
     static SlopeGeometry Build(const HillData& hill, const ComplexSpecialProperties& special,
                                const InRunGeometry& inRun, bool is_hill_to_play, int colliderPointsQuantity,
-                               const std::optional<std::vector<glm::vec3>>& measurementLine = std::nullopt);
+                               const std::optional<std::vector<glm::vec3>>& measurementLine = std::nullopt,
+                               bool withSurfaces = true);
 
     // z of `line` at point.x, linear between points; the first z before the line and the last z
     // beyond it.
@@ -79,4 +81,9 @@ public:
     Vector2S secondPoint;
     int lineParts = 0;
     SlopeData SD;
+
+private:
+    // The bounds left and right of the long slope, their wider and lifted kinds, and the sections
+    // across from bound to bound.
+    static void BuildSurfaces(SlopeGeometry& g, const HillData& hill, const InRunGeometry& inRun);
 };

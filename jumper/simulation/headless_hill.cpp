@@ -17,6 +17,7 @@ std::optional<HeadlessHill> HeadlessHill::Build(const HillComplexData& venue, in
     HillBuildOptions options;
     options.with3DModel = false;
     options.withFlatMeshes = false;
+    options.withSurfaces = false;
     BuiltHillModel model = HillModelBuilder::Build(data, venue.special, options);
     if (model.inRun.BezierLine.size() < 2 || model.slope.BezierExtendedLine.size() < 2) return std::nullopt;
 

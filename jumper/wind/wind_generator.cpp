@@ -1,6 +1,7 @@
 #include "jumper/wind/wind_generator.h"
 
 #include "foundation/helpers/common_functions.h"
+#include "hill/geometry/linear_function_calculator.h"
 #include "jumper/wind/wind_functions.h"
 
 #include <algorithm>
@@ -30,9 +31,18 @@ LinearFunctionCalculator ByAngle(const std::array<float, 16>& byIndex) {
     return LinearFunctionCalculator(x, y);
 }
 
-}  // namespace
+// Shared by every wind source: a hill has 26 of them and a test jump builds its hill anew.
+const LinearFunctionCalculator& WindCoeffByAngle() {
+    static const LinearFunctionCalculator table = ByAngle(wind_coeff);
+    return table;
+}
 
-WindGenerator::WindGenerator() : WC(ByAngle(wind_coeff)), FAOC(ByAngle(faoc_offsets)) {}
+const LinearFunctionCalculator& FlightAngleOffsetByAngle() {
+    static const LinearFunctionCalculator table = ByAngle(faoc_offsets);
+    return table;
+}
+
+}  // namespace
 
 float WindGenerator::Draw(float min, float max) const {
     return uniformDraw ? uniformDraw(min, max) : CommonFunctions::RandomRange(min, max);
@@ -45,20 +55,16 @@ void WindGenerator::SetWindProperties(float angle, float strength, LockWindState
     WindAngleInitial = angle;
     windLock = lock;
     CurrentWind = Direction() * strength;
+    settled = false;
 }
 
-glm::vec2 WindGenerator::Direction() {
-    const auto bits = std::bit_cast<uint32_t>(WindAngle);
-    if (!directionKnown || bits != directionAngleBits) {
-        direction = WindFunctions::DegreeToVector2(WindAngle);
-        directionAngleBits = bits;
-        directionKnown = true;
-    }
-    return direction;
+void WindGenerator::TurnDirection() {
+    direction = WindFunctions::DegreeToVector2(WindAngle);
+    directionAngleBits = std::bit_cast<uint32_t>(WindAngle);
+    directionKnown = true;
 }
 
 void WindGenerator::MoveWind() {
-    if (windLock == LockWindState::STATIC) return;
     float angleBand = windLock == LockWindState::LOCK ? 2.0f : 10.0f;
     float strengthBand = windLock == LockWindState::LOCK ? 0.05f : 0.25f;
     float r = Draw(0.0f, 1.0f);
@@ -70,13 +76,6 @@ void WindGenerator::MoveWind() {
                                   WindStrengthInitial + strengthBand);
     }
     WindStrength = std::clamp(WindStrength, 0.1f, MaximumWindStrength);
-}
-
-void WindGenerator::Update() {
-    if (stopWind) return;
-    MoveWind();
-    WindAngle = std::clamp(WindAngle, 0.0f, 360.0f);
-    CurrentWind = Direction() * WindStrength;
 }
 
 void WindGenerator::RandomizeWind() {
@@ -91,6 +90,7 @@ void WindGenerator::RandomizeWind() {
     for (int redraw = 0; redraw < 9 && apart(angle) < 90.0f; ++redraw) angle = Draw(0.0f, 360.0f);
     WindAngle = angle;
     WindAngleInitial = angle;
+    settled = false;
 }
 
 float WindGenerator::CalculateAirCorridorModifier(float d) {
@@ -138,12 +138,25 @@ float WindGenerator::GetWindModifierX(State state) const {
     }
 }
 
-float WindGenerator::GetWindCoeff() const { return WC.CalculateParameter(WindAngle); }
+void WindGenerator::ReadTablesAtAngle() const {
+    const auto bits = std::bit_cast<uint32_t>(WindAngle);
+    if (tablesKnown && bits == tablesAngleBits) return;
+    coeffAtAngle = WindCoeffByAngle().CalculateParameter(WindAngle);
+    flightAngleOffsetAtAngle = FlightAngleOffsetByAngle().CalculateParameter(WindAngle);
+    tablesAngleBits = bits;
+    tablesKnown = true;
+}
+
+float WindGenerator::GetWindCoeff() const {
+    ReadTablesAtAngle();
+    return coeffAtAngle;
+}
 
 float WindGenerator::GetWindVectorSpecialMagnitudeNormalized() const {
     return std::clamp(GetWindCoeff() * (0.5f + 0.5f * GetWindStrengthNormalized()), 0.0f, 1.0f);
 }
 
 float WindGenerator::GetFlightAngleOffset() const {
-    return FAOC.CalculateParameter(WindAngle) * GetWindStrengthNormalized();
+    ReadTablesAtAngle();
+    return flightAngleOffsetAtAngle * GetWindStrengthNormalized();
 }

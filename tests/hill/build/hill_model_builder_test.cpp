@@ -98,6 +98,28 @@ TEST(HillModelBuilder, TwoDimensionalModeBuildsOnlyTheFlatMeshes) {
     ExpectSoundMesh(model.slopeFlat, false);
 }
 
+// A headless jump leaves the surfaces out; the lines it flies on and the markers stay the same.
+TEST(HillModelBuilder, WithoutSurfacesKeepsTheLinesAndMarkers) {
+    const HillData hill = LargeHillFixture(true);
+    const BuiltHillModel full = HillModelBuilder::Build(hill, {}, {});
+    HillBuildOptions options;
+    options.withSurfaces = false;
+    const BuiltHillModel lean = HillModelBuilder::Build(hill, {}, options);
+    ASSERT_FALSE(full.slope.Surface_3D.empty());
+    EXPECT_TRUE(lean.slope.Surface_3D.empty());
+    EXPECT_TRUE(lean.slope.Surface_Bound_Left.empty());
+    EXPECT_TRUE(lean.slope.Surface_Bound_Right_Extended.empty());
+    EXPECT_EQ(lean.inRun.BezierLine, full.inRun.BezierLine);
+    EXPECT_EQ(lean.slope.BezierExtendedLine, full.slope.BezierExtendedLine);
+    EXPECT_EQ(lean.slope.SD.line, full.slope.SD.line);
+    EXPECT_EQ(lean.slope.Slope, full.slope.Slope);
+    EXPECT_EQ(lean.slope.SlopeLong, full.slope.SlopeLong);
+    EXPECT_EQ(lean.slope.SlopeBorder, full.slope.SlopeBorder);
+    EXPECT_EQ(lean.markers.Prog, full.markers.Prog);
+    EXPECT_EQ(lean.markers.Meta, full.markers.Meta);
+    EXPECT_EQ(lean.initialJumperPosition, full.initialJumperPosition);
+}
+
 TEST(HillModelBuilder, EveryQualityAndShapeGivesFiniteColliders) {
     HillData hill = LargeHillFixture(true);
     for (int quality : {15, 20, 30, 50, 75, 100}) {

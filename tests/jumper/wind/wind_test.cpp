@@ -139,6 +139,40 @@ TEST(Wind, DriftClampsStrengthAndAngle) {
     EXPECT_FLOAT_EQ(preset.GetWindStrength(), 0);
 }
 
+// One generator read again and again must give what a new one at the same angle gives, bit for
+// bit, whatever moved the angle in between (-0 and +0 included).
+TEST(Wind, TableReadingsFollowEveryChangeOfTheAngle) {
+    Draws draws;
+    WindGenerator g;
+    g.SetUniformDraw(draws.Source());
+    auto expectReadingsOfAngle = [&g](const char* step) {
+        WindGenerator fresh;
+        fresh.SetWindProperties(g.GetWindAngle(), g.GetWindStrength(), LockWindState::STATIC);
+        EXPECT_EQ(std::bit_cast<uint32_t>(g.GetWindCoeff()), std::bit_cast<uint32_t>(fresh.GetWindCoeff())) << step;
+        EXPECT_EQ(std::bit_cast<uint32_t>(g.GetFlightAngleOffset()),
+                  std::bit_cast<uint32_t>(fresh.GetFlightAngleOffset()))
+            << step;
+    };
+    g.SetWindProperties(30, 1.5f, LockWindState::STATIC);
+    expectReadingsOfAngle("first reading");
+    g.SetWindAngle(210);
+    expectReadingsOfAngle("angle set from outside");
+    g.SetWindStrength(2.0f);
+    expectReadingsOfAngle("strength set from outside");
+    g.SetWindProperties(100, 1, LockWindState::NONE);
+    expectReadingsOfAngle("new properties");
+    draws.values = {0.05f, 0.1f};
+    g.Update();
+    expectReadingsOfAngle("drifted");
+    draws.values = {1.0f, 300};
+    g.RandomizeWind();
+    expectReadingsOfAngle("a new random wind");
+    g.SetWindAngle(0.0f);
+    expectReadingsOfAngle("zero");
+    g.SetWindAngle(-0.0f);
+    expectReadingsOfAngle("minus zero after zero");
+}
+
 // The vector is kept from frame to frame; whatever moves the angle, it must be the one the
 // angle gives, bit for bit (-0 and +0 have vectors of their own).
 TEST(Wind, VectorFollowsEveryChangeOfTheAngle) {
@@ -152,10 +186,10 @@ TEST(Wind, VectorFollowsEveryChangeOfTheAngle) {
     };
     g.Update();
     expectVectorOfAngle("unchanged");
-    g.WindAngle = 210;
+    g.SetWindAngle(210);
     g.Update();
     expectVectorOfAngle("angle set from outside");
-    g.WindStrength = 0.5f;
+    g.SetWindStrength(0.5f);
     g.Update();
     expectVectorOfAngle("strength set from outside");
     draws.values = {1.0f, 300};
@@ -163,7 +197,7 @@ TEST(Wind, VectorFollowsEveryChangeOfTheAngle) {
     g.Update();
     expectVectorOfAngle("a new random wind");
     g.SetWindProperties(0.0f, 1, LockWindState::STATIC);
-    g.WindAngle = -0.0f;
+    g.SetWindAngle(-0.0f);
     g.Update();
     expectVectorOfAngle("minus zero after zero");
     g.SetWindProperties(400, 1, LockWindState::STATIC);
