@@ -63,22 +63,22 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 namespace {
 
-// As deep as records nest: a dozen levels at most, from their structure, never from data.
-constexpr size_t MaxIndent = 512;
-constexpr std::array<char, MaxIndent> Spaces = [] {
-    std::array<char, MaxIndent> spaces{};
-    spaces.fill(' ');
-    return spaces;
-}();
+// The buffer is reserved whole but sized (and so zeroed) a step at a time: zeroing it all at once
+// went past the cache, and each line's store then fetched its bytes again.
+constexpr size_t ZeroedStep = 32u << 10;
 
 }  // namespace
 
-TextOut::TextOut(size_t expectedSize)
-    : buffer(expectedSize, '\0'), cursor(buffer.data()), end(cursor + buffer.size()) {}
+TextOut::TextOut(size_t expectedSize) : cursor(nullptr), end(nullptr) {
+    buffer.reserve(expectedSize);
+    cursor = buffer.data();
+    end = cursor;
+}
 
 void TextOut::Grow(size_t size) {
     const size_t used = static_cast<size_t>(cursor - buffer.data());
-    buffer.resize(std::max(2 * buffer.size(), used + size));
+    // Past the reserve, the string's own growth doubles its capacity.
+    buffer.resize(std::max(buffer.size() + ZeroedStep, used + size));
     cursor = buffer.data() + used;
     end = buffer.data() + buffer.size();
 }
@@ -102,9 +102,6 @@ std::string TextOut::Take() && {
     return std::move(buffer);
 }
 
-std::string_view IndentText(int depth) {
-    return std::string_view(Spaces.data(), std::min(MaxIndent, static_cast<size_t>(std::max(depth, 0)) * 2));
-}
 
 void Indent(TextOut& out, int depth) { out += IndentText(depth); }
 

@@ -9,6 +9,7 @@
 #include "engine/serial/xml.h"
 #include "hill/file/xml_enum.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -90,8 +91,23 @@ private:
 
 // Text output with the file's layout: one element per line, two spaces per level.
 void Indent(TextOut& out, int depth);
-// The indentation of `depth` levels (as deep as any file goes).
-std::string_view IndentText(int depth);
+namespace detail {
+
+// As deep as records nest: a dozen levels at most, from their structure, never from data.
+inline constexpr size_t MaxIndent = 512;
+inline constexpr std::array<char, MaxIndent> Spaces = [] {
+    std::array<char, MaxIndent> spaces{};
+    spaces.fill(' ');
+    return spaces;
+}();
+
+}  // namespace detail
+
+// The indentation of `depth` levels (as deep as any file goes); inline, since every line takes one.
+inline std::string_view IndentText(int depth) {
+    const size_t levels = static_cast<size_t>(depth < 0 ? 0 : depth);
+    return std::string_view(detail::Spaces.data(), levels * 2 < detail::MaxIndent ? levels * 2 : detail::MaxIndent);
+}
 
 namespace detail {
 
@@ -130,19 +146,27 @@ inline void CopyPiece(char* to, const char* from, size_t size) {
     copyLast(uint64_t{});
 }
 
+// A literal's size is its array's, less the terminator: known where the piece is copied even when
+// the append is not inlined, where measuring it (strlen) cost as much as copying it.
+template <size_t N>
+constexpr std::string_view PieceText(const char (&literal)[N]) {
+    return std::string_view(literal, N - 1);
+}
+constexpr std::string_view PieceText(std::string_view text) { return text; }
+
 }  // namespace detail
 
 // Appends the pieces with one growth of `out`. Inline and one copy per piece, so that a literal
 // piece's size is known where it is copied and its copy takes no branch.
 template <typename... Pieces>
 void AppendPieces(TextOut& out, const Pieces&... pieces) {
-    const size_t total = (std::string_view(pieces).size() + ...);
+    const size_t total = (detail::PieceText(pieces).size() + ...);
     char* to = out.Room(total);
     const auto copy = [&to](std::string_view piece) {
         detail::CopyPiece(to, piece.data(), piece.size());
         to += piece.size();
     };
-    (copy(std::string_view(pieces)), ...);
+    (copy(detail::PieceText(pieces)), ...);
     out.Commit(to);
 }
 void AppendEscaped(TextOut& out, std::string_view text);
