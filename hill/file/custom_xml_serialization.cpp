@@ -249,7 +249,7 @@ FloatChars::FloatChars(float value) {
     }
 }
 
-void AppendFloat(TextOut& out, float value) { out += FloatChars(value).View(); }
+void AppendFloat(TextOut& out, float value) { out += out.FloatText(value).View(); }
 
 void AppendInt(TextOut& out, int64_t value) {
     char buffer[24];
@@ -293,7 +293,7 @@ void WriteMirrored(TextOut& out, std::string_view name, std::string_view mirror,
                    const std::string_view* names, int count, int depth) {
     constexpr int MaxComponents = 4;
     std::array<FloatChars, MaxComponents> texts{FloatChars(0), FloatChars(0), FloatChars(0), FloatChars(0)};
-    for (int i = 0; i < count; ++i) texts[i] = FloatChars(values[i]);
+    for (int i = 0; i < count; ++i) texts[i] = out.FloatText(values[i]);
     OpenTag(out, name, depth);
     Components(out, texts.data(), names, count, depth + 1);
     OpenTag(out, mirror, depth + 1);

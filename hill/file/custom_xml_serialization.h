@@ -10,6 +10,7 @@
 #include "hill/file/xml_enum.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -61,6 +62,14 @@ struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+// A float's text as the file writes it, made in place so that a line is appended in one step.
+struct FloatChars {
+    explicit FloatChars(float value);
+    std::string_view View() const { return {chars, size}; }
+    char chars[64];
+    size_t size = 0;
+};
+
 // The text of a file being written. Lines go straight into the buffer behind a cursor and the
 // buffer grows only when a line does not fit, so that a line costs no library call: growing a
 // string line by line (fill, then overwrite) was most of the writer's time.
@@ -79,9 +88,29 @@ public:
     TextOut& operator+=(std::string_view text);
     TextOut& operator+=(char c);
     std::string Take() &&;
+    // The text of `value`. A file's floats repeat (zeros, ones, the channels of its colours), and
+    // making a float's text was the writer's largest cost, so recent texts are kept by value.
+    // Valid until the next call.
+    const FloatChars& FloatText(float value) {
+        const auto bits = std::bit_cast<uint32_t>(value);
+        RecentFloat& recent = recentFloats[(bits * 0x9E3779B1u) >> (32 - RecentFloatsBits)];
+        if (recent.bits != bits) {
+            recent.bits = bits;
+            recent.text = FloatChars(value);
+        }
+        return recent.text;
+    }
 
 private:
     void Grow(size_t size);
+
+    static constexpr int RecentFloatsBits = 6;
+    // A float's bit pattern and its text; every entry starts as positive zero's.
+    struct RecentFloat {
+        uint32_t bits = 0;
+        FloatChars text{0.0f};
+    };
+    std::array<RecentFloat, size_t{1} << RecentFloatsBits> recentFloats;
 
     // Sized past the text; only the bytes before the cursor are written.
     std::string buffer;
@@ -114,7 +143,7 @@ namespace detail {
 // Pieces are a few bytes to a few dozen: copied in 8-byte words inline, since a library call per
 // piece (or a byte loop, which reloads the pieces after each char store) was the writer's largest
 // cost.
-inline void CopyPiece(char* to, const char* from, size_t size) {
+[[gnu::always_inline]] inline void CopyPiece(char* to, const char* from, size_t size) {
     const auto copy = [&](auto word) {
         std::memcpy(&word, from, sizeof word);
         std::memcpy(to, &word, sizeof word);
@@ -154,6 +183,13 @@ constexpr std::string_view PieceText(const char (&literal)[N]) {
 }
 constexpr std::string_view PieceText(std::string_view text) { return text; }
 
+// Where the piece after `piece` goes. Forced inline, as CopyPiece, since a call per piece hides a
+// literal's size from the copy.
+[[gnu::always_inline]] inline char* PutPiece(char* to, std::string_view piece) {
+    CopyPiece(to, piece.data(), piece.size());
+    return to + piece.size();
+}
+
 }  // namespace detail
 
 // Appends the pieces with one growth of `out`. Inline and one copy per piece, so that a literal
@@ -162,21 +198,10 @@ template <typename... Pieces>
 void AppendPieces(TextOut& out, const Pieces&... pieces) {
     const size_t total = (detail::PieceText(pieces).size() + ...);
     char* to = out.Room(total);
-    const auto copy = [&to](std::string_view piece) {
-        detail::CopyPiece(to, piece.data(), piece.size());
-        to += piece.size();
-    };
-    (copy(detail::PieceText(pieces)), ...);
+    ((to = detail::PutPiece(to, detail::PieceText(pieces))), ...);
     out.Commit(to);
 }
 void AppendEscaped(TextOut& out, std::string_view text);
-// A float's text as the file writes it, made in place so that a line is appended in one step.
-struct FloatChars {
-    explicit FloatChars(float value);
-    std::string_view View() const { return {chars, size}; }
-    char chars[64];
-    size_t size = 0;
-};
 void AppendFloat(TextOut& out, float value);
 void AppendInt(TextOut& out, int64_t value);
 void OpenTag(TextOut& out, std::string_view name, int depth);
@@ -193,8 +218,8 @@ void ValueLine(TextOut& out, std::string_view name, int depth, F&& writeValue) {
 
 // A float member's whole line.
 inline void AppendFloatLine(TextOut& out, std::string_view name, float value, int depth) {
-    const FloatChars text(value);
-    AppendPieces(out, IndentText(depth), "<", name, ">", text.View(), "</", name, ">\n");
+    const std::string_view text = out.FloatText(value).View();
+    AppendPieces(out, IndentText(depth), "<", name, ">", text, "</", name, ">\n");
 }
 
 void WriteVector2S(TextOut& out, std::string_view name, const Vector2S& v, int depth);

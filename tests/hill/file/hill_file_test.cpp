@@ -160,6 +160,26 @@ TEST(HillFile, FloatsAtEveryPowerOfTwoAreTheShortestFixedDigits) {
     }
 }
 
+TEST(HillFile, RepeatedFloatsInOneTextAreWrittenAsAlone) {
+    // A text keeps the texts of the floats it wrote last; values that come back, and values that
+    // take each other's place among the kept ones, must each be written as if written alone.
+    std::mt19937 random(5);
+    std::vector<float> pool = {0.0f, -0.0f, 1.0f, 0.5f, NAN, -INFINITY, 1e-05f, 0.11764706f};
+    std::uniform_int_distribution<uint32_t> bits;
+    while (pool.size() < 300) pool.push_back(std::bit_cast<float>(bits(random)));
+    std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+    xml_io::TextOut out;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        const float value = pool[pick(random)];
+        xml_io::AppendFloat(out, value);
+        out += ' ';
+        expected += xml_io::FloatChars(value).View();
+        expected += ' ';
+    }
+    EXPECT_EQ(std::move(out).Take(), expected);
+}
+
 TEST(HillFile, ShortDecimalsReadAsTheFullConversionReadsThem) {
     // Plain decimals take a shortcut; each must give the full conversion's float to the bit, and
     // texts the shortcut leaves (too many digits, a bare point, blanks) must read as before.
