@@ -251,12 +251,6 @@ FloatChars::FloatChars(float value) {
 
 void AppendFloat(TextOut& out, float value) { out += out.FloatText(value).View(); }
 
-void AppendInt(TextOut& out, int64_t value) {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out += std::string_view(buffer, static_cast<size_t>(result.ptr - buffer));
-}
-
 void OpenTag(TextOut& out, std::string_view name, int depth) {
     AppendPieces(out, IndentText(depth), "<", name, ">\n");
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -203,7 +204,6 @@ void AppendPieces(TextOut& out, const Pieces&... pieces) {
 }
 void AppendEscaped(TextOut& out, std::string_view text);
 void AppendFloat(TextOut& out, float value);
-void AppendInt(TextOut& out, int64_t value);
 void OpenTag(TextOut& out, std::string_view name, int depth);
 void CloseTag(TextOut& out, std::string_view name, int depth);
 void EmptyTag(TextOut& out, std::string_view name, int depth);
@@ -216,10 +216,21 @@ void ValueLine(TextOut& out, std::string_view name, int depth, F&& writeValue) {
     AppendPieces(out, "</", name, ">\n");
 }
 
+// An element whose text needs no escaping, on its own line in one append.
+inline void AppendTextLine(TextOut& out, std::string_view name, std::string_view text, int depth) {
+    AppendPieces(out, IndentText(depth), "<", name, ">", text, "</", name, ">\n");
+}
+
 // A float member's whole line.
 inline void AppendFloatLine(TextOut& out, std::string_view name, float value, int depth) {
-    const std::string_view text = out.FloatText(value).View();
-    AppendPieces(out, IndentText(depth), "<", name, ">", text, "</", name, ">\n");
+    AppendTextLine(out, name, out.FloatText(value).View(), depth);
+}
+
+// An int member's whole line.
+inline void AppendIntLine(TextOut& out, std::string_view name, int value, int depth) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    AppendTextLine(out, name, std::string_view(digits, static_cast<size_t>(end - digits)), depth);
 }
 
 void WriteVector2S(TextOut& out, std::string_view name, const Vector2S& v, int depth);
@@ -472,21 +483,22 @@ template <typename T>
 void WriteMember(TextOut& out, std::string_view name, const T& value, int depth) {
     if constexpr (std::is_same_v<T, float>) {
         AppendFloatLine(out, name, value, depth);
-    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || NamedEnum<T>) {
-        ValueLine(out, name, depth, [&] {
-            if constexpr (std::is_same_v<T, bool>)
-                out += value ? "true" : "false";
-            else if constexpr (std::is_same_v<T, int>)
-                AppendInt(out, value);
-            else
-                out += XmlEnum<T>::Name(value);
-        });
+    } else if constexpr (std::is_same_v<T, int>) {
+        AppendIntLine(out, name, value, depth);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        AppendTextLine(out, name, value ? std::string_view("true") : std::string_view("false"), depth);
+    } else if constexpr (NamedEnum<T>) {
+        const auto& text = XmlEnum<T>::Name(value);
+        AppendTextLine(out, name, std::string_view(text), depth);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (value.empty()) {
             EmptyTag(out, name, depth);
             return;
         }
-        ValueLine(out, name, depth, [&] { AppendEscaped(out, value); });
+        if (value.find_first_of("&<>") == std::string::npos)
+            AppendTextLine(out, name, value, depth);
+        else
+            ValueLine(out, name, depth, [&] { AppendEscaped(out, value); });
     } else if constexpr (std::is_same_v<T, Vector2S>) {
         WriteVector2S(out, name, value, depth);
     } else if constexpr (std::is_same_v<T, Vector3S>) {

@@ -85,6 +85,26 @@ TEST(HillFile, WriterFramesTheDocumentAsTheFormatSays) {
     EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
+TEST(HillFile, TextsAreEscapedOnlyWhereTheyMustBeAndReadBack) {
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"Planica", "<complex_name>Planica</complex_name>"},
+        {"Fish & Chips", "<complex_name>Fish &amp; Chips</complex_name>"},
+        {"<K120>", "<complex_name>&lt;K120&gt;</complex_name>"},
+        {"a>b&&c<", "<complex_name>a&gt;b&amp;&amp;c&lt;</complex_name>"},
+        {"\"quoted\" 'hill'", "<complex_name>\"quoted\" 'hill'</complex_name>"},
+    };
+    for (const auto& c : cases) {
+        HillComplexData venue = SmallVenue();
+        venue.complex_name = c.name;
+        const std::string text = HillSerialization::SerializeSimple(venue);
+        EXPECT_NE(text.find(std::string("\n  ") + c.written + "\n"), std::string::npos) << c.name;
+        EXPECT_EQ(ReadOk(text).complex_name, c.name);
+    }
+}
+
 TEST(HillFile, FloatsAndSpecialValuesReadBackExactly) {
     HillComplexData venue = SmallVenue();
     PhysicsProperties& p = venue.hills[0].physics;
