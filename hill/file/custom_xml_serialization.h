@@ -94,6 +94,7 @@ public:
     // Valid until the next call.
     const FloatChars& FloatText(float value) {
         const auto bits = std::bit_cast<uint32_t>(value);
+        // A multiplicative hash's top bits, which depend on every bit of the pattern.
         RecentFloat& recent = recentFloats[(bits * 0x9E3779B1u) >> (32 - RecentFloatsBits)];
         if (recent.bits != bits) {
             recent.bits = bits;
@@ -119,8 +120,6 @@ private:
     char* end;
 };
 
-// Text output with the file's layout: one element per line, two spaces per level.
-void Indent(TextOut& out, int depth);
 namespace detail {
 
 // As deep as records nest: a dozen levels at most, from their structure, never from data.
@@ -138,6 +137,9 @@ inline std::string_view IndentText(int depth) {
     const size_t levels = static_cast<size_t>(depth < 0 ? 0 : depth);
     return std::string_view(detail::Spaces.data(), levels * 2 < detail::MaxIndent ? levels * 2 : detail::MaxIndent);
 }
+
+// Text output with the file's layout: one element per line, two spaces per level.
+void Indent(TextOut& out, int depth);
 
 namespace detail {
 
