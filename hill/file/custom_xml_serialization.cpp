@@ -63,22 +63,22 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 namespace {
 
-// As deep as records nest: a dozen levels at most, from their structure, never from data.
-constexpr size_t MaxIndent = 512;
-constexpr std::array<char, MaxIndent> Spaces = [] {
-    std::array<char, MaxIndent> spaces{};
-    spaces.fill(' ');
-    return spaces;
-}();
+// The buffer is reserved whole but sized (and so zeroed) a step at a time: zeroing it all at once
+// went past the cache, and each line's store then fetched its bytes again.
+constexpr size_t ZeroedStep = 32u << 10;
 
 }  // namespace
 
-TextOut::TextOut(size_t expectedSize)
-    : buffer(expectedSize, '\0'), cursor(buffer.data()), end(cursor + buffer.size()) {}
+TextOut::TextOut(size_t expectedSize) : cursor(nullptr), end(nullptr) {
+    buffer.reserve(expectedSize);
+    cursor = buffer.data();
+    end = cursor;
+}
 
 void TextOut::Grow(size_t size) {
     const size_t used = static_cast<size_t>(cursor - buffer.data());
-    buffer.resize(std::max(2 * buffer.size(), used + size));
+    // Past the reserve, the string's own growth doubles its capacity.
+    buffer.resize(std::max(buffer.size() + ZeroedStep, used + size));
     cursor = buffer.data() + used;
     end = buffer.data() + buffer.size();
 }
@@ -102,9 +102,6 @@ std::string TextOut::Take() && {
     return std::move(buffer);
 }
 
-std::string_view IndentText(int depth) {
-    return std::string_view(Spaces.data(), std::min(MaxIndent, static_cast<size_t>(std::max(depth, 0)) * 2));
-}
 
 void Indent(TextOut& out, int depth) { out += IndentText(depth); }
 
@@ -252,13 +249,7 @@ FloatChars::FloatChars(float value) {
     }
 }
 
-void AppendFloat(TextOut& out, float value) { out += FloatChars(value).View(); }
-
-void AppendInt(TextOut& out, int64_t value) {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out += std::string_view(buffer, static_cast<size_t>(result.ptr - buffer));
-}
+void AppendFloat(TextOut& out, float value) { out += out.FloatText(value).View(); }
 
 void OpenTag(TextOut& out, std::string_view name, int depth) {
     AppendPieces(out, IndentText(depth), "<", name, ">\n");
@@ -296,7 +287,7 @@ void WriteMirrored(TextOut& out, std::string_view name, std::string_view mirror,
                    const std::string_view* names, int count, int depth) {
     constexpr int MaxComponents = 4;
     std::array<FloatChars, MaxComponents> texts{FloatChars(0), FloatChars(0), FloatChars(0), FloatChars(0)};
-    for (int i = 0; i < count; ++i) texts[i] = FloatChars(values[i]);
+    for (int i = 0; i < count; ++i) texts[i] = out.FloatText(values[i]);
     OpenTag(out, name, depth);
     Components(out, texts.data(), names, count, depth + 1);
     OpenTag(out, mirror, depth + 1);

@@ -9,6 +9,9 @@
 #include "engine/serial/xml.h"
 #include "hill/file/xml_enum.h"
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -60,6 +63,14 @@ struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+// A float's text as the file writes it, made in place so that a line is appended in one step.
+struct FloatChars {
+    explicit FloatChars(float value);
+    std::string_view View() const { return {chars, size}; }
+    char chars[64];
+    size_t size = 0;
+};
+
 // The text of a file being written. Lines go straight into the buffer behind a cursor and the
 // buffer grows only when a line does not fit, so that a line costs no library call: growing a
 // string line by line (fill, then overwrite) was most of the writer's time.
@@ -78,9 +89,30 @@ public:
     TextOut& operator+=(std::string_view text);
     TextOut& operator+=(char c);
     std::string Take() &&;
+    // The text of `value`. A file's floats repeat (zeros, ones, the channels of its colours), and
+    // making a float's text was the writer's largest cost, so recent texts are kept by value.
+    // Valid until the next call.
+    const FloatChars& FloatText(float value) {
+        const auto bits = std::bit_cast<uint32_t>(value);
+        // A multiplicative hash's top bits, which depend on every bit of the pattern.
+        RecentFloat& recent = recentFloats[(bits * 0x9E3779B1u) >> (32 - RecentFloatsBits)];
+        if (recent.bits != bits) {
+            recent.bits = bits;
+            recent.text = FloatChars(value);
+        }
+        return recent.text;
+    }
 
 private:
     void Grow(size_t size);
+
+    static constexpr int RecentFloatsBits = 6;
+    // A float's bit pattern and its text; every entry starts as positive zero's.
+    struct RecentFloat {
+        uint32_t bits = 0;
+        FloatChars text{0.0f};
+    };
+    std::array<RecentFloat, size_t{1} << RecentFloatsBits> recentFloats;
 
     // Sized past the text; only the bytes before the cursor are written.
     std::string buffer;
@@ -88,17 +120,33 @@ private:
     char* end;
 };
 
+namespace detail {
+
+// As deep as records nest: a dozen levels at most, from their structure, never from data.
+inline constexpr size_t MaxIndent = 512;
+inline constexpr std::array<char, MaxIndent> Spaces = [] {
+    std::array<char, MaxIndent> spaces{};
+    spaces.fill(' ');
+    return spaces;
+}();
+
+}  // namespace detail
+
+// The indentation of `depth` levels (as deep as any file goes); inline, since every line takes one.
+inline std::string_view IndentText(int depth) {
+    const size_t levels = static_cast<size_t>(depth < 0 ? 0 : depth);
+    return std::string_view(detail::Spaces.data(), levels * 2 < detail::MaxIndent ? levels * 2 : detail::MaxIndent);
+}
+
 // Text output with the file's layout: one element per line, two spaces per level.
 void Indent(TextOut& out, int depth);
-// The indentation of `depth` levels (as deep as any file goes).
-std::string_view IndentText(int depth);
 
 namespace detail {
 
 // Pieces are a few bytes to a few dozen: copied in 8-byte words inline, since a library call per
 // piece (or a byte loop, which reloads the pieces after each char store) was the writer's largest
 // cost.
-inline void CopyPiece(char* to, const char* from, size_t size) {
+[[gnu::always_inline]] inline void CopyPiece(char* to, const char* from, size_t size) {
     const auto copy = [&](auto word) {
         std::memcpy(&word, from, sizeof word);
         std::memcpy(to, &word, sizeof word);
@@ -130,31 +178,34 @@ inline void CopyPiece(char* to, const char* from, size_t size) {
     copyLast(uint64_t{});
 }
 
+// A literal's size is its array's, less the terminator: known where the piece is copied even when
+// the append is not inlined, where measuring it (strlen) cost as much as copying it.
+template <size_t N>
+constexpr std::string_view PieceText(const char (&literal)[N]) {
+    return std::string_view(literal, N - 1);
+}
+constexpr std::string_view PieceText(std::string_view text) { return text; }
+
+// Where the piece after `piece` goes. Forced inline, as CopyPiece, since a call per piece hides a
+// literal's size from the copy.
+[[gnu::always_inline]] inline char* PutPiece(char* to, std::string_view piece) {
+    CopyPiece(to, piece.data(), piece.size());
+    return to + piece.size();
+}
+
 }  // namespace detail
 
 // Appends the pieces with one growth of `out`. Inline and one copy per piece, so that a literal
 // piece's size is known where it is copied and its copy takes no branch.
 template <typename... Pieces>
 void AppendPieces(TextOut& out, const Pieces&... pieces) {
-    const size_t total = (std::string_view(pieces).size() + ...);
+    const size_t total = (detail::PieceText(pieces).size() + ...);
     char* to = out.Room(total);
-    const auto copy = [&to](std::string_view piece) {
-        detail::CopyPiece(to, piece.data(), piece.size());
-        to += piece.size();
-    };
-    (copy(std::string_view(pieces)), ...);
+    ((to = detail::PutPiece(to, detail::PieceText(pieces))), ...);
     out.Commit(to);
 }
 void AppendEscaped(TextOut& out, std::string_view text);
-// A float's text as the file writes it, made in place so that a line is appended in one step.
-struct FloatChars {
-    explicit FloatChars(float value);
-    std::string_view View() const { return {chars, size}; }
-    char chars[64];
-    size_t size = 0;
-};
 void AppendFloat(TextOut& out, float value);
-void AppendInt(TextOut& out, int64_t value);
 void OpenTag(TextOut& out, std::string_view name, int depth);
 void CloseTag(TextOut& out, std::string_view name, int depth);
 void EmptyTag(TextOut& out, std::string_view name, int depth);
@@ -167,10 +218,21 @@ void ValueLine(TextOut& out, std::string_view name, int depth, F&& writeValue) {
     AppendPieces(out, "</", name, ">\n");
 }
 
+// An element whose text needs no escaping, on its own line in one append.
+inline void AppendTextLine(TextOut& out, std::string_view name, std::string_view text, int depth) {
+    AppendPieces(out, IndentText(depth), "<", name, ">", text, "</", name, ">\n");
+}
+
 // A float member's whole line.
 inline void AppendFloatLine(TextOut& out, std::string_view name, float value, int depth) {
-    const FloatChars text(value);
-    AppendPieces(out, IndentText(depth), "<", name, ">", text.View(), "</", name, ">\n");
+    AppendTextLine(out, name, out.FloatText(value).View(), depth);
+}
+
+// An int member's whole line.
+inline void AppendIntLine(TextOut& out, std::string_view name, int value, int depth) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    AppendTextLine(out, name, std::string_view(digits, static_cast<size_t>(end - digits)), depth);
 }
 
 void WriteVector2S(TextOut& out, std::string_view name, const Vector2S& v, int depth);
@@ -423,21 +485,22 @@ template <typename T>
 void WriteMember(TextOut& out, std::string_view name, const T& value, int depth) {
     if constexpr (std::is_same_v<T, float>) {
         AppendFloatLine(out, name, value, depth);
-    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || NamedEnum<T>) {
-        ValueLine(out, name, depth, [&] {
-            if constexpr (std::is_same_v<T, bool>)
-                out += value ? "true" : "false";
-            else if constexpr (std::is_same_v<T, int>)
-                AppendInt(out, value);
-            else
-                out += XmlEnum<T>::Name(value);
-        });
+    } else if constexpr (std::is_same_v<T, int>) {
+        AppendIntLine(out, name, value, depth);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        AppendTextLine(out, name, value ? std::string_view("true") : std::string_view("false"), depth);
+    } else if constexpr (NamedEnum<T>) {
+        const auto& text = XmlEnum<T>::Name(value);
+        AppendTextLine(out, name, std::string_view(text), depth);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (value.empty()) {
             EmptyTag(out, name, depth);
             return;
         }
-        ValueLine(out, name, depth, [&] { AppendEscaped(out, value); });
+        if (value.find_first_of("&<>") == std::string::npos)
+            AppendTextLine(out, name, value, depth);
+        else
+            ValueLine(out, name, depth, [&] { AppendEscaped(out, value); });
     } else if constexpr (std::is_same_v<T, Vector2S>) {
         WriteVector2S(out, name, value, depth);
     } else if constexpr (std::is_same_v<T, Vector3S>) {

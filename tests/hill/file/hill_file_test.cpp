@@ -85,6 +85,26 @@ TEST(HillFile, WriterFramesTheDocumentAsTheFormatSays) {
     EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
+TEST(HillFile, TextsAreEscapedOnlyWhereTheyMustBeAndReadBack) {
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"Planica", "<complex_name>Planica</complex_name>"},
+        {"Fish & Chips", "<complex_name>Fish &amp; Chips</complex_name>"},
+        {"<K120>", "<complex_name>&lt;K120&gt;</complex_name>"},
+        {"a>b&&c<", "<complex_name>a&gt;b&amp;&amp;c&lt;</complex_name>"},
+        {"\"quoted\" 'hill'", "<complex_name>\"quoted\" 'hill'</complex_name>"},
+    };
+    for (const auto& c : cases) {
+        HillComplexData venue = SmallVenue();
+        venue.complex_name = c.name;
+        const std::string text = HillSerialization::SerializeSimple(venue);
+        EXPECT_NE(text.find(std::string("\n  ") + c.written + "\n"), std::string::npos) << c.name;
+        EXPECT_EQ(ReadOk(text).complex_name, c.name);
+    }
+}
+
 TEST(HillFile, FloatsAndSpecialValuesReadBackExactly) {
     HillComplexData venue = SmallVenue();
     PhysicsProperties& p = venue.hills[0].physics;
@@ -158,6 +178,26 @@ TEST(HillFile, FloatsAtEveryPowerOfTwoAreTheShortestFixedDigits) {
             }
         }
     }
+}
+
+TEST(HillFile, RepeatedFloatsInOneTextAreWrittenAsAlone) {
+    // A text keeps the texts of the floats it wrote last; values that come back, and values that
+    // take each other's place among the kept ones, must each be written as if written alone.
+    std::mt19937 random(5);
+    std::vector<float> pool = {0.0f, -0.0f, 1.0f, 0.5f, NAN, -INFINITY, 1e-05f, 0.11764706f};
+    std::uniform_int_distribution<uint32_t> bits;
+    while (pool.size() < 300) pool.push_back(std::bit_cast<float>(bits(random)));
+    std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+    xml_io::TextOut out;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        const float value = pool[pick(random)];
+        xml_io::AppendFloat(out, value);
+        out += ' ';
+        expected += xml_io::FloatChars(value).View();
+        expected += ' ';
+    }
+    EXPECT_EQ(std::move(out).Take(), expected);
 }
 
 TEST(HillFile, ShortDecimalsReadAsTheFullConversionReadsThem) {
