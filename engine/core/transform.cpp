@@ -35,6 +35,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent->children;
     if (auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
     parent = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -47,6 +48,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    // Before anyone is told, so that no world matrix of the old chain is taken for the new one.
+    Touch();
     owner.OnParentChanged(oldRoot != nullptr);
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -134,12 +137,24 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 m = LocalMatrix();
-    for (const Transform* p = parent; p; p = p->parent) m = p->LocalMatrix() * m;
-    return m;
+    const uint64_t now = Version();
+    if (now != worldVersion) {
+        glm::mat4 m = LocalMatrix();
+        for (const Transform* p = parent; p; p = p->parent) m = p->LocalMatrix() * m;
+        worldMatrix = m;
+        worldVersion = now;
+    }
+    return worldMatrix;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    const uint64_t now = Version();
+    if (now != inverseVersion) {
+        inverseWorldMatrix = glm::inverse(LocalToWorldMatrix());
+        inverseVersion = now;
+    }
+    return inverseWorldMatrix;
+}
 
 glm::vec3 Transform::Position() const {
     return parent ? glm::vec3(parent->LocalToWorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;

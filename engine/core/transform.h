@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -93,4 +94,11 @@ private:
     glm::vec3 localScale{1.0f};
     uint64_t version = 0;
     Watcher watcher = nullptr;
+    // The world matrix and its inverse as they were at Version() `worldVersion` and
+    // `inverseVersion`: children read and move in world terms every step under parents that mostly
+    // stand still. Every change of a transform or of its chain of parents raises that Version().
+    mutable uint64_t worldVersion = UINT64_MAX;
+    mutable uint64_t inverseVersion = UINT64_MAX;
+    mutable glm::mat4 worldMatrix{1.0f};
+    mutable glm::mat4 inverseWorldMatrix{1.0f};
 };

@@ -366,6 +366,48 @@ TEST(Hierarchy, WorldPoseSurvivesReparenting) {
     EXPECT_NEAR(euler.z, 50, 1e-3);
 }
 
+// World matrices are kept between reads; each change anywhere up the chain must show in the next.
+TEST(Hierarchy, WorldMatricesFollowEveryChangeUpTheChain) {
+    Engine engine;
+    GameObject* top = GameObject::Create("Top");
+    GameObject* middle = GameObject::Create("Middle", top);
+    GameObject* child = GameObject::Create("Child", middle);
+    GameObject* other = GameObject::Create("Other");
+    other->transform.SetPosition({-4, 1, 0});
+    child->transform.SetLocalPosition({1, 2, 3});
+    const std::vector<std::function<void()>> changes = {
+        [&] { top->transform.SetPosition({5, 0, 0}); },
+        [&] { middle->transform.SetLocalEulerAngles({0, 0, 30}); },
+        [&] { top->transform.SetLocalScale({2, 1, 1}); },
+        [&] { middle->transform.SetParent(&other->transform, false); },
+        [&] { other->transform.Translate({0, 3, 0}); },
+        [&] { middle->transform.SetParent(nullptr, false); },
+        [&] { child->transform.SetPosition({7, 7, 7}); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        (void)child->transform.Position();
+        (void)child->transform.WorldToLocalMatrix();
+        changes[i]();
+        glm::mat4 expected = child->transform.LocalMatrix();
+        for (Transform* p = child->transform.Parent(); p; p = p->Parent()) expected = p->LocalMatrix() * expected;
+        const glm::mat4 world = child->transform.LocalToWorldMatrix();
+        const glm::mat4 inverse = child->transform.WorldToLocalMatrix();
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 4; ++r) {
+                EXPECT_EQ(world[c][r], expected[c][r]) << "change " << i;
+                EXPECT_EQ(inverse[c][r], glm::inverse(expected)[c][r]) << "change " << i;
+            }
+        }
+        glm::vec3 position = child->transform.LocalPosition();
+        if (Transform* parent = child->transform.Parent()) {
+            glm::mat4 above = parent->LocalMatrix();
+            for (Transform* p = parent->Parent(); p; p = p->Parent()) above = p->LocalMatrix() * above;
+            position = glm::vec3(above * glm::vec4(position, 1.0f));
+        }
+        EXPECT_EQ(child->transform.Position(), position) << "change " << i;
+    }
+}
+
 TEST(Scenes, KeptObjectsSurviveAndLaterCopiesDestroyThemselves) {
     Engine engine;
     std::vector<std::string> events;
