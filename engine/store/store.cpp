@@ -235,7 +235,11 @@ int FindTable(sqlite3* database, const char* table, TableShape& shape) {
     return SQLITE_OK;
 }
 
-enum class CheckScope { SCHEMA, SCHEMA_AND_VALUES, WHOLE_FILE };
+// KEY_ORDERED_VALUES checks the settings' table as SCHEMA_AND_VALUES does but for one thing, the
+// order of its rows by key: SQLite's check weighs every row's key against the one before it as a
+// record, which cost more than the rest of the check of a row, while the opening's read of the
+// settings meets every key in that order anyway and weighs it for a fraction of that (Store::Load).
+enum class CheckScope { SCHEMA, SCHEMA_AND_VALUES, SCHEMA_AND_KEY_ORDERED_VALUES, WHOLE_FILE };
 
 // An opening checks the schema with the list of free pages, and the settings' table, but not the
 // long texts' table: its pages are most of the file, and walking them made every opening slower by
@@ -247,8 +251,12 @@ OpenResult CheckIntegrity(sqlite3* database, CheckScope scope, std::string& reas
         checks.emplace_back("PRAGMA integrity_check");
     } else {
         checks.emplace_back("PRAGMA integrity_check(sqlite_schema)");
+        // quick_check makes every check integrity_check makes of a table ordered by key but that of
+        // its order; of numbered rows it would leave out their key index.
         if (scope == CheckScope::SCHEMA_AND_VALUES)
             checks.push_back("PRAGMA integrity_check(" + std::string(ValuesTable) + ")");
+        else if (scope == CheckScope::SCHEMA_AND_KEY_ORDERED_VALUES)
+            checks.push_back("PRAGMA quick_check(" + std::string(ValuesTable) + ")");
     }
     for (const std::string& sql : checks) {
         Statement check = Prepare(database, sql.c_str());
@@ -286,7 +294,9 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     if (!Execute(database, "PRAGMA mmap_size=0")) return fail(LastError(database));
     TableShape values = TableShape::ABSENT;
     if (int found = FindTable(database, ValuesTable, values); found != SQLITE_OK) return fail(found);
-    const CheckScope scope = values == TableShape::ABSENT ? CheckScope::SCHEMA : CheckScope::SCHEMA_AND_VALUES;
+    const CheckScope scope = values == TableShape::ABSENT       ? CheckScope::SCHEMA
+                             : values == TableShape::KEY_ORDERED ? CheckScope::SCHEMA_AND_KEY_ORDERED_VALUES
+                                                                 : CheckScope::SCHEMA_AND_VALUES;
     if (OpenResult checked = CheckIntegrity(database, scope, reason); checked != OpenResult::OK) return checked;
     Statement mode = Prepare(database, "PRAGMA journal_mode=WAL");
     if (!mode) return fail(LastError(database));
@@ -623,7 +633,13 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     if (!problem.empty()) Log::Error("Store: " + problem);
     std::unique_ptr<Store> store(new Store(database, std::move(*key)));
     store->problem_ = std::move(problem);
-    store->Load();
+    // Settings out of the order of their keys are damage the opening's check left to this read of
+    // them, and are met as the check meets damage: the whole file is checked and replaced.
+    if (!store->Load() && store->MendDamage()) {
+        store->sealedSettings_.clear();
+        store->sealed_.clear();
+        store->Load();
+    }
     return store;
 }
 
@@ -651,55 +667,87 @@ void Store::FindTextsTable() {
     textsTable_ = database_ && FindTable(database_, TextsTable, texts) == SQLITE_OK && texts != TableShape::ABSENT;
 }
 
-void Store::Load() {
-    if (!database_) return;
+bool Store::Load() {
+    if (!database_) return true;
     TableShape values = TableShape::ABSENT;
     const bool keyIndexed =
         FindTable(database_, ValuesTable, values) == SQLITE_OK && values == TableShape::WITH_KEY_INDEX;
     FindTextsTable();
     bool textsAmongValues = false;
+    // A table ordered by key reads in key order; one that has not moved to that shape yet, in the
+    // order its rows were written. Each key is weighed against the one before it as it is read, so
+    // that keys in order, the rule, cost no second pass.
+    bool inKeyOrder = true;
+    bool keysRepeat = false;
+    size_t rows = 0;
+    bool previousKeyIsText = true;
+    bool previousLongText = false;
+    std::string previousLongTextKey;
     {
         Statement select = Prepare(database_, ("SELECT key, type, value FROM " + std::string(ValuesTable)).c_str());
         if (!select) {
             Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
-            return;
+            return true;
         }
         opener_ = std::make_unique<Crypto::AesGcmOpener>(cipherKey_);
         int step;
         while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+            // SQLite orders a key stored as bytes after every text; only damage stores one so.
+            const bool keyIsText = sqlite3_column_type(select.get(), 0) == SQLITE_TEXT;
             auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-            std::string_view key = keyText ? keyText : "";
+            // By its length, as SQLite weighs it, not up to a zero byte it may hold.
+            std::string_view key = keyText ? std::string_view(keyText, sqlite3_column_bytes(select.get(), 0)) : "";
             int type = sqlite3_column_int(select.get(), 1);
             auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(select.get(), 2));
             const auto size = static_cast<size_t>(sqlite3_column_bytes(select.get(), 2));
+            if (rows++ > 0) {
+                const std::string_view previous =
+                    previousLongText ? std::string_view(previousLongTextKey) : KeyOf(sealedSettings_.back());
+                const int order = previousKeyIsText != keyIsText ? (keyIsText ? 1 : -1) : previous.compare(key);
+                inKeyOrder = inKeyOrder && order <= 0;
+                keysRepeat = keysRepeat || order == 0;
+            }
+            previousKeyIsText = keyIsText;
             // Only a store written before long texts had a table of their own keeps one here.
-            if (IsLongTextRow(type, size)) {
+            previousLongText = IsLongTextRow(type, size);
+            if (previousLongText) {
+                previousLongTextKey = key;
                 unread_.emplace(key);
                 textsAmongValues = true;
                 continue;
             }
-            SealedSetting setting{.keyOffset = sealed_.size(), .keySize = key.size(), .storedType = type};
-            sealed_.insert(sealed_.end(), key.begin(), key.end());
-            setting.sealedOffset = sealed_.size();
-            setting.sealedSize = size;
-            sealed_.insert(sealed_.end(), blob, blob + size);
-            sealedSettings_.push_back(setting);
+            // Key and sealed bytes in one step: the setting's whole span is copied as bytes.
+            const size_t at = sealed_.size();
+            sealed_.resize(at + key.size() + size);
+            std::memcpy(sealed_.data() + at, key.data(), key.size());
+            if (size > 0) std::memcpy(sealed_.data() + at + key.size(), blob, size);
+            sealedSettings_.push_back({.keyOffset = at,
+                                       .keySize = key.size(),
+                                       .sealedOffset = at + key.size(),
+                                       .sealedSize = size,
+                                       .storedType = type});
         }
         if (step != SQLITE_DONE)
             Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
     }
-    // A table ordered by key reads in key order; one that has not moved to that shape yet, in
-    // the order its rows were written, and of two rows under one key the later one holds.
     const auto byKey = [&](const SealedSetting& a, const SealedSetting& b) { return KeyOf(a) < KeyOf(b); };
-    if (!std::is_sorted(sealedSettings_.begin(), sealedSettings_.end(), byKey))
-        std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
-    // The earlier of two rows under one key goes, so that a search by key meets the one that holds.
-    size_t kept = 0;
-    for (size_t i = 0; i < sealedSettings_.size(); ++i)
-        if (i + 1 == sealedSettings_.size() || KeyOf(sealedSettings_[i]) != KeyOf(sealedSettings_[i + 1]))
-            sealedSettings_[kept++] = sealedSettings_[i];
-    sealedSettings_.resize(kept);
+    if (!inKeyOrder) std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
+    // Of two rows under one key the later one holds: the earlier goes, so that a search by key
+    // meets the one that holds.
+    if (!inKeyOrder || keysRepeat) {
+        size_t kept = 0;
+        for (size_t i = 0; i < sealedSettings_.size(); ++i)
+            if (i + 1 == sealedSettings_.size() || KeyOf(sealedSettings_[i]) != KeyOf(sealedSettings_[i + 1]))
+                sealedSettings_[kept++] = sealedSettings_[i];
+        sealedSettings_.resize(kept);
+    }
+    // The check at opening left the order of a table ordered by key to this read.
+    if (values == TableShape::KEY_ORDERED && (!inKeyOrder || keysRepeat)) {
+        Log::Error("Store: the settings are not in the order of their keys");
+        return false;
+    }
     if (keyIndexed || textsAmongValues) MoveToCurrentTables();
+    return true;
 }
 
 void Store::ListTextKeys() const {

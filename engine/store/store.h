@@ -107,7 +107,8 @@ private:
 
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
     void FindTextsTable();
-    void Load();
+    // False when the settings' table, ordered by key, holds its rows out of that order: damage.
+    bool Load();
     const Value* Find(std::string_view key) const;
     std::string_view KeyOf(const SealedSetting& setting) const;
     // The setting opening left sealed under `key` and nothing has taken since, or null.
