@@ -729,8 +729,10 @@ void Store::SettingsRead::Take(sqlite3_value** columns) {
     }
     if (!key.empty()) std::memcpy(room, key.data(), key.size());
     if (size > 0) std::memcpy(room + key.size(), blob, size);
-    store.sealedSettings_.push_back(
-        {.key = room, .keySize = key.size(), .sealed = room + key.size(), .sealedSize = size, .storedType = type});
+    store.sealedSettings_.push_back({.key = room,
+                                     .keySize = static_cast<uint32_t>(key.size()),
+                                     .sealedSize = static_cast<uint32_t>(size),
+                                     .storedType = type});
     room += needed;
     roomLeft -= needed;
 }
@@ -880,7 +882,7 @@ Store::Entries::iterator Store::Unseal(SealedSetting& setting) const {
     setting.taken = true;
     const std::string_view key = KeyOf(setting);
     std::optional<std::string> text =
-        opener_->Open(std::span(setting.sealed, setting.sealedSize));
+        opener_->Open(std::span(setting.key + setting.keySize, setting.sealedSize));
     std::optional<Value> value = text ? DecodeValue(setting.storedType, std::move(*text)) : std::nullopt;
     if (!value) {
         Log::Warning("Store: the stored value of \"" + std::string(key) +

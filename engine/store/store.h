@@ -94,12 +94,12 @@ private:
     };
 
     using Entries = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
-    // A setting as opening read it: where its key and its sealed bytes lie in `sealed_`.
+    // A setting as opening read it: where its key, and right after it its sealed bytes, lie in
+    // `sealed_`. SQLite holds no text or value of a gigabyte or more.
     struct SealedSetting {
         const uint8_t* key = nullptr;
-        size_t keySize = 0;
-        const uint8_t* sealed = nullptr;
-        size_t sealedSize = 0;
+        uint32_t keySize = 0;
+        uint32_t sealedSize = 0;
         int storedType = 0;
         // Read, written or deleted since opening, so that `values_` or the pending writes tell.
         bool taken = false;
