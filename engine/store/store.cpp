@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -33,6 +34,9 @@ constexpr size_t CipherKeySize = 32;
 constexpr int LongestLoadedValue = 4096;
 // What sealing adds to a value: its nonce and its tag.
 constexpr int SealSize = 12 + 16;
+// The settings' sealed bytes are kept in blocks of this size (Store::sealed_): a few dozen
+// settings fill one, and each stays well below what the allocator takes fresh from the system.
+constexpr size_t SealedBlockSize = 16 * 1024;
 
 // The type column: how the deciphered text of a value reads back. The first four are the
 // positions of the types in Store's value variant, so a value's index is its stored type. A long
@@ -235,7 +239,11 @@ int FindTable(sqlite3* database, const char* table, TableShape& shape) {
     return SQLITE_OK;
 }
 
-enum class CheckScope { SCHEMA, SCHEMA_AND_VALUES, WHOLE_FILE };
+// KEY_ORDERED_VALUES checks the settings' table as SCHEMA_AND_VALUES does but for one thing, the
+// order of its rows by key: SQLite's check weighs every row's key against the one before it as a
+// record, which cost more than the rest of the check of a row, while the opening's read of the
+// settings meets every key in that order anyway and weighs it for a fraction of that (Store::Load).
+enum class CheckScope { SCHEMA, SCHEMA_AND_VALUES, SCHEMA_AND_KEY_ORDERED_VALUES, WHOLE_FILE };
 
 // An opening checks the schema with the list of free pages, and the settings' table, but not the
 // long texts' table: its pages are most of the file, and walking them made every opening slower by
@@ -247,8 +255,12 @@ OpenResult CheckIntegrity(sqlite3* database, CheckScope scope, std::string& reas
         checks.emplace_back("PRAGMA integrity_check");
     } else {
         checks.emplace_back("PRAGMA integrity_check(sqlite_schema)");
+        // quick_check makes every check integrity_check makes of a table ordered by key but that of
+        // its order; of numbered rows it would leave out their key index.
         if (scope == CheckScope::SCHEMA_AND_VALUES)
             checks.push_back("PRAGMA integrity_check(" + std::string(ValuesTable) + ")");
+        else if (scope == CheckScope::SCHEMA_AND_KEY_ORDERED_VALUES)
+            checks.push_back("PRAGMA quick_check(" + std::string(ValuesTable) + ")");
     }
     for (const std::string& sql : checks) {
         Statement check = Prepare(database, sql.c_str());
@@ -286,7 +298,9 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     if (!Execute(database, "PRAGMA mmap_size=0")) return fail(LastError(database));
     TableShape values = TableShape::ABSENT;
     if (int found = FindTable(database, ValuesTable, values); found != SQLITE_OK) return fail(found);
-    const CheckScope scope = values == TableShape::ABSENT ? CheckScope::SCHEMA : CheckScope::SCHEMA_AND_VALUES;
+    const CheckScope scope = values == TableShape::ABSENT       ? CheckScope::SCHEMA
+                             : values == TableShape::KEY_ORDERED ? CheckScope::SCHEMA_AND_KEY_ORDERED_VALUES
+                                                                 : CheckScope::SCHEMA_AND_VALUES;
     if (OpenResult checked = CheckIntegrity(database, scope, reason); checked != OpenResult::OK) return checked;
     Statement mode = Prepare(database, "PRAGMA journal_mode=WAL");
     if (!mode) return fail(LastError(database));
@@ -623,7 +637,13 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     if (!problem.empty()) Log::Error("Store: " + problem);
     std::unique_ptr<Store> store(new Store(database, std::move(*key)));
     store->problem_ = std::move(problem);
-    store->Load();
+    // Settings out of the order of their keys are damage the opening's check left to this read of
+    // them, and are met as the check meets damage: the whole file is checked and replaced.
+    if (!store->Load() && store->MendDamage()) {
+        store->sealedSettings_.clear();
+        store->sealed_.clear();
+        store->Load();
+    }
     return store;
 }
 
@@ -651,55 +671,131 @@ void Store::FindTextsTable() {
     textsTable_ = database_ && FindTable(database_, TextsTable, texts) == SQLITE_OK && texts != TableShape::ABSENT;
 }
 
-void Store::Load() {
-    if (!database_) return;
+// What the opening's read of the settings has met so far. A table ordered by key reads in key
+// order; one that has not moved to that shape yet, in the order its rows were written. Each key is
+// weighed against the one before it as it is read, so that keys in order, the rule, cost no second
+// pass.
+struct Store::SettingsRead {
+    explicit SettingsRead(Store& reader) : store(reader) {}
+
+    Store& store;
+    bool inKeyOrder = true;
+    bool keysRepeat = false;
+    bool textsAmongValues = false;
+    size_t rows = 0;
+    bool previousKeyIsText = true;
+    bool previousLongText = false;
+    std::string previousLongTextKey;
+    // Thrown while SQLite called in, and thrown again once it has returned.
+    std::exception_ptr failure;
+    // Where the next setting's bytes go in the last block of `sealed_`, and the room left there.
+    uint8_t* room = nullptr;
+    size_t roomLeft = 0;
+
+    void Take(sqlite3_value** columns);
+};
+
+void Store::SettingsRead::Take(sqlite3_value** columns) {
+    // SQLite orders a key stored as bytes after every text; only damage stores one so.
+    const bool keyIsText = sqlite3_value_type(columns[0]) == SQLITE_TEXT;
+    auto* keyText = reinterpret_cast<const char*>(sqlite3_value_text(columns[0]));
+    // By its length, as SQLite weighs it, not up to a zero byte it may hold.
+    const std::string_view key = keyText ? std::string_view(keyText, sqlite3_value_bytes(columns[0])) : "";
+    const int type = sqlite3_value_int(columns[1]);
+    auto* blob = static_cast<const uint8_t*>(sqlite3_value_blob(columns[2]));
+    const auto size = static_cast<size_t>(sqlite3_value_bytes(columns[2]));
+    if (rows++ > 0) {
+        const std::string_view previous =
+            previousLongText ? std::string_view(previousLongTextKey) : store.KeyOf(store.sealedSettings_.back());
+        const int order = previousKeyIsText != keyIsText ? (keyIsText ? 1 : -1) : previous.compare(key);
+        inKeyOrder = inKeyOrder && order <= 0;
+        keysRepeat = keysRepeat || order == 0;
+    }
+    previousKeyIsText = keyIsText;
+    // Only a store written before long texts had a table of their own keeps one here.
+    previousLongText = IsLongTextRow(type, size);
+    if (previousLongText) {
+        previousLongTextKey = key;
+        store.unread_.emplace(key);
+        textsAmongValues = true;
+        return;
+    }
+    const size_t needed = key.size() + size;
+    if (roomLeft < needed) {
+        const size_t blockSize = std::max(needed, SealedBlockSize);
+        store.sealed_.push_back(std::make_unique_for_overwrite<uint8_t[]>(blockSize));
+        room = store.sealed_.back().get();
+        roomLeft = blockSize;
+    }
+    if (!key.empty()) std::memcpy(room, key.data(), key.size());
+    if (size > 0) std::memcpy(room + key.size(), blob, size);
+    store.sealedSettings_.push_back({.key = room,
+                                     .keySize = static_cast<uint32_t>(key.size()),
+                                     .sealedSize = static_cast<uint32_t>(size),
+                                     .storedType = type});
+    room += needed;
+    roomLeft -= needed;
+}
+
+bool Store::Load() {
+    if (!database_) return true;
     TableShape values = TableShape::ABSENT;
     const bool keyIndexed =
         FindTable(database_, ValuesTable, values) == SQLITE_OK && values == TableShape::WITH_KEY_INDEX;
     FindTextsTable();
-    bool textsAmongValues = false;
+    SettingsRead read(*this);
+    opener_ = std::make_unique<Crypto::AesGcmOpener>(cipherKey_);
     {
-        Statement select = Prepare(database_, ("SELECT key, type, value FROM " + std::string(ValuesTable)).c_str());
-        if (!select) {
-            Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
-            return;
-        }
-        opener_ = std::make_unique<Crypto::AesGcmOpener>(cipherKey_);
-        int step;
-        while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
-            auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-            std::string_view key = keyText ? keyText : "";
-            int type = sqlite3_column_int(select.get(), 1);
-            auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(select.get(), 2));
-            const auto size = static_cast<size_t>(sqlite3_column_bytes(select.get(), 2));
-            // Only a store written before long texts had a table of their own keeps one here.
-            if (IsLongTextRow(type, size)) {
-                unread_.emplace(key);
-                textsAmongValues = true;
-                continue;
+        // Every row reaches SettingsRead::Take as the arguments of one function over the whole
+        // table, within a single step: a step and a call for each column of each row cost about
+        // twice what SQLite's own walk over the rows costs.
+        constexpr const char* TakeRow = "store_take_setting";
+        const auto take = [](sqlite3_context* context, int, sqlite3_value** columns) {
+            auto& reading = *static_cast<SettingsRead*>(sqlite3_user_data(context));
+            if (reading.failure) return;
+            try {
+                reading.Take(columns);
+            } catch (...) {
+                reading.failure = std::current_exception();
             }
-            SealedSetting setting{.keyOffset = sealed_.size(), .keySize = key.size(), .storedType = type};
-            sealed_.insert(sealed_.end(), key.begin(), key.end());
-            setting.sealedOffset = sealed_.size();
-            setting.sealedSize = size;
-            sealed_.insert(sealed_.end(), blob, blob + size);
-            sealedSettings_.push_back(setting);
-        }
+        };
+        const auto done = [](sqlite3_context* context) { sqlite3_result_null(context); };
+        Statement select =
+            sqlite3_create_function_v2(database_, TakeRow, 3, SQLITE_UTF8 | SQLITE_DIRECTONLY, &read, nullptr, take,
+                                       done, nullptr) == SQLITE_OK
+                ? Prepare(database_, ("SELECT " + std::string(TakeRow) + "(key, type, value) FROM " +
+                                      std::string(ValuesTable))
+                                         .c_str())
+                : nullptr;
+        const bool prepared = select != nullptr;
+        if (!prepared) Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
+        int step = SQLITE_DONE;
+        while (prepared && (step = sqlite3_step(select.get())) == SQLITE_ROW) {}
         if (step != SQLITE_DONE)
             Log::Error(std::string("Store: reading the settings stopped early: ") + sqlite3_errmsg(database_));
+        select.reset();
+        sqlite3_create_function_v2(database_, TakeRow, 3, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+        if (read.failure) std::rethrow_exception(read.failure);
+        if (!prepared) return true;
     }
-    // A table ordered by key reads in key order; one that has not moved to that shape yet, in
-    // the order its rows were written, and of two rows under one key the later one holds.
     const auto byKey = [&](const SealedSetting& a, const SealedSetting& b) { return KeyOf(a) < KeyOf(b); };
-    if (!std::is_sorted(sealedSettings_.begin(), sealedSettings_.end(), byKey))
-        std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
-    // The earlier of two rows under one key goes, so that a search by key meets the one that holds.
-    size_t kept = 0;
-    for (size_t i = 0; i < sealedSettings_.size(); ++i)
-        if (i + 1 == sealedSettings_.size() || KeyOf(sealedSettings_[i]) != KeyOf(sealedSettings_[i + 1]))
-            sealedSettings_[kept++] = sealedSettings_[i];
-    sealedSettings_.resize(kept);
-    if (keyIndexed || textsAmongValues) MoveToCurrentTables();
+    if (!read.inKeyOrder) std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
+    // Of two rows under one key the later one holds: the earlier goes, so that a search by key
+    // meets the one that holds.
+    if (!read.inKeyOrder || read.keysRepeat) {
+        size_t kept = 0;
+        for (size_t i = 0; i < sealedSettings_.size(); ++i)
+            if (i + 1 == sealedSettings_.size() || KeyOf(sealedSettings_[i]) != KeyOf(sealedSettings_[i + 1]))
+                sealedSettings_[kept++] = sealedSettings_[i];
+        sealedSettings_.resize(kept);
+    }
+    // The check at opening left the order of a table ordered by key to this read.
+    if (values == TableShape::KEY_ORDERED && (!read.inKeyOrder || read.keysRepeat)) {
+        Log::Error("Store: the settings are not in the order of their keys");
+        return false;
+    }
+    if (keyIndexed || read.textsAmongValues) MoveToCurrentTables();
+    return true;
 }
 
 void Store::ListTextKeys() const {
@@ -772,7 +868,7 @@ const Store::Value* Store::Find(std::string_view key) const {
 }
 
 std::string_view Store::KeyOf(const SealedSetting& setting) const {
-    return {reinterpret_cast<const char*>(sealed_.data() + setting.keyOffset), setting.keySize};
+    return {reinterpret_cast<const char*>(setting.key), setting.keySize};
 }
 
 Store::SealedSetting* Store::FindSealed(std::string_view key) const {
@@ -786,7 +882,7 @@ Store::Entries::iterator Store::Unseal(SealedSetting& setting) const {
     setting.taken = true;
     const std::string_view key = KeyOf(setting);
     std::optional<std::string> text =
-        opener_->Open(std::span(sealed_.data() + setting.sealedOffset, setting.sealedSize));
+        opener_->Open(std::span(setting.key + setting.keySize, setting.sealedSize));
     std::optional<Value> value = text ? DecodeValue(setting.storedType, std::move(*text)) : std::nullopt;
     if (!value) {
         Log::Warning("Store: the stored value of \"" + std::string(key) +

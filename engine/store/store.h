@@ -94,20 +94,23 @@ private:
     };
 
     using Entries = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
-    // A setting as opening read it: where its key and its sealed bytes lie in `sealed_`.
+    // A setting as opening read it: where its key, and right after it its sealed bytes, lie in
+    // `sealed_`. SQLite holds no text or value of a gigabyte or more.
     struct SealedSetting {
-        size_t keyOffset = 0;
-        size_t keySize = 0;
-        size_t sealedOffset = 0;
-        size_t sealedSize = 0;
+        const uint8_t* key = nullptr;
+        uint32_t keySize = 0;
+        uint32_t sealedSize = 0;
         int storedType = 0;
         // Read, written or deleted since opening, so that `values_` or the pending writes tell.
         bool taken = false;
     };
 
+    struct SettingsRead;
+
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
     void FindTextsTable();
-    void Load();
+    // False when the settings' table, ordered by key, holds its rows out of that order: damage.
+    bool Load();
     const Value* Find(std::string_view key) const;
     std::string_view KeyOf(const SealedSetting& setting) const;
     // The setting opening left sealed under `key` and nothing has taken since, or null.
@@ -138,8 +141,10 @@ private:
     // Every other setting as opening read it, in key order: a start reads a few dozen of the
     // settings, so each stays sealed, found by its key, until its first read or write.
     mutable std::vector<SealedSetting> sealedSettings_;
-    // The keys and sealed bytes of those settings, one after another.
-    std::vector<uint8_t> sealed_;
+    // The keys and sealed bytes of those settings, one after another, in blocks that stay where they
+    // were made: one buffer grown to fit moved every byte again at each growth, and its last growth
+    // took memory fresh from the system, a fault for each of its pages at every opening.
+    std::vector<std::unique_ptr<uint8_t[]>> sealed_;
     std::unique_ptr<Crypto::AesGcmOpener> opener_;
     // Stored long texts, never in `values_`: read from the database when asked for. Opening does
     // not list them, since a start looks up a few keys and each venue stored adds one: until a

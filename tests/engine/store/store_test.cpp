@@ -641,6 +641,38 @@ TEST_F(StoreTest, SettingsThatCannotBeOrderedByKeyOnAFullDiskAreReadWhereTheyAre
     EXPECT_FALSE(HasKeyIndex(folder, "prefs"));
 }
 
+// The opening's check of the settings leaves the order of their keys to the read that follows it:
+// rows out of that order are damage all the same, and the file is replaced as for any other.
+TEST_F(StoreTest, SettingsOutOfTheOrderOfTheirKeysAreFoundDamagedAtOpening) {
+    {
+        auto store = Store::Open(folder);
+        store->SetInt("order-b", 1);
+        store->SetInt("order-c", 2);
+        store->SetInt("other", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    std::string bytes = ReadFile(folder / "store.db");
+    const size_t b = bytes.find("order-b");
+    const size_t c = bytes.find("order-c");
+    ASSERT_NE(b, std::string::npos);
+    ASSERT_NE(c, std::string::npos);
+    ASSERT_EQ(bytes.find("order-b", b + 1), std::string::npos);
+    ASSERT_EQ(bytes.find("order-c", c + 1), std::string::npos);
+    // The two keys change places, each row and page staying sound in itself.
+    std::swap(bytes[b + 6], bytes[c + 6]);
+    WriteFile(folder / "store.db", bytes);
+
+    auto store = Store::Open(folder);
+    EXPECT_NE(store->Problem().find("damaged"), std::string::npos) << store->Problem();
+    EXPECT_EQ(DamagedFiles(folder).size(), 1u);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"order-b", "order-c", "other"}));
+    EXPECT_EQ(store->GetInt("other"), 3);
+    store->SetInt("fresh", 1);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(Store::Open(folder)->Problem(), "");
+}
+
 TEST_F(StoreTest, ADamagedPageLosesOnlyTheRowsOnItAndTheRestIsCopiedUnderTheSameKey) {
     const std::map<std::string, std::string> written = FillStore(folder);
     const std::string key = ReadFile(folder / "store.key");
