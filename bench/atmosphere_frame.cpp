@@ -5,6 +5,7 @@
 // Target: under 0.3 ms of CPU per frame.
 #include "app/process_state.h"
 #include "app/scenes/scene_builders.h"
+#include "bench/scratch_folder.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -33,7 +34,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace {
@@ -54,8 +54,7 @@ void Collect(std::vector<Component*>& into) {
 }
 
 void BM_SoundAndEffectsFrame(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("atmosphere");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     {

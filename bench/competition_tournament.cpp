@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/scripted/scripted_competition.h"
+#include "bench/scratch_folder.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/common_functions.h"
 
@@ -20,7 +21,6 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
-#include <random>
 #include <string>
 
 namespace {
@@ -40,8 +40,7 @@ double ProcessCpuSeconds() {
 
 // Plays one tournament in a fresh data folder.
 Played PlayTournament() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-tournament-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("tournament");
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;

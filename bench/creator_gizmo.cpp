@@ -2,6 +2,7 @@
 // are all filled: the pointer's ray against the drag plane, the axis move, and the headless frame
 // in which the gizmo keeps its size and window twice. Target: under 1 ms.
 #include "app/process_state.h"
+#include "bench/scratch_folder.h"
 #include "creator/arrange/hc_arrange_manager.h"
 #include "creator/manager/creator_view_state.h"
 #include "engine/core/engine.h"
@@ -20,14 +21,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <random>
 
 namespace {
 
 void BM_GizmoDragFrame(benchmark::State& state) {
     ResetProcessState();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("gizmo");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     {

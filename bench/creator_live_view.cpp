@@ -5,6 +5,7 @@
 #include "app/process_state.h"
 #include "app/scenes/register_scenes.h"
 #include "bench/largest_played_hill.h"
+#include "bench/scratch_folder.h"
 #include "creator/manager/hill_creator_manager.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
@@ -27,7 +28,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
@@ -35,9 +35,7 @@ namespace {
 // The creator scene opened on a stored copy of the largest hill's venue.
 class CreatorOnLargestHill {
 public:
-    CreatorOnLargestHill()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("skijump-bench-creator-" + std::to_string(std::random_device{}()))) {
+    CreatorOnLargestHill() : folder(ScratchFolder("creator")) {
         ResetProcessState();
         Paths::SetDataDir(folder);
         store = Store::Open(folder);

@@ -5,6 +5,7 @@
 // holds one entry, the hill's gate length, as its in-run table registers it. Target: under 50 us.
 #include "app/process_state.h"
 #include "bench/largest_played_hill.h"
+#include "bench/scratch_folder.h"
 #include "creator/controls/button_advanced.h"
 #include "creator/controls/creator_cell_hooks.h"
 #include "creator/registry/hill_creator_variables_storage.h"
@@ -20,13 +21,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 
 namespace {
 
 void BM_CreatorValueChange(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("value-change");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     LargestHill largest = FindLargestPlayedHill();

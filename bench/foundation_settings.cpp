@@ -1,6 +1,7 @@
 // GetSettings is read by many components every frame (pixelation, flexibility, trails, shadows),
 // so one read must cost far less than a frame: a key lookup in the store's deciphered map.
 #include "app/process_state.h"
+#include "bench/scratch_folder.h"
 #include "engine/platform/screen.h"
 #include "engine/store/store.h"
 #include "foundation/settings/global_variables.h"
@@ -8,15 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 namespace {
 
 struct BenchStore {
     BenchStore() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("skijump-bench-settings-" + std::to_string(std::random_device{}()));
+        folder = ScratchFolder("settings");
         store = Store::Open(folder);
         Store::SetCurrent(store.get());
         Screen::SetSize(1080, 1920);

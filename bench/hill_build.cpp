@@ -4,6 +4,7 @@
 // plane and the jumper). Target: under 50 ms at the highest models quality.
 #include "app/process_state.h"
 #include "bench/largest_played_hill.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
@@ -17,13 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 
 namespace {
 
 void BM_BuildLargestPlayedHill(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("hill-build");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     const LargestHill largest = FindLargestPlayedHill();
@@ -48,8 +47,7 @@ void BM_BuildLargestPlayedHill(benchmark::State& state) {
 BENCHMARK(BM_BuildLargestPlayedHill)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildLargestPlayedHillInTheScene(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("hill-build");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     {

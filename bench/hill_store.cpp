@@ -1,6 +1,7 @@
 // The first-start refresh: all 29 built-in venues read from their resources and stored into an
 // empty hill store. It should take under a second.
 #include "app/process_state.h"
+#include "bench/scratch_folder.h"
 #include "engine/store/store.h"
 #include "hill/store/built_in_hills_refresh.h"
 #include "hill/store/game_meta_data.h"
@@ -14,10 +15,9 @@
 namespace {
 
 void BM_FirstStartRefresh(benchmark::State& state) {
-    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto folder = std::filesystem::temp_directory_path() / ("skijump-bench-hills-" + std::to_string(run++));
+        const auto folder = ScratchFolder("refresh");
         std::filesystem::remove_all(folder);
         auto store = Store::Open(folder);
         Store::SetCurrent(store.get());
@@ -37,7 +37,7 @@ void BM_FirstStartRefresh(benchmark::State& state) {
 BENCHMARK(BM_FirstStartRefresh)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LightLoadOfEveryBuiltInVenue(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "skijump-bench-hills-light";
+    const auto folder = ScratchFolder("light-load");
     std::filesystem::remove_all(folder);
     auto store = Store::Open(folder);
     Store::SetCurrent(store.get());
@@ -57,8 +57,7 @@ BENCHMARK(BM_LightLoadOfEveryBuiltInVenue)->Unit(benchmark::kMillisecond);
 // Opening the store of an installation with the built-in venues stored and `range(0)` venues the
 // player made (copies of a built-in one). Opening should cost the same however many there are.
 void BM_StoreOpen(benchmark::State& state) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-store-open-" + std::to_string(state.range(0)));
+    const auto folder = ScratchFolder("store-open-" + std::to_string(state.range(0)));
     std::filesystem::remove_all(folder);
     {
         auto store = Store::Open(folder);

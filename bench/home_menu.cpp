@@ -2,6 +2,7 @@
 // start-up and layout), target under 20 ms; and one headless frame of the built menu (input,
 // layout, draw lists), target under 1 ms.
 #include "ui/home/home_menu.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -13,7 +14,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
@@ -21,11 +21,7 @@ namespace {
 // The menu reads and writes its open tab and page in the settings store.
 class BenchStore {
 public:
-    BenchStore()
-        : folder(std::filesystem::temp_directory_path() / ("home-bench-" + std::to_string(std::random_device{}()))),
-          store(Store::Open(folder)) {
-        Store::SetCurrent(store.get());
-    }
+    BenchStore() : folder(ScratchFolder("home")), store(Store::Open(folder)) { Store::SetCurrent(store.get()); }
     ~BenchStore() {
         Store::SetCurrent(nullptr);
         store.reset();

@@ -1,6 +1,7 @@
 // The posed jumper's share of a headless frame: the player's jumper in flight with its model
 // (clips, procedural pose, waving skis, random arm moves, followers) against the same jumper
 // without it. Target, with the gameplay cameras: under 0.5 ms of CPU a frame together.
+#include "bench/scratch_folder.h"
 #include "competition/control/opponents_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -20,7 +21,7 @@
 namespace {
 
 void FlyingJumperFrame(benchmark::State& state, bool withModel) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "skijump-bench-model";
+    const std::filesystem::path folder = ScratchFolder("model");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     {

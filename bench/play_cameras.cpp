@@ -9,6 +9,7 @@
 //   any machine, while the wall time also shows how busy the machine was.
 #include "app/process_state.h"
 #include "app/scenes/register_scenes.h"
+#include "bench/scratch_folder.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -33,7 +34,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
@@ -41,9 +41,7 @@ namespace {
 // The game from its first start to the player's jumper at the gate of the play scene.
 class PlayScene {
 public:
-    explicit PlayScene(bool drawn)
-        : folder(std::filesystem::temp_directory_path() /
-                 ("skijump-bench-cameras-" + std::to_string(std::random_device{}()))) {
+    explicit PlayScene(bool drawn) : folder(ScratchFolder("cameras")) {
         ResetProcessState();
         Paths::SetDataDir(folder);
         store = Store::Open(folder);

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "hill/build/hill_properties.h"
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,7 @@ namespace {
 
 // The frames from the gate to the touchdown, after the scene's first frames have settled.
 std::vector<double> JumpFrameSeconds() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-hud-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("hud");
     CommandLine options;
     options.dataDir = folder.string();
     options.headless = true;

@@ -8,6 +8,7 @@
 // Target: at most 40 us.
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,8 +28,7 @@ namespace {
 // so each later start goes there too.
 struct WarmFolder {
     WarmFolder() {
-        folder =
-            std::filesystem::temp_directory_path() / ("skijump-bench-play-" + std::to_string(std::random_device{}()));
+        folder = ScratchFolder("play");
         RunGame(Options(), [] { return SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene; });
     }
     ~WarmFolder() { std::filesystem::remove_all(folder); }

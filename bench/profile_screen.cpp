@@ -1,6 +1,7 @@
 // Opening the profile window on the player's own profile, headless: the window, the profile screen
 // with its six sections and editors, the preview stage with the posed jumper model, and the first
 // frame's start-up and layout. Target: under 30 ms.
+#include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -17,14 +18,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
 
 void BM_OpenProfileWindow(benchmark::State& state) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("profile-bench-" + std::to_string(std::random_device{}()));
+    const auto folder = ScratchFolder("profile");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     {

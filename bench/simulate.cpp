@@ -3,6 +3,7 @@
 // the tool's command over all 36 built-in hills, one process per venue on every core, each
 // hill its own world (target: under 30 s). The frame clock is virtual, so the figures are the
 // work of the frames.
+#include "bench/scratch_folder.h"
 #include "engine/core/resources.h"
 #include "engine/store/store.h"
 #include "hill/file/hill_serialization.h"
@@ -11,11 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 
@@ -25,7 +24,7 @@ namespace {
 
 // A settings store in a fresh folder, for the hill hash's secret.
 struct ScratchStore {
-    ScratchStore() : folder(fs::temp_directory_path() / ("skijump-bench-simulate-" + std::to_string(getpid()))) {
+    ScratchStore() : folder(ScratchFolder("simulate")) {
         store = Store::Open(folder);
         Store::SetCurrent(store.get());
     }
@@ -55,8 +54,7 @@ void BM_SimulateAndSaveTheLargestHill(benchmark::State& state) {
 BENCHMARK(BM_SimulateAndSaveTheLargestHill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SimulateAllBuiltInHills(benchmark::State& state) {
-    const fs::path out =
-        fs::temp_directory_path() / ("skijump-bench-simulate-all-" + std::to_string(std::random_device{}()));
+    const fs::path out = ScratchFolder("simulate-all");
     fs::create_directories(out);
     const unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     const std::string command = std::string(SKIJUMP_TOOL) + " simulate --jobs " + std::to_string(jobs) + " --out " +

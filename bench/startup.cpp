@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/process_state.h"
 #include "app/scenes/register_scenes.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/paths.h"
 #include "engine/core/scene_manager.h"
@@ -22,15 +23,13 @@
 
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 
 namespace {
 
 struct WarmFolder {
     explicit WarmFolder(int madeVenues) {
-        folder = std::filesystem::temp_directory_path() /
-                 ("skijump-bench-startup-" + std::to_string(std::random_device{}()));
+        folder = ScratchFolder("startup");
         CommandLine first;
         first.dataDir = folder.string();
         first.headless = true;

@@ -5,6 +5,7 @@
 #include "app/process_state.h"
 #include "app/scenes/scene_builders.h"
 #include "bench/largest_played_hill.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -21,13 +22,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 
 namespace {
 
 void BM_BuildTerrainOfTheLargestVenue(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("terrain");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     {

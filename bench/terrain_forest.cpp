@@ -2,6 +2,7 @@
 // up to 5,000 trees) and at the largest setting, from the real catalogue's trees and rocks, into a
 // headless scene. Part of the terrain build's 150 ms.
 #include "app/process_state.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
@@ -14,13 +15,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <random>
 
 namespace {
 
 void BM_ForestBuild(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = ScratchFolder("forest");
     std::unique_ptr<Store> store = Store::Open(folder);
     Store::SetCurrent(store.get());
     Engine engine{EngineOptions{}};

@@ -8,6 +8,7 @@
 #include "app/process_state.h"
 #include "app/scenes/scene_builders.h"
 #include "bench/largest_played_hill.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -24,7 +25,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace {
@@ -66,8 +66,7 @@ public:
     }
 
 private:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::path folder = ScratchFolder("venue-load");
     std::unique_ptr<Store> store;
     Engine engine;
     HillComplexData venue;
