@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/crypto/crypto.h"
+#include "engine/store/adler32.h"
 
 #include <sqlite3.h>
 #include <zlib.h>
@@ -471,24 +472,34 @@ constexpr int CompressionMemLevel = 6;
 
 // The text's length (4 bytes, little-endian) and its zlib stream. The room for the stream is left
 // unwritten until deflate fills it: a venue shrinks about 40 times, so most of it is never touched.
+// zlib packs the body raw and the stream's header and checksum are put around it here, byte for
+// byte what zlib would have written: its own checksum loop was a tenth of storing a venue.
 std::string Compress(const std::string& text) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, CompressionMemLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, CompressionMemLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
+    // Deflate with a 32 KiB window, and the level flags zlib gives the fastest level.
+    constexpr unsigned char Header[] = {0x78, 0x01};
+    constexpr size_t LengthBytes = 4, HeaderBytes = sizeof Header, ChecksumBytes = 4;
     const uLong bound = deflateBound(&stream, static_cast<uLong>(text.size()));
-    auto room = std::make_unique_for_overwrite<char[]>(4 + bound);
+    auto room = std::make_unique_for_overwrite<char[]>(LengthBytes + HeaderBytes + bound + ChecksumBytes);
     const auto length = static_cast<uint32_t>(text.size());
-    for (int i = 0; i < 4; ++i) room[i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+    for (size_t i = 0; i < LengthBytes; ++i) room[i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+    for (size_t i = 0; i < HeaderBytes; ++i) room[LengthBytes + i] = static_cast<char>(Header[i]);
     // zlib only reads its input, though its type does not say so.
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(room.get() + 4);
+    stream.next_out = reinterpret_cast<Bytef*>(room.get() + LengthBytes + HeaderBytes);
     stream.avail_out = static_cast<uInt>(bound);
     // With room for the bound, one call compresses the whole text.
     const bool finished = deflate(&stream, Z_FINISH) == Z_STREAM_END;
     deflateEnd(&stream);
     if (!finished) throw std::bad_alloc();
-    return std::string(room.get(), 4 + stream.total_out);
+    const size_t end = LengthBytes + HeaderBytes + stream.total_out;
+    const uint32_t checksum = Adler32(1, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    for (size_t i = 0; i < ChecksumBytes; ++i)
+        room[end + i] = static_cast<char>((checksum >> (8 * (ChecksumBytes - 1 - i))) & 0xFF);
+    return std::string(room.get(), end + ChecksumBytes);
 }
 
 // Every stored value is sealed, and its seal is checked before it is unpacked, so the stream's own

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -272,6 +273,56 @@ TEST_F(StoreTest, LongTextsAreStoredCompressedAndThoseStoredWholeStillRead) {
     EXPECT_EQ(store->GetString("new venue"), venue);
     EXPECT_EQ(store->GetString("old venue"), venue);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// Every build reads a stored long text as its length and a zlib stream, some with plain
+// uncompress, which checks the stream's checksum: the stream is what zlib itself writes.
+TEST_F(StoreTest, AStoredLongTextIsItsLengthAndZlibsOwnStream) {
+    std::string venue;
+    for (int i = 0; venue.size() < 300000; ++i) venue += "<Point x=\"" + FormatInt(i % 977) + "\" y=\"-3.5\" />\n";
+    {
+        auto store = Store::Open(folder);
+        store->SetString("venue", venue);
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "store.db").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(database, "SELECT type, value FROM texts WHERE key = 'venue'", -1, &row, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(row, 0), 4);
+    const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(row, 1));
+    const Bytes sealed(blob, blob + sqlite3_column_bytes(row, 1));
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    const std::string keyText = ReadFile(folder / "store.key");
+    const std::optional<std::string> packed = Crypto::AesGcmOpen(Bytes(keyText.begin(), keyText.end()), sealed);
+    ASSERT_TRUE(packed);
+    ASSERT_GT(packed->size(), 4u);
+    uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) length |= static_cast<uint32_t>(static_cast<unsigned char>((*packed)[i])) << (8 * i);
+    EXPECT_EQ(length, venue.size());
+
+    z_stream stream{};
+    ASSERT_EQ(deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 6, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string zlibs(deflateBound(&stream, venue.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(venue.data());
+    stream.avail_in = static_cast<uInt>(venue.size());
+    stream.next_out = reinterpret_cast<Bytef*>(zlibs.data());
+    stream.avail_out = static_cast<uInt>(zlibs.size());
+    ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    zlibs.resize(stream.total_out);
+    deflateEnd(&stream);
+    EXPECT_TRUE(packed->compare(4, std::string::npos, zlibs) == 0);
+
+    std::string unpacked(venue.size(), '\0');
+    uLongf unpackedSize = unpacked.size();
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(unpacked.data()), &unpackedSize,
+                         reinterpret_cast<const Bytef*>(packed->data() + 4), packed->size() - 4),
+              Z_OK);
+    EXPECT_EQ(unpackedSize, venue.size());
+    EXPECT_TRUE(unpacked == venue);
 }
 
 TEST_F(StoreTest, AStoreWrittenByAnEarlierBuildOpensWithEveryValue) {
