@@ -33,6 +33,7 @@ float OrderShiftZ(DistanceMeasurement::LayerOrder order) {
 void DistanceMeasurement::Load(std::vector<glm::vec3> line, std::vector<glm::vec3> slopeWithOffsets,
                                const SlopeProperties& props, int mode, HillModel model, GameObject* hillFirstChild) {
     measurementLine = std::move(line);
+    measurementLength = MeasurementFunctions::GetLineTotalDistance(measurementLine);
     slopeLine = std::move(slopeWithOffsets);
     slope = props;
     renderMode = mode;
@@ -52,6 +53,14 @@ float DistanceMeasurement::GetDistance(glm::vec2 hit, bool ignore_z_axis) const 
 
 glm::vec2 DistanceMeasurement::GetPoint(float distance) const {
     return MeasurementFunctions::GetPointData(measurementLine, distance, glm::vec3(0)).point;
+}
+
+// A distance from 0 to the line's length is on it, as the walk along the line finds; the length is
+// summed in the walk's order, so the bounds agree to the bit.
+bool DistanceMeasurement::OnMeasurementLine(float distance) const {
+    if (std::isnan(distance) || measurementLine.size() < 2)
+        return MeasurementFunctions::GetPointData(measurementLine, distance, glm::vec3(0)).onLine;
+    return distance >= 0 && distance <= measurementLength;
 }
 
 std::string DistanceMeasurement::LabelText(float distance) {
@@ -138,12 +147,12 @@ const IndicatorManager::Shapes& DistanceMeasurement::PostShapes(glm::vec4 color)
 
 GameObject* DistanceMeasurement::PutLine(float distance, float halfWidth, glm::vec4 color, float startShortening,
                                          float endShortening, LayerOrder order, const std::string& nameSuffix) {
-    const PointData a = MeasurementFunctions::GetPointData(measurementLine, distance - halfWidth, glm::vec3(0));
-    const PointData b = MeasurementFunctions::GetPointData(measurementLine, distance + halfWidth, glm::vec3(0));
-    if (!a.onLine || !b.onLine) return nullptr;
+    if (!OnMeasurementLine(distance - halfWidth) || !OnMeasurementLine(distance + halfWidth)) return nullptr;
     // Where no frame is drawn the strip is there, with nothing to show.
-    const MeshData mesh =
-        Renderer::FramesDrawn() ? StripMesh(a.point, b.point, color, startShortening, endShortening) : MeshData{};
+    const auto at = [&](float d) { return MeasurementFunctions::GetPointData(measurementLine, d, glm::vec3(0)).point; };
+    const MeshData mesh = Renderer::FramesDrawn() ? StripMesh(at(distance - halfWidth), at(distance + halfWidth), color,
+                                                              startShortening, endShortening)
+                                                  : MeshData{};
 
     GameObject* strip = GameObject::Create("LINE " + FormatFloat(distance) + "_" + nameSuffix, LinesParent.Get());
     strip->transform.SetLocalPosition({0, OrderLift(order), 0});

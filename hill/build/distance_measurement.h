@@ -74,10 +74,14 @@ public:
 private:
     GameObject* CreatePost(float distance, glm::vec4 color, glm::vec4 textColor, LayerOrder order);
     const IndicatorManager::Shapes& PostShapes(glm::vec4 color);
+    // Whether the distance lies on the measurement line, as GetPointData's onLine tells.
+    bool OnMeasurementLine(float distance) const;
     bool StripsShown(bool lineHasToBeShown) const;
     // The strip's mesh between two points of the measurement line.
     MeshData StripMesh(glm::vec3 from, glm::vec3 to, glm::vec4 color, float startShortening, float endShortening) const;
 
+    // The measurement line's length, known from Load on.
+    float measurementLength = 0;
     std::vector<glm::vec3> slopeLine;
     SlopeProperties slope;
     int renderMode = 0;

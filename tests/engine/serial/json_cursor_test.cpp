@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -173,6 +174,34 @@ TEST(JsonCursor, NumbersReadAsTheLibraryReadsThem) {
             std::snprintf(buffer, sizeof buffer, format, value);
             ExpectSameNumber(buffer);
         }
+    }
+}
+
+// Short plain decimals take a quicker way than a full conversion; the double must be the same.
+TEST(JsonCursor, PlainDecimalsReadAsAFullConversionReadsThem) {
+    auto expectExact = [](const std::string& text) {
+        double expected = 0;
+        ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), expected).ec, std::errc()) << text;
+        const JsonNumber number = CursorNumber(text);
+        ASSERT_EQ(number.kind, JsonNumber::Kind::REAL) << text;
+        EXPECT_EQ(std::bit_cast<uint64_t>(number.real), std::bit_cast<uint64_t>(expected)) << text;
+    };
+    for (const char* text : {"0.0", "-0.0", "0.1", "-0.0235", "0.000000000000001", "0.0000000000000001",
+                             "999999999999999.0", "9999999999999999.0", "123456789012345.6", "0.123456789012345",
+                             "0.1234567890123456", "9007199254740993.0", "1.5e2", "-2.5E-3"})
+        expectExact(text);
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 50000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 2 ? "-" : "";
+        std::string body;
+        for (int d = 0; d < digits; ++d) body += static_cast<char>('0' + random() % 10);
+        const size_t point = 1 + random() % static_cast<size_t>(digits);
+        body.insert(point, ".");
+        if (body.back() == '.') body += '0';
+        // A leading zero is JSON only alone before the point.
+        while (body.size() > 1 && body[0] == '0' && body[1] != '.') body.erase(0, 1);
+        expectExact(text + body);
     }
 }
 
