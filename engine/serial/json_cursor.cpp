@@ -1,5 +1,6 @@
 #include "engine/serial/json_cursor.h"
 
+#include "engine/core/exact_decimal.h"
 #include "engine/serial/utf8.h"
 
 #include <charconv>
@@ -19,32 +20,6 @@ int HexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// A plain decimal ("-0.0235") of at most 15 digits: they make an integer a double holds exactly,
-// and the power of ten is exact too, so one division is correctly rounded and gives the value a
-// full conversion gives. Nearly every number of a model file is one; any other gives nothing.
-// The text is a number as SkipNumber took it.
-std::optional<double> ExactShortDecimal(std::string_view number) {
-    const bool negative = number[0] == '-';
-    uint64_t digits = 0;
-    int count = 0, after = 0;
-    bool point = false;
-    for (size_t i = negative ? 1 : 0; i < number.size(); ++i) {
-        const char c = number[i];
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        if (!IsDigit(c) || ++count > 15) return std::nullopt;
-        digits = digits * 10 + static_cast<uint64_t>(c - '0');
-        if (point) ++after;
-    }
-    const double value = static_cast<double>(digits) / ExactPowersOfTen[after];
-    return negative ? -value : value;
 }
 
 // The power of ten of a decimal's first significant digit: below the doubles' range a number reads
@@ -292,7 +267,7 @@ bool JsonCursor::ReadNumber(JsonNumber& out) {
         }
     }
     out.kind = JsonNumber::Kind::REAL;
-    if (const std::optional<double> exact = ExactShortDecimal(number)) {
+    if (const std::optional<double> exact = ExactShortDecimal<double>(number)) {
         out.real = *exact;
         return true;
     }

@@ -1,5 +1,6 @@
 #include "hill/file/custom_xml_serialization.h"
 
+#include "engine/core/exact_decimal.h"
 #include "engine/core/log.h"
 #include "engine/serial/utf8.h"
 #include "hill/records/color_s.h"
@@ -102,7 +103,6 @@ std::string TextOut::Take() && {
     return std::move(buffer);
 }
 
-
 void Indent(TextOut& out, int depth) { out += IndentText(depth); }
 
 void AppendEscaped(TextOut& out, std::string_view text) {
@@ -117,8 +117,6 @@ void AppendEscaped(TextOut& out, std::string_view text) {
 }
 
 namespace {
-
-constexpr double ExactPowersOfTenWide[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
 // The shortest digits of a float in plain range with few decimals, as `digits` scaled by ten to
 // the `decimals`, without the general conversion, which was most of the writer's time. The
@@ -142,7 +140,7 @@ std::optional<ScaledDigits> ShortScaledDigits(float magnitude) {
     const double high = (value + static_cast<double>(std::bit_cast<float>(bits + 1))) / 2;
     const bool boundsRead = (bits & 1) == 0;
     for (int decimals = 0; decimals <= 10; ++decimals) {
-        const double power = ExactPowersOfTenWide[decimals];
+        const double power = ExactPowersOfTen[decimals];
         const double scaled = value * power;
         if (scaled > 16777216.0) return std::nullopt;
         const double lowScaled = low * power;
@@ -251,9 +249,7 @@ FloatChars::FloatChars(float value) {
 
 void AppendFloat(TextOut& out, float value) { out += out.FloatText(value).View(); }
 
-void OpenTag(TextOut& out, std::string_view name, int depth) {
-    AppendPieces(out, IndentText(depth), "<", name, ">\n");
-}
+void OpenTag(TextOut& out, std::string_view name, int depth) { AppendPieces(out, IndentText(depth), "<", name, ">\n"); }
 
 void CloseTag(TextOut& out, std::string_view name, int depth) {
     AppendPieces(out, IndentText(depth), "</", name, ">\n");
@@ -369,45 +365,10 @@ int ParseIntText(const XmlNode& node, const char* raw) {
     return value;
 }
 
-namespace {
-
-constexpr float ExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-
-// Plain decimals ("-12.375") whose digits make an integer a float holds exactly, with at most ten
-// digits after the point: that integer divided by an exact power of ten is one correctly rounded
-// operation, so the value is the one a full conversion gives. Nearly every number of a hill file
-// is one; any other text gives nothing and takes the full conversion.
-std::optional<float> ExactShortDecimal(const char* text) {
-    const bool negative = *text == '-';
-    if (negative) ++text;
-    // The whole part's digits, then the fraction's, each in a loop of its own: one test a digit.
-    // Ten digits or more are refused below; an unsigned 64-bit sum wraps harmlessly before that.
-    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-    uint64_t digits = 0;
-    const char* start = text;
-    for (; isDigit(*text); ++text) digits = digits * 10 + static_cast<uint64_t>(*text - '0');
-    const auto whole = text - start;
-    if (whole == 0) return std::nullopt;
-    std::ptrdiff_t after = 0;
-    if (*text == '.') {
-        const char* point = ++text;
-        for (; isDigit(*text); ++text) digits = digits * 10 + static_cast<uint64_t>(*text - '0');
-        after = text - point;
-        if (after == 0) return std::nullopt;
-    }
-    if (*text != '\0' || whole + after > 9 || digits > (1u << 24)) return std::nullopt;
-    // A whole number needs no division, which costs more than the rest of the conversion.
-    const auto exact = static_cast<float>(digits);
-    const float value = after > 0 ? exact / ExactPowersOfTen[after] : exact;
-    return negative ? -value : value;
-}
-
-}  // namespace
-
 float ParseFloatText(const XmlNode& node) { return ParseFloatText(node, node.child_value()); }
 
 float ParseFloatText(const XmlNode& node, const char* raw) {
-    if (const std::optional<float> exact = ExactShortDecimal(raw)) return *exact;
+    if (const std::optional<float> exact = ExactShortDecimal<float>(raw)) return *exact;
     std::string_view text = Trimmed(raw);
     if (text == "INF") return INFINITY;
     if (text == "-INF") return -INFINITY;

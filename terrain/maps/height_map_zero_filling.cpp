@@ -143,26 +143,27 @@ public:
         const uint64_t* row = alongZ.data() + static_cast<size_t>(x) * static_cast<size_t>(zWords);
         const uint64_t* column = alongX.data() + static_cast<size_t>(z) * static_cast<size_t>(xWords);
         int count = 0;
-        if (box.zInside) {
-            const int after = FirstSet(column, x + 1, box.xEnd);
-            if (after >= 0) found[count++] = {map(after, z), static_cast<float>(after - x)};
-            if (x <= box.xEnd) {
-                const int before = LastSetBelow(column, x);
-                if (before >= 0) found[count++] = {map(before, z), static_cast<float>(x - before)};
-            }
-        }
-        if (box.xInside) {
-            const int after = FirstSet(row, z + 1, box.zEnd);
-            if (after >= 0) found[count++] = {map(x, after), static_cast<float>(after - z)};
-            if (z <= box.zEnd) {
-                const int before = LastSetBelow(row, z);
-                if (before >= 0) found[count++] = {map(x, before), static_cast<float>(z - before)};
-            }
-        }
+        if (box.zInside)
+            WalkLine(
+                column, x, box.xEnd, [&](int at) { return map(at, z); }, found, count);
+        if (box.xInside)
+            WalkLine(
+                row, z, box.zEnd, [&](int at) { return map(x, at); }, found, count);
         return count;
     }
 
 private:
+    // Along one line of bits, the nearest set cell after `at` up to `end`, then the nearest before.
+    template <class ValueAt>
+    static void WalkLine(const uint64_t* line, int at, int end, ValueAt valueAt, Found* found, int& count) {
+        const int after = FirstSet(line, at + 1, end);
+        if (after >= 0) found[count++] = {valueAt(after), static_cast<float>(after - at)};
+        if (at <= end) {
+            const int before = LastSetBelow(line, at);
+            if (before >= 0) found[count++] = {valueAt(before), static_cast<float>(at - before)};
+        }
+    }
+
     int xLength, zLength, zWords, xWords;
     std::vector<uint64_t> alongZ;
     std::vector<uint64_t> alongX;
