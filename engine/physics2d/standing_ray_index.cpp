@@ -50,6 +50,43 @@ StandingRayIndex::StandingRayIndex(const std::vector<Box>& shapeBoxes) {
         start += count;
         count = (count + 1) / 2;
     }
+    MakeColumns();
+}
+
+void StandingRayIndex::MakeColumns() {
+    // A few leaves are as quickly walked as read; so are leaves so wide that each would be filed
+    // in many columns.
+    constexpr size_t FewestLeaves = 16;
+    constexpr size_t MostFilingsPerLeaf = 4;
+    const size_t leaves = leafStarts.size() - 1;
+    if (leaves < FewestLeaves) return;
+    const Box& whole = boxes.back();
+    const float width = whole.upper.x - whole.lower.x;
+    if (!std::isfinite(width) || !(width > 0.0f)) return;
+    // As many columns as leaves: a profile's leaves, side by side, fill about one each.
+    columnsLeft = whole.lower.x;
+    columnsPerUnit = static_cast<float>(leaves) / width;
+    if (!std::isfinite(columnsPerUnit)) return;
+    columnStarts.assign(leaves + 1, 0);
+    size_t filings = 0;
+    for (size_t leaf = 0; leaf < leaves; ++leaf) {
+        const uint32_t first = ColumnOf(boxes[leaf].lower.x), last = ColumnOf(boxes[leaf].upper.x);
+        for (uint32_t c = first; c <= last; ++c) ++columnStarts[c + 1];
+        filings += last - first + 1;
+        if (filings > MostFilingsPerLeaf * leaves) {
+            columnStarts.clear();
+            return;
+        }
+    }
+    for (size_t c = 1; c < columnStarts.size(); ++c) columnStarts[c] += columnStarts[c - 1];
+    columnLeaves.resize(filings);
+    std::vector<uint32_t> filled(columnStarts.begin(), columnStarts.end() - 1);
+    for (size_t leaf = 0; leaf < leaves; ++leaf) {
+        const uint32_t first = ColumnOf(boxes[leaf].lower.x), last = ColumnOf(boxes[leaf].upper.x);
+        for (uint32_t c = first; c <= last; ++c)
+            columnLeaves[filled[c]++] = static_cast<uint32_t>(leaf) << 2 | (c > first ? ReachesLower : 0) |
+                                        (c < last ? ReachesUpper : 0);
+    }
 }
 
 StandingRayIndex::Box StandingRayIndex::Union(const Box& a, const Box& b) {
