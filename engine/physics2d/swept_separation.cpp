@@ -8,7 +8,6 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <tuple>
 
 namespace {
 
@@ -69,7 +68,8 @@ SweptCore Sweep(const b2DistanceProxy& proxy, const b2Sweep& sweep, float tMax) 
 
 // The path of a single corner (a circle's centre) over the sweep, as in SweptCore.
 void Path(b2Vec2 corner, const b2Sweep& sweep, float tMax, b2Vec2& from, b2Vec2& to, float& stray) {
-    from = sweep.c0 + b2Mul(RotationOf(sweep.a0), corner - sweep.localCenter);
+    from = sweep.a0 == 0.0f ? sweep.c0 + (corner - sweep.localCenter)
+                            : sweep.c0 + b2Mul(RotationOf(sweep.a0), corner - sweep.localCenter);
     if (sweep.a == sweep.a0) {
         to = from + tMax * (sweep.c - sweep.c0);
         stray = 0;
@@ -139,6 +139,52 @@ bool FartherThan(const SweptCore& a, const SweptCore& b, float touching) {
     return gap > reach;
 }
 
+// Whether `proxy` is an edge on a body that stands still over the sweep.
+bool StandsStill(const b2DistanceProxy& proxy, const b2Sweep& sweep) {
+    return proxy.m_count == 2 && sweep.a == sweep.a0 && sweep.c == sweep.c0;
+}
+
+// The ends of an edge standing still, placed as b2Sweep::GetTransform places them. A hill's bodies
+// stand at no angle, where the turn is left out: it could change no more than the sign of a zero.
+void StandingEnds(const b2DistanceProxy& edge, const b2Sweep& sweep, b2Vec2& end0, b2Vec2& end1) {
+    if (sweep.a0 == 0.0f) {
+        const b2Vec2 origin = sweep.c0 - sweep.localCenter;
+        end0 = edge.m_vertices[0] + origin;
+        end1 = edge.m_vertices[1] + origin;
+        return;
+    }
+    b2Transform place;
+    place.q = RotationOf(sweep.a0);
+    place.p = sweep.c0 - b2Mul(place.q, sweep.localCenter);
+    end0 = b2Mul(place, edge.m_vertices[0]);
+    end1 = b2Mul(place, edge.m_vertices[1]);
+}
+
+// The common query, a circle against an edge standing still, without gathering hulls; most such
+// pairs are told apart by their boxes alone.
+bool CircleClearOfEdge(const b2DistanceProxy& edge, const b2Sweep& edgeSweep, const b2DistanceProxy& circle,
+                       const b2Sweep& circleSweep, float tMax, float touching) {
+    b2Vec2 end0, end1, from, to;
+    StandingEnds(edge, edgeSweep, end0, end1);
+    float stray;
+    Path(circle.m_vertices[0], circleSweep, tMax, from, to, stray);
+    const float edgeLowX = std::min(end0.x, end1.x), edgeHighX = std::max(end0.x, end1.x);
+    const float edgeLowY = std::min(end0.y, end1.y), edgeHighY = std::max(end0.y, end1.y);
+    const float pathLowX = std::min(from.x, to.x), pathHighX = std::max(from.x, to.x);
+    const float pathLowY = std::min(from.y, to.y), pathHighY = std::max(from.y, to.y);
+    // A distance that is not a number keeps nothing apart, and Box2D is asked.
+    if (!std::isfinite(edgeLowX + edgeHighX + edgeLowY + edgeHighY + pathLowX + pathHighX + pathLowY + pathHighY))
+        return false;
+    // The farthest coordinate of the four points: a low bound counts as far as it lies below zero.
+    const float magnitude = std::max(std::max(std::max(-edgeLowX, edgeHighX), std::max(-edgeLowY, edgeHighY)),
+                                     std::max(std::max(-pathLowX, pathHighX), std::max(-pathLowY, pathHighY)));
+    const float r = touching + RoundingAllowance(magnitude) + stray;
+    const float boxGap = std::max(std::max(edgeLowX - pathHighX, pathLowX - edgeHighX),
+                                  std::max(edgeLowY - pathHighY, pathLowY - edgeHighY));
+    if (boxGap > r) return true;
+    return SegmentsFartherThan(end0, end1, from, to, r);
+}
+
 }  // namespace
 
 bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
@@ -149,31 +195,10 @@ bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
     const float tolerance = 0.25f * b2_linearSlop;
     const float touching = target + tolerance;
     if (input.proxyA.m_count < 1 || input.proxyB.m_count < 1) return false;
-    // The common query, a circle against an edge standing still, without gathering hulls; most such
-    // pairs are told apart by their boxes alone.
-    for (const auto& [edge, edgeSweep, other, otherSweep] :
-         {std::tie(input.proxyA, input.sweepA, input.proxyB, input.sweepB),
-          std::tie(input.proxyB, input.sweepB, input.proxyA, input.sweepA)}) {
-        if (edge.m_count != 2 || other.m_count != 1 || edgeSweep.a != edgeSweep.a0 || !(edgeSweep.c == edgeSweep.c0))
-            continue;
-        b2Transform place;
-        place.q = RotationOf(edgeSweep.a0);
-        place.p = edgeSweep.c0 - b2Mul(place.q, edgeSweep.localCenter);
-        const b2Vec2 end0 = b2Mul(place, edge.m_vertices[0]), end1 = b2Mul(place, edge.m_vertices[1]);
-        b2Vec2 from, to;
-        float stray;
-        Path(other.m_vertices[0], otherSweep, input.tMax, from, to, stray);
-        const float r =
-            touching + RoundingAllowance(std::max({Magnitude(end0), Magnitude(end1), Magnitude(from), Magnitude(to)})) +
-            stray;
-        if (std::min(end0.x, end1.x) - std::max(from.x, to.x) > r ||
-            std::min(from.x, to.x) - std::max(end0.x, end1.x) > r ||
-            std::min(end0.y, end1.y) - std::max(from.y, to.y) > r ||
-            std::min(from.y, to.y) - std::max(end0.y, end1.y) > r)
-            return true;
-        return SegmentsFartherThan(end0, end1, from, to, r);
-    }
-    // A distance that is not a number keeps nothing apart, and Box2D is asked.
+    if (input.proxyB.m_count == 1 && StandsStill(input.proxyA, input.sweepA))
+        return CircleClearOfEdge(input.proxyA, input.sweepA, input.proxyB, input.sweepB, input.tMax, touching);
+    if (input.proxyA.m_count == 1 && StandsStill(input.proxyB, input.sweepB))
+        return CircleClearOfEdge(input.proxyB, input.sweepB, input.proxyA, input.sweepA, input.tMax, touching);
     return FartherThan(Sweep(input.proxyA, input.sweepA, input.tMax), Sweep(input.proxyB, input.sweepB, input.tMax),
                        touching);
 }
