@@ -84,8 +84,8 @@ void StandingRayIndex::MakeColumns() {
     for (size_t leaf = 0; leaf < leaves; ++leaf) {
         const uint32_t first = ColumnOf(boxes[leaf].lower.x), last = ColumnOf(boxes[leaf].upper.x);
         for (uint32_t c = first; c <= last; ++c)
-            columnLeaves[filled[c]++] = static_cast<uint32_t>(leaf) << 2 | (c > first ? ReachesLower : 0) |
-                                        (c < last ? ReachesUpper : 0);
+            columnLeaves[filled[c]++] =
+                static_cast<uint32_t>(leaf) << 2 | (c > first ? ReachesLower : 0) | (c < last ? ReachesUpper : 0);
     }
 }
 

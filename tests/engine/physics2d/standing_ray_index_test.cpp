@@ -80,7 +80,8 @@ TEST(StandingRayIndex, OffersEveryShapeAsNearAsTheNearestHit) {
             high = glm::max(high, glm::max(s.a, s.b));
         }
         for (int ray = 0; ray < 4000; ++ray) {
-            const glm::vec2 from = low - glm::vec2(5) + (high - low + glm::vec2(10)) * glm::vec2(unit(random), unit(random));
+            const glm::vec2 from =
+                low - glm::vec2(5) + (high - low + glm::vec2(10)) * glm::vec2(unit(random), unit(random));
             // Most rays look down at the slope, a little forward or back; the others any way.
             const float angle = ray % 4 ? -std::numbers::pi_v<float> / 2 + 0.2f * (unit(random) - 0.5f)
                                         : 2 * std::numbers::pi_v<float> * unit(random);
@@ -100,7 +101,8 @@ TEST(StandingRayIndex, OffersEveryShapeAsNearAsTheNearestHit) {
 
             std::optional<float> expected;
             for (const Segment& s : shapes) {
-                if (const std::optional<float> t = Crossing(from, to, s)) expected = std::min(expected.value_or(*t), *t);
+                if (const std::optional<float> t = Crossing(from, to, s))
+                    expected = std::min(expected.value_or(*t), *t);
             }
             ASSERT_EQ(nearest, expected) << ray;
             for (size_t shape = 0; shape < shapes.size(); ++shape) {

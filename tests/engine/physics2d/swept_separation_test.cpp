@@ -34,10 +34,12 @@ b2Sweep Moving(b2Vec2 from, b2Vec2 to, float turnFrom = 0, float turnTo = 0) {
 
 struct Shapes {
     b2EdgeShape edge;
+    b2EdgeShape slope;
     b2CircleShape circle;
     b2PolygonShape box;
     Shapes() {
         edge.SetTwoSided(b2Vec2(-0.2f, 0), b2Vec2(0.2f, 0));
+        slope.SetTwoSided(b2Vec2(-2, -2), b2Vec2(2, 2));
         circle.m_radius = 0.3f;
         box.SetAsBox(1.2f, 0.1f);
     }
@@ -77,6 +79,11 @@ TEST(SweptSeparation, TellsApartOnlyShapesThatStayClearOfEachOther) {
          false},
         {"circle sweeping down past the edge's end",
          Query(s.edge, Standing({0, 0}), s.circle, Moving({0.45f, 2}, {0.45f, -2})), false},
+        // Boxes that overlap, where the side of the edge's line the circle keeps to decides.
+        {"circle gliding along above a slope",
+         Query(s.slope, Standing({0, 0}), s.circle, Moving({-1, 0}, {0.5f, 1.5f})), true},
+        {"circle gliding along a slope too close",
+         Query(s.slope, Standing({0, 0}), s.circle, Moving({-1, -0.6f}, {1, 1.4f})), false},
         {"turned edge under a circle", Query(s.edge, Standing({5, 5}, 1.2f), s.circle, Moving({5, 8}, {5.1f, 7.8f})),
          true},
         {"box turning high above an edge", Query(s.edge, Standing({0, 0}), s.box, Moving({0, 2}, {0.3f, 2}, 0, 0.3f)),
