@@ -7,6 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,10 +60,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         const void* type = &LookupKey<T>;
+        RememberedLookup& recent = recentLookups[RecentSlot(type)];
+        if (recent.type == type) return static_cast<T*>(recent.found);
+        recent = {type, nullptr};
         for (const RememberedLookup& lookup : lookups)
-            if (lookup.type == type) return static_cast<T*>(lookup.found);
+            if (lookup.type == type) return static_cast<T*>(recent.found = lookup.found);
         T* found = FindComponent<T>();
         lookups.push_back({type, found});
+        recent.found = found;
         return found;
     }
     template <typename T>
@@ -155,6 +161,14 @@ private:
         const void* type;
         void* found;
     };
+    // The answers last given, each in a slot picked by its type, so that the few kinds a jump asks
+    // for every step are found without scanning all the answers remembered.
+    static constexpr int RecentLookupBits = 4;
+    static constexpr size_t RecentLookupCount = size_t{1} << RecentLookupBits;
+    static size_t RecentSlot(const void* type) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >>
+                                   (64 - RecentLookupBits));
+    }
     static void WalkObjects(bool includeInactive, void (*visit)(GameObject&, void*), void* context);
     // What a walk would find of the kinds `isKind` accepts, in its order, when the world holds only
     // a few such components; false when a walk finds them cheaper.
@@ -186,7 +200,10 @@ private:
         return nullptr;
     }
     // Called whenever the list of components or one's destroy request changes.
-    void ForgetLookups() const { lookups.clear(); }
+    void ForgetLookups() const {
+        lookups.clear();
+        recentLookups.fill({});
+    }
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasRoot);
     int RootIndex() const;
@@ -208,6 +225,7 @@ private:
     size_t worldSlot = 0;    // its place in the world's list of objects
     std::vector<std::unique_ptr<Component>> components;
     mutable std::vector<RememberedLookup> lookups;
+    mutable std::array<RememberedLookup, RecentLookupCount> recentLookups{};
 };
 
 template <typename T>
