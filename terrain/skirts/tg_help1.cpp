@@ -16,9 +16,12 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 using Extender = HeightMapGeneratorExtender;
 
@@ -160,20 +163,29 @@ std::vector<glm::vec3>& TGHelp1::DeletePointsOutsideOfPolygon(std::vector<glm::v
 
 std::vector<glm::vec3> TGHelp1::DeleteSameValuesXZ(const std::vector<glm::vec3>& input) {
     std::vector<glm::vec3> kept;
-    std::vector<size_t> keptIndices;
+    // The place in `kept` and in `input` of the first point at each x and z, found by the bits of
+    // x and z with -0 made 0, which CompareVectorValuesXZ counts as the same; a point that is not a
+    // number there equals no point, so it is never looked up.
+    std::unordered_map<uint64_t, std::pair<size_t, size_t>> firsts;
+    firsts.reserve(input.size());
+    const auto key = [](glm::vec3 p) {
+        return static_cast<uint64_t>(std::bit_cast<uint32_t>(p.x + 0.0f)) << 32 | std::bit_cast<uint32_t>(p.z + 0.0f);
+    };
     int dropped = 0;
     for (size_t i = 0; i < input.size(); ++i) {
-        const auto same =
-            std::find_if(kept.begin(), kept.end(), [&](glm::vec3 k) { return CompareVectorValuesXZ(k, input[i]); });
-        if (same == kept.end()) {
-            kept.push_back(input[i]);
-            keptIndices.push_back(i);
+        const glm::vec3 p = input[i];
+        if (std::isnan(p.x) || std::isnan(p.z)) {
+            kept.push_back(p);
+            continue;
+        }
+        const auto [same, fresh] = firsts.try_emplace(key(p), kept.size(), i);
+        if (fresh) {
+            kept.push_back(p);
             continue;
         }
         ++dropped;
-        const size_t first = keptIndices[static_cast<size_t>(same - kept.begin())];
-        Log::Info("SAME VALUE: " + Text(*same) + " " + Text(input[i]) + " : " + std::to_string(first) + " : " +
-                  std::to_string(i) + " : " + std::to_string(dropped));
+        Log::Info("SAME VALUE: " + Text(kept[same->second.first]) + " " + Text(p) + " : " +
+                  std::to_string(same->second.second) + " : " + std::to_string(i) + " : " + std::to_string(dropped));
     }
     Log::Info("SAME VALUE DATA: " + std::to_string(input.size()) + " : " + std::to_string(kept.size()) + " : " +
               std::to_string(dropped));

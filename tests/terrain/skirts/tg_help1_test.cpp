@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using Extender = HeightMapGeneratorExtender;
 
@@ -71,6 +72,19 @@ TEST(TGHelp1, TheFirstOfPointsSharingXAndZStays) {
     EXPECT_EQ(kept, (std::vector<glm::vec3>{{1, 5, 2}, {3, 0, 4}}));
     EXPECT_EQ(Count(log, "SAME VALUE: "), 2);
     EXPECT_EQ(log.Lines().back(), "SAME VALUE DATA: 4 : 2 : 2");
+}
+
+// The same as compared with ==: -0 is 0, and a coordinate that is not a number matches nothing,
+// not even itself.
+TEST(TGHelp1, PointsShareXAndZAsTheirValuesCompare) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<glm::vec3> kept =
+        TGHelp1::DeleteSameValuesXZ({{0, 1, -0.0f}, {-0.0f, 2, 0}, {nan, 3, 1}, {nan, 4, 1}, {1, 5, nan}, {0, 6, 0}});
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[0], glm::vec3(0, 1, 0));
+    EXPECT_EQ(kept[1].y, 3.0f);
+    EXPECT_EQ(kept[2].y, 4.0f);
+    EXPECT_EQ(kept[3].y, 5.0f);
 }
 
 TEST(TGHelp1, PlaneHeight) {
