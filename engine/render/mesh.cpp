@@ -52,19 +52,19 @@ void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
     if (submesh < 0) return;
     if (submesh >= SubMeshCount()) submeshes.resize(submesh + 1);
     triangles.resize(triangles.size() / 3 * 3);
-    int count = VertexCount();
-    bool bad = false;
-    std::vector<int> kept;
-    kept.reserve(triangles.size());
-    for (size_t i = 0; i < triangles.size(); i += 3) {
-        if (std::all_of(triangles.begin() + i, triangles.begin() + i + 3,
-                        [count](int t) { return t >= 0 && t < count; }))
-            kept.insert(kept.end(), triangles.begin() + i, triangles.begin() + i + 3);
-        else
-            bad = true;
+    const int count = VertexCount();
+    const auto inside = [count](int t) { return t >= 0 && t < count; };
+    // A list that names only the mesh's own vertices, as nearly every list does, is kept as given.
+    if (!std::all_of(triangles.begin(), triangles.end(), inside)) {
+        std::vector<int> kept;
+        kept.reserve(triangles.size());
+        for (size_t i = 0; i < triangles.size(); i += 3)
+            if (std::all_of(triangles.begin() + i, triangles.begin() + i + 3, inside))
+                kept.insert(kept.end(), triangles.begin() + i, triangles.begin() + i + 3);
+        Log::Error("MESH TRIANGLES OUTSIDE THE VERTICES WERE DROPPED");
+        triangles = std::move(kept);
     }
-    if (bad) Log::Error("MESH TRIANGLES OUTSIDE THE VERTICES WERE DROPPED");
-    submeshes[submesh] = std::move(kept);
+    submeshes[submesh] = std::move(triangles);
     MarkChanged();
 }
 

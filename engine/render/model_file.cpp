@@ -209,23 +209,54 @@ void ModelFile::Reset() {
     parsed.clear();
 }
 
+namespace {
+
+GameObject* MakeNode(const ModelData& model, const ModelNode& node, const ModelNode& placement, GameObject* under,
+                     bool drawn) {
+    GameObject* object = GameObject::Create(node.name, under);
+    object->transform.SetLocalPosition(placement.position);
+    object->transform.SetLocalEulerAngles(placement.rotation);
+    object->transform.SetLocalScale(placement.scale);
+    if (drawn && !node.mesh.empty()) {
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetMesh(model.meshes.find(node.mesh)->second);
+        renderer->SetMaterial(Material::Create("Lit/VertexColor"));
+    }
+    return object;
+}
+
+}  // namespace
+
 std::vector<GameObject*> ModelFile::Instantiate(const ModelData& model, GameObject* parent, bool drawn) {
     std::vector<GameObject*> made;
     std::vector<GameObject*> roots;
     made.reserve(model.nodes.size());
     for (const ModelNode& node : model.nodes) {
         GameObject* under = node.parent < 0 ? parent : made[static_cast<size_t>(node.parent)];
-        GameObject* object = GameObject::Create(node.name, under);
-        object->transform.SetLocalPosition(node.position);
-        object->transform.SetLocalEulerAngles(node.rotation);
-        object->transform.SetLocalScale(node.scale);
-        if (drawn && !node.mesh.empty()) {
-            auto* renderer = object->AddComponent<MeshRenderer>();
-            renderer->SetMesh(model.meshes.find(node.mesh)->second);
-            renderer->SetMaterial(Material::Create("Lit/VertexColor"));
-        }
+        GameObject* object = MakeNode(model, node, node, under, drawn);
         made.push_back(object);
         if (node.parent < 0) roots.push_back(object);
     }
     return roots;
+}
+
+GameObject* ModelFile::InstantiateAt(const ModelData& model, GameObject* parent, bool drawn, const ModelNode& first) {
+    if (model.nodes.empty()) {
+        GameObject* object = GameObject::Create(model.name, parent);
+        object->transform.SetLocalPosition(first.position);
+        object->transform.SetLocalEulerAngles(first.rotation);
+        object->transform.SetLocalScale(first.scale);
+        return object;
+    }
+    GameObject* root = MakeNode(model, model.nodes.front(), first, parent, drawn);
+    // Most scattered models are one node: the list of made nodes is only needed below the first.
+    if (model.nodes.size() == 1) return root;
+    std::vector<GameObject*> made{root};
+    made.reserve(model.nodes.size());
+    for (size_t i = 1; i < model.nodes.size(); ++i) {
+        const ModelNode& node = model.nodes[i];
+        GameObject* under = node.parent < 0 ? parent : made[static_cast<size_t>(node.parent)];
+        made.push_back(MakeNode(model, node, node, under, drawn));
+    }
+    return root;
 }

@@ -49,4 +49,8 @@ public:
     // the lit vertex-colour material (unless not `drawn`: then the nodes alone, where nothing is
     // drawn); returns the roots in file order.
     static std::vector<GameObject*> Instantiate(const ModelData& model, GameObject* parent, bool drawn = true);
+    // One copy of the model among the many a scene scatters: its nodes as Instantiate makes them,
+    // the first one placed at `first` instead of where the file puts it. Returns the first node's
+    // object, or an empty object named after the model when it has no nodes.
+    static GameObject* InstantiateAt(const ModelData& model, GameObject* parent, bool drawn, const ModelNode& first);
 };

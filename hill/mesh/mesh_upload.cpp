@@ -11,6 +11,18 @@ std::shared_ptr<Mesh> UploadMesh(const MeshData& data) {
     return mesh;
 }
 
+std::shared_ptr<Mesh> UploadMesh(MeshData&& data) {
+    auto mesh = Mesh::Create();
+    const size_t vertices = data.vertices.size();
+    mesh->SetVertices(std::move(data.vertices));
+    mesh->SetTriangles(std::move(data.triangles));
+    if (data.colors.size() == vertices) mesh->SetColors(std::move(data.colors));
+    if (data.uvs.size() == vertices) mesh->SetUVs(std::move(data.uvs));
+    if (data.normals.size() == vertices) mesh->SetNormals(std::move(data.normals));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 std::shared_ptr<Material> MaterialFor(const MeshData& data) {
     auto material = Material::Create(data.transparent ? "Unlit/Transparent" : "Lit/VertexColor");
     if (data.transparent) material->SetRenderQueue(RenderQueue::Transparent);

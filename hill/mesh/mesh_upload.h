@@ -9,5 +9,7 @@
 #include <memory>
 
 std::shared_ptr<Mesh> UploadMesh(const MeshData& data);
+// The same, taking the data's lists rather than copying them.
+std::shared_ptr<Mesh> UploadMesh(MeshData&& data);
 // The lit vertex-colour material, or the blended one for a transparent mesh.
 std::shared_ptr<Material> MaterialFor(const MeshData& data);

@@ -90,12 +90,12 @@ GameObject* ForestGenerator::Generate(const FloatMap& heightMap, const std::vect
         const size_t slot = prefabSlots[static_cast<size_t>(k)];
         const PrefabParameters parameters =
             slot < treePrefabsParams.size() ? treePrefabsParams[slot] : PrefabParameters{};
-        GameObject* tree = ForestSlots::SpawnTree(*treePrefabs[static_cast<size_t>(k)], root);
-        tree->transform.SetLocalPosition(p + ForestSlots::ToVec3(parameters.position));
-        tree->transform.SetLocalEulerAngles(
-            {parameters.rotation.x, parameters.rotation.y + yaw, parameters.rotation.z});
+        ModelNode placement;
+        placement.position = p + ForestSlots::ToVec3(parameters.position);
+        placement.rotation = {parameters.rotation.x, parameters.rotation.y + yaw, parameters.rotation.z};
         const float growth = 1.0f + static_cast<float>(rng->NextDouble());
-        tree->transform.SetLocalScale(growth * ForestSlots::ToVec3(parameters.scale));
+        placement.scale = growth * ForestSlots::ToVec3(parameters.scale);
+        GameObject* tree = ForestSlots::SpawnTree(*treePrefabs[static_cast<size_t>(k)], root, placement);
         tree->SetActive(loadAllObjects);
         trees.emplace_back(tree);
     }

@@ -21,19 +21,13 @@ int FreeObjectsCountMax() {
     return Settings::GetFreeeObjectsCountMax(GlobalVariables::GetSettings(SettingsType::FREEOBJECTS_COUNT_MAX));
 }
 
-namespace {
-
-GameObject* SpawnDrawn(const ModelData& model, GameObject* parent, bool drawn) {
-    const std::vector<GameObject*> roots = ModelFile::Instantiate(model, parent, drawn);
+GameObject* Spawn(const ModelData& model, GameObject* parent) {
+    const std::vector<GameObject*> roots = ModelFile::Instantiate(model, parent);
     return roots.empty() ? GameObject::Create(model.name, parent) : roots.front();
 }
 
-}  // namespace
-
-GameObject* Spawn(const ModelData& model, GameObject* parent) { return SpawnDrawn(model, parent, true); }
-
-GameObject* SpawnTree(const ModelData& model, GameObject* parent) {
-    return SpawnDrawn(model, parent, Renderer::FramesDrawn());
+GameObject* SpawnTree(const ModelData& model, GameObject* parent, const ModelNode& placement) {
+    return ModelFile::InstantiateAt(model, parent, Renderer::FramesDrawn(), placement);
 }
 
 }  // namespace ForestSlots

@@ -13,7 +13,8 @@ int FreeObjectsCountMax();
 inline glm::vec3 ToVec3(const Vector3S& v) { return {v.x, v.y, v.z}; }
 // The template's objects under `parent`: its first node carries the placement.
 GameObject* Spawn(const ModelData& model, GameObject* parent);
-// A tree's objects as Spawn makes them; a tree is only ever seen, so headless it has no renderer.
-GameObject* SpawnTree(const ModelData& model, GameObject* parent);
+// A tree's objects as Spawn makes them, its first node placed at `placement`; a tree is only ever
+// seen, so headless it has no renderer.
+GameObject* SpawnTree(const ModelData& model, GameObject* parent, const ModelNode& placement);
 
 }  // namespace ForestSlots

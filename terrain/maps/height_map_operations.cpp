@@ -156,11 +156,10 @@ FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, boo
             total[z + 1] = before[z + 1] + alongRow;
         }
     }
-    const auto countedIn = [&](int x0, int x1, int z0, int z1) {  // [x0, x1] × [z0, z1]
-        const auto at = [&](int x, int z) { return counted[static_cast<size_t>(x) * stride + static_cast<size_t>(z)]; };
-        return at(x1 + 1, z1 + 1) - at(x0, z1 + 1) - at(x1 + 1, z0) + at(x0, z0);
-    };
     FloatMap result(xLength, zLength);
+    // The cells counted in the window's rows, [0, z) along them: one row of differences of the
+    // running totals per centre row.
+    std::vector<int> countedAlong(stride);
     // A row's cells are summed side by side: for each cell the window's values are added in the
     // same order as one cell at a time (window row by row, each row along z), so each sum rounds
     // the same way, but the row's sums no longer wait on one another. The centre counts twice:
@@ -173,15 +172,22 @@ FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, boo
         for (int k = kFrom; k <= kTo; ++k)
             AddWindowAlong(sums.data(), addends.data() + static_cast<size_t>(k) * static_cast<size_t>(zLength), zLength,
                            r);
+        const int* below = counted.data() + static_cast<size_t>(kFrom) * stride;
+        const int* above = counted.data() + (static_cast<size_t>(kTo) + 1) * stride;
+        for (size_t z = 0; z < stride; ++z) countedAlong[z] = above[z] - below[z];
         // Masked cells keep the mask's value, skipped zeros their own.
+        const float* maskRow = mask && i < mask->XLength() ? mask->Row(i) : nullptr;
+        const int maskEnd = maskRow ? std::min(mask->ZLength(), zLength) : 0;
+        float* out = result.Row(i);
         for (int j = 0; j < zLength; ++j) {
-            if (mask && mask->Contains(i, j) && (*mask)(i, j) != 0.0f) {
-                result(i, j) = (*mask)(i, j);
+            if (j < maskEnd && maskRow[j] != 0.0f) {
+                out[j] = maskRow[j];
             } else if (ignore_zeros && centre[j] == 0.0f) {
-                result(i, j) = centre[j];
+                out[j] = centre[j];
             } else {
-                const int count = 1 + countedIn(kFrom, kTo, std::max(j - r, 0), std::min(j + r, zLength - 1));
-                result(i, j) = sums[static_cast<size_t>(j)] / static_cast<float>(count);
+                const int z0 = std::max(j - r, 0), z1 = std::min(j + r, zLength - 1);
+                const int count = 1 + countedAlong[static_cast<size_t>(z1) + 1] - countedAlong[static_cast<size_t>(z0)];
+                out[j] = sums[static_cast<size_t>(j)] / static_cast<float>(count);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -29,42 +30,105 @@ const std::array<uint8_t, 512>& Permutation() {
 
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
-// The dot product of one of eight unit-length-ish gradients with (x, y): x + y, -x + y, x - y,
-// -x - y, x, -x, y, -y for hash & 7 = 0 .. 7. Chosen by selects rather than a jump, which the
-// noise's random hashes would mispredict; x - y is x + (-y), so each sum is the same number.
+// The eight unit-length-ish gradients by hash & 7: x + y, -x + y, x - y, -x - y, x, -x, y, -y, as
+// factors of x and y. A factor of 0 may turn a zero gradient's sign, which the noise loses when it
+// adds 1; otherwise each product is the same number as the sum of signed terms. Looked up rather
+// than chosen by jumps, which the noise's random hashes would mispredict.
+struct GradientFactors {
+    float x, y;
+};
+constexpr GradientFactors Gradients[8] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
 inline float Gradient(uint8_t hash, float x, float y) {
-    if (hash & 4) {
-        const float v = hash & 2 ? y : x;
-        return hash & 1 ? -v : v;
-    }
-    return (hash & 1 ? -x : x) + (hash & 2 ? -y : y);
+    const GradientFactors& g = Gradients[hash & 7];
+    return g.x * x + g.y * y;
 }
 
-// Where a coordinate falls along one axis: its lattice cell (wrapped to the table), its offset
-// inside the cell and the offset's fade.
+// c ? x : y, chosen by the bits: a choice the compiler can neither jump on nor leave out of a row
+// of samples worked side by side.
+inline float Select(bool c, float x, float y) {
+    const uint32_t mask = 0u - static_cast<uint32_t>(c);
+    return std::bit_cast<float>((std::bit_cast<uint32_t>(x) & mask) | (std::bit_cast<uint32_t>(y) & ~mask));
+}
+
+// std::lerp's own sums and choices, made without jumps: the noise's signs are random, so each
+// jump of the library's version would be a coin toss for the branch predictor.
+inline float Lerp(float a, float b, float t) {
+    const float across = t * b + (1.0f - t) * a;
+    const float along = a + t * (b - a);
+    const float atLeastB = Select(b < along, along, b), atMostB = Select(along < b, along, b);
+    const float bounded = Select((t > 1.0f) == (b > a), atLeastB, atMostB);
+    const bool straddles = ((a <= 0.0f) & (b >= 0.0f)) | ((a >= 0.0f) & (b <= 0.0f));
+    return Select(straddles, across, Select(t == 1.0f, b, bounded));
+}
+
+// Where a coordinate falls along one axis: its lattice cell (wrapped to the table) and the
+// permutation's entries there and one cell on, its offset inside the cell (and from the next
+// cell) and the offset's fade.
 struct AxisPlace {
-    int cell;
-    float offset, fade;
+    int cell, hash, nextHash;
+    float offset, offsetFromNext, fade;
 };
 
-AxisPlace PlaceOn(float s) {
+AxisPlace PlaceOn(const std::array<uint8_t, 512>& p, float s) {
     const float f = std::floor(s);
-    return {static_cast<int>(static_cast<int64_t>(f) & 255), s - f, Fade(s - f)};
+    const int cell = static_cast<int>(static_cast<int64_t>(f) & 255);
+    return {cell, p[static_cast<size_t>(cell)], p[static_cast<size_t>(cell) + 1], s - f, s - f - 1.0f, Fade(s - f)};
 }
 
-float NoiseAt(const std::array<uint8_t, 512>& p, const AxisPlace& px, const AxisPlace& py) {
-    const int xi = px.cell, yi = py.cell;
-    const float dx = px.offset, dy = py.offset, u = px.fade, v = py.fade;
-    const auto at = [&](int i, int j) { return p[static_cast<size_t>(p[static_cast<size_t>(i)] + j)]; };
-    const float a = std::lerp(Gradient(at(xi, yi), dx, dy), Gradient(at(xi + 1, yi), dx - 1, dy), u);
-    const float b = std::lerp(Gradient(at(xi, yi + 1), dx, dy - 1), Gradient(at(xi + 1, yi + 1), dx - 1, dy - 1), u);
-    // The raw noise lies within about ±1; map it to 0 .. 1.
-    return std::clamp((std::lerp(a, b, v) + 1.0f) / 2.0f, 0.0f, 1.0f);
+// The four corners' gradients of one sample.
+struct Corners {
+    float g00, g10, g01, g11;
+};
+
+Corners CornersAt(const std::array<uint8_t, 512>& p, const AxisPlace& px, const AxisPlace& py) {
+    const auto at = [&](int hash, int row) { return p[static_cast<size_t>(hash + row)]; };
+    const int row = py.cell;
+    return {Gradient(at(px.hash, row), px.offset, py.offset),
+            Gradient(at(px.nextHash, row), px.offsetFromNext, py.offset),
+            Gradient(at(px.hash, row + 1), px.offset, py.offsetFromNext),
+            Gradient(at(px.nextHash, row + 1), px.offsetFromNext, py.offsetFromNext)};
+}
+
+// The corners blended along x by u, then along y by v; the raw noise lies within about ±1, mapped
+// to 0 .. 1.
+inline float Blend(float g00, float g10, float g01, float g11, float u, float v) {
+    const float a = Lerp(g00, g10, u), b = Lerp(g01, g11, u);
+    const float n = (Lerp(a, b, v) + 1.0f) / 2.0f;
+    return Select(n < 0.0f, 0.0f, Select(1.0f < n, 1.0f, n));
+}
+
+// One octave's noise along one row, added into the row's totals: the corners are looked up one
+// sample at a time, and the blends, each sample's own sums, run eight samples side by side in
+// fixed-width steps that the compiler turns into vector operations.
+void AddOctaveRow(const std::array<uint8_t, 512>& p, const AxisPlace* columns, const AxisPlace& row, int width,
+                  float amplitude, float* totals) {
+    constexpr int Block = 8;
+    for (int x0 = 0; x0 < width; x0 += Block) {
+        const int count = std::min(Block, width - x0);
+        float g00[Block]{}, g10[Block]{}, g01[Block]{}, g11[Block]{}, u[Block]{};
+        for (int t = 0; t < count; ++t) {
+            const Corners c = CornersAt(p, columns[x0 + t], row);
+            g00[t] = c.g00;
+            g10[t] = c.g10;
+            g01[t] = c.g01;
+            g11[t] = c.g11;
+            u[t] = columns[x0 + t].fade;
+        }
+        float noise[Block];
+        for (int t = 0; t < Block; ++t) noise[t] = Blend(g00[t], g10[t], g01[t], g11[t], u[t], row.fade);
+        for (int t = 0; t < count; ++t) totals[x0 + t] += amplitude * (2.0f * noise[t] - 1.0f);
+    }
 }
 
 }  // namespace
 
-float Noise::Perlin(float x, float y) { return NoiseAt(Permutation(), PlaceOn(x), PlaceOn(y)); }
+float Noise::Perlin(float x, float y) {
+    const std::array<uint8_t, 512>& p = Permutation();
+    const AxisPlace px = PlaceOn(p, x), py = PlaceOn(p, y);
+    const Corners c = CornersAt(p, px, py);
+    return Blend(c.g00, c.g10, c.g01, c.g11, px.fade, py.fade);
+}
 
 FloatMap Noise::GeneratePerlinNoiseMap(int width, int height, float scale, int offsetX, int offsetY, int octaves,
                                        float persistence, float lacunarity, float noiseRedistributionFactor,
@@ -81,25 +145,33 @@ FloatMap Noise::GeneratePerlinNoiseMap(int width, int height, float scale, int o
         amplitudes.push_back(amplitude);
         frequencies.push_back(frequency);
     }
+    const std::array<uint8_t, 512>& p = Permutation();
+    // Octave by octave, each octave's places side by side.
     const auto places = [&](int count, int offset) {
         std::vector<AxisPlace> along;
         along.reserve(static_cast<size_t>(std::max(count, 0)) * static_cast<size_t>(layers));
-        for (int i = 0; i < count; ++i) {
-            const float base = static_cast<float>(i + offset) / static_cast<float>(count) * scale;
-            for (const float frequency : frequencies) along.push_back(PlaceOn(base * frequency));
+        for (const float frequency : frequencies) {
+            for (int i = 0; i < count; ++i) {
+                const float base = static_cast<float>(i + offset) / static_cast<float>(count) * scale;
+                along.push_back(PlaceOn(p, base * frequency));
+            }
         }
         return along;
     };
     const std::vector<AxisPlace> alongX = places(width, offsetX), alongY = places(height, offsetY);
-    const std::array<uint8_t, 512>& p = Permutation();
     float highest = -FLT_MAX, lowest = FLT_MAX;
+    // Each sample's octaves are added in their order, one octave at a time over the whole row.
+    std::vector<float> totals(static_cast<size_t>(std::max(width, 0)));
     for (int y = 0; y < height; ++y) {
-        const AxisPlace* rowPlaces = alongY.data() + static_cast<size_t>(y) * static_cast<size_t>(layers);
+        std::fill(totals.begin(), totals.end(), 0.0f);
+        for (int k = 0; k < layers; ++k) {
+            const size_t octave = static_cast<size_t>(k);
+            AddOctaveRow(p, alongX.data() + octave * static_cast<size_t>(width),
+                         alongY[octave * static_cast<size_t>(height) + static_cast<size_t>(y)], width,
+                         amplitudes[octave], totals.data());
+        }
         for (int x = 0; x < width; ++x) {
-            const AxisPlace* columnPlaces = alongX.data() + static_cast<size_t>(x) * static_cast<size_t>(layers);
-            float total = 0.0f;
-            for (int k = 0; k < layers; ++k)
-                total += amplitudes[static_cast<size_t>(k)] * (2.0f * NoiseAt(p, columnPlaces[k], rowPlaces[k]) - 1.0f);
+            const float total = totals[static_cast<size_t>(x)];
             // Each bound follows the samples on its own, so a map that only rises still has a
             // lowest value.
             highest = std::max(highest, total);

@@ -27,11 +27,11 @@ const TerrainProperties& OpenTerrain() {
 
 glm::vec4 ToVec4(const ColorS& c) { return {c.r, c.g, c.b, c.a}; }
 
-GameObject* SpawnMesh(const std::string& name, const MeshData& data, std::shared_ptr<Material> material,
+GameObject* SpawnMesh(const std::string& name, MeshData data, std::shared_ptr<Material> material,
                       GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent);
     auto* renderer = object->AddComponent<MeshRenderer>();
-    renderer->SetMesh(UploadMesh(data));
+    renderer->SetMesh(UploadMesh(std::move(data)));
     renderer->SetMaterial(std::move(material));
     return object;
 }
@@ -161,17 +161,20 @@ GameObject* TerrainMapGenerator::CreateTerrain(const FloatMap& map, const std::s
         Quorvan::MeshGenerator::GenerateNew(map, Renderer::FramesDrawn() ? &terrainColourGradient : nullptr);
     if (mesh.normals.size() != mesh.vertices.size()) mesh.RecalculateNormals();
     terrainNormals = mesh.normals;
-    GameObject* ground = SpawnMesh("Terrain " + title, mesh, MaterialFor(mesh), nullptr);
     std::vector<uint32_t> indices(mesh.triangles.begin(), mesh.triangles.end());
-    ground->AddComponent<MeshCollider>()->SetMesh(mesh.vertices, std::move(indices));
+    std::shared_ptr<Material> material = MaterialFor(mesh);
+    // The drawn mesh takes the lists over; the collider copies its vertices from it.
+    GameObject* ground = SpawnMesh("Terrain " + title, std::move(mesh), std::move(material), nullptr);
+    const std::vector<glm::vec3>& vertices = ground->GetComponent<MeshRenderer>()->GetMesh()->Vertices();
+    ground->AddComponent<MeshCollider>()->SetMesh(vertices, std::move(indices));
     return ground;
 }
 
 GameObject* TerrainMapGenerator::CreateWater() {
     // The water's surface is only ever seen: where no frame is drawn its object stands empty.
-    const MeshData mesh =
+    MeshData mesh =
         Renderer::FramesDrawn() ? Quorvan::MeshGenerator::Generate(FloatMap::Square(mapWidth, waterLevel)) : MeshData{};
     auto material = Material::Create("Unlit/Transparent", waterColour);
     material->SetRenderQueue(RenderQueue::Transparent);
-    return SpawnMesh("Water", mesh, material, nullptr);
+    return SpawnMesh("Water", std::move(mesh), std::move(material), nullptr);
 }

@@ -16,9 +16,12 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 using Extender = HeightMapGeneratorExtender;
 
@@ -44,6 +47,51 @@ void DropCellsBehindTheKnoll(std::vector<glm::vec3>& outline, const SlopeSides& 
     std::erase_if(outline,
                   [&](const glm::vec3& p) { return glm::dot(glm::vec2(p.x, p.z) - knoll, downhill) < -reach; });
 }
+
+// A polygon whose edges are sorted into bands across y, so that a point meets only the edges that
+// reach its band: IsPointInPolygon's own box test and edge test, edge for edge. An edge the point
+// does not reach in y never turns the answer, and the turns of the others may come in any order.
+class BandedPolygon {
+public:
+    explicit BandedPolygon(const std::vector<glm::vec2>& polygon)
+        : polygon(polygon), box(Extender::IsPointInPolygonGetMinMaxes(polygon)) {
+        if (polygon.size() < 3) return;
+        const size_t count = std::min<size_t>(polygon.size() / 4 + 1, 256);
+        low = static_cast<float>(box[2]);
+        // A box without a finite height keeps every edge in one band.
+        const float height = static_cast<float>(box[3]) - low;
+        perBand = height > 0.0f && std::isfinite(height) ? static_cast<float>(count) / height : 0.0f;
+        bands.resize(count);
+        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            const float a = polygon[i].y, b = polygon[j].y;
+            if (std::isnan(a) || std::isnan(b)) continue;  // no y is below one and not below the other
+            for (size_t band = Band(std::min(a, b)); band <= Band(std::max(a, b)); ++band) bands[band].push_back(i);
+        }
+    }
+
+    bool Contains(glm::vec2 p) const {
+        if (bands.empty() || p.x < box[0] || p.x > box[1] || p.y < box[2] || p.y > box[3]) return false;
+        bool inside = false;
+        for (const size_t i : bands[Band(p.y)]) {
+            const glm::vec2 vi = polygon[i], vj = polygon[i == 0 ? polygon.size() - 1 : i - 1];
+            if ((p.y < vi.y) != (p.y < vj.y) && p.x < vi.x + (p.y - vi.y) * (vj.x - vi.x) / (vj.y - vi.y))
+                inside = !inside;
+        }
+        return inside;
+    }
+
+private:
+    // Never falls as y rises, so every band between an edge's ends holds the edge.
+    size_t Band(float y) const {
+        const float at = (y - low) * perBand;
+        return at > 0.0f ? std::min(static_cast<size_t>(std::min(at, 256.0f)), bands.size() - 1) : 0;
+    }
+
+    const std::vector<glm::vec2>& polygon;
+    std::array<double, 4> box;
+    float low = 0.0f, perBand = 0.0f;
+    std::vector<std::vector<size_t>> bands;
+};
 
 std::string Text(glm::vec3 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
@@ -160,20 +208,29 @@ std::vector<glm::vec3>& TGHelp1::DeletePointsOutsideOfPolygon(std::vector<glm::v
 
 std::vector<glm::vec3> TGHelp1::DeleteSameValuesXZ(const std::vector<glm::vec3>& input) {
     std::vector<glm::vec3> kept;
-    std::vector<size_t> keptIndices;
+    // The place in `kept` and in `input` of the first point at each x and z, found by the bits of
+    // x and z with -0 made 0, which CompareVectorValuesXZ counts as the same; a point that is not a
+    // number there equals no point, so it is never looked up.
+    std::unordered_map<uint64_t, std::pair<size_t, size_t>> firsts;
+    firsts.reserve(input.size());
+    const auto key = [](glm::vec3 p) {
+        return static_cast<uint64_t>(std::bit_cast<uint32_t>(p.x + 0.0f)) << 32 | std::bit_cast<uint32_t>(p.z + 0.0f);
+    };
     int dropped = 0;
     for (size_t i = 0; i < input.size(); ++i) {
-        const auto same =
-            std::find_if(kept.begin(), kept.end(), [&](glm::vec3 k) { return CompareVectorValuesXZ(k, input[i]); });
-        if (same == kept.end()) {
-            kept.push_back(input[i]);
-            keptIndices.push_back(i);
+        const glm::vec3 p = input[i];
+        if (std::isnan(p.x) || std::isnan(p.z)) {
+            kept.push_back(p);
+            continue;
+        }
+        const auto [same, fresh] = firsts.try_emplace(key(p), kept.size(), i);
+        if (fresh) {
+            kept.push_back(p);
             continue;
         }
         ++dropped;
-        const size_t first = keptIndices[static_cast<size_t>(same - kept.begin())];
-        Log::Info("SAME VALUE: " + Text(*same) + " " + Text(input[i]) + " : " + std::to_string(first) + " : " +
-                  std::to_string(i) + " : " + std::to_string(dropped));
+        Log::Info("SAME VALUE: " + Text(kept[same->second.first]) + " " + Text(p) + " : " +
+                  std::to_string(same->second.second) + " : " + std::to_string(i) + " : " + std::to_string(dropped));
     }
     Log::Info("SAME VALUE DATA: " + std::to_string(input.size()) + " : " + std::to_string(kept.size()) + " : " +
               std::to_string(dropped));
@@ -183,18 +240,14 @@ std::vector<glm::vec3> TGHelp1::DeleteSameValuesXZ(const std::vector<glm::vec3>&
 MeshData TGHelp1::SkirtMesh(const std::vector<glm::vec3>& inside, const std::vector<glm::vec3>& outsideHull,
                             const std::vector<std::vector<glm::vec2>>& uncovered) {
     AttributedTriangulation t = TriangulateInsideContour(CV(outsideHull), CV(inside));
-    std::vector<std::array<double, 4>> boxes;
-    for (const std::vector<glm::vec2>& outline : uncovered)
-        boxes.push_back(Extender::IsPointInPolygonGetMinMaxes(outline));
+    std::vector<BandedPolygon> outlines;
+    outlines.reserve(uncovered.size());
+    for (const std::vector<glm::vec2>& outline : uncovered) outlines.emplace_back(outline);
     std::erase_if(t.triangles, [&](const std::array<int, 3>& tri) {
         const glm::vec2 centre =
             (t.points[tri[0]].position + t.points[tri[1]].position + t.points[tri[2]].position) / 3.0f;
-        for (size_t i = 0; i < uncovered.size(); ++i) {
-            const std::array<double, 4>& b = boxes[i];
-            if (uncovered[i].size() >= 3 && Extender::IsPointInPolygon(centre, uncovered[i], b[0], b[1], b[2], b[3]))
-                return true;
-        }
-        return false;
+        return std::any_of(outlines.begin(), outlines.end(),
+                           [&](const BandedPolygon& outline) { return outline.Contains(centre); });
     });
     MeshData mesh;
     mesh.name = "AroundTerrain_";

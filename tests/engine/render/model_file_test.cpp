@@ -1,7 +1,10 @@
 // Every model under data/ reads to the very values a reading through the JSON library's document
 // gives, and a model's members may come in any order.
 #include "engine/render/model_file.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/serial/json.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +105,46 @@ TEST(ModelFile, BrokenModelsAreRefused) {
          })
         EXPECT_FALSE(ModelFile::Parse(text)) << text;
     EXPECT_TRUE(ModelFile::Parse("{" + std::string(mesh) + R"(, "nodes": [{"name": "A", "mesh": "M"}]})"));
+}
+
+// A copy placed where it is asked stands as a copy made where the file puts it and then moved:
+// the first node takes the placement whole, the nodes under it keep their own.
+TEST(ModelFile, APlacedCopyIsTheCopyMovedAfterwards) {
+    Engine engine{EngineOptions{}};
+    const std::optional<ModelData> model = ModelFile::Parse(
+        R"({"name": "Tree", "meshes": {"M": {"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1, 2]}},)"
+        R"( "nodes": [{"name": "Trunk", "position": [1, 2, 3], "rotation": [10, 20, 30], "scale": [2, 2, 2], "mesh": "M"},)"
+        R"( {"name": "Crown", "parent": 0, "position": [0, 4, 0], "rotation": [0, 45, 0], "mesh": "M"}]})");
+    ASSERT_TRUE(model);
+    ModelNode placement;
+    placement.position = {5.5f, -1.25f, 7.0f};
+    placement.rotation = {3.0f, 123.4f, -8.0f};
+    placement.scale = {1.3f, 1.4f, 1.5f};
+    for (const ModelData& copy : {*model, ModelData{"Empty", {}, {}}}) {
+        for (const bool drawn : {false, true}) {
+            GameObject* moved = GameObject::Create("Moved");
+            const std::vector<GameObject*> roots = ModelFile::Instantiate(copy, moved, drawn);
+            GameObject* expected = roots.empty() ? GameObject::Create(copy.name, moved) : roots.front();
+            expected->transform.SetLocalPosition(placement.position);
+            expected->transform.SetLocalEulerAngles(placement.rotation);
+            expected->transform.SetLocalScale(placement.scale);
+            GameObject* placed = ModelFile::InstantiateAt(copy, GameObject::Create("Placed"), drawn, placement);
+            ASSERT_EQ(placed->Name(), expected->Name());
+            std::vector<std::pair<const GameObject*, const GameObject*>> pending{{placed, expected}};
+            while (!pending.empty()) {
+                const auto [a, b] = pending.back();
+                pending.pop_back();
+                EXPECT_EQ(a->Name(), b->Name());
+                EXPECT_EQ(a->transform.LocalPosition(), b->transform.LocalPosition()) << a->Name();
+                EXPECT_EQ(a->transform.LocalRotation(), b->transform.LocalRotation()) << a->Name();
+                EXPECT_EQ(a->transform.LocalScale(), b->transform.LocalScale()) << a->Name();
+                EXPECT_EQ(a->GetComponent<MeshRenderer>() != nullptr, b->GetComponent<MeshRenderer>() != nullptr);
+                ASSERT_EQ(a->transform.Children().size(), b->transform.Children().size()) << a->Name();
+                for (size_t i = 0; i < a->transform.Children().size(); ++i)
+                    pending.emplace_back(&a->transform.Children()[i]->Owner(), &b->transform.Children()[i]->Owner());
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using Extender = HeightMapGeneratorExtender;
 
@@ -73,6 +74,19 @@ TEST(TGHelp1, TheFirstOfPointsSharingXAndZStays) {
     EXPECT_EQ(log.Lines().back(), "SAME VALUE DATA: 4 : 2 : 2");
 }
 
+// The same as compared with ==: -0 is 0, and a coordinate that is not a number matches nothing,
+// not even itself.
+TEST(TGHelp1, PointsShareXAndZAsTheirValuesCompare) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<glm::vec3> kept =
+        TGHelp1::DeleteSameValuesXZ({{0, 1, -0.0f}, {-0.0f, 2, 0}, {nan, 3, 1}, {nan, 4, 1}, {1, 5, nan}, {0, 6, 0}});
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[0], glm::vec3(0, 1, 0));
+    EXPECT_EQ(kept[1].y, 3.0f);
+    EXPECT_EQ(kept[2].y, 4.0f);
+    EXPECT_EQ(kept[3].y, 5.0f);
+}
+
 TEST(TGHelp1, PlaneHeight) {
     EXPECT_FLOAT_EQ(TGHelp1::GetPointOnPlaneCalculation(0.5f, 0.5f, {0, 0, 0}, {1, 1, 0}, {0, 1, 1}).y, 1.0f);
 }
@@ -130,4 +144,38 @@ TEST(TGHelp1, TheSkirtLeavesTheSlopeItselfUncovered) {
     const MeshData skirt = TGHelp1::SkirtMesh(inside, outline, {slope});
     EXPECT_FLOAT_EQ(area(skirt), 88.0f);
     EXPECT_EQ(skirt.vertices[4], glm::vec3(2, 5, 4)) << "the slope's sides carry their own heights";
+}
+
+// Over many triangles and a jagged, folded outline, a skirt leaves out exactly the triangles whose
+// centre the plain even-odd test puts inside an uncovered outline.
+TEST(TGHelp1, ASkirtLeavesOutTheTrianglesCentredOnAnUncoveredOutline) {
+    std::vector<glm::vec3> outline, inside;
+    for (int i = 0; i < 40; ++i) {
+        const float t = static_cast<float>(i) * 0.15707964f;
+        outline.emplace_back(50.0f + 48.0f * std::cos(t), 0.0f, 50.0f + 48.0f * std::sin(t));
+    }
+    for (int x = 0; x < 12; ++x)
+        for (int z = 0; z < 12; ++z)
+            inside.emplace_back(20.0f + 5.0f * static_cast<float>(x) + 0.37f * static_cast<float>(z % 3), 1.0f,
+                                20.0f + 5.0f * static_cast<float>(z) + 0.21f * static_cast<float>(x % 4));
+    std::vector<glm::vec2> jagged;
+    for (int i = 0; i < 90; ++i) {
+        const float t = static_cast<float>(i) * 0.06981317f;
+        const float r = 12.0f + 9.0f * static_cast<float>(i % 5) - (i == 30 ? 20.0f : 0.0f);
+        jagged.emplace_back(50.0f + r * std::cos(t), 50.0f + 1.6f * r * std::sin(t));
+    }
+    const std::vector<std::vector<glm::vec2>> uncovered{jagged, {{1, 1}, {2, 2}}};
+    const MeshData skirt = TGHelp1::SkirtMesh(inside, outline, uncovered);
+    const AttributedTriangulation all = TriangulateInsideContour(TGHelp1::CV(outline), TGHelp1::CV(inside));
+    const std::array<double, 4> box = HeightMapGeneratorExtender::IsPointInPolygonGetMinMaxes(jagged);
+    std::vector<int> kept;
+    for (const std::array<int, 3>& tri : all.triangles) {
+        const glm::vec2 centre =
+            (all.points[tri[0]].position + all.points[tri[1]].position + all.points[tri[2]].position) / 3.0f;
+        if (!HeightMapGeneratorExtender::IsPointInPolygon(centre, jagged, box[0], box[1], box[2], box[3]))
+            kept.insert(kept.end(), {tri[2], tri[1], tri[0]});
+    }
+    EXPECT_LT(kept.size(), 3 * all.triangles.size()) << "the outline covers some triangles";
+    EXPECT_GT(kept.size(), 0u);
+    EXPECT_EQ(skirt.triangles, kept);
 }
