@@ -292,21 +292,32 @@ void WriteMirrored(TextOut& out, std::string_view name, std::string_view mirror,
     CloseTag(out, name, depth);
 }
 
+// Which of the one-letter component names `letter` is; `count` when none.
+int ComponentIndex(char letter, const std::string_view* names, int count) {
+    int i = 0;
+    while (i < count && names[i][0] != letter) ++i;
+    return i;
+}
+
 // Reads components by name in document order; the mirror element, when present, applies last
-// because it is written last.
+// because it is written last. Components are written in order, so the one after the last read is
+// tried first.
 void ReadMirrored(const XmlNode& node, std::string_view mirror, float* values, const std::string_view* names,
                   int count) {
     const char* childName;
+    int expected = 0;
     for (XmlNode child = FirstNamedElement(node, childName); *childName != '\0';
          child = NextNamedElement(child, childName)) {
-        bool matched = false;
-        for (int i = 0; i < count && !matched; ++i) {
-            if (NameIs(childName, names[i])) {
-                values[i] = HillFloat(child);
-                matched = true;
+        if (childName[1] == '\0') {
+            const char letter = childName[0];
+            const int i = expected < count && names[expected][0] == letter ? expected
+                                                                           : ComponentIndex(letter, names, count);
+            if (i < count) {
+                values[i] = HillFloat(child, child.child_value());
+                expected = i + 1;
+                continue;
             }
         }
-        if (matched) continue;
         if (NameIs(childName, mirror)) {
             ReadMirrored(child, "", values, names, count);
         } else {
@@ -356,7 +367,7 @@ void ReadColorS(const XmlNode& node, ColorS& c) {
 
 int ParseIntText(const XmlNode& node) { return ParseIntText(node, node.child_value()); }
 
-int ParseIntText(const XmlNode& node, const char* raw) {
+int ParseAnyIntText(const XmlNode& node, const char* raw) {
     std::string_view text = Trimmed(raw);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
@@ -390,7 +401,7 @@ float RequireUsableHillFloat(const XmlNode& node, float value) {
 
 float HillFloat(const XmlNode& node) { return HillFloat(node, node.child_value()); }
 
-float HillFloat(const XmlNode& node, const char* text) {
+float AnyHillFloat(const XmlNode& node, const char* text) {
     return RequireUsableHillFloat(node, ParseFloatText(node, text));
 }
 
@@ -472,30 +483,44 @@ namespace {
 // still a tenth eight bytes at a time.
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
+// '<' and '=' differ in their lowest bit alone, so a byte with that bit set is '=' exactly when it
+// is a mark: one comparison finds both.
+constexpr uint8_t MarkBit = '<' ^ '=';
+static_assert(MarkBit == 1 && ('<' | MarkBit) == '=');
+
 // Minus one in each lane of `bytes` that holds a mark: a comparison gives all ones where it matched.
 Bytes16 MarksAt(const char* at) {
     Bytes16 bytes;
     std::memcpy(&bytes, at, 16);
-    const auto matched = (bytes == '<') | (bytes == '=');
+    const auto matched = (bytes | MarkBit) == '=';
     return reinterpret_cast<const Bytes16&>(matched);
+}
+
+uint64_t LaneSum(Bytes16 counts) {
+    uint64_t sum = 0;
+    for (int lane = 0; lane < 16; ++lane) sum += counts[lane];
+    return sum;
 }
 
 size_t CountMarks(std::string_view text) {
     size_t marks = 0;
     size_t i = 0;
-    // Four blocks a step into counts of their own, so that no step waits on the one before.
+    // Four blocks a step into counts of their own, each held in a register, so that no step waits
+    // on the one before.
     constexpr size_t Step = 64;
     while (i + Step <= text.size()) {
         // Each lane counts up to 255 steps before the lanes are summed.
-        Bytes16 counts[4] = {};
+        Bytes16 first = {}, second = {}, third = {}, fourth = {};
         for (int step = 0; step < 255 && i + Step <= text.size(); ++step, i += Step) {
-            for (int block = 0; block < 4; ++block) counts[block] -= MarksAt(text.data() + i + 16 * block);
+            const char* at = text.data() + i;
+            first -= MarksAt(at);
+            second -= MarksAt(at + 16);
+            third -= MarksAt(at + 32);
+            fourth -= MarksAt(at + 48);
         }
-        for (const Bytes16& count : counts) {
-            for (int lane = 0; lane < 16; ++lane) marks += count[lane];
-        }
+        marks += LaneSum(first) + LaneSum(second) + LaneSum(third) + LaneSum(fourth);
     }
-    for (; i < text.size(); ++i) marks += text[i] == '<' || text[i] == '=' ? 1 : 0;
+    for (; i < text.size(); ++i) marks += (static_cast<uint8_t>(text[i]) | MarkBit) == '=' ? 1 : 0;
     return marks;
 }
 

@@ -6,6 +6,7 @@
 // catalogue and the hill creator's clipboard.
 #pragma once
 
+#include "engine/core/exact_decimal.h"
 #include "engine/serial/xml.h"
 #include "hill/file/xml_enum.h"
 
@@ -252,10 +253,37 @@ float HillFloat(const XmlNode& node);
 float RequireUsableHillFloat(const XmlNode& node, float value);
 bool ParseBoolText(const XmlNode& node);
 // The same of `text`, the element's own text (node.child_value()) read already.
-int ParseIntText(const XmlNode& node, const char* text);
 float ParseFloatText(const XmlNode& node, const char* text);
-float HillFloat(const XmlNode& node, const char* text);
 bool ParseBoolText(const XmlNode& node, const char* text);
+// ParseIntText and HillFloat of any text; the inline forms below take the common ones themselves.
+int ParseAnyIntText(const XmlNode& node, const char* text);
+float AnyHillFloat(const XmlNode& node, const char* text);
+
+// Nearly every int of a file is a few plain digits, maybe after a "-": nine of them fit any int.
+// Nothing for any other text, which is left to the full conversion.
+inline std::optional<int> ShortPlainInt(const char* text) {
+    const bool negative = *text == '-';
+    if (negative) ++text;
+    // Unsigned, so that a longer run of digits wraps harmlessly before it is refused.
+    uint32_t value = 0;
+    int digits = 0;
+    for (; static_cast<unsigned char>(*text - '0') < 10; ++text, ++digits)
+        value = value * 10 + static_cast<uint32_t>(*text - '0');
+    if (*text != '\0' || digits == 0 || digits > 9) return std::nullopt;
+    return negative ? -static_cast<int>(value) : static_cast<int>(value);
+}
+
+inline int ParseIntText(const XmlNode& node, const char* text) {
+    if (const std::optional<int> value = ShortPlainInt(text)) return *value;
+    return ParseAnyIntText(node, text);
+}
+
+// A short plain decimal (most of a file's floats) is finite and within MaxHillFloat, since its
+// digits make at most 2^24.
+inline float HillFloat(const XmlNode& node, const char* text) {
+    if (const std::optional<float> exact = ExactShortDecimal<float>(text)) return *exact;
+    return AnyHillFloat(node, text);
+}
 
 // Members that are one number or boolean.
 template <typename T>
@@ -271,14 +299,6 @@ T ReadPlainValue(const XmlNode& node, const char* text) {
         return ParseBoolText(node, text);
 }
 
-// pugixml parses in place: a parsed element's name and value stay where they stood in the text,
-// so its value starts just past its name's end exactly when nothing, no attribute in particular,
-// stands between the name and the ">". Such an element is surely not nil, and its value is read
-// without looking for attributes. Null when that cannot be told so.
-inline const char* TextWithoutAttributes(const XmlNode& node, const char* name, size_t nameSize) {
-    const char* text = node.child_value();
-    return text == name + nameSize + 1 ? text : nullptr;
-}
 std::string ElementText(const XmlNode& node);
 bool IsNil(const XmlNode& node);
 void ReadVector2S(const XmlNode& node, Vector2S& v);
@@ -362,7 +382,7 @@ inline bool NameIs(const char* elementName, std::string_view name) {
 // node). A parsed record file (ParseXml) keeps no processing instructions or declarations, so
 // among an element's children only elements have names: the name tells an element from text
 // without asking each node its type.
-inline XmlNode NextNamedElement(XmlNode node, const char*& name) {
+[[gnu::always_inline]] inline XmlNode NextNamedElement(XmlNode node, const char*& name) {
     for (;;) {
         node = node.next_sibling();
         name = node.name();
@@ -384,23 +404,29 @@ inline XmlNode FirstNamedElement(const XmlNode& parent, const char*& name) {
 
 // Matches children to members. Written files list members in order, so one ordered pass takes
 // almost every child; what is left (reordered, repeated or unknown) is matched one by one. The
-// cursor's name is kept, since each child is compared with one member after another.
+// cursor's name and text are kept, since each child is compared with one member after another.
 class OrderedReader {
 public:
     explicit OrderedReader(const XmlNode& parent) : cursor(FirstNamedElement(parent, cursorName)) {}
-    template <typename T>
-    void Field(std::string_view name, T& value, size_t maxItems = AnyLength) {
-        // A null cursor's name is empty and no member's is.
-        while (NameIs(cursorName, name)) {
+    // Member names are literals, so that a name's length is known where it is compared.
+    template <typename T, size_t N>
+    void Field(const char (&name)[N], T& value, size_t maxItems = AnyLength) {
+        constexpr size_t size = N - 1;
+        for (;;) {
             if constexpr (PlainValue<T>) {
-                if (const char* text = TextWithoutAttributes(cursor, cursorName, name.size()))
-                    value = ReadPlainValue<T>(cursor, text);
-                else
-                    ReadMember(cursor, value, maxItems);
-            } else {
-                ReadMember(cursor, value, maxItems);
+                // A text right past a name of the member's length leaves the comparison to the
+                // name's characters alone (TextRightAfterName); any other cursor is matched in full.
+                if (TextRightAfterName(size)) {
+                    if (std::memcmp(cursorName, name, size) != 0) return;
+                    value = ReadPlainValue<T>(cursor, cursorText);
+                    Advance();
+                    continue;
+                }
             }
-            cursor = NextNamedElement(cursor, cursorName);
+            // A null cursor's name is empty and no member's is.
+            if (!NameIs(cursorName, std::string_view(name, size))) return;
+            ReadMember(cursor, value, maxItems);
+            Advance();
         }
     }
     template <typename Get, typename Set>
@@ -409,7 +435,7 @@ public:
             auto value = get();
             ReadMember(cursor, value);
             set(value);
-            cursor = NextNamedElement(cursor, cursorName);
+            Advance();
         }
     }
     // The first child no member took, and its name ("" when every child was taken).
@@ -425,8 +451,27 @@ public:
     }
 
 private:
+    void Advance() {
+        cursor = NextNamedElement(cursor, cursorName);
+        cursorText = nullptr;
+    }
+    // pugixml parses in place: a parsed element's name and text stay where they stood, so its text
+    // starts just past its name's end exactly when nothing, no attribute in particular, stands
+    // between the name and the ">"; such an element is surely not nil. Whether the cursor's text
+    // starts `nameSize` + 1 characters past its name: then its name has that size exactly when its
+    // first `nameSize` characters are a member's, since a member's characters are no terminator
+    // (the name is at least that long) and the name ends before the ">" that precedes the text.
+    // Those characters lie in the parsed text before the cursor's, so they can be compared whatever
+    // the name's length.
+    bool TextRightAfterName(size_t nameSize) {
+        if (cursorText == nullptr) cursorText = cursor.child_value();
+        return reinterpret_cast<uintptr_t>(cursorText) == reinterpret_cast<uintptr_t>(cursorName) + nameSize + 1;
+    }
+
     const char* cursorName;
     XmlNode cursor;
+    // The cursor's child_value(), once asked for; null until then.
+    const char* cursorText = nullptr;
 };
 
 class SingleReader {
