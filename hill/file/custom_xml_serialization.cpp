@@ -310,8 +310,8 @@ void ReadMirrored(const XmlNode& node, std::string_view mirror, float* values, c
          child = NextNamedElement(child, childName)) {
         if (childName[1] == '\0') {
             const char letter = childName[0];
-            const int i = expected < count && names[expected][0] == letter ? expected
-                                                                           : ComponentIndex(letter, names, count);
+            const int i =
+                expected < count && names[expected][0] == letter ? expected : ComponentIndex(letter, names, count);
             if (i < count) {
                 values[i] = HillFloat(child, child.child_value());
                 expected = i + 1;

@@ -239,6 +239,34 @@ TEST(HillFile, ShortDecimalsReadAsTheFullConversionReadsThem) {
     }
 }
 
+TEST(HillFile, IntsReadAsTheFullConversionReadsThem) {
+    // Short plain digits are read without the full conversion; everything else goes through it.
+    const std::string texts[] = {"0",          "7",           "-0",          "-7",         "007",
+                                 "123456789",  "-123456789",  "1234567890",  "2147483647", "-2147483648",
+                                 "2147483648", "-2147483649", "99999999999", "+5",         "+-5",
+                                 " 5",         "5\n",         "-",           "",           "1.0",
+                                 "1e3",        "--1",         "0x1",         "5a"};
+    std::string document = "<r>";
+    for (const std::string& text : texts) document += "<i>" + text + "</i>";
+    document += "</r>";
+    auto doc = xml_io::ParseDocument(document);
+    XmlNode node = doc->document_element().first_child();
+    for (const std::string& text : texts) {
+        std::string_view trimmed = text;
+        while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\n')) trimmed.remove_prefix(1);
+        while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\n')) trimmed.remove_suffix(1);
+        if (trimmed.starts_with('+')) trimmed.remove_prefix(1);
+        int expected = 0;
+        const auto full = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), expected);
+        if (!trimmed.empty() && full.ec == std::errc() && full.ptr == trimmed.data() + trimmed.size()) {
+            EXPECT_EQ(xml_io::ParseIntText(node), expected) << text;
+        } else {
+            EXPECT_THROW(xml_io::ParseIntText(node), HillFileError) << text;
+        }
+        node = node.next_sibling();
+    }
+}
+
 TEST(HillFile, AFloatThatIsNotFiniteOrAbsurdMakesTheVenueUnreadable) {
     const std::string good = HillSerialization::SerializeSimple(SmallVenue());
     // A plain member, a list item, a vector component and one in the nested mirror element.
@@ -288,6 +316,20 @@ TEST(HillFile, AttributesTextAndBlanksAroundMembersReadAsTheyAlwaysDid) {
         {"text and CDATA between members", "junk<side>2</side>more<![CDATA[x]]><height_start>1.5</height_start>x", 2,
          1.5f},
         {"reordered", "<height_start>1.5</height_start><side>2</side>", 2, 1.5f},
+        {"names sharing a prefix, reordered",
+         "<height_end>9</height_end><height_start>1.5</height_start><side>2</side>", 2, 1.5f},
+        {"longer names starting with a member's",
+         "<side>2</side><sidex>7</sidex><height_startx>9</height_startx>"
+         "<height_start>1.5</height_start>",
+         2, 1.5f},
+        {"shorter names a member's starts with",
+         "<sid>7</sid><side>2</side><height_star>9</height_star>"
+         "<height_start>1.5</height_start>",
+         2, 1.5f},
+        {"repeated, the last counts",
+         "<side>1</side><side>2</side><height_start>9</height_start>"
+         "<height_start>1.5</height_start>",
+         2, 1.5f},
     };
     for (const Case& c : cases) {
         const std::string text =
