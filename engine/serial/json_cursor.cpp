@@ -292,14 +292,25 @@ bool JsonCursor::ReadBool(bool& out) {
 }
 
 bool JsonCursor::ReadFloats(float* out, int count) {
-    if (!BeginArray()) return false;
-    JsonNumber number;
-    int read = 0;
-    while (NextElement()) {
-        if (read == count || !ReadNumber(number)) return Fail();
-        out[read++] = number.AsFloat();
+    // An array of numbers alone opens nothing inside it, so it takes no place on the stack of open
+    // containers: a model's vertices are thousands of these.
+    if (!Consume('[')) return false;
+    SkipSpace();
+    if (at < text.size() && text[at] == ']') {
+        ++at;
+        return count == 0 ? true : Fail();
     }
-    return read == count ? !failed : Fail();
+    JsonNumber number;
+    for (int read = 0; read < count; ++read) {
+        if (!ReadNumber(number)) return Fail();
+        out[read] = number.AsFloat();
+        SkipSpace();
+        if (at >= text.size()) return Fail();
+        const char next = text[at++];
+        if (next == ']') return read + 1 == count ? true : Fail();
+        if (next != ',') return Fail();
+    }
+    return Fail();
 }
 
 bool JsonCursor::Skip() {

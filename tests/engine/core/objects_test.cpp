@@ -348,6 +348,55 @@ TEST(Hierarchy, TypeLookupsFollowComponentsAddedAndDestroyed) {
     EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
 }
 
+// Tells, as it goes, which of its siblings its parent still lists.
+class SiblingsWitness : public Component {
+public:
+    void OnDestroy() override {
+        std::string seen = GetGameObject().Name() + ":";
+        if (const Transform* parent = GetTransform().Parent())
+            for (const Transform* sibling : parent->Children()) seen += " " + sibling->Owner().Name();
+        trace->push_back(seen);
+    }
+    std::vector<std::string>* trace = nullptr;
+};
+
+TEST(Hierarchy, ASubtreeGoesChildrenFirstEachSeeingOnlyTheSiblingsStillThere) {
+    Engine engine;
+    std::vector<std::string> trace;
+    auto make = [&trace](const std::string& name, GameObject* parent) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->AddComponent<SiblingsWitness>()->trace = &trace;
+        return object;
+    };
+    GameObject* holder = make("Holder", nullptr);
+    for (const char* name : {"A", "B", "C", "D", "E"}) make(name, holder);
+    make("C1", holder->FindChild("C"));
+    make("C2", holder->FindChild("C"));
+    Destroy(holder);
+    engine.RunFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"A: A B C D E", "B: B C D E", "C1: C1 C2", "C2: C2", "C: C D E",
+                                               "D: D E", "E: E", "Holder:"}));
+
+    // A parent whose first children left still finds, counts and reorders the rest; of several
+    // objects of one name, the first one still there is found.
+    GameObject* parent = GameObject::Create("Parent");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 6; ++i) children.push_back(GameObject::Create("Child", parent));
+    for (int i = 0; i < 2; ++i) {
+        children[i]->SetParent(nullptr);
+        Destroy(children[i]);
+    }
+    engine.RunFrame();
+    EXPECT_EQ(GameObject::Find("Child"), children[2]);
+    ASSERT_EQ(parent->transform.ChildCount(), 4u);
+    EXPECT_EQ(parent->transform.GetChild(0), &children[2]->transform);
+    EXPECT_EQ(children[4]->transform.GetSiblingIndex(), 2);
+    children[5]->transform.SetAsFirstSibling();
+    std::vector<GameObject*> order;
+    for (const Transform* child : parent->transform.Children()) order.push_back(&child->Owner());
+    EXPECT_EQ(order, (std::vector<GameObject*>{children[5], children[2], children[3], children[4]}));
+}
+
 TEST(Hierarchy, WorldPoseSurvivesReparenting) {
     Engine engine;
     GameObject* parent = GameObject::Create("Parent");

@@ -235,6 +235,37 @@ TEST(JsonCursor, MembersAndElementsComeInOrder) {
     EXPECT_TRUE(cursor.AtEnd());
 }
 
+// An array of floats is read whole, the cursor left after it; any other array fails it.
+TEST(JsonCursor, FloatArraysOfExactlyTheirCountRead) {
+    struct Case {
+        const char* text;
+        int count;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"[[1, 2.5, -3e1], 4]", 3, true}, {"[[ 1 ,2.5,-3e1 ] ,4]", 3, true}, {"[[], 4]", 0, true},
+        {"[[1, 2.5], 4]", 3, false},      {"[[1, 2.5, -3e1, 0], 4]", 3, false}, {"[[1, 2.5,], 4]", 3, false},
+        {"[[, 1, 2.5], 4]", 3, false},    {"[[1 2.5 -3e1], 4]", 3, false},      {"[[1, [2.5], -3e1], 4]", 3, false},
+        {"[[1, 2.5, -3e1", 3, false},     {"[[1], 4]", 0, false},               {"[[], 4]", 1, false},
+    };
+    for (const Case& c : cases) {
+        JsonCursor cursor(c.text);
+        float values[3] = {};
+        JsonNumber after;
+        ASSERT_TRUE(cursor.BeginArray() && cursor.NextElement()) << c.text;
+        EXPECT_EQ(cursor.ReadFloats(values, c.count), c.reads) << c.text;
+        EXPECT_EQ(cursor.Failed(), !c.reads) << c.text;
+        if (!c.reads) continue;
+        if (c.count == 3) {
+            EXPECT_EQ(std::vector<float>(values, values + 3), (std::vector<float>{1, 2.5f, -30})) << c.text;
+        }
+        ASSERT_TRUE(cursor.NextElement() && cursor.ReadNumber(after)) << c.text;
+        EXPECT_EQ(after.integer, 4);
+        EXPECT_FALSE(cursor.NextElement());
+        EXPECT_TRUE(cursor.AtEnd()) << c.text;
+    }
+}
+
 TEST(JsonCursor, AValueOfAnotherKindFailsTheCursor) {
     JsonCursor cursor(R"(["x"])");
     JsonNumber number;
