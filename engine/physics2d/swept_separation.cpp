@@ -160,10 +160,6 @@ void StandingEnds(const b2DistanceProxy& edge, const b2Sweep& sweep, b2Vec2& end
     end1 = b2Mul(place, edge.m_vertices[1]);
 }
 
-// The lesser and the greater of two numbers, by value, so that they compile to single instructions.
-float Lower(float a, float b) { return b < a ? b : a; }
-float Higher(float a, float b) { return a < b ? b : a; }
-
 // The common query, a circle against an edge standing still, without gathering hulls; most such
 // pairs are told apart by their boxes alone.
 bool CircleClearOfEdge(const b2DistanceProxy& edge, const b2Sweep& edgeSweep, const b2DistanceProxy& circle,
@@ -172,25 +168,25 @@ bool CircleClearOfEdge(const b2DistanceProxy& edge, const b2Sweep& edgeSweep, co
     StandingEnds(edge, edgeSweep, end0, end1);
     float stray;
     Path(circle.m_vertices[0], circleSweep, tMax, from, to, stray);
-    const float edgeLowX = Lower(end0.x, end1.x), edgeHighX = Higher(end0.x, end1.x);
-    const float edgeLowY = Lower(end0.y, end1.y), edgeHighY = Higher(end0.y, end1.y);
-    const float pathLowX = Lower(from.x, to.x), pathHighX = Higher(from.x, to.x);
-    const float pathLowY = Lower(from.y, to.y), pathHighY = Higher(from.y, to.y);
+    const float edgeLowX = std::min(end0.x, end1.x), edgeHighX = std::max(end0.x, end1.x);
+    const float edgeLowY = std::min(end0.y, end1.y), edgeHighY = std::max(end0.y, end1.y);
+    const float pathLowX = std::min(from.x, to.x), pathHighX = std::max(from.x, to.x);
+    const float pathLowY = std::min(from.y, to.y), pathHighY = std::max(from.y, to.y);
     // A distance that is not a number keeps nothing apart, and Box2D is asked.
     if (!std::isfinite(edgeLowX + edgeHighX + edgeLowY + edgeHighY + pathLowX + pathHighX + pathLowY + pathHighY))
         return false;
     // The farthest coordinate of the four points: a low bound counts as far as it lies below zero.
-    const float magnitude = Higher(Higher(Higher(-edgeLowX, edgeHighX), Higher(-edgeLowY, edgeHighY)),
-                                   Higher(Higher(-pathLowX, pathHighX), Higher(-pathLowY, pathHighY)));
+    const float magnitude = std::max(std::max(std::max(-edgeLowX, edgeHighX), std::max(-edgeLowY, edgeHighY)),
+                                     std::max(std::max(-pathLowX, pathHighX), std::max(-pathLowY, pathHighY)));
     const float r = touching + RoundingAllowance(magnitude) + stray;
-    const float boxGap =
-        Higher(Higher(edgeLowX - pathHighX, pathLowX - edgeHighX), Higher(edgeLowY - pathHighY, pathLowY - edgeHighY));
+    const float boxGap = std::max(std::max(edgeLowX - pathHighX, pathLowX - edgeHighX),
+                                  std::max(edgeLowY - pathHighY, pathLowY - edgeHighY));
     if (boxGap > r) return true;
     // The circle's path wholly to one side of the edge's line, farther from it than the reach: the
     // edge lies nearer to no point of the path than its line does.
     const b2Vec2 along = end1 - end0;
     const float sideFrom = b2Cross(along, from - end0), sideTo = b2Cross(along, to - end0);
-    const float nearer = (sideFrom < 0) == (sideTo < 0) ? Lower(std::abs(sideFrom), std::abs(sideTo)) : 0.0f;
+    const float nearer = (sideFrom < 0) == (sideTo < 0) ? std::min(std::abs(sideFrom), std::abs(sideTo)) : 0.0f;
     if (nearer * nearer > r * r * b2Dot(along, along)) return true;
     return SegmentsFartherThan(end0, end1, from, to, r);
 }

@@ -211,12 +211,17 @@ void ModelFile::Reset() {
 
 namespace {
 
-GameObject* MakeNode(const ModelData& model, const ModelNode& node, const ModelNode& placement, GameObject* under,
-                     bool drawn) {
-    GameObject* object = GameObject::Create(node.name, under);
+GameObject* MakePlaced(const std::string& name, const ModelNode& placement, GameObject* under) {
+    GameObject* object = GameObject::Create(name, under);
     object->transform.SetLocalPosition(placement.position);
     object->transform.SetLocalEulerAngles(placement.rotation);
     object->transform.SetLocalScale(placement.scale);
+    return object;
+}
+
+GameObject* MakeNode(const ModelData& model, const ModelNode& node, const ModelNode& placement, GameObject* under,
+                     bool drawn) {
+    GameObject* object = MakePlaced(node.name, placement, under);
     if (drawn && !node.mesh.empty()) {
         auto* renderer = object->AddComponent<MeshRenderer>();
         renderer->SetMesh(model.meshes.find(node.mesh)->second);
@@ -241,13 +246,7 @@ std::vector<GameObject*> ModelFile::Instantiate(const ModelData& model, GameObje
 }
 
 GameObject* ModelFile::InstantiateAt(const ModelData& model, GameObject* parent, bool drawn, const ModelNode& first) {
-    if (model.nodes.empty()) {
-        GameObject* object = GameObject::Create(model.name, parent);
-        object->transform.SetLocalPosition(first.position);
-        object->transform.SetLocalEulerAngles(first.rotation);
-        object->transform.SetLocalScale(first.scale);
-        return object;
-    }
+    if (model.nodes.empty()) return MakePlaced(model.name, first, parent);
     GameObject* root = MakeNode(model, model.nodes.front(), first, parent, drawn);
     // Most scattered models are one node: the list of made nodes is only needed below the first.
     if (model.nodes.size() == 1) return root;

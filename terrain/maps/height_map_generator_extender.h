@@ -107,6 +107,11 @@ public:
 
     static bool IsPointInPolygon(glm::vec2 p, const std::vector<glm::vec2>& polygon, double minX, double maxX,
                                  double minY, double maxY);
+    // Whether the edge from `vi` to `vj` crosses the ray from `p` toward +x: each such edge turns
+    // the even-odd answer of IsPointInPolygon.
+    static bool EdgeCrossesRayRightOf(glm::vec2 p, glm::vec2 vi, glm::vec2 vj) {
+        return (p.y < vi.y) != (p.y < vj.y) && p.x < vi.x + (p.y - vi.y) * (vj.x - vi.x) / (vj.y - vi.y);
+    }
     static bool IsPointInPolygonModified(glm::vec2 p, const std::vector<glm::vec2>& polygon, double minX, double maxX,
                                          double minY, double maxY);
     static std::array<double, 4> IsPointInPolygonGetMinMaxes(const std::vector<glm::vec2>& polygon);

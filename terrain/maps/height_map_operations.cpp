@@ -230,8 +230,7 @@ bool Extender::IsPointInPolygon(glm::vec2 p, const std::vector<glm::vec2>& polyg
     if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) return false;
     bool inside = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const glm::vec2 vi = polygon[i], vj = polygon[j];
-        if ((p.y < vi.y) != (p.y < vj.y) && p.x < vi.x + (p.y - vi.y) * (vj.x - vi.x) / (vj.y - vi.y)) inside = !inside;
+        if (EdgeCrossesRayRightOf(p, polygon[i], polygon[j])) inside = !inside;
     }
     return inside;
 }

@@ -73,8 +73,7 @@ public:
         if (bands.empty() || p.x < box[0] || p.x > box[1] || p.y < box[2] || p.y > box[3]) return false;
         bool inside = false;
         for (const size_t i : bands[Band(p.y)]) {
-            const glm::vec2 vi = polygon[i], vj = polygon[i == 0 ? polygon.size() - 1 : i - 1];
-            if ((p.y < vi.y) != (p.y < vj.y) && p.x < vi.x + (p.y - vi.y) * (vj.x - vi.x) / (vj.y - vi.y))
+            if (Extender::EdgeCrossesRayRightOf(p, polygon[i], polygon[i == 0 ? polygon.size() - 1 : i - 1]))
                 inside = !inside;
         }
         return inside;
