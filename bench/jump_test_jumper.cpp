@@ -1,7 +1,8 @@
 // Whole test jumps, gate to landing, headless: how much faster than real time the jump's physics
-// runs, reported as the counter "x_realtime". On a synthetic K70 hill (the flight alone), and as
-// the simjump tool flies built-in hills of K20, K120 and K200 (the hill's colliders built too):
-// every hill at least 3,000 times real time, K200 in at most 7 ms.
+// runs, reported as the counter "x_realtime". Jumps again and again on a hill built once: a
+// synthetic K70 hill, and built-in hills of K20, K120 and K200, every one at least 3,000 times
+// real time. And as the simjump tool flies a built-in hill, its colliders built for each jump
+// and torn down after it: K200 in at most 7 ms.
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -9,6 +10,7 @@
 #include "hill/store/game_meta_data.h"
 #include "jumper/physics/jumper_body.h"
 #include "jumper/simulation/sim_control.h"
+#include "jumper/simulation/headless_hill.h"
 #include "jumper/simulation/sim_jump.h"
 #include "jumper/simulation/sim_trigger.h"
 #include "jumper/states/state_manager.h"
@@ -75,6 +77,42 @@ BuiltInHill NearestBuiltInHill(float k) {
     }
     return nearest;
 }
+
+// The built-in hill is built and its test jumper made once; each iteration sends the jumper back
+// to the gate, as BM_WholeTestJump does on the synthetic hill.
+void BM_FlightOnBuiltInHill(benchmark::State& state) {
+    Engine engine({.headless = true, .frameTime = 1.0f / 60});
+    const BuiltInHill found = NearestBuiltInHill(static_cast<float>(state.range(0)));
+    std::optional<HeadlessHill> hill = HeadlessHill::Build(found.venue, found.hillIndex);
+    if (!hill) {
+        state.SkipWithError("the hill has no jump");
+        return;
+    }
+    GameObject* root = GameObject::Create("Flights");
+    hill->Spawn(root);
+    GameObject* jumper = JumperBody::Create(root, PlayerType::SIMULATION, *hill->hill, WindIndex::WIND_A0_D0);
+    auto* control = jumper->GetComponent<SimControl>();
+    auto* manager = jumper->GetComponent<StateManager>();
+    float distance = -1;
+    jumper->GetComponent<SimTrigger>()->onLanded = [&distance](float d) { distance = d; };
+    engine.RunFrame();
+    double simulated = 0;
+    for (auto _ : state) {
+        distance = -1;
+        double start = Time::GameTime();
+        control->SetProperties({});
+        manager->ResetState(false);
+        control->PlaySim();
+        engine.RunUntil([&] { return distance >= 0; }, 60 * 60);
+        simulated += Time::GameTime() - start;
+        if (distance < 0) state.SkipWithError("the test jumper did not land");
+        benchmark::DoNotOptimize(distance);
+    }
+    state.counters["K"] = found.venue.hills[found.hillIndex].construction.k_point;
+    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FlightOnBuiltInHill)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(120)->Arg(200);
 
 void BM_SimJumpOnBuiltInHill(benchmark::State& state) {
     Engine engine({.headless = true, .frameTime = 1.0f / 60});
