@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collision2d.h"
+#include "engine/physics2d/edge_ray.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics2d/static_pair_search.h"
 #include "engine/physics2d/swept_separation.h"
@@ -207,7 +208,7 @@ float TestProxy(Collector& collector, b2Fixture* fixture, int child, const b2Ray
     if (!collider || !LayerMask::Contains(collector.mask, collider->GetGameObject().Layer())) return -1.0f;
     if (collector.solidOnly && collider->IsTrigger()) return -1.0f;
     b2RayCastOutput output;
-    if (!fixture->RayCast(&output, input, child)) return input.maxFraction;
+    if (!EdgeRay::CastFixture(&output, input, *fixture, child)) return input.maxFraction;
     return collector.Report(collider, HitPoint(input, output.fraction), ToGlm(output.normal), output.fraction);
 }
 
@@ -413,7 +414,7 @@ bool Physics2DWorld::NearestStanding(const RaySegment& segment, uint32_t layerMa
                 const StandingProxy& proxy = standing->proxies[shape];
                 input.maxFraction = reach;
                 b2RayCastOutput output;
-                if (!proxy.fixture->RayCast(&output, input, proxy.child)) return reach;
+                if (!EdgeRay::CastFixture(&output, input, *proxy.fixture, proxy.child)) return reach;
                 if (!bestCollider || output.fraction < limit) {
                     bestCollider = collider;
                     bestNormal = output.normal;
