@@ -414,7 +414,11 @@ bool Physics2DWorld::NearestStanding(const RaySegment& segment, uint32_t layerMa
                 const StandingProxy& proxy = standing->proxies[shape];
                 input.maxFraction = reach;
                 b2RayCastOutput output;
-                if (!EdgeRay::CastFixture(&output, input, *proxy.fixture, proxy.child)) return reach;
+                const bool hit = proxy.isEdge ? EdgeRay::Cast(&output, input, proxy.fixture->GetBody()->GetTransform(),
+                                                              {ToB2(proxy.v1), ToB2(proxy.v2), ToB2(proxy.normal),
+                                                               proxy.lengthSquared, proxy.oneSided})
+                                              : proxy.fixture->RayCast(&output, input, proxy.child);
+                if (!hit) return reach;
                 if (!bestCollider || output.fraction < limit) {
                     bestCollider = collider;
                     bestNormal = output.normal;
@@ -674,9 +678,19 @@ void Physics2DWorld::AddStanding(const Collider2D& collider) {
     if (!LayerMask::Of(standing.layer)) return;  // no ray can see it
     StandingLayer& on = standingLayers[standing.layer];
     std::vector<StandingProxy>& proxies = standing.proxies;
-    for (b2Fixture* fixture : collider.fixtures)
-        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-            proxies.push_back({fixture, child, b2_nullNode});
+    for (b2Fixture* fixture : collider.fixtures) {
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            StandingProxy& proxy = proxies.emplace_back(StandingProxy{fixture, child, b2_nullNode});
+            EdgeRay::Edge edge;
+            if (!EdgeRay::Of(*fixture, child, edge)) continue;
+            proxy.isEdge = true;
+            proxy.oneSided = edge.oneSided;
+            proxy.v1 = ToGlm(edge.v1);
+            proxy.v2 = ToGlm(edge.v2);
+            proxy.normal = ToGlm(edge.normal);
+            proxy.lengthSquared = edge.lengthSquared;
+        }
+    }
     std::vector<StandingRayIndex::Box> boxes, indexBoxes;
     boxes.reserve(proxies.size());
     indexBoxes.reserve(proxies.size());

@@ -143,6 +143,12 @@ private:
         b2Fixture* fixture;
         int child;
         int id;  // in its layer's tree, once made
+        // A chain's or an edge's child as its ray test takes it (see EdgeRay), worked out when
+        // filed: the rays at a hill meet the same few edges step after step.
+        bool isEdge = false;
+        bool oneSided = false;
+        glm::vec2 v1{0.0f}, v2{0.0f}, normal{0.0f};
+        float lengthSquared = 0;
     };
     struct Standing {
         const Collider2D* collider = nullptr;
