@@ -966,7 +966,8 @@ void Physics2DWorld::Deliver() {
         }
     }
 
-    std::vector<PairKey> staying;
+    std::vector<PairKey> staying = std::move(stayingScratch);
+    staying.clear();
     for (auto& [key, pair] : pairs) {
         if (!pair.delivered || pair.enteredStep == stepCount || pair.contacts.empty()) continue;
         const b2Contact* c = pair.contacts.front();
@@ -980,13 +981,16 @@ void Physics2DWorld::Deliver() {
         if (!a || !b) continue;
         DeliverPair(Phase::STAY, it->second.trigger, *a, *b, &it->second, VelocityOf(*a), VelocityOf(*b));
     }
+    stayingScratch = std::move(staying);
 }
 
 void Physics2DWorld::DeliverPair(Phase phase, bool trigger, Collider2D& a, Collider2D& b, const Pair* pair,
                                  glm::vec2 velocityA, glm::vec2 velocityB) {
-    // The list is kept from call to call: a jumper's objects hold a dozen components, each call
-    // would grow it anew. Taken out while in use, so that a call from a notification starts its own.
+    // The lists are kept from call to call: a jumper's objects hold a dozen components, and a
+    // jumper sliding down the in-run is told of its contact points every step; each call would grow
+    // them anew. Taken out while in use, so that a call from a notification starts its own.
     std::vector<Component*> receivers = std::move(receiverScratch);
+    std::vector<ContactPoint2D> points = std::move(contactScratch);
     for (int side = 0; side < 2; ++side) {
         Collider2D& self = side == 0 ? a : b;
         Collider2D& other = side == 0 ? b : a;
@@ -1004,6 +1008,8 @@ void Physics2DWorld::DeliverPair(Phase phase, bool trigger, Collider2D& a, Colli
             continue;
         }
         Collision2D collision;
+        points.clear();
+        collision.contacts = std::move(points);
         collision.collider = &other;
         collision.otherCollider = &self;
         collision.rigidbody = other.AttachedRigidbody();
@@ -1038,8 +1044,10 @@ void Physics2DWorld::DeliverPair(Phase phase, bool trigger, Collider2D& a, Colli
             else
                 c->OnCollisionStay2D(collision);
         }
+        points = std::move(collision.contacts);
     }
     receiverScratch = std::move(receivers);
+    contactScratch = std::move(points);
 }
 
 // Box2D times the phases of every step for its b2Profile, reading the clock about twenty times a

@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/standing_ray_index.h"
 
@@ -181,6 +182,8 @@ private:
     std::set<PairKey> changed;  // pairs whose contacts began or ended since the last delivery
     std::map<const b2Contact*, std::array<std::array<float, 2>, 2>> stepImpulses;  // [point][normal, tangent]
     std::vector<Component*> receiverScratch;
+    std::vector<ContactPoint2D> contactScratch;
+    std::vector<PairKey> stayingScratch;
     int64_t stepCount = 0;
     bool fixturesMade = false;  // since the last step
 };
