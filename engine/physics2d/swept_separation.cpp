@@ -162,8 +162,8 @@ void StandingEnds(const b2DistanceProxy& edge, const b2Sweep& sweep, b2Vec2& end
 
 // The common query, a circle against an edge standing still, without gathering hulls; most such
 // pairs are told apart by their boxes alone.
-bool CircleClearOfEdge(const b2DistanceProxy& edge, const b2Sweep& edgeSweep, const b2DistanceProxy& circle,
-                       const b2Sweep& circleSweep, float tMax, float touching) {
+inline bool CircleClearOfEdge(const b2DistanceProxy& edge, const b2Sweep& edgeSweep, const b2DistanceProxy& circle,
+                              const b2Sweep& circleSweep, float tMax, float touching) {
     b2Vec2 end0, end1, from, to;
     StandingEnds(edge, edgeSweep, end0, end1);
     float stray;
@@ -191,6 +191,13 @@ bool CircleClearOfEdge(const b2DistanceProxy& edge, const b2Sweep& edgeSweep, co
     return SegmentsFartherThan(end0, end1, from, to, r);
 }
 
+// Any other query, by the hulls of the two swept cores. Kept out of line: its hulls take room on
+// the stack that the common query does not need.
+[[gnu::noinline]] bool HullsFartherThan(const b2TOIInput& input, float touching) {
+    return FartherThan(Sweep(input.proxyA, input.sweepA, input.tMax), Sweep(input.proxyB, input.sweepB, input.tMax),
+                       touching);
+}
+
 }  // namespace
 
 bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
@@ -202,10 +209,13 @@ bool SweptSeparation::ApartThroughout(const b2TOIInput& input) {
     const float touching = target + tolerance;
     if (input.proxyA.m_count < 1 || input.proxyB.m_count < 1) return false;
     const bool edgeFirst = input.proxyB.m_count == 1 && StandsStill(input.proxyA, input.sweepA);
-    if (edgeFirst || (input.proxyA.m_count == 1 && StandsStill(input.proxyB, input.sweepB)))
-        return edgeFirst
-                   ? CircleClearOfEdge(input.proxyA, input.sweepA, input.proxyB, input.sweepB, input.tMax, touching)
-                   : CircleClearOfEdge(input.proxyB, input.sweepB, input.proxyA, input.sweepA, input.tMax, touching);
-    return FartherThan(Sweep(input.proxyA, input.sweepA, input.tMax), Sweep(input.proxyB, input.sweepB, input.tMax),
-                       touching);
+    if (edgeFirst || (input.proxyA.m_count == 1 && StandsStill(input.proxyB, input.sweepB))) {
+        // Called from one place, so that it is taken inline: it answers nearly every query.
+        const b2DistanceProxy& edge = edgeFirst ? input.proxyA : input.proxyB;
+        const b2DistanceProxy& circle = edgeFirst ? input.proxyB : input.proxyA;
+        const b2Sweep& edgeSweep = edgeFirst ? input.sweepA : input.sweepB;
+        const b2Sweep& circleSweep = edgeFirst ? input.sweepB : input.sweepA;
+        return CircleClearOfEdge(edge, edgeSweep, circle, circleSweep, input.tMax, touching);
+    }
+    return HullsFartherThan(input, touching);
 }
