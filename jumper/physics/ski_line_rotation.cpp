@@ -1,7 +1,9 @@
 #include "jumper/physics/ski_line_rotation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -31,6 +33,12 @@ glm::quat SkiLineRotation::SlopeRotation(glm::vec2 normal) {
     return AboutZ(glm::degrees(std::atan2(-normal.x, normal.y)));
 }
 
+glm::quat SkiLineRotation::SlopeRotation(SlopeSeen& seen, glm::vec2 normal) {
+    if (!seen.known || std::bit_cast<uint64_t>(seen.normal) != std::bit_cast<uint64_t>(normal))
+        seen = {normal, SlopeRotation(normal), true};
+    return seen.rotation;
+}
+
 float SkiLineRotation::ZEuler(const glm::quat& rotation) {
     float degrees = glm::degrees(glm::roll(rotation));
     return degrees < 0 ? degrees + 360.0f : degrees;
@@ -38,8 +46,8 @@ float SkiLineRotation::ZEuler(const glm::quat& rotation) {
 
 void SkiLineRotation::Update(State state, std::optional<glm::vec2> backNormal, std::optional<glm::vec2> frontNormal,
                              float skisAngleInputAnim, float roundingSpeed, float deltaTime) {
-    glm::quat first = backNormal ? SlopeRotation(*backNormal) : lastFirst;
-    glm::quat second = frontNormal ? SlopeRotation(*frontNormal) : lastSecond;
+    glm::quat first = backNormal ? SlopeRotation(backSeen, *backNormal) : lastFirst;
+    glm::quat second = frontNormal ? SlopeRotation(frontSeen, *frontNormal) : lastSecond;
     if (RemembersSlope(state)) {
         // A flat patch says nothing about the slope's lie, so the last tilted one is kept.
         if (first.z != 0) lastFirst = first;

@@ -28,6 +28,16 @@ public:
     static float ZEuler(const glm::quat& rotation);
 
 private:
+    // A slope normal's rotation as last worked out: the ray under a ski meets the same edge frame
+    // after frame, and its normal, to the bit, gives the same rotation.
+    struct SlopeSeen {
+        glm::vec2 normal{0.0f};
+        glm::quat rotation{1, 0, 0, 0};
+        bool known = false;
+    };
+    static glm::quat SlopeRotation(SlopeSeen& seen, glm::vec2 normal);
+
+    SlopeSeen backSeen, frontSeen;
     glm::quat lastFirst{1, 0, 0, 0};
     glm::quat lastSecond{1, 0, 0, 0};
     glm::quat GateRotation{1, 0, 0, 0};
