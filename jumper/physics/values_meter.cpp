@@ -13,7 +13,9 @@
 #include "jumper/states/state_manager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -165,7 +167,12 @@ void ValuesMeter::MeasureSkiLine(glm::vec3 position) {
 
 void ValuesMeter::MeasureAngles() {
     glm::vec2 v = GetVelocityVector();
-    if (glm::length(v) > 0) VelocityAngle = Get360Angle(v);
+    // Measured again each frame and each step, mostly of the velocity the last step left: its
+    // angle is worked out once per new velocity.
+    if (std::bit_cast<uint64_t>(v) != std::bit_cast<uint64_t>(velocityAngleOf) && glm::length(v) > 0) {
+        VelocityAngle = Get360Angle(v);
+        velocityAngleOf = v;
+    }
     auto* body = GetComponent<BodyController>();
     float output = body ? body->GetFlyingAngle(AngleType::OUTPUT) : 0;
     AngleOfAttack = SkisAngle + output - VelocityAngle;

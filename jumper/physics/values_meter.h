@@ -139,6 +139,7 @@ private:
     float distanceToThreshold = 100;
     float PlayerHeightToHillFlying = 1;
     float VelocityAngle = 0;
+    glm::vec2 velocityAngleOf{0.0f};  // the velocity VelocityAngle was measured from
     float AngleOfAttack = 0;
     float SkisAngle = 0;
     float SkisAngleInputAnim = 0;
