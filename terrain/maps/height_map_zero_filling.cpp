@@ -95,6 +95,12 @@ float Blend(const Found* found) {
     }
 }
 
+// Kept out of line: the report is rare, and its text would keep the blend from being inlined.
+[[gnu::noinline, gnu::cold]] float ReportedNotFinite(int x, int z, float value) {
+    Log::Error("VX: " + std::to_string(x) + " : " + std::to_string(z) + (std::isnan(value) ? " ISNAN " : " INFINITY "));
+    return 0.0f;
+}
+
 inline void Settle(FloatMap& map, int x, int z, const Found* found, int count) {
     float value;
     switch (count) {
@@ -104,12 +110,8 @@ inline void Settle(FloatMap& map, int x, int z, const Found* found, int count) {
     case 3: value = Blend<3>(found); break;
     default: value = Blend<4>(found); break;
     }
-    if (!std::isfinite(value)) {
-        Log::Error("VX: " + std::to_string(x) + " : " + std::to_string(z) +
-                   (std::isnan(value) ? " ISNAN " : " INFINITY "));
-        // A ground height that is not a number would poison every mesh and ray built on it.
-        value = 0.0f;
-    }
+    // A ground height that is not a number would poison every mesh and ray built on it.
+    if (!std::isfinite(value)) value = ReportedNotFinite(x, z, value);
     map(x, z) = std::clamp(value, -99999.0f, 99999.0f);
 }
 
@@ -131,7 +133,7 @@ inline int LastSetBelow(const uint64_t* bits, int to) {
     if (to <= 0) return -1;
     int word = (to - 1) >> 6;
     const int top = (to - 1) & 63;
-    uint64_t w = bits[word] & (top == 63 ? ~0ull : (1ull << (top + 1)) - 1);
+    uint64_t w = bits[word] & (~0ull >> (63 - top));
     while (w == 0) {
         if (--word < 0) return -1;
         w = bits[word];
