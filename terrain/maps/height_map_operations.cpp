@@ -1,6 +1,7 @@
 #include "terrain/maps/height_map_generator_extender.h"
 
 #include "terrain/grid/tmg.h"
+#include "terrain/maps/bit_select.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,21 +119,69 @@ int WholeBlocks(int cells) { return (cells + Block - 1) / Block * Block; }
 
 // sums[j] += row[j + dl] for dl = -r .. r, in that order, for every j of the padded row: `row`
 // holds the row's addends after r cells of padding. Each cell gets its adds one at a time, so its
-// sum rounds as a cell-by-cell loop's; a padding cell is -0, which adds nothing to any sum.
+// sum rounds as a cell-by-cell loop's; a padding cell is -0, which adds nothing to any sum. The
+// radii the terrain uses have their window unrolled.
+template <int FixedR>
 void AddWindowAlong(float* __restrict sums, const float* __restrict row, int paddedLength, int r) {
+    const int taps = FixedR >= 0 ? 2 * FixedR + 1 : 2 * r + 1;
     for (int j = 0; j < paddedLength; j += Block) {
         float block[Block];
         for (int t = 0; t < Block; ++t) block[t] = sums[j + t];
-        for (int d = 0; d <= 2 * r; ++d)
+        for (int d = 0; d < taps; ++d)
             for (int t = 0; t < Block; ++t) block[t] += row[j + d + t];
         for (int t = 0; t < Block; ++t) sums[j + t] = block[t];
     }
 }
 
-// out[j] = to[j] - from[j] for j < length, a whole block at a time; both lists hold whole blocks.
+void AddWindowAlong(float* sums, const float* row, int paddedLength, int r) {
+    if (r == 1) return AddWindowAlong<1>(sums, row, paddedLength, r);
+    if (r == 3) return AddWindowAlong<3>(sums, row, paddedLength, r);
+    AddWindowAlong<-1>(sums, row, paddedLength, r);
+}
+
+// What a cell adds to its neighbours' sums: its value, or +0 for a skipped zero.
+inline float Addend(float v, bool ignore_zeros) { return SelectByBits(ignore_zeros & (v == 0.0f), 0.0f, v); }
+
+void Addends(float* __restrict add, const float* __restrict row, int length, bool ignore_zeros) {
+    int z = 0;
+    for (; z + Block <= length; z += Block)
+        for (int t = 0; t < Block; ++t) add[z + t] = Addend(row[z + t], ignore_zeros);
+    for (; z < length; ++z) add[z] = Addend(row[z], ignore_zeros);
+}
+
+// Each sum over its window's count: the cells counted before the window's end, less those before
+// its start, and the centre once more.
+void Averages(float* __restrict averages, const float* __restrict sums, const int* __restrict countedAlong,
+              int paddedLength, int r) {
+    const int* ends = countedAlong + 2 * r + 1;
+    for (int j = 0; j < paddedLength; j += Block)
+        for (int t = 0; t < Block; ++t)
+            averages[j + t] = sums[j + t] / static_cast<float>(1 + ends[j + t] - countedAlong[j + t]);
+}
+
+// A masked cell keeps the mask's value, a skipped zero its own; any other cell takes its average.
+inline float Chosen(float mask, float centre, float average, bool ignore_zeros) {
+    return SelectByBits(mask != 0.0f, mask, SelectByBits(ignore_zeros & (centre == 0.0f), centre, average));
+}
+
+void ChooseOutputs(float* __restrict out, const float* __restrict mask, const float* __restrict centre,
+                   const float* __restrict averages, int length, bool ignore_zeros) {
+    int j = 0;
+    for (; j + Block <= length; j += Block)
+        for (int t = 0; t < Block; ++t) out[j + t] = Chosen(mask[j + t], centre[j + t], averages[j + t], ignore_zeros);
+    for (; j < length; ++j) out[j] = Chosen(mask[j], centre[j], averages[j], ignore_zeros);
+}
+
+// out[j] = to[j] - from[j] and a[j] + b[j] for j < length, a whole block at a time; the lists
+// hold whole blocks.
 void Differences(int* __restrict out, const int* __restrict to, const int* __restrict from, int length) {
     for (int j = 0; j < length; j += Block)
         for (int t = 0; t < Block; ++t) out[j + t] = to[j + t] - from[j + t];
+}
+
+void Sums(int* __restrict out, const int* __restrict a, const int* __restrict b, int length) {
+    for (int j = 0; j < length; j += Block)
+        for (int t = 0; t < Block; ++t) out[j + t] = a[j + t] + b[j + t];
 }
 
 }  // namespace
@@ -150,22 +199,21 @@ FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, boo
     // totals, counted[x][t] being the cells counted in [0, x) × [0, clamp(t - r, 0, zLength)),
     // so that a window's count is one difference of columns r + 1 apart wherever it lies.
     const size_t stride = static_cast<size_t>(WholeBlocks(padded + 2 * r + 1));
-    std::vector<int> counted((static_cast<size_t>(xLength) + 1) * stride);
+    std::vector<int> counted((static_cast<size_t>(xLength) + 1) * stride), rowTotals(stride);
     for (int x = 0; x < xLength; ++x) {
         const float* row = map.Row(x);
         float* add = addends.data() + static_cast<size_t>(x) * addStride + static_cast<size_t>(r);
         const int* before = counted.data() + static_cast<size_t>(x) * stride;
         int* total = counted.data() + (static_cast<size_t>(x) + 1) * stride;
+        Addends(add, row, zLength, ignore_zeros);
+        // The row's own running count, then added to the rows before it.
         int alongRow = 0;
         for (size_t t = 0; t < stride; ++t) {
-            const int z = static_cast<int>(t) - r - 1;
-            if (z >= 0 && z < zLength) {
-                const bool skipped = ignore_zeros && row[z] == 0.0f;
-                add[z] = skipped ? 0.0f : row[z];
-                alongRow += skipped ? 0 : 1;
-            }
-            total[t] = before[t] + alongRow;
+            const int at = static_cast<int>(t) - r - 1;
+            if (at >= 0 && at < zLength) alongRow += ignore_zeros && row[at] == 0.0f ? 0 : 1;
+            rowTotals[t] = alongRow;
         }
+        Sums(total, before, rowTotals.data(), static_cast<int>(stride));
     }
     FloatMap result(xLength, zLength);
     // The cells counted in the window's rows: one row of differences of the running totals per
@@ -176,6 +224,8 @@ FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, boo
     // the same way, but the row's sums no longer wait on one another. The centre counts twice:
     // once as the start and once in the window.
     std::vector<float> sums(static_cast<size_t>(padded)), averages(static_cast<size_t>(padded));
+    // A mask row shorter than the map's, or none, reads as zeros past its end.
+    std::vector<float> noMask(static_cast<size_t>(zLength));
     for (int i = 0; i < xLength; ++i) {
         const float* centre = map.Row(i);
         std::copy(centre, centre + zLength, sums.begin());
@@ -184,24 +234,16 @@ FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, boo
             AddWindowAlong(sums.data(), addends.data() + static_cast<size_t>(k) * addStride, padded, r);
         Differences(countedAlong.data(), counted.data() + (static_cast<size_t>(kTo) + 1) * stride,
                     counted.data() + static_cast<size_t>(kFrom) * stride, static_cast<int>(stride));
-        for (int j = 0; j < padded; j += Block)
-            for (int t = 0; t < Block; ++t)
-                averages[static_cast<size_t>(j + t)] =
-                    sums[static_cast<size_t>(j + t)] /
-                    static_cast<float>(1 + countedAlong[static_cast<size_t>(j + t + 2 * r + 1)] -
-                                       countedAlong[static_cast<size_t>(j + t)]);
-        // Masked cells keep the mask's value, skipped zeros their own.
+        Averages(averages.data(), sums.data(), countedAlong.data(), padded, r);
         const float* maskRow = mask && i < mask->XLength() ? mask->Row(i) : nullptr;
         const int maskEnd = maskRow ? std::min(mask->ZLength(), zLength) : 0;
         float* out = result.Row(i);
-        for (int j = 0; j < zLength; ++j) {
-            if (j < maskEnd && maskRow[j] != 0.0f)
-                out[j] = maskRow[j];
-            else if (ignore_zeros && centre[j] == 0.0f)
-                out[j] = centre[j];
-            else
-                out[j] = averages[static_cast<size_t>(j)];
+        if (maskEnd < zLength) {
+            std::fill(noMask.begin(), noMask.end(), 0.0f);
+            if (maskRow) std::copy(maskRow, maskRow + maskEnd, noMask.begin());
+            maskRow = noMask.data();
         }
+        ChooseOutputs(out, maskRow, centre, averages.data(), zLength, ignore_zeros);
     }
     return result;
 }

@@ -321,7 +321,7 @@ TEST(SlopeMapOperations, SmoothingIsTheCellByCellAverageBitForBit) {
                     map(x, z) = -0.0f;
                 if (random() % 4 == 0) mask(x, z) = height(random);
             }
-        for (const int r : {1, 3})
+        for (const int r : {0, 1, 2, 3})
             for (const bool ignoreZeros : {false, true})
                 for (const FloatMap* m : std::array<const FloatMap*, 2>{nullptr, &mask})
                     ASSERT_TRUE(SameBits(Extender::ApplySmoothAverageFilterToMap(map, r, ignoreZeros, m),
