@@ -105,6 +105,23 @@ TEST_F(SlopeMaps, OverlappingSlopesTakeTheLowerInsideAndTheHigherOnSharedEdges) 
     EXPECT_EQ(Extender::slopesMap(23, 15), 50.0f);   // only under the second
 }
 
+// The edge maps hold the cells FindEdges lists, each with its value: for slopes that overlap and
+// for one that runs off the map, whose cells on the map's border have no zero beside them there.
+TEST_F(SlopeMaps, TheEdgeMapsHoldTheCellsTheEdgeSearchLists) {
+    using Helper = HeightMapGeneratorExtenderHelper;
+    const auto listed = [](const FloatMap& m) { return Helper::ConvertListToMap(Helper::FindEdges(m, false), N, false); };
+    const std::vector<std::vector<SlopeSides>> venues = {
+        {StraightSlope(-224, 224, [](float) { return 100.0f; }), StraightSlope(-96, 352, [](float) { return 50.0f; })},
+        {StraightSlope(-800, 800, Falling)}};
+    for (const std::vector<SlopeSides>& hills : venues) {
+        Extender::CreateBaseMaps(N, hills);
+        EXPECT_EQ(Extender::slopesEdgesMap, listed(Extender::slopesMap));
+        ASSERT_EQ(Extender::slopeEdgeMaps.size(), hills.size());
+        for (size_t i = 0; i < hills.size(); ++i)
+            EXPECT_EQ(Extender::slopeEdgeMaps[i], listed(Extender::slopesMaps[i])) << i;
+    }
+}
+
 TEST_F(SlopeMaps, WithoutAHillTheMapsAreZeroAndNothingFails) {
     Extender::CreateBaseMaps(N, std::vector<SlopeSides>{});
     EXPECT_EQ(Extender::slopesMap, FloatMap::Square(N));
