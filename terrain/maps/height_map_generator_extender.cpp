@@ -27,6 +27,23 @@ float DistanceFromLine(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
     return product > 0.0f ? 2.0f * std::sqrt(product) / d : 0.0f;
 }
 
+// The map of side `side` that ConvertListToMap writes from Helper::FindEdges(map, false): each
+// non-zero cell with a zero cell next to it along x or z keeps its value, every other cell is 0.
+// Worked row by row in the map's own order, without the list between.
+FloatMap EdgesOf(const FloatMap& map, int side) {
+    const int xLength = map.XLength(), zLength = map.ZLength();
+    FloatMap edges = FloatMap::Square(side);
+    const auto zeroAt = [&](int x, int z) { return map.Contains(x, z) && map(x, z) == 0.0f; };
+    for (int x = 0; x < xLength && x < edges.XLength(); ++x) {
+        const float* row = map.Row(x);
+        for (int z = 0; z < zLength && z < edges.ZLength(); ++z) {
+            if (row[z] == 0.0f) continue;
+            if (zeroAt(x - 1, z) || zeroAt(x + 1, z) || zeroAt(x, z - 1) || zeroAt(x, z + 1)) edges(x, z) = row[z];
+        }
+    }
+    return edges;
+}
+
 const TerrainProperties& OpenTerrain() {
     static const TerrainProperties defaults;
     return HillOpened::current_complex ? HillOpened::current_complex->terrain : defaults;
@@ -81,7 +98,7 @@ void Extender::CreateBaseMaps(int mapWidth, const std::vector<SlopeSides>& hills
     slopeWoEdgeMaps.clear();
     for (const SlopeSides& hill : hills) {
         FloatMap slope = SlopesBoundsToMap(n, hill);
-        FloatMap edges = Helper::ConvertListToMap(Helper::FindEdges(slope, false), n, false);
+        FloatMap edges = EdgesOf(slope, n);
         slopeWoEdgeMaps.push_back(SubtractSpecialClearWhereNonZero(slope, edges));
         slopeEdgeMaps.push_back(std::move(edges));
         slopesMaps.push_back(std::move(slope));
@@ -89,7 +106,7 @@ void Extender::CreateBaseMaps(int mapWidth, const std::vector<SlopeSides>& hills
     slopesMap = CombineMaps(slopesMaps, CombinationType::OR, n);
     slopesMap = ReplaceMapValuesWithLowest(slopesMap, slopeWoEdgeMaps);
     slopesMap_values = ConvertSlopesMap(slopesMap, MapType::VALUE);
-    slopesEdgesMap = Helper::ConvertListToMap(Helper::FindEdges(slopesMap, false), n, false);
+    slopesEdgesMap = EdgesOf(slopesMap, n);
     slopesWoEdgesMap = SubtractSpecialClearWhereNonZero(slopesMap, slopesEdgesMap);
     const FloatMap borders = CreateMapBordersMap(n);
     slopesEdgesValues = ConvertMapToListOfValues(slopesEdgesMap, true);

@@ -1,6 +1,7 @@
 #include "terrain/maps/height_map_generator_extender.h"
 
 #include "terrain/grid/tmg.h"
+#include "terrain/maps/bit_select.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,86 +111,139 @@ FloatMap Extender::MirrorMap(const FloatMap& map) {
 
 namespace {
 
-// sums[j] += row[j + dl] for dl = -r .. r, in that order, where j + dl lies on the row. Away from
-// the ends a block of cells takes its whole window in fixed-width steps that the compiler turns
-// into vector adds; each cell still gets its adds one at a time, so its sum rounds as before.
-void AddWindowAlong(float* __restrict sums, const float* __restrict row, int length, int r) {
-    const auto oneCell = [&](int j) {
-        for (int dl = std::max(-r, -j); dl <= r && j + dl < length; ++dl) sums[j] += row[j + dl];
-    };
-    const int wholeFrom = std::min(r, length), wholeTo = length - r;
-    int j = 0;
-    for (; j < wholeFrom; ++j) oneCell(j);
-    constexpr int Block = 8;
-    for (; j + Block <= wholeTo; j += Block) {
+// Rows are worked in blocks of this many cells, fixed so that the compiler turns each block's
+// loop into vector operations; a row's buffers are padded to whole blocks.
+constexpr int Block = 8;
+
+int WholeBlocks(int cells) { return (cells + Block - 1) / Block * Block; }
+
+// sums[j] += row[j + dl] for dl = -r .. r, in that order, for every j of the padded row: `row`
+// holds the row's addends after r cells of padding. Each cell gets its adds one at a time, so its
+// sum rounds as a cell-by-cell loop's; a padding cell is -0, which adds nothing to any sum. The
+// radii the terrain uses have their window unrolled.
+template <int FixedR>
+void AddWindowAlong(float* __restrict sums, const float* __restrict row, int paddedLength, int r) {
+    const int taps = FixedR >= 0 ? 2 * FixedR + 1 : 2 * r + 1;
+    for (int j = 0; j < paddedLength; j += Block) {
         float block[Block];
         for (int t = 0; t < Block; ++t) block[t] = sums[j + t];
-        for (int dl = -r; dl <= r; ++dl)
-            for (int t = 0; t < Block; ++t) block[t] += row[j + dl + t];
+        for (int d = 0; d < taps; ++d)
+            for (int t = 0; t < Block; ++t) block[t] += row[j + d + t];
         for (int t = 0; t < Block; ++t) sums[j + t] = block[t];
     }
-    for (; j < length; ++j) oneCell(j);
+}
+
+void AddWindowAlong(float* sums, const float* row, int paddedLength, int r) {
+    if (r == 1) return AddWindowAlong<1>(sums, row, paddedLength, r);
+    if (r == 3) return AddWindowAlong<3>(sums, row, paddedLength, r);
+    AddWindowAlong<-1>(sums, row, paddedLength, r);
+}
+
+// What a cell adds to its neighbours' sums: its value, or +0 for a skipped zero.
+inline float Addend(float v, bool ignore_zeros) { return SelectByBits(ignore_zeros & (v == 0.0f), 0.0f, v); }
+
+void Addends(float* __restrict add, const float* __restrict row, int length, bool ignore_zeros) {
+    int z = 0;
+    for (; z + Block <= length; z += Block)
+        for (int t = 0; t < Block; ++t) add[z + t] = Addend(row[z + t], ignore_zeros);
+    for (; z < length; ++z) add[z] = Addend(row[z], ignore_zeros);
+}
+
+// Each sum over its window's count: the cells counted before the window's end, less those before
+// its start, and the centre once more.
+void Averages(float* __restrict averages, const float* __restrict sums, const int* __restrict countedAlong,
+              int paddedLength, int r) {
+    const int* ends = countedAlong + 2 * r + 1;
+    for (int j = 0; j < paddedLength; j += Block)
+        for (int t = 0; t < Block; ++t)
+            averages[j + t] = sums[j + t] / static_cast<float>(1 + ends[j + t] - countedAlong[j + t]);
+}
+
+// A masked cell keeps the mask's value, a skipped zero its own; any other cell takes its average.
+inline float Chosen(float mask, float centre, float average, bool ignore_zeros) {
+    return SelectByBits(mask != 0.0f, mask, SelectByBits(ignore_zeros & (centre == 0.0f), centre, average));
+}
+
+void ChooseOutputs(float* __restrict out, const float* __restrict mask, const float* __restrict centre,
+                   const float* __restrict averages, int length, bool ignore_zeros) {
+    int j = 0;
+    for (; j + Block <= length; j += Block)
+        for (int t = 0; t < Block; ++t) out[j + t] = Chosen(mask[j + t], centre[j + t], averages[j + t], ignore_zeros);
+    for (; j < length; ++j) out[j] = Chosen(mask[j], centre[j], averages[j], ignore_zeros);
+}
+
+// out[j] = to[j] - from[j] and a[j] + b[j] for j < length, a whole block at a time; the lists
+// hold whole blocks.
+void Differences(int* __restrict out, const int* __restrict to, const int* __restrict from, int length) {
+    for (int j = 0; j < length; j += Block)
+        for (int t = 0; t < Block; ++t) out[j + t] = to[j + t] - from[j + t];
+}
+
+void Sums(int* __restrict out, const int* __restrict a, const int* __restrict b, int length) {
+    for (int j = 0; j < length; j += Block)
+        for (int t = 0; t < Block; ++t) out[j + t] = a[j + t] + b[j + t];
 }
 
 }  // namespace
 
 FloatMap Extender::ApplySmoothAverageFilterToMap(const FloatMap& map, int r, bool ignore_zeros, const FloatMap* mask) {
     const int xLength = map.XLength(), zLength = map.ZLength();
-    const size_t cells = static_cast<size_t>(xLength) * static_cast<size_t>(zLength);
-    // What each cell adds to a window sum: a skipped zero adds +0, which leaves a sum as it is (a
-    // sum that starts from a non-zero centre is never -0), and counts nothing. The counts are
-    // whole numbers, which any order adds alike: they come from a table of running totals,
-    // counted[x][z] being the cells counted in [0, x) × [0, z).
-    const size_t stride = static_cast<size_t>(zLength) + 1;
-    std::vector<float> addends(cells);
-    std::vector<int> counted((static_cast<size_t>(xLength) + 1) * stride);
+    r = std::max(r, 0);
+    const int padded = WholeBlocks(zLength);
+    // What each cell adds to a window sum, a row at a time with r cells of -0 before it and the
+    // rest of the padding after: a skipped zero adds +0, which leaves a sum as it is (a sum that
+    // starts from a non-zero centre is never -0), and counts nothing.
+    const size_t addStride = static_cast<size_t>(padded) + 2 * static_cast<size_t>(r);
+    std::vector<float> addends(static_cast<size_t>(xLength) * addStride, -0.0f);
+    // The counts are whole numbers, which any order adds alike: they come from a table of running
+    // totals, counted[x][t] being the cells counted in [0, x) × [0, clamp(t - r, 0, zLength)),
+    // so that a window's count is one difference of columns r + 1 apart wherever it lies.
+    const size_t stride = static_cast<size_t>(WholeBlocks(padded + 2 * r + 1));
+    std::vector<int> counted((static_cast<size_t>(xLength) + 1) * stride), rowTotals(stride);
     for (int x = 0; x < xLength; ++x) {
         const float* row = map.Row(x);
-        float* add = addends.data() + static_cast<size_t>(x) * static_cast<size_t>(zLength);
+        float* add = addends.data() + static_cast<size_t>(x) * addStride + static_cast<size_t>(r);
         const int* before = counted.data() + static_cast<size_t>(x) * stride;
         int* total = counted.data() + (static_cast<size_t>(x) + 1) * stride;
+        Addends(add, row, zLength, ignore_zeros);
+        // The row's own running count, then added to the rows before it.
         int alongRow = 0;
-        for (int z = 0; z < zLength; ++z) {
-            const bool skipped = ignore_zeros && row[z] == 0.0f;
-            add[z] = skipped ? 0.0f : row[z];
-            alongRow += skipped ? 0 : 1;
-            total[z + 1] = before[z + 1] + alongRow;
+        for (size_t t = 0; t < stride; ++t) {
+            const int at = static_cast<int>(t) - r - 1;
+            if (at >= 0 && at < zLength) alongRow += ignore_zeros && row[at] == 0.0f ? 0 : 1;
+            rowTotals[t] = alongRow;
         }
+        Sums(total, before, rowTotals.data(), static_cast<int>(stride));
     }
     FloatMap result(xLength, zLength);
-    // The cells counted in the window's rows, [0, z) along them: one row of differences of the
-    // running totals per centre row.
+    // The cells counted in the window's rows: one row of differences of the running totals per
+    // centre row.
     std::vector<int> countedAlong(stride);
     // A row's cells are summed side by side: for each cell the window's values are added in the
     // same order as one cell at a time (window row by row, each row along z), so each sum rounds
     // the same way, but the row's sums no longer wait on one another. The centre counts twice:
     // once as the start and once in the window.
-    std::vector<float> sums(static_cast<size_t>(zLength));
+    std::vector<float> sums(static_cast<size_t>(padded)), averages(static_cast<size_t>(padded));
+    // A mask row shorter than the map's, or none, reads as zeros past its end.
+    std::vector<float> noMask(static_cast<size_t>(zLength));
     for (int i = 0; i < xLength; ++i) {
         const float* centre = map.Row(i);
         std::copy(centre, centre + zLength, sums.begin());
         const int kFrom = std::max(i - r, 0), kTo = std::min(i + r, xLength - 1);
         for (int k = kFrom; k <= kTo; ++k)
-            AddWindowAlong(sums.data(), addends.data() + static_cast<size_t>(k) * static_cast<size_t>(zLength), zLength,
-                           r);
-        const int* below = counted.data() + static_cast<size_t>(kFrom) * stride;
-        const int* above = counted.data() + (static_cast<size_t>(kTo) + 1) * stride;
-        for (size_t z = 0; z < stride; ++z) countedAlong[z] = above[z] - below[z];
-        // Masked cells keep the mask's value, skipped zeros their own.
+            AddWindowAlong(sums.data(), addends.data() + static_cast<size_t>(k) * addStride, padded, r);
+        Differences(countedAlong.data(), counted.data() + (static_cast<size_t>(kTo) + 1) * stride,
+                    counted.data() + static_cast<size_t>(kFrom) * stride, static_cast<int>(stride));
+        Averages(averages.data(), sums.data(), countedAlong.data(), padded, r);
         const float* maskRow = mask && i < mask->XLength() ? mask->Row(i) : nullptr;
         const int maskEnd = maskRow ? std::min(mask->ZLength(), zLength) : 0;
         float* out = result.Row(i);
-        for (int j = 0; j < zLength; ++j) {
-            if (j < maskEnd && maskRow[j] != 0.0f) {
-                out[j] = maskRow[j];
-            } else if (ignore_zeros && centre[j] == 0.0f) {
-                out[j] = centre[j];
-            } else {
-                const int z0 = std::max(j - r, 0), z1 = std::min(j + r, zLength - 1);
-                const int count = 1 + countedAlong[static_cast<size_t>(z1) + 1] - countedAlong[static_cast<size_t>(z0)];
-                out[j] = sums[static_cast<size_t>(j)] / static_cast<float>(count);
-            }
+        if (maskEnd < zLength) {
+            std::fill(noMask.begin(), noMask.end(), 0.0f);
+            if (maskRow) std::copy(maskRow, maskRow + maskEnd, noMask.begin());
+            maskRow = noMask.data();
         }
+        ChooseOutputs(out, maskRow, centre, averages.data(), zLength, ignore_zeros);
     }
     return result;
 }

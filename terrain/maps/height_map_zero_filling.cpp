@@ -29,14 +29,28 @@ int Extender::GetAllIterations(int single_iters) {
     return passes;
 }
 
-Extender::LoopValues Extender::GetLoopValues(int index, int mapSize) {
+namespace {
+
+// Pass `index` of the line passes: the one line it fills, a row (fixed x) or a column (fixed z).
+struct LinePass {
+    int position;
+    bool fixedX;
+};
+
+LinePass LinePassAt(int index, int mapSize) {
     const int k = index + 2;
     const int b = 1 << FloorLog2(k);
     const int c = b / 2;
     const int q = ((k % b) % c) * 2 + 1;
-    const int position = (mapSize / b) * q;
-    if (k / c == 2) return {{position}, CentreOut(mapSize)};
-    return {CentreOut(mapSize), {position}};
+    return {(mapSize / b) * q, k / c == 2};
+}
+
+}  // namespace
+
+Extender::LoopValues Extender::GetLoopValues(int index, int mapSize) {
+    const LinePass pass = LinePassAt(index, mapSize);
+    if (pass.fixedX) return {{pass.position}, CentreOut(mapSize)};
+    return {CentreOut(mapSize), {pass.position}};
 }
 
 std::vector<int> Extender::ReverseFromCentreByTurnsSort(const std::vector<int>& input) {
@@ -59,34 +73,45 @@ struct Found {
     float distance;
 };
 
-// The walks' box: each walk stays inside both the map and the first mapSize cells.
-struct WalkBox {
-    int xEnd, zEnd;
-    bool xInside, zInside;
-};
-
-WalkBox BoxOf(const FloatMap& map, int mapSize, int x, int z) {
-    const int xEnd = std::min(mapSize, map.XLength()), zEnd = std::min(mapSize, map.ZLength());
-    return {xEnd, zEnd, x < xEnd, z < zEnd};
+// The found values blended, the nearer the heavier: each weight is the other walks' distances
+// over its own. Spelled out per count, with the sums in the same order as a loop over the found
+// values, so that each rounds as before; a single value is its own blend.
+template <int Count>
+float Blend(const Found* found) {
+    if constexpr (Count == 0) {
+        return 0.0f;
+    } else if constexpr (Count == 1) {
+        return found[0].value;
+    } else {
+        float distances = 0.0f;
+        for (int i = 0; i < Count; ++i) distances += found[i].distance;
+        float weights = 0.0f, weighted = 0.0f;
+        for (int i = 0; i < Count; ++i) {
+            const float weight = (distances - found[i].distance) / found[i].distance;
+            weights += weight;
+            weighted += weight * found[i].value;
+        }
+        return weights == 0.0f ? 0.0f : weighted / weights;
+    }
 }
 
-// The found values blended, the nearer the heavier, into the cell.
+// Kept out of line: the report is rare, and its text would keep the blend from being inlined.
+[[gnu::noinline, gnu::cold]] float ReportedNotFinite(int x, int z, float value) {
+    Log::Error("VX: " + std::to_string(x) + " : " + std::to_string(z) + (std::isnan(value) ? " ISNAN " : " INFINITY "));
+    return 0.0f;
+}
+
 inline void Settle(FloatMap& map, int x, int z, const Found* found, int count) {
-    float distances = 0.0f;
-    for (int i = 0; i < count; ++i) distances += found[i].distance;
-    float weights = 0.0f, weighted = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        const float weight = count == 1 ? 1.0f : (distances - found[i].distance) / found[i].distance;
-        weights += weight;
-        weighted += weight * found[i].value;
+    float value;
+    switch (count) {
+    case 0: value = Blend<0>(found); break;
+    case 1: value = Blend<1>(found); break;
+    case 2: value = Blend<2>(found); break;
+    case 3: value = Blend<3>(found); break;
+    default: value = Blend<4>(found); break;
     }
-    float value = count == 0 || weights == 0.0f ? 0.0f : weighted / weights;
-    if (!std::isfinite(value)) {
-        Log::Error("VX: " + std::to_string(x) + " : " + std::to_string(z) +
-                   (std::isnan(value) ? " ISNAN " : " INFINITY "));
-        // A ground height that is not a number would poison every mesh and ray built on it.
-        value = 0.0f;
-    }
+    // A ground height that is not a number would poison every mesh and ray built on it.
+    if (!std::isfinite(value)) value = ReportedNotFinite(x, z, value);
     map(x, z) = std::clamp(value, -99999.0f, 99999.0f);
 }
 
@@ -108,7 +133,7 @@ inline int LastSetBelow(const uint64_t* bits, int to) {
     if (to <= 0) return -1;
     int word = (to - 1) >> 6;
     const int top = (to - 1) & 63;
-    uint64_t w = bits[word] & (top == 63 ? ~0ull : (1ull << (top + 1)) - 1);
+    uint64_t w = bits[word] & (~0ull >> (63 - top));
     while (w == 0) {
         if (--word < 0) return -1;
         w = bits[word];
@@ -137,50 +162,83 @@ public:
         alongX[static_cast<size_t>(z) * static_cast<size_t>(xWords) + static_cast<size_t>(x >> 6)] |= 1ull << (x & 63);
     }
 
-    // The approximation's four walks in its order (+x, -x, +z, -z), each to the nearest non-zero
-    // cell inside the box.
-    int Walk(const FloatMap& map, const WalkBox& box, int x, int z, Found* found) const {
-        const uint64_t* row = alongZ.data() + static_cast<size_t>(x) * static_cast<size_t>(zWords);
-        const uint64_t* column = alongX.data() + static_cast<size_t>(z) * static_cast<size_t>(xWords);
-        int count = 0;
-        if (box.zInside)
-            WalkLine(
-                column, x, box.xEnd, [&](int at) { return map(at, z); }, found, count);
-        if (box.xInside)
-            WalkLine(
-                row, z, box.zEnd, [&](int at) { return map(x, at); }, found, count);
-        return count;
-    }
+    const uint64_t* AlongZ(int x) const { return alongZ.data() + static_cast<size_t>(x) * static_cast<size_t>(zWords); }
+    const uint64_t* AlongX(int z) const { return alongX.data() + static_cast<size_t>(z) * static_cast<size_t>(xWords); }
 
 private:
-    // Along one line of bits, the nearest set cell after `at` up to `end`, then the nearest before.
-    template <class ValueAt>
-    static void WalkLine(const uint64_t* line, int at, int end, ValueAt valueAt, Found* found, int& count) {
-        const int after = FirstSet(line, at + 1, end);
-        if (after >= 0) found[count++] = {valueAt(after), static_cast<float>(after - at)};
-        if (at <= end) {
-            const int before = LastSetBelow(line, at);
-            if (before >= 0) found[count++] = {valueAt(before), static_cast<float>(at - before)};
-        }
-    }
-
     int xLength, zLength, zWords, xWords;
     std::vector<uint64_t> alongZ;
     std::vector<uint64_t> alongX;
 };
 
-void Approximate(FloatMap& map, NonZeroCells& nonZero, int mapSize, int x, int z) {
-    if (!map.Contains(x, z) || map(x, z) != 0.0f) return;
-    Found found[4];
-    const int count = nonZero.Walk(map, BoxOf(map, mapSize, x, z), x, z, found);
-    Settle(map, x, z, found, count);
-    if (map(x, z) != 0.0f) nonZero.Mark(x, z);
-}
+// The zero cells filled one at a time, each from the nearest non-zero cells the walks find inside
+// [0, mapSize) along x and along z; a filled cell is found by the walks of later cells.
+class ZeroFilling {
+public:
+    ZeroFilling(FloatMap& map, int mapSize)
+        : map(map),
+          nonZero(map),
+          xEnd(std::min(mapSize, map.XLength())),
+          zEnd(std::min(mapSize, map.ZLength())) {}
 
-void WholeMapPass(FloatMap& map, NonZeroCells& nonZero) {
-    const int n = map.XLength();
-    for (int x = 0; x < n; ++x)
-        for (int z = 0; z < n; ++z) Approximate(map, nonZero, n, x, z);
+    void Cell(int x, int z) {
+        if (map.Contains(x, z) && map(x, z) == 0.0f) Fill(x, z);
+    }
+
+    // Every cell, x outer and z inner over [0, mapSize): only the zero cells are visited, word
+    // by word of a row's bits. Filling a cell sets only its own bit, behind the walk along the row.
+    void WholeMap() {
+        for (int x = 0; x < xEnd; ++x) {
+            const uint64_t* row = nonZero.AlongZ(x);
+            for (int word = 0; word << 6 < zEnd; ++word) {
+                const int left = zEnd - (word << 6);
+                uint64_t zeros = ~row[word] & (left >= 64 ? ~0ull : (1ull << left) - 1);
+                for (; zeros != 0; zeros &= zeros - 1) Fill(x, (word << 6) + std::countr_zero(zeros));
+            }
+        }
+    }
+
+private:
+    // The four walks in their order (+x, -x, +z, -z), each to the nearest non-zero cell.
+    void Fill(int x, int z) {
+        Found found[4];
+        int count = 0;
+        if (z < zEnd) {
+            const uint64_t* column = nonZero.AlongX(z);
+            const int after = FirstSet(column, x + 1, xEnd);
+            if (after >= 0) found[count++] = {map(after, z), static_cast<float>(after - x)};
+            const int before = x <= xEnd ? LastSetBelow(column, x) : -1;
+            if (before >= 0) found[count++] = {map(before, z), static_cast<float>(x - before)};
+        }
+        if (x < xEnd) {
+            const uint64_t* row = nonZero.AlongZ(x);
+            const int after = FirstSet(row, z + 1, zEnd);
+            if (after >= 0) found[count++] = {map(x, after), static_cast<float>(after - z)};
+            const int before = z <= zEnd ? LastSetBelow(row, z) : -1;
+            if (before >= 0) found[count++] = {map(x, before), static_cast<float>(z - before)};
+        }
+        Settle(map, x, z, found, count);
+        if (map(x, z) != 0.0f) nonZero.Mark(x, z);
+    }
+
+    FloatMap& map;
+    NonZeroCells nonZero;
+    int xEnd, zEnd;
+};
+
+}  // namespace
+
+namespace {
+
+// The walks' box: each walk stays inside both the map and the first mapSize cells.
+struct WalkBox {
+    int xEnd, zEnd;
+    bool xInside, zInside;
+};
+
+WalkBox BoxOf(const FloatMap& map, int mapSize, int x, int z) {
+    const int xEnd = std::min(mapSize, map.XLength()), zEnd = std::min(mapSize, map.ZLength());
+    return {xEnd, zEnd, x < xEnd, z < zEnd};
 }
 
 }  // namespace
@@ -208,18 +266,22 @@ void Extender::Approximation(FloatMap& map, int mapSize, int x, int z) {
 }
 
 void Extender::FillZeroPointsWithNearbyApproximateValuesOld(FloatMap& map) {
-    NonZeroCells nonZero(map);
-    WholeMapPass(map, nonZero);
+    ZeroFilling(map, map.XLength()).WholeMap();
 }
 
 void Extender::FillZeroPointsWithNearbyApproximateValues(FloatMap& map) {
     const int n = map.XLength();
-    NonZeroCells nonZero(map);
+    ZeroFilling filling(map, n);
+    const std::vector<int> centreOut = CentreOut(n);
     const int passes = GetAllIterations(n / 4);
     for (int t = 0; t < passes; ++t) {
-        const LoopValues lines = GetLoopValues(t, n);
-        for (int x : lines.x)
-            for (int z : lines.z) Approximate(map, nonZero, n, x, z);
+        const LinePass pass = LinePassAt(t, n);
+        for (const int other : centreOut) {
+            if (pass.fixedX)
+                filling.Cell(pass.position, other);
+            else
+                filling.Cell(other, pass.position);
+        }
     }
-    WholeMapPass(map, nonZero);
+    filling.WholeMap();
 }

@@ -1,8 +1,9 @@
 #include "terrain/maps/perlin_noise.h"
 
+#include "terrain/maps/bit_select.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -44,22 +45,15 @@ inline float Gradient(uint8_t hash, float x, float y) {
     return g.x * x + g.y * y;
 }
 
-// c ? x : y, chosen by the bits: a choice the compiler can neither jump on nor leave out of a row
-// of samples worked side by side.
-inline float Select(bool c, float x, float y) {
-    const uint32_t mask = 0u - static_cast<uint32_t>(c);
-    return std::bit_cast<float>((std::bit_cast<uint32_t>(x) & mask) | (std::bit_cast<uint32_t>(y) & ~mask));
-}
-
 // std::lerp's own sums and choices, made without jumps: the noise's signs are random, so each
 // jump of the library's version would be a coin toss for the branch predictor.
 inline float Lerp(float a, float b, float t) {
     const float across = t * b + (1.0f - t) * a;
     const float along = a + t * (b - a);
-    const float atLeastB = Select(b < along, along, b), atMostB = Select(along < b, along, b);
-    const float bounded = Select((t > 1.0f) == (b > a), atLeastB, atMostB);
+    const float atLeastB = SelectByBits(b < along, along, b), atMostB = SelectByBits(along < b, along, b);
+    const float bounded = SelectByBits((t > 1.0f) == (b > a), atLeastB, atMostB);
     const bool straddles = ((a <= 0.0f) & (b >= 0.0f)) | ((a >= 0.0f) & (b <= 0.0f));
-    return Select(straddles, across, Select(t == 1.0f, b, bounded));
+    return SelectByBits(straddles, across, SelectByBits(t == 1.0f, b, bounded));
 }
 
 // Where a coordinate falls along one axis: its lattice cell (wrapped to the table) and the
@@ -95,7 +89,7 @@ Corners CornersAt(const std::array<uint8_t, 512>& p, const AxisPlace& px, const 
 inline float Blend(float g00, float g10, float g01, float g11, float u, float v) {
     const float a = Lerp(g00, g10, u), b = Lerp(g01, g11, u);
     const float n = (Lerp(a, b, v) + 1.0f) / 2.0f;
-    return Select(n < 0.0f, 0.0f, Select(1.0f < n, 1.0f, n));
+    return SelectByBits(n < 0.0f, 0.0f, SelectByBits(1.0f < n, 1.0f, n));
 }
 
 // One octave's noise along one row, added into the row's totals: the corners are looked up one

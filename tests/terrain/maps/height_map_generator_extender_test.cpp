@@ -105,6 +105,23 @@ TEST_F(SlopeMaps, OverlappingSlopesTakeTheLowerInsideAndTheHigherOnSharedEdges) 
     EXPECT_EQ(Extender::slopesMap(23, 15), 50.0f);   // only under the second
 }
 
+// The edge maps hold the cells FindEdges lists, each with its value: for slopes that overlap and
+// for one that runs off the map, whose cells on the map's border have no zero beside them there.
+TEST_F(SlopeMaps, TheEdgeMapsHoldTheCellsTheEdgeSearchLists) {
+    using Helper = HeightMapGeneratorExtenderHelper;
+    const auto listed = [](const FloatMap& m) { return Helper::ConvertListToMap(Helper::FindEdges(m, false), N, false); };
+    const std::vector<std::vector<SlopeSides>> venues = {
+        {StraightSlope(-224, 224, [](float) { return 100.0f; }), StraightSlope(-96, 352, [](float) { return 50.0f; })},
+        {StraightSlope(-800, 800, Falling)}};
+    for (const std::vector<SlopeSides>& hills : venues) {
+        Extender::CreateBaseMaps(N, hills);
+        EXPECT_EQ(Extender::slopesEdgesMap, listed(Extender::slopesMap));
+        ASSERT_EQ(Extender::slopeEdgeMaps.size(), hills.size());
+        for (size_t i = 0; i < hills.size(); ++i)
+            EXPECT_EQ(Extender::slopeEdgeMaps[i], listed(Extender::slopesMaps[i])) << i;
+    }
+}
+
 TEST_F(SlopeMaps, WithoutAHillTheMapsAreZeroAndNothingFails) {
     Extender::CreateBaseMaps(N, std::vector<SlopeSides>{});
     EXPECT_EQ(Extender::slopesMap, FloatMap::Square(N));
@@ -321,7 +338,7 @@ TEST(SlopeMapOperations, SmoothingIsTheCellByCellAverageBitForBit) {
                     map(x, z) = -0.0f;
                 if (random() % 4 == 0) mask(x, z) = height(random);
             }
-        for (const int r : {1, 3})
+        for (const int r : {0, 1, 2, 3})
             for (const bool ignoreZeros : {false, true})
                 for (const FloatMap* m : std::array<const FloatMap*, 2>{nullptr, &mask})
                     ASSERT_TRUE(SameBits(Extender::ApplySmoothAverageFilterToMap(map, r, ignoreZeros, m),
