@@ -12,6 +12,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,11 +35,12 @@ void RebuildFreeObjects() {
 void HillCreatorCanvasManager::BuildObjectSlotList() {
     GameObject* list = GameObject::Find(CreatorCanvasNames::ObjectSlotList, true);
     if (!list) return;
-    // Taken out of the list and unnamed at once, so that the new rows are the only ones the list
-    // holds and the slot names find (the old ones go at the end of the frame).
-    const auto& children = list->transform.Children();
-    while (!children.empty()) {
-        GameObject& old = children.back()->Owner();
+    // Taken out of the list, the last first, and unnamed at once, so that the new rows are the
+    // only ones the list holds and the slot names find (the old ones go at the end of the frame).
+    // Taking a row out changes the list, so the walk goes over a copy.
+    const std::vector<Transform*> oldRows = list->transform.Children();
+    for (auto row = oldRows.rbegin(); row != oldRows.rend(); ++row) {
+        GameObject& old = (*row)->Owner();
         old.SetParent(nullptr, false);
         for (const auto& part : old.transform.Children()) part->Owner().SetName({});
         Destroy(&old);

@@ -223,6 +223,7 @@ private:
     bool activeInHierarchy = true;
     Scene* scene = nullptr;  // for root objects; children follow their root
     size_t worldSlot = 0;    // its place in the world's list of objects
+    size_t nameSlot = 0;     // its place among the world's objects of its name
     std::vector<std::unique_ptr<Component>> components;
     mutable std::vector<RememberedLookup> lookups;
     mutable std::array<RememberedLookup, RecentLookupCount> recentLookups{};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -27,13 +28,21 @@ uint64_t Transform::Version() const {
     return result;
 }
 
-void Transform::DetachFromParent() {
+void Transform::DropLeftFromFront() const {
+    children.erase(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(leftFromFront));
+    leftFromFront = 0;
+}
+
+void Transform::DetachFromParent(const Transform* goingParent) {
     if (!parent) return;
     TellWatcher(false);
-    // A child stands once among its siblings; a whole subtree's destruction detaches the children
-    // from the front, so the search ends at once and the rest moves up in one block.
-    auto& siblings = parent->children;
-    if (auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
+    if (parent == goingParent && parent->FrontChild() == this) {
+        ++parent->leftFromFront;
+    } else {
+        // A child stands once among its siblings.
+        auto& siblings = parent->LiveChildren();
+        if (auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
+    }
     parent = nullptr;
     Touch();
 }
@@ -65,8 +74,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 int Transform::GetSiblingIndex() const {
     if (!parent) return owner.RootIndex();
-    auto it = std::find(parent->children.begin(), parent->children.end(), this);
-    return static_cast<int>(it - parent->children.begin());
+    const auto& siblings = parent->LiveChildren();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -74,7 +83,7 @@ void Transform::SetSiblingIndex(int index) {
         owner.SetRootIndex(index);
         return;
     }
-    auto& list = parent->children;
+    auto& list = parent->LiveChildren();
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
@@ -91,7 +100,7 @@ Transform* Transform::Find(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view name = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* child : current->children) {
+        for (Transform* child : current->LiveChildren()) {
             if (child->owner.Name() == name) {
                 next = child;
                 break;

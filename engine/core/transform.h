@@ -23,9 +23,9 @@ public:
     Transform* Parent() const { return parent; }
     // Keeps the world pose when `worldPositionStays`, as moving an object under another should.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
-    const std::vector<Transform*>& Children() const { return children; }
-    size_t ChildCount() const { return children.size(); }
-    Transform* GetChild(size_t index) const { return index < children.size() ? children[index] : nullptr; }
+    const std::vector<Transform*>& Children() const { return LiveChildren(); }
+    size_t ChildCount() const { return children.size() - leftFromFront; }
+    Transform* GetChild(size_t index) const { return index < ChildCount() ? children[leftFromFront + index] : nullptr; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -83,12 +83,24 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    void DetachFromParent();
+    // Leaves the parent's list. While `goingParent` goes with all its children, they leave it from
+    // the front one after another: each is only counted off, and the list drops them in one block
+    // when it is next read, so that a holder of thousands goes in linear time.
+    void DetachFromParent(const Transform* goingParent = nullptr);
+    // The first child not yet counted off, found without dropping those that were.
+    Transform* FrontChild() const { return GetChild(0); }
+    std::vector<Transform*>& LiveChildren() const {
+        if (leftFromFront) DropLeftFromFront();
+        return children;
+    }
+    void DropLeftFromFront() const;
     void Touch();
 
     GameObject& owner;
     Transform* parent = nullptr;
-    std::vector<Transform*> children;
+    // Read through LiveChildren(): its first `leftFromFront` have already gone.
+    mutable std::vector<Transform*> children;
+    mutable size_t leftFromFront = 0;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};

@@ -44,7 +44,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = object.get();
     raw->worldSlot = objects.size();
     objects.push_back(std::move(object));
-    byName[raw->Name()].push_back(raw);
+    Name(*raw);
     if (parent) {
         raw->transform.parent = &parent->transform;
         parent->transform.children.push_back(&raw->transform);
@@ -85,18 +85,31 @@ const std::vector<GameObject*>& World::Named(std::string_view name) const {
     return it == byName.end() ? none : it->second;
 }
 
+void World::Name(GameObject& object) {
+    auto& named = byName[object.Name()];
+    object.nameSlot = named.size();
+    named.push_back(&object);
+}
+
 void World::Unname(GameObject& object, const std::string& name) {
     auto it = byName.find(name);
     if (it == byName.end()) return;
-    // Each object stands once under its name, the oldest first, as they are mostly destroyed.
+    // The list keeps no order, so the last one takes the place of the one that goes.
     auto& named = it->second;
-    if (auto at = std::find(named.begin(), named.end(), &object); at != named.end()) named.erase(at);
+    const size_t slot = object.nameSlot;
+    SKIJUMP_ASSERT(slot < named.size() && named[slot] == &object);
+    if (slot < named.size() && named[slot] == &object) {
+        GameObject* last = named.back();
+        named[slot] = last;
+        last->nameSlot = slot;
+        named.pop_back();
+    }
     if (named.empty()) byName.erase(it);
 }
 
 void World::Renamed(GameObject& object, const std::string& oldName) {
     Unname(object, oldName);
-    byName[object.Name()].push_back(&object);
+    Name(object);
 }
 
 bool World::Reaches(const GameObject& object, bool includeInactive) const {
@@ -133,7 +146,7 @@ std::vector<int> World::WalkKey(const Component& component) const {
     // Built from the component up, then turned round.
     std::vector<int> key{placeIn(object->components, [&](const auto& c) { return c.get() == &component; }), -1};
     for (; object->Parent(); object = object->Parent())
-        key.push_back(placeIn(object->Parent()->transform.children, [&](const Transform* t) { return t == &object->transform; }));
+        key.push_back(placeIn(object->Parent()->transform.Children(), [&](const Transform* t) { return t == &object->transform; }));
     key.push_back(placeIn(object->scene->roots, [&](const GameObject* root) { return root == object; }));
     key.push_back(object->scene == activeScene.get() ? 0 : 1);
     std::reverse(key.begin(), key.end());
@@ -194,7 +207,7 @@ void World::RequestDestroy(Object& object, float delaySeconds) {
             o->destroyRequested = true;
             for (auto& c : o->components) c->destroyRequested = true;
             o->ForgetLookups();
-            for (Transform* child : o->transform.children) stack.push_back(&child->Owner());
+            for (Transform* child : o->transform.Children()) stack.push_back(&child->Owner());
         }
     }
     destroyNow.emplace_back(&object);
@@ -424,10 +437,12 @@ void World::DestroyComponentNow(Component& c) {
     owner->transform.TellWatcher(false);
 }
 
-void World::DestroyNow(GameObject& object) {
-    // Children first, so that a parent's OnDestroy still finds a consistent tree above it.
-    std::vector<Transform*> children = object.transform.children;
-    for (Transform* child : children) DestroyNow(child->Owner());
+void World::DestroyNow(GameObject& object, const Transform* goingParent) {
+    // Children first, from the front, so that a parent's OnDestroy still finds a consistent tree
+    // above it. The walk reads the list as it stands, so that a child made while its siblings go
+    // goes too rather than outlive its parent.
+    Transform& own = object.transform;
+    while (Transform* child = own.FrontChild()) DestroyNow(child->Owner(), &own);
     for (auto& c : object.components) {
         if (c->enabledCalled) {
             c->enabledCalled = false;
@@ -439,7 +454,7 @@ void World::DestroyNow(GameObject& object) {
         ForgetComponent(*c);
     }
     if (object.Parent())
-        object.transform.DetachFromParent();
+        own.DetachFromParent(goingParent);
     else
         RemoveRoot(object);
     Unname(object, object.Name());

@@ -100,7 +100,8 @@ private:
         RoutineHandle id;
     };
 
-    void DestroyNow(GameObject& object);
+    // `goingParent`: the parent whose own destruction takes this object with it, if any.
+    void DestroyNow(GameObject& object, const Transform* goingParent = nullptr);
     void DestroyComponentNow(Component& component);
     void ForgetComponent(Component& component);
     std::array<ComponentList*, Component::LIST_PLACES> FrameLists();
@@ -113,6 +114,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
+    void Name(GameObject& object);
     void Unname(GameObject& object, const std::string& name);
     // Where a walk from the roots meets the component: the place of its scene, its root and each
     // object down to its own, then its own place among the components (after a -1, so that an

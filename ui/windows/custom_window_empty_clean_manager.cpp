@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -103,7 +104,9 @@ void CustomWindowEmptyCleanManager::SetContentSize(glm::vec2 size) {
 void CustomWindowEmptyCleanManager::OpenWindow() {
     SetColors();
     if (!allItemsHolder) return;
-    for (Transform* part : allItemsHolder->transform.Children()) part->Owner().SetActive(true);
+    // Waking a part runs its components, which may add to the holder or take from it.
+    const std::vector<Transform*> parts = allItemsHolder->transform.Children();
+    for (Transform* part : parts) part->Owner().SetActive(true);
 }
 
 void CustomWindowEmptyCleanManager::RunCloseActions() {

@@ -397,6 +397,29 @@ TEST(Hierarchy, ASubtreeGoesChildrenFirstEachSeeingOnlyTheSiblingsStillThere) {
     EXPECT_EQ(order, (std::vector<GameObject*>{children[5], children[2], children[3], children[4]}));
 }
 
+// Leaves an object under its parent as it goes, as a source that hands on its effect would.
+class LeavesASuccessor : public Component {
+public:
+    void OnDestroy() override {
+        if (Transform* parent = GetTransform().Parent())
+            successors->emplace_back(GameObject::Create("Successor", &parent->Owner()));
+    }
+    std::vector<Ref<GameObject>>* successors = nullptr;
+};
+
+TEST(Hierarchy, AnObjectMadeUnderAParentOnItsWayOutGoesWithIt) {
+    Engine engine;
+    GameObject* holder = GameObject::Create("Holder");
+    std::vector<Ref<GameObject>> successors;
+    GameObject::Create("Source", holder)->AddComponent<LeavesASuccessor>()->successors = &successors;
+    GameObject::Create("Sibling", holder);
+    Destroy(holder);
+    engine.RunFrame();
+    ASSERT_EQ(successors.size(), 1u);
+    EXPECT_FALSE(successors[0]) << "outlived the parent it was made under";
+    EXPECT_EQ(GameObject::Find("Successor", true), nullptr);
+}
+
 TEST(Hierarchy, WorldPoseSurvivesReparenting) {
     Engine engine;
     GameObject* parent = GameObject::Create("Parent");
