@@ -14,6 +14,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -155,6 +156,36 @@ TEST(OggClip, MeasuresAsTheWholeFileReadsForEveryFile) {
     }
     Log::Reset();
     EXPECT_GE(readable, 33);
+}
+
+// Whichever threads ask first, a clip is measured and decoded once, and all see the same answers.
+TEST(OggClip, IsMeasuredAndDecodedOnceWhicheverThreadsAsk) {
+    const std::string name = Resources::List("Sounds").front();
+    const std::shared_ptr<AudioClip> alone = AudioClip::Decode(*Resources::ReadBytes(name), name);
+    ASSERT_TRUE(alone);
+    const size_t samples = alone->Samples();
+    const std::vector<int16_t> pcm = alone->Pcm();
+    ASSERT_GT(samples, 0u);
+
+    const std::shared_ptr<AudioClip> shared = AudioClip::Decode(*Resources::ReadBytes(name), name);
+    ASSERT_TRUE(shared);
+    constexpr int Threads = 8;
+    std::vector<size_t> seen(Threads);
+    std::vector<const std::vector<int16_t>*> decoded(Threads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&, i] {
+            // Half measure first, half decode first.
+            if (i % 2) decoded[i] = &shared->Pcm();
+            seen[i] = shared->Samples();
+            if (i % 2 == 0) decoded[i] = &shared->Pcm();
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int i = 0; i < Threads; ++i) {
+        EXPECT_EQ(seen[i], samples);
+        EXPECT_EQ(decoded[i], &shared->Pcm());
+    }
+    EXPECT_EQ(shared->Pcm(), pcm);
 }
 
 }  // namespace
