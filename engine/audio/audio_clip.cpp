@@ -7,6 +7,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -138,10 +139,40 @@ std::optional<OggHeaders> ReadOggHeaders(const std::vector<uint8_t>& file) {
     WithOgg(file, [&headers](OggVorbis_File& vorbis) {
         const vorbis_info* info = ov_info(&vorbis, -1);
         const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
-        if (info && info->channels >= 1 && info->channels <= 2 && info->rate > 0 && frames >= 0)
+        if (info && info->channels >= 1 && info->channels <= 2 && info->rate > 0 && info->rate <= INT32_MAX &&
+            frames >= 0)
             headers = OggHeaders{info->channels, static_cast<int>(info->rate), static_cast<size_t>(frames)};
     });
     return headers;
+}
+
+struct IdentificationHeader {
+    int channels;
+    int frequency;
+};
+
+// The identification header alone on the stream's first page, the page and the header checked as
+// the Ogg and Vorbis decoders check them. None for anything else, which the full reader then judges.
+std::optional<IdentificationHeader> ReadIdentificationHeader(const std::vector<uint8_t>& file) {
+    constexpr size_t PageHeader = 27, PacketSize = 30, PageSize = PageHeader + 1 + PacketSize;
+    if (file.size() < PageSize || std::memcmp(file.data(), "OggS", 4) != 0 || file[4] != 0 ||
+        file[5] != 2 /* the first page of its stream, and nothing but that */ || file[26] != 1 ||
+        file[PageHeader] != PacketSize)
+        return std::nullopt;
+    std::array<uint8_t, PageSize> page;
+    std::memcpy(page.data(), file.data(), PageSize);
+    ogg_page checked{page.data(), PageHeader + 1, page.data() + PageHeader + 1, PacketSize};
+    ogg_page_checksum_set(&checked);
+    if (std::memcmp(page.data() + 22, file.data() + 22, 4) != 0) return std::nullopt;
+    const uint8_t* id = file.data() + PageHeader + 1;
+    if (std::memcmp(id, "\x01vorbis", 7) != 0 || Le32(id + 7) != 0) return std::nullopt;
+    const int channels = id[11];
+    const uint32_t rate = Le32(id + 12);
+    const int smallBlock = id[28] & 15, largeBlock = id[28] >> 4;
+    if (channels < 1 || channels > 2 || rate == 0 || rate > INT32_MAX || smallBlock < 6 || largeBlock < smallBlock ||
+        largeBlock > 13 || (id[29] & 1) == 0)
+        return std::nullopt;
+    return IdentificationHeader{channels, static_cast<int>(rate)};
 }
 
 // Until the stream ends or breaks off; what it holds up to there.
@@ -173,15 +204,28 @@ AudioClip::AudioClip(Made, std::string name, int channels, int frequency, std::v
       pcm(std::move(pcm)),
       id(++lastClipId) {}
 
-AudioClip::AudioClip(Made, std::string name, int channels, int frequency, size_t samples, std::vector<uint8_t> ogg)
+AudioClip::AudioClip(Made, std::string name, int channels, int frequency, std::vector<uint8_t> ogg)
     : name(std::move(name)),
       channels(channels),
       frequency(frequency),
-      samples(samples),
+      samples(0),
       ogg(std::move(ogg)),
       id(++lastClipId) {}
 
+size_t AudioClip::Samples() const {
+    std::call_once(measured, [this] {
+        if (ogg.empty()) return;
+        const std::optional<OggHeaders> headers = ReadOggHeaders(ogg);
+        if (headers && headers->channels == channels && headers->frequency == frequency)
+            samples = headers->samples;
+        else
+            Log::Warning("AUDIO CLIP UNREADABLE: " + name);
+    });
+    return samples;
+}
+
 const std::vector<int16_t>& AudioClip::Pcm() const {
+    Samples();
     std::call_once(decoded, [this] {
         if (ogg.empty()) return;
         pcm = DecodeOgg(ogg, name);
@@ -202,10 +246,14 @@ AudioClip::~AudioClip() {
 std::shared_ptr<AudioClip> AudioClip::Decode(std::vector<uint8_t> file, std::string name) {
     if (std::optional<Decoded> wav = DecodeWav(file))
         return std::make_shared<AudioClip>(Made(), std::move(name), wav->channels, wav->frequency, std::move(wav->pcm));
+    if (std::optional<IdentificationHeader> id = ReadIdentificationHeader(file))
+        return std::make_shared<AudioClip>(Made(), std::move(name), id->channels, id->frequency, std::move(file));
     const std::optional<OggHeaders> headers = ReadOggHeaders(file);
     if (!headers) return nullptr;
-    return std::make_shared<AudioClip>(Made(), std::move(name), headers->channels, headers->frequency, headers->samples,
-                                       std::move(file));
+    auto clip =
+        std::make_shared<AudioClip>(Made(), std::move(name), headers->channels, headers->frequency, std::move(file));
+    clip->Samples();
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {

@@ -2,7 +2,9 @@
 // OGG Vorbis file, or made from generated samples. Clips are shared by the sources that play them
 // and by the caches that keep them, hence shared ownership; the audio module uploads each clip to
 // the sound device once, on first play. An OGG clip is decoded when its samples are first asked
-// for: start-up loads every soundtrack and plays one, and a clip's length is known from its headers.
+// for: start-up loads every soundtrack and plays one. Its length is read from its headers when first
+// asked for: a scene loads many sounds that it never plays nor measures, and reading the codebooks
+// of one costs about as much as building the rest of its object.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,9 @@ public:
     // Forgets the clips loaded by path, so the next load reads its file again.
     static void Reset();
     // Decodes a WAV (PCM 8/16/24/32-bit or 32-bit float) or OGG Vorbis file held in memory; of an
-    // OGG file only the headers, the rest on the first Pcm(). Null when the headers do not read.
+    // OGG file only its identification header, the rest on the first Samples() or Pcm(). Null when
+    // that header does not read; a stream whose later headers do not read has no samples, and the
+    // warning that it is unreadable comes when it is first measured.
     static std::shared_ptr<AudioClip> Decode(std::vector<uint8_t> file, std::string name);
     // Samples in -1..1, interleaved when there are two channels.
     static std::shared_ptr<AudioClip> FromSamples(const std::vector<float>& samples, int channels, int frequency,
@@ -33,8 +37,9 @@ public:
     const std::string& Name() const { return name; }
     int Channels() const { return channels; }
     int Frequency() const { return frequency; }
-    // Sample frames (one sample per channel each).
-    size_t Samples() const { return samples; }
+    // Sample frames (one sample per channel each). The first call of any thread measures an OGG
+    // clip, once; the others wait for it.
+    size_t Samples() const;
     float Length() const { return frequency > 0 ? static_cast<float>(Samples()) / frequency : 0.0f; }
     // Samples() frames; of a stream that breaks off in the middle, the frames after it silent.
     const std::vector<int16_t>& Pcm() const;
@@ -45,14 +50,15 @@ public:
         explicit Made() = default;
     };
     AudioClip(Made, std::string name, int channels, int frequency, std::vector<int16_t> pcm);
-    // An OGG file of the given frames, decoded on the first Pcm().
-    AudioClip(Made, std::string name, int channels, int frequency, size_t samples, std::vector<uint8_t> ogg);
+    // An OGG file, measured on the first Samples() and decoded on the first Pcm().
+    AudioClip(Made, std::string name, int channels, int frequency, std::vector<uint8_t> ogg);
 
 private:
     std::string name;
     int channels;
     int frequency;
-    size_t samples;
+    mutable size_t samples;
+    mutable std::once_flag measured;
     mutable std::once_flag decoded;
     mutable std::vector<uint8_t> ogg;
     mutable std::vector<int16_t> pcm;

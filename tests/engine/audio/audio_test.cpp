@@ -235,6 +235,15 @@ TEST(AudioClip, DecodesWavAndOgg) {
     for (int16_t s : clip->Pcm()) samples.push_back(s / 32768.0f);
     EXPECT_NEAR(Frequency(samples) * 22050.0f / Rate, 440, 10);
 
+    // Cut after its first page, the stream still names its channels and rate, but has no samples.
+    constexpr size_t FirstPage = 27 + 1 + 30;
+    clip = AudioClip::Decode(std::vector<uint8_t>(ogg.begin(), ogg.begin() + FirstPage), "cut");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->Frequency(), 22050);
+    EXPECT_EQ(clip->Samples(), 0u);
+    EXPECT_TRUE(clip->Pcm().empty());
+
     for (std::vector<uint8_t> bad : {std::vector<uint8_t>{}, std::vector<uint8_t>{'O', 'g', 'g', 'S', 0, 0},
                                      std::vector<uint8_t>(wav.begin(), wav.begin() + 30)})
         EXPECT_FALSE(AudioClip::Decode(bad, "bad"));
