@@ -181,15 +181,16 @@ GameObject* DistanceMeasurement::PutLine(float distance, float halfWidth, glm::v
     if (!OnMeasurementLine(distance - halfWidth) || !OnMeasurementLine(distance + halfWidth)) return nullptr;
     // Where no frame is drawn the strip is there, with nothing to show.
     const auto at = [&](float d) { return PointAt(d); };
-    const MeshData mesh = Renderer::FramesDrawn() ? StripMesh(at(distance - halfWidth), at(distance + halfWidth), color,
-                                                              startShortening, endShortening)
-                                                  : MeshData{};
+    MeshData mesh = Renderer::FramesDrawn() ? StripMesh(at(distance - halfWidth), at(distance + halfWidth), color,
+                                                        startShortening, endShortening)
+                                            : MeshData{};
 
     GameObject* strip = GameObject::Create("LINE " + FormatFloat(distance) + "_" + nameSuffix, LinesParent.Get());
     strip->transform.SetLocalPosition({0, OrderLift(order), 0});
     auto* renderer = strip->AddComponent<MeshRenderer>();
-    renderer->SetMesh(UploadMesh(mesh));
-    renderer->SetMaterial(MaterialFor(mesh));
+    std::shared_ptr<Material> material = MaterialFor(mesh);
+    renderer->SetMesh(UploadMesh(std::move(mesh)));
+    renderer->SetMaterial(std::move(material));
     return strip;
 }
 

@@ -228,3 +228,12 @@ GameObject* MeshGenerator::SpawnObject(const MeshData& mesh, GameObject* parent)
     renderer->SetMaterial(MaterialFor(mesh));
     return object;
 }
+
+GameObject* MeshGenerator::SpawnObject(MeshData&& mesh, GameObject* parent) {
+    GameObject* object = GameObject::Create(mesh.name.empty() ? "MESH" : mesh.name, parent);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    std::shared_ptr<Material> material = MaterialFor(mesh);
+    renderer->SetMesh(UploadMesh(std::move(mesh)));
+    renderer->SetMaterial(std::move(material));
+    return object;
+}
