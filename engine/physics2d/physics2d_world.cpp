@@ -587,6 +587,8 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
         fixturesMade = true;
     };
 
+    // One buffer for all the polygon pieces: a hill's outline is hundreds of them.
+    std::vector<b2Vec2> corners;
     for (const ColliderShape2D& shape : collider.Shapes()) {
         switch (shape.kind) {
         case ColliderShape2D::Kind::CIRCLE: {
@@ -598,13 +600,13 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
             break;
         }
         case ColliderShape2D::Kind::POLYGON: {
-            std::vector<b2Vec2> points;
-            for (glm::vec2 p : shape.points) points.push_back(place(p));
-            if (!std::all_of(points.begin(), points.end(), [](const b2Vec2& p) { return Finite(ToGlm(p)); }) ||
-                !UsablePolygon(points))
+            corners.clear();
+            for (glm::vec2 p : shape.points) corners.push_back(place(p));
+            if (!std::all_of(corners.begin(), corners.end(), [](const b2Vec2& p) { return Finite(ToGlm(p)); }) ||
+                !UsablePolygon(corners))
                 break;
             b2PolygonShape polygon;
-            polygon.Set(points.data(), static_cast<int32>(points.size()));
+            polygon.Set(corners.data(), static_cast<int32>(corners.size()));
             addFixture(polygon, target);
             break;
         }

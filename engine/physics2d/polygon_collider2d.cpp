@@ -17,11 +17,13 @@ float SignedArea(const std::vector<glm::vec2>& p) {
     return area * 0.5f;
 }
 
-// Drops repeated points and points on a straight line between their neighbours.
-std::vector<glm::vec2> Clean(const std::vector<glm::vec2>& outline) {
-    std::vector<glm::vec2> p;
-    for (const glm::vec2& v : outline)
-        if (p.empty() || glm::distance(p.back(), v) > 0.003f) p.push_back(v);
+// Drops repeated points and points on a straight line between their neighbours. In place: the
+// hill outlines are cut into hundreds of pieces, each cleaned on its own.
+void Clean(std::vector<glm::vec2>& p) {
+    size_t kept = 0;
+    for (const glm::vec2& v : p)
+        if (kept == 0 || glm::distance(p[kept - 1], v) > 0.003f) p[kept++] = v;
+    p.resize(kept);
     while (p.size() > 1 && glm::distance(p.front(), p.back()) <= 0.003f) p.pop_back();
     bool changed = true;
     while (changed && p.size() >= 3) {
@@ -34,7 +36,6 @@ std::vector<glm::vec2> Clean(const std::vector<glm::vec2>& outline) {
             }
         }
     }
-    return p;
 }
 
 bool IsConvex(const std::vector<glm::vec2>& p) {
@@ -104,6 +105,8 @@ std::optional<std::pair<std::vector<glm::vec2>, std::vector<glm::vec2>>> Chains(
         if (p[i].x < p[start].x || (p[i].x == p[start].x && p[i].y < p[start].y)) start = i;
     auto at = [&](size_t k) { return p[(start + k) % n]; };
     std::vector<glm::vec2> lower{at(0)}, upper;
+    lower.reserve(n);
+    upper.reserve(n);
     size_t k = 1;
     while (k < n && at(k).x > at(k - 1).x) lower.push_back(at(k++));
     while (k < n && at(k).x == at(k - 1).x && at(k).y > at(k - 1).y) ++k;  // the right wall
@@ -127,6 +130,7 @@ std::optional<std::vector<std::vector<glm::vec2>>> UprightSlices(const std::vect
     if (!chains) return std::nullopt;
     const auto& [lower, upper] = *chains;
     std::vector<float> cuts;
+    cuts.reserve(lower.size() + upper.size());
     for (const auto* chain : {&lower, &upper})
         for (glm::vec2 v : *chain) cuts.push_back(v.x);
     std::sort(cuts.begin(), cuts.end());
@@ -136,10 +140,11 @@ std::optional<std::vector<std::vector<glm::vec2>>> UprightSlices(const std::vect
         size_t to = from + 1;
         while (to + 1 < cuts.size() && cuts[to] - cuts[from] < NarrowestSlice) ++to;
         // Counter-clockwise: along the floor, up the right side, back along the surface.
-        std::vector<glm::vec2> piece{ChainAt(lower, cuts[from])};
-        for (size_t c = from + 1; c <= to; ++c) piece.push_back(ChainAt(lower, cuts[c]));
+        std::vector<glm::vec2> piece;
+        piece.reserve(2 * (to - from + 1));
+        for (size_t c = from; c <= to; ++c) piece.push_back(ChainAt(lower, cuts[c]));
         for (size_t c = to + 1; c-- > from;) piece.push_back(ChainAt(upper, cuts[c]));
-        piece = Clean(piece);
+        Clean(piece);
         if (piece.size() <= 8 && IsConvex(piece)) {
             pieces.push_back(std::move(piece));
         } else if (piece.size() >= 3) {
@@ -159,7 +164,8 @@ void PolygonCollider2D::SetPoints(std::vector<glm::vec2> value) {
 }
 
 std::vector<std::vector<glm::vec2>> PolygonCollider2D::ConvexPieces(const std::vector<glm::vec2>& outline) {
-    std::vector<glm::vec2> p = Clean(outline);
+    std::vector<glm::vec2> p = outline;
+    Clean(p);
     if (p.size() < 3) return {};
     if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
     if (p.size() <= 8 && IsConvex(p)) return {p};
@@ -172,8 +178,10 @@ std::vector<ColliderShape2D> PolygonCollider2D::Shapes() const {
     std::vector<glm::vec2> outline;
     outline.reserve(points.size());
     for (const glm::vec2& v : points) outline.push_back(v + Offset());
+    std::vector<std::vector<glm::vec2>> pieces = ConvexPieces(outline);
     std::vector<ColliderShape2D> shapes;
-    for (auto& piece : ConvexPieces(outline)) {
+    shapes.reserve(pieces.size());
+    for (auto& piece : pieces) {
         ColliderShape2D shape;
         shape.kind = ColliderShape2D::Kind::POLYGON;
         shape.points = std::move(piece);

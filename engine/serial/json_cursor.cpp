@@ -291,6 +291,40 @@ bool JsonCursor::ReadBool(bool& out) {
     return ReadLiteral(out ? "true" : "false");
 }
 
+bool JsonCursor::ReadPlainFloat(float& out) {
+    // The digits are summed while they are found, where ReadNumber finds the number's end first and
+    // reads it again; the conversions are ReadNumber's own: an integer as a 64-bit one ("-0" too,
+    // which makes 0), a decimal as the correctly rounded double ExactShortDecimal gives.
+    const char* const end = text.data() + text.size();
+    const char* p = text.data() + at;
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const first = p;
+    uint64_t digits = 0;
+    for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    const std::ptrdiff_t whole = p - first;
+    if (whole == 0 || (whole > 1 && *first == '0')) return false;
+    std::ptrdiff_t after = 0;
+    if (p != end && *p == '.') {
+        const char* const point = ++p;
+        for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        after = p - point;
+        if (after == 0) return false;
+    }
+    constexpr std::ptrdiff_t MostDigits = 15;
+    constexpr uint64_t LargestExact = uint64_t{1} << 53;
+    if ((p != end && (*p == 'e' || *p == 'E')) || whole + after > MostDigits || digits > LargestExact) return false;
+    if (after == 0) {
+        const auto integer = static_cast<int64_t>(digits);
+        out = static_cast<float>(negative ? -integer : integer);
+    } else {
+        const double value = static_cast<double>(digits) / ExactPowersOfTen[after];
+        out = static_cast<float>(negative ? -value : value);
+    }
+    at = static_cast<size_t>(p - text.data());
+    return true;
+}
+
 bool JsonCursor::ReadFloats(float* out, int count) {
     // An array of numbers alone opens nothing inside it, so it takes no place on the stack of open
     // containers: a model's vertices are thousands of these.
@@ -302,8 +336,11 @@ bool JsonCursor::ReadFloats(float* out, int count) {
     }
     JsonNumber number;
     for (int read = 0; read < count; ++read) {
-        if (!ReadNumber(number)) return Fail();
-        out[read] = number.AsFloat();
+        SkipSpace();
+        if (!ReadPlainFloat(out[read])) {
+            if (!ReadNumber(number)) return Fail();
+            out[read] = number.AsFloat();
+        }
         SkipSpace();
         if (at >= text.size()) return Fail();
         const char next = text[at++];

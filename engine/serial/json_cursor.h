@@ -54,6 +54,9 @@ private:
     bool Consume(char expected);
     bool ReadLiteral(std::string_view literal);
     bool SkipNumber(size_t& end, bool& integral);
+    // A plain decimal read in one pass, to the float ReadNumber and AsFloat would give; false,
+    // with nothing read, for any other text.
+    bool ReadPlainFloat(float& out);
     bool ReadEscape(std::string& out);
     bool ReadUtf8(std::string& out);
     // After a member or element: ',' (then the next one must follow) or the closing bracket.

@@ -38,7 +38,7 @@ void CreateColliderAddition::Create(bool is_hill_to_play) {
         MeshData body = ProfileGeometry::Create3DModelNew(AdditionWhole, PolygonType::ADDITION, std::nanf(""),
                                                           GlobalVariables::GetColorOfCurrentSeason().Color());
         body.name = "ADDITIONNEW";
-        GameObject* additionBody = MeshGenerator::SpawnObject(body);
+        GameObject* additionBody = MeshGenerator::SpawnObject(std::move(body));
         additionBody->SetTag("Slope");
         CC->AddObjectToParent(additionBody, PolygonType::ADDITION);
         model3D = additionBody;

@@ -33,7 +33,7 @@ namespace {
 // where it was built.
 GameObject* SpawnAt(MeshData mesh, GameObject* parent, glm::vec3 localPosition) {
     mesh.Translate(-localPosition);
-    GameObject* object = MeshGenerator::SpawnObject(mesh, parent);
+    GameObject* object = MeshGenerator::SpawnObject(std::move(mesh), parent);
     object->transform.SetLocalPosition(localPosition);
     return object;
 }
@@ -107,7 +107,7 @@ void CreateColliderInrun::Create3DModel() {
     const InRunProperties& inrun = CC->HD().inrun;
     std::vector<MeshData> meshes =
         InRunModelBuilder::Create3DModel(geometry, inrun, GlobalVariables::GetColorOfCurrentSeason().Color());
-    GameObject* body = MeshGenerator::SpawnObject(meshes[0]);
+    GameObject* body = MeshGenerator::SpawnObject(std::move(meshes[0]));
     if (auto* renderer = body->GetComponent<MeshRenderer>()) renderer->shadowCastingMode = ShadowCastingMode::TWO_SIDED;
     CC->AddObjectToParent(body, PolygonType::IN_RUN);
     model3D = body;
@@ -155,8 +155,8 @@ void CreateColliderInrun::AddDecorations() {
     if (!Renderer::FramesDrawn()) return;
     const HillData& hill = CC->HD();
     const bool creator2D = CC->hill_model == HillModel::CREATOR_2D;
-    auto add = [this](const std::optional<DecorationObject>& built) {
-        if (built) CC->AddObjectToParent(built->Instantiate(nullptr), PolygonType::IN_RUN);
+    auto add = [this](std::optional<DecorationObject> built) {
+        if (built) CC->AddObjectToParent(std::move(*built).Instantiate(nullptr), PolygonType::IN_RUN);
     };
     add(ColumnsBuilder::AddColumns(hill, geometry.polygon, creator2D));
     if (CreateCollider::render_mode != Settings::RenderMode::RENDER_3D_FULL || CC->hill_model != HillModel::FULL_3D)

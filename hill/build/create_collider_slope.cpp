@@ -66,7 +66,7 @@ void CreateColliderSlope::Create(bool is_hill_to_play) {
         MeshData body = ProfileGeometry::Create3DModelNew(geometry.Slope, PolygonType::SLOPE, height,
                                                           GlobalVariables::GetColorOfCurrentSeason().Color());
         body.name = "SLOPENEW";
-        GameObject* slopeBody = MeshGenerator::SpawnObject(body);
+        GameObject* slopeBody = MeshGenerator::SpawnObject(std::move(body));
         slopeBody->SetTag("Slope");
         CC->AddObjectToParent(slopeBody, PolygonType::SLOPE);
         model3D = slopeBody;
@@ -91,7 +91,7 @@ void CreateColliderSlope::Create(bool is_hill_to_play) {
         for (const FenceProperties& fence : hill.slope.fences) {
             std::optional<DecorationObject> built = FencesBuilder::AddFence(
                 fence, HillLoader::BezierType::ZJAZD, inRun->Geometry(), geometry, hill.inrun.depth, false, CC->budget);
-            if (built) CC->AddObjectToParent(built->Instantiate(nullptr), PolygonType::SLOPE);
+            if (built) CC->AddObjectToParent(std::move(*built).Instantiate(nullptr), PolygonType::SLOPE);
         }
     }
 

@@ -23,5 +23,7 @@ struct DecorationObject {
     std::vector<DecorationObject> children;
 
     // The scene objects of this tree under `parent`; each piece with a mesh gets a renderer.
-    GameObject* Instantiate(GameObject* parent) const;
+    GameObject* Instantiate(GameObject* parent) const&;
+    // The same, the meshes' lists taken rather than copied.
+    GameObject* Instantiate(GameObject* parent) &&;
 };

@@ -2,6 +2,7 @@
 
 #include "competition/scoring/measurement_functions.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -34,6 +36,10 @@ void DistanceMeasurement::Load(std::vector<glm::vec3> line, std::vector<glm::vec
                                const SlopeProperties& props, int mode, HillModel model, GameObject* hillFirstChild) {
     measurementLine = std::move(line);
     measurementLength = MeasurementFunctions::GetLineTotalDistance(measurementLine);
+    flatLine = measurementLine;
+    for (glm::vec3& p : flatLine) p.z = 0;
+    lengthsTo.assign(flatLine.size(), 0.0f);
+    for (size_t i = 1; i < flatLine.size(); ++i) lengthsTo[i] = lengthsTo[i - 1] + glm::distance(flatLine[i - 1], flatLine[i]);
     slopeLine = std::move(slopeWithOffsets);
     slope = props;
     renderMode = mode;
@@ -51,8 +57,33 @@ float DistanceMeasurement::GetDistance(glm::vec2 hit, bool ignore_z_axis) const 
         .distance;
 }
 
-glm::vec2 DistanceMeasurement::GetPoint(float distance) const {
-    return MeasurementFunctions::GetPointData(measurementLine, distance, glm::vec3(0)).point;
+glm::vec2 DistanceMeasurement::GetPoint(float distance) const { return PointAt(distance); }
+
+glm::vec3 DistanceMeasurement::PointAt(float distance) const {
+    // The walk's own cases where the running lengths tell nothing more: no distance, no line, or
+    // one whose lengths do not grow along it.
+    if (std::isnan(distance) || flatLine.size() < 2 || !std::isfinite(lengthsTo.back()))
+        return MeasurementFunctions::GetPointData(measurementLine, distance, glm::vec3(0)).point;
+    const int last = static_cast<int>(flatLine.size()) - 1;
+    glm::vec3 point;
+    if (distance < 0) {
+        point = flatLine[0] + glm::normalize(flatLine[1] - flatLine[0]) * distance;
+    } else if (const auto after = std::upper_bound(lengthsTo.begin() + 1, lengthsTo.end(), distance);
+               after != lengthsTo.end() || distance == lengthsTo.back()) {
+        // The segment whose end lies beyond the distance, or the last point when the line ends there.
+        const int k = after != lengthsTo.end() ? static_cast<int>(after - lengthsTo.begin()) - 1 : last;
+        const float rest = distance - lengthsTo[static_cast<size_t>(k)];
+        point = rest < 0.005f || k == last
+                    ? flatLine[static_cast<size_t>(k)]
+                    : flatLine[static_cast<size_t>(k)] +
+                          glm::normalize(flatLine[static_cast<size_t>(k) + 1] - flatLine[static_cast<size_t>(k)]) * rest;
+    } else {
+        point = flatLine[static_cast<size_t>(last)] +
+                glm::normalize(flatLine[static_cast<size_t>(last)] - flatLine[static_cast<size_t>(last) - 1]) *
+                    (distance - lengthsTo.back());
+    }
+    if (point.x == 0 && point.y == 0) Log::Warning("E KU POINT =  0 cos nie tak : " + std::to_string(distance));
+    return point;
 }
 
 // A distance from 0 to the line's length is on it, as the walk along the line finds; the length is
@@ -149,16 +180,17 @@ GameObject* DistanceMeasurement::PutLine(float distance, float halfWidth, glm::v
                                          float endShortening, LayerOrder order, const std::string& nameSuffix) {
     if (!OnMeasurementLine(distance - halfWidth) || !OnMeasurementLine(distance + halfWidth)) return nullptr;
     // Where no frame is drawn the strip is there, with nothing to show.
-    const auto at = [&](float d) { return MeasurementFunctions::GetPointData(measurementLine, d, glm::vec3(0)).point; };
-    const MeshData mesh = Renderer::FramesDrawn() ? StripMesh(at(distance - halfWidth), at(distance + halfWidth), color,
-                                                              startShortening, endShortening)
-                                                  : MeshData{};
+    const auto at = [&](float d) { return PointAt(d); };
+    MeshData mesh = Renderer::FramesDrawn() ? StripMesh(at(distance - halfWidth), at(distance + halfWidth), color,
+                                                        startShortening, endShortening)
+                                            : MeshData{};
 
     GameObject* strip = GameObject::Create("LINE " + FormatFloat(distance) + "_" + nameSuffix, LinesParent.Get());
     strip->transform.SetLocalPosition({0, OrderLift(order), 0});
     auto* renderer = strip->AddComponent<MeshRenderer>();
-    renderer->SetMesh(UploadMesh(mesh));
-    renderer->SetMaterial(MaterialFor(mesh));
+    std::shared_ptr<Material> material = MaterialFor(mesh);
+    renderer->SetMesh(UploadMesh(std::move(mesh)));
+    renderer->SetMaterial(std::move(material));
     return strip;
 }
 

@@ -67,11 +67,19 @@ public:
     // The scale of a post's labels for that text; none keeps the template's.
     static std::optional<float> LabelScale(const std::string& labelText);
 
-    std::vector<glm::vec3> measurementLine;
     // The posts placed since the line was loaded.
     std::vector<Ref<GameObject>> Indicators;
 
 private:
+    // The point at that length along the line with its depth dropped, found from the running
+    // lengths; as GetPointData gives it, to the bit. A hill places a hundred posts and strips.
+    glm::vec3 PointAt(float distance) const;
+
+    std::vector<glm::vec3> measurementLine;
+    // From Load on: the line with its depth dropped, and its length up to each of its points,
+    // summed in the order a walk along it sums them.
+    std::vector<glm::vec3> flatLine;
+    std::vector<float> lengthsTo;
     GameObject* CreatePost(float distance, glm::vec4 color, glm::vec4 textColor, LayerOrder order);
     const IndicatorManager::Shapes& PostShapes(glm::vec4 color);
     // Whether the distance lies on the measurement line, as GetPointData's onLine tells.

@@ -55,12 +55,15 @@ std::optional<DecorationObject> FencesBuilder::AddFence(const FenceProperties& f
 
     DecorationObject parent;
     parent.name = "FENCE PARENT";
-    parent.children.push_back(built);
-    if (fence.side == 0) {
-        built.name = "FENCE2";
-        built.mesh.name = built.name;
-        built.localScale = {1, 1, -1};
+    if (fence.side != 0) {
         parent.children.push_back(std::move(built));
+        return parent;
     }
+    // A fence on both sides: the same mesh again, mirrored.
+    parent.children.push_back(built);
+    built.name = "FENCE2";
+    built.mesh.name = built.name;
+    built.localScale = {1, 1, -1};
+    parent.children.push_back(std::move(built));
     return parent;
 }

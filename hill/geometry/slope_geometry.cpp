@@ -134,13 +134,18 @@ void SlopeGeometry::BuildSurfaces(SlopeGeometry& g, const HillData& hill, const 
     g.Surface_3D_Extended.resize(sections);
     g.Surface_Bound_Left_Extended.resize(sections);
     g.Surface_Bound_Right_Extended.resize(sections);
+    // One line across for all the sections, each section's points sized once: a slope has hundreds.
+    std::vector<glm::vec3> across(2);
     for (size_t i = 0; i < sections; ++i) {
-        const std::vector<glm::vec3> across = {g.Surface_Bound_Left[i], g.Surface_Bound_Right[i]};
+        across[0] = g.Surface_Bound_Left[i];
+        across[1] = g.Surface_Bound_Right[i];
         // A width that is not a number or beyond any slope still gives one point across, so that
         // every section has its two ends.
         const float width = glm::distance(across[0], across[1]);
         const int inside = std::isfinite(width) && width < MaxSectionWidth ? static_cast<int>(2 * width) + 1 : 1;
         const int total = inside + 2 * std::max(outside, 0);
+        g.Surface_3D_Extended[i].reserve(static_cast<size_t>(total));
+        g.Surface_3D[i].reserve(static_cast<size_t>(inside));
         for (int j = 0; j < total; ++j) {
             const int fromLeft = j - std::max(outside, 0);
             const glm::vec3 p = ProfileGeometry::GetPointAtLength(across, 0.5f * static_cast<float>(fromLeft)).point;

@@ -7,6 +7,7 @@
 #include "hill/mesh/poly2_mesh.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -14,21 +15,69 @@ bool Has(const MeshGenerator::Sides& sides, MeshGenerator::MeshSides side) {
     return !sides || std::find(sides->begin(), sides->end(), side) != sides->end();
 }
 
-MeshData Quad(const std::vector<glm::vec3>& corners, bool reversed) {
-    MeshData quad = MeshGenerator::SpawnPolygon(corners);
-    if (reversed) quad.ReverseNormals();
-    return quad;
+using Corners = std::array<glm::vec3, 4>;
+
+Corners QuadCorners(const std::vector<glm::vec3>& vertices3D_1, const std::vector<glm::vec3>& vertices3D_2, int index,
+                    bool withLast) {
+    if (vertices3D_1.size() < 2 || vertices3D_2.size() < 2) return {glm::vec3(0), glm::vec3(0), glm::vec3(0), glm::vec3(0)};
+    const int last = static_cast<int>(std::min(vertices3D_1.size(), vertices3D_2.size())) - 1;
+    int i = index;
+    int next = index + 1;
+    if (index >= last) {
+        if (withLast) {
+            next = 0;
+        } else {
+            i = last - 1;
+            next = last;
+        }
+    }
+    return {vertices3D_1[i], vertices3D_2[i], vertices3D_2[next], vertices3D_1[next]};
 }
 
+// The quads of one solid, each made as SpawnPolygon makes a four-point polygon (its own normals,
+// turned over when reversed) and appended at once, where a solid of thousands of quads kept a mesh
+// for each until the end.
+class Quads {
+public:
+    explicit Quads(size_t expected) {
+        combined.vertices.reserve(4 * expected);
+        combined.normals.reserve(4 * expected);
+        combined.triangles.reserve(6 * expected);
+    }
+
+    void Add(const Corners& corners, bool reversed) {
+        quad.vertices.assign(corners.begin(), corners.end());
+        quad.triangles.assign({0, 1, 3, 1, 2, 3});
+        quad.RecalculateNormals();
+        if (reversed) quad.ReverseNormals();
+        combined.Append(quad);
+        ++count;
+    }
+
+    MeshData Finish(glm::vec4 color, MeshGenerator::TextureType type, TransparencyBudget* budget) {
+        std::vector<MeshData> pieces;
+        if (count > 0) {
+            combined.name = "Polygon";
+            pieces.push_back(std::move(combined));
+        }
+        return MeshGenerator::MeshContinue(pieces, color, type, budget);
+    }
+
+private:
+    MeshData quad;
+    MeshData combined;
+    size_t count = 0;
+};
+
 // The band around the loop; the quads at the two ends of the first line are the end caps.
-void AddBand(std::vector<MeshData>& pieces, const std::vector<glm::vec3>& outline1,
-             const std::vector<glm::vec3>& outline2, bool reverseEnds, bool reverseTopAndBottom) {
+void AddBand(Quads& quads, const std::vector<glm::vec3>& outline1, const std::vector<glm::vec3>& outline2,
+             bool reverseEnds, bool reverseTopAndBottom) {
     const int count = static_cast<int>(outline1.size());
     const int n = count / 2;
     for (int i = 0; i < count; ++i) {
         const bool isEnd = i == count - 1 || i == n - 1;
         const bool reversed = isEnd ? reverseEnds : reverseTopAndBottom;
-        pieces.push_back(Quad(MeshGenerator::GetPolygonAdv(outline2, outline1, i, true), reversed));
+        quads.Add(QuadCorners(outline2, outline1, i, true), reversed);
     }
 }
 
@@ -38,12 +87,12 @@ MeshData MeshGenerator::CreateObject(const std::vector<glm::vec3>& vertices3D_1,
                                      const std::vector<glm::vec3>& vertices3D_2, glm::vec4 _color, TextureType _tx_type,
                                      bool reverseEnds, bool reverseTopAndBottom, bool reverseSides, const Sides& sides,
                                      TransparencyBudget* budget) {
-    std::vector<MeshData> pieces;
+    Quads quads(vertices3D_1.size() + vertices3D_1.size() / 2 + vertices3D_2.size() / 2);
     if (Has(sides, MeshSides::LEFT)) {
         const std::vector<glm::vec3> first = Operations::ReverseVector(GetHalf(vertices3D_1, true));
         const std::vector<glm::vec3> second = GetHalf(vertices3D_1, false);
         for (int i = 0; i < static_cast<int>(second.size()); ++i) {
-            pieces.push_back(Quad(GetPolygonAdv(first, second, i, false), reverseSides));
+            quads.Add(QuadCorners(first, second, i, false), reverseSides);
         }
     }
     if (Has(sides, MeshSides::RIGHT)) {
@@ -51,34 +100,32 @@ MeshData MeshGenerator::CreateObject(const std::vector<glm::vec3>& vertices3D_1,
         const std::vector<glm::vec3> first = Operations::ReverseVector(GetHalf(r, true));
         const std::vector<glm::vec3> second = GetHalf(r, false);
         for (int i = 0; i < static_cast<int>(second.size()); ++i) {
-            pieces.push_back(Quad(GetPolygonAdv(second, first, i, false), !reverseSides));
+            quads.Add(QuadCorners(second, first, i, false), !reverseSides);
         }
     }
     if (Has(sides, MeshSides::UP) || Has(sides, MeshSides::DOWN)) {
-        AddBand(pieces, vertices3D_1, vertices3D_2, reverseEnds, reverseTopAndBottom);
+        AddBand(quads, vertices3D_1, vertices3D_2, reverseEnds, reverseTopAndBottom);
     }
-    return MeshContinue(pieces, _color, _tx_type, budget);
+    return quads.Finish(_color, _tx_type, budget);
 }
 
 MeshData MeshGenerator::CreatePolygon2D(const std::vector<glm::vec3>& vertices3D_1,
                                         const std::vector<glm::vec3>& vertices3D_2, glm::vec4 _color,
                                         TextureType _tx_type, bool reverseEnds, bool reverseTopAndBottom,
                                         bool reverseSides, const Sides& sides, TransparencyBudget* budget) {
-    std::vector<MeshData> pieces;
     const int count = static_cast<int>(vertices3D_1.size());
+    Quads quads(3 * vertices3D_1.size());
     // The same quads in both windings make the strip visible from either side.
     if (Has(sides, MeshSides::LEFT)) {
-        for (int i = 0; i < count; ++i)
-            pieces.push_back(Quad(GetPolygonAdv(vertices3D_2, vertices3D_1, i, false), reverseSides));
+        for (int i = 0; i < count; ++i) quads.Add(QuadCorners(vertices3D_2, vertices3D_1, i, false), reverseSides);
     }
     if (Has(sides, MeshSides::RIGHT)) {
-        for (int i = 0; i < count; ++i)
-            pieces.push_back(Quad(GetPolygonAdv(vertices3D_1, vertices3D_2, i, false), reverseSides));
+        for (int i = 0; i < count; ++i) quads.Add(QuadCorners(vertices3D_1, vertices3D_2, i, false), reverseSides);
     }
     if (Has(sides, MeshSides::UP) || Has(sides, MeshSides::DOWN)) {
-        AddBand(pieces, vertices3D_1, vertices3D_2, reverseEnds, reverseTopAndBottom);
+        AddBand(quads, vertices3D_1, vertices3D_2, reverseEnds, reverseTopAndBottom);
     }
-    return MeshContinue(pieces, _color, _tx_type, budget);
+    return quads.Finish(_color, _tx_type, budget);
 }
 
 MeshData MeshGenerator::CreateSimpleObject(const std::vector<glm::vec2>& vertices2D, float width, glm::vec4 _color,
@@ -142,19 +189,8 @@ std::vector<glm::vec3> MeshGenerator::GetHalf(const std::vector<glm::vec3>& inpu
 std::vector<glm::vec3> MeshGenerator::GetPolygonAdv(const std::vector<glm::vec3>& vertices3D_1,
                                                     const std::vector<glm::vec3>& vertices3D_2, int index,
                                                     bool withLast) {
-    if (vertices3D_1.size() < 2 || vertices3D_2.size() < 2) return std::vector<glm::vec3>(4, glm::vec3(0));
-    const int last = static_cast<int>(std::min(vertices3D_1.size(), vertices3D_2.size())) - 1;
-    int i = index;
-    int next = index + 1;
-    if (index >= last) {
-        if (withLast) {
-            next = 0;
-        } else {
-            i = last - 1;
-            next = last;
-        }
-    }
-    return {vertices3D_1[i], vertices3D_2[i], vertices3D_2[next], vertices3D_1[next]};
+    const Corners corners = QuadCorners(vertices3D_1, vertices3D_2, index, withLast);
+    return {corners.begin(), corners.end()};
 }
 
 std::vector<glm::vec3> MeshGenerator::GetPolygon(const std::vector<glm::vec2>& vertices2D, int index, float width) {
@@ -190,5 +226,14 @@ GameObject* MeshGenerator::SpawnObject(const MeshData& mesh, GameObject* parent)
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->SetMesh(UploadMesh(mesh));
     renderer->SetMaterial(MaterialFor(mesh));
+    return object;
+}
+
+GameObject* MeshGenerator::SpawnObject(MeshData&& mesh, GameObject* parent) {
+    GameObject* object = GameObject::Create(mesh.name.empty() ? "MESH" : mesh.name, parent);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    std::shared_ptr<Material> material = MaterialFor(mesh);
+    renderer->SetMesh(UploadMesh(std::move(mesh)));
+    renderer->SetMaterial(std::move(material));
     return object;
 }

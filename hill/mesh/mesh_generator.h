@@ -76,4 +76,6 @@ public:
     // A scene object named after the mesh ("MESH" when it has no name) that draws it with its
     // flat-colour material.
     static GameObject* SpawnObject(const MeshData& mesh, GameObject* parent = nullptr);
+    // The same, taking the mesh's lists rather than copying them.
+    static GameObject* SpawnObject(MeshData&& mesh, GameObject* parent = nullptr);
 };

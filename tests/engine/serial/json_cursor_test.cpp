@@ -266,6 +266,38 @@ TEST(JsonCursor, FloatArraysOfExactlyTheirCountRead) {
     }
 }
 
+// A float in an array takes the float its number gives, to the bit, whichever way it was read; a
+// number the reader refuses fails the array too.
+TEST(JsonCursor, FloatArraysHoldTheFloatsOfTheirNumbers) {
+    auto expectSame = [](const std::string& text) {
+        JsonCursor alone(text);
+        JsonNumber number;
+        const bool numberReads = alone.ReadNumber(number) && alone.AtEnd();
+        const std::string inArray = "[" + text + "]";
+        JsonCursor array(inArray);
+        float value = 0;
+        ASSERT_EQ(array.ReadFloats(&value, 1) && array.AtEnd(), numberReads) << text;
+        if (numberReads) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(number.AsFloat())) << text;
+        }
+    };
+    for (const char* text : {"0", "-0", "-0.0", "0.0", "7", "-7", "0.5", "-0.038", "01", "00", "-", "1.", ".5",
+                             "1.2.3", "1e3", "-2.5E-3", "1.5e", "16777217", "16777217.0", "999999999999999",
+                             "9999999999999999", "999999999999999.9", "9007199254740993", "9007199254740993.0",
+                             "0.000000000000001", "0.0000000000000001", "3.4028236e38", "0.30000000000000004"})
+        expectSame(text);
+    std::mt19937_64 random(13);
+    for (int i = 0; i < 50000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string body;
+        for (int d = 0; d < digits; ++d) body += static_cast<char>('0' + random() % 10);
+        const size_t point = random() % static_cast<size_t>(digits + 1);
+        if (point > 0 && point < body.size()) body.insert(point, ".");
+        while (body.size() > 1 && body[0] == '0' && body[1] != '.') body.erase(0, 1);
+        expectSame((random() % 2 ? "-" : "") + body);
+    }
+}
+
 TEST(JsonCursor, AValueOfAnotherKindFailsTheCursor) {
     JsonCursor cursor(R"(["x"])");
     JsonNumber number;

@@ -1,4 +1,5 @@
 #include "hill/build/distance_measurement.h"
+#include "competition/scoring/measurement_functions.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -244,3 +248,30 @@ TEST(DistanceMeasurementHeadless, PostsAndStripsStandWithoutMeshes) {
 }
 
 }  // namespace
+
+// A point along the line is the one the measurement's walk along the flattened line finds, to
+// the bit: before the start, on the points and between them, at the end and beyond it.
+TEST(DistanceMeasurementHeadless, PointsAlongTheLineAreThoseOfTheWalk) {
+    Engine engine;
+    GameObject* hill = GameObject::Create("Hill");
+    auto* dm = GameObject::Create("Stok", hill)->AddComponent<DistanceMeasurement>();
+    // Irregular segments with depths of their own, one of no length, so that the lengths add up
+    // with rounding.
+    const std::vector<glm::vec3> line = {{0.1f, 0.3f, 1.5f},  {10.37f, 0.2f, -2},   {10.37f, 0.2f, 4},
+                                         {13.1f, -4.05f, 0.5f}, {16.9f, -8.3f, 3.25f}, {19.7f, -12.6f, 0}};
+    dm->Load(line, Slope, SlopeProperties{}, 2, HillModel::FULL_3D, hill);
+    std::vector<float> distances = {-3.5f, -0.0f, 0, 0.004f, 1e-7f, 1e9f, std::nanf("")};
+    float walked = 0;
+    for (size_t i = 1; i < line.size(); ++i) {
+        walked += glm::distance(glm::vec2(line[i - 1]), glm::vec2(line[i]));
+        for (float d : {walked, std::nextafter(walked, 0.0f), std::nextafter(walked, 1e9f), walked + 0.004f,
+                        walked + 0.006f, walked + 1.3f})
+            distances.push_back(d);
+    }
+    for (float d = 0; d < 40; d += 0.37f) distances.push_back(d);
+    for (float d : distances) {
+        const glm::vec2 expected(MeasurementFunctions::GetPointData(line, d, glm::vec3(0)).point);
+        const glm::vec2 point = dm->GetPoint(d);
+        EXPECT_EQ(std::bit_cast<uint64_t>(point), std::bit_cast<uint64_t>(expected)) << d;
+    }
+}

@@ -1,11 +1,14 @@
 #include "hill/mesh/mesh_generator.h"
 #include "hill/build/collider_to_mesh.h"
+#include "hill/geometry/operations.h"
 #include "hill/mesh/poly2_mesh.h"
 #include "tests/hill/mesh_volume.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -116,6 +119,89 @@ TEST(MeshGenerator, ExtrudedSolidBetweenTwoOutlines) {
                                                       std::vector{MeshGenerator::MeshSides::DOWN});
     EXPECT_EQ(down.triangles.size(), 6 * 6u);
     EXPECT_GT(std::abs(SignedVolume(all)), 0);
+}
+
+// A solid is its quads made one at a time as four-point polygons, each with its own normals, then
+// combined: the same numbers to the bit, in the same order.
+TEST(MeshGenerator, SolidsAreTheirQuadsMadeOneByOne) {
+    using Sides = MeshGenerator::MeshSides;
+    auto bits = [](const auto& values) {
+        std::vector<unsigned char> out(values.size() * sizeof(values[0]));
+        if (!out.empty()) std::memcpy(out.data(), values.data(), out.size());
+        return out;
+    };
+    auto quad = [](const V3& corners, bool reversed) {
+        MeshData piece = MeshGenerator::SpawnPolygon(corners);
+        if (reversed) piece.ReverseNormals();
+        return piece;
+    };
+    // A tilted profile over its floor, with a repeated point whose quads have no area.
+    const V3 top = {{0, 0, 1.5f}, {1, -0.5f, 1.25f}, {1, -0.5f, 1.25f}, {2.5f, -0.75f, 1}, {3, -1.1f, 0.5f}};
+    V3 outline1 = top;
+    for (size_t i = top.size(); i-- > 0;) outline1.push_back({top[i].x, top[i].y - 1.3f, top[i].z});
+    V3 outline2 = outline1;
+    for (glm::vec3& p : outline2) p.z = -p.z - 0.25f;
+    struct Case {
+        bool reverseEnds, reverseTopAndBottom, reverseSides;
+        MeshGenerator::Sides sides;
+    };
+    const Case cases[] = {{false, false, true, std::nullopt},
+                          {true, true, false, std::nullopt},
+                          {false, true, false, std::vector{Sides::LEFT, Sides::DOWN}},
+                          {true, false, true, std::vector{Sides::RIGHT}},
+                          {false, false, false, std::vector<Sides>{}}};
+    auto has = [](const MeshGenerator::Sides& sides, Sides side) {
+        return !sides || std::find(sides->begin(), sides->end(), side) != sides->end();
+    };
+    for (const Case& c : cases) {
+        const int count = static_cast<int>(outline1.size());
+        std::vector<MeshData> band;
+        if (has(c.sides, Sides::UP) || has(c.sides, Sides::DOWN)) {
+            for (int i = 0; i < count; ++i) {
+                const bool isEnd = i == count - 1 || i == count / 2 - 1;
+                band.push_back(quad(MeshGenerator::GetPolygonAdv(outline2, outline1, i, true),
+                                    isEnd ? c.reverseEnds : c.reverseTopAndBottom));
+            }
+        }
+        std::vector<MeshData> solid;
+        if (has(c.sides, Sides::LEFT)) {
+            const V3 first = Operations::ReverseVector(MeshGenerator::GetHalf(outline1, true));
+            const V3 second = MeshGenerator::GetHalf(outline1, false);
+            for (int i = 0; i < static_cast<int>(second.size()); ++i)
+                solid.push_back(quad(MeshGenerator::GetPolygonAdv(first, second, i, false), c.reverseSides));
+        }
+        if (has(c.sides, Sides::RIGHT)) {
+            const V3 r = Operations::ReverseVector(outline2);
+            const V3 first = Operations::ReverseVector(MeshGenerator::GetHalf(r, true));
+            const V3 second = MeshGenerator::GetHalf(r, false);
+            for (int i = 0; i < static_cast<int>(second.size()); ++i)
+                solid.push_back(quad(MeshGenerator::GetPolygonAdv(second, first, i, false), !c.reverseSides));
+        }
+        std::vector<MeshData> strip;
+        for (int i = 0; has(c.sides, Sides::LEFT) && i < count; ++i)
+            strip.push_back(quad(MeshGenerator::GetPolygonAdv(outline2, outline1, i, false), c.reverseSides));
+        for (int i = 0; has(c.sides, Sides::RIGHT) && i < count; ++i)
+            strip.push_back(quad(MeshGenerator::GetPolygonAdv(outline1, outline2, i, false), c.reverseSides));
+        solid.insert(solid.end(), band.begin(), band.end());
+        strip.insert(strip.end(), band.begin(), band.end());
+        const glm::vec4 color(0.2f, 0.4f, 0.6f, 1);
+        const MeshData objects[][2] = {
+            {MeshGenerator::CreateObject(outline1, outline2, color, Type::TRANSPARENT_2, c.reverseEnds,
+                                         c.reverseTopAndBottom, c.reverseSides, c.sides),
+             MeshGenerator::MeshContinue(solid, color, Type::TRANSPARENT_2)},
+            {MeshGenerator::CreatePolygon2D(outline1, outline2, color, Type::SOLID, c.reverseEnds,
+                                            c.reverseTopAndBottom, c.reverseSides, c.sides),
+             MeshGenerator::MeshContinue(strip, color, Type::SOLID)}};
+        for (const auto& [made, expected] : objects) {
+            EXPECT_EQ(made.name, expected.name);
+            EXPECT_EQ(bits(made.vertices), bits(expected.vertices));
+            EXPECT_EQ(made.triangles, expected.triangles);
+            EXPECT_EQ(bits(made.normals), bits(expected.normals));
+            EXPECT_EQ(bits(made.colors), bits(expected.colors));
+            EXPECT_EQ(made.uvs.size(), expected.uvs.size());
+            EXPECT_EQ(made.transparent, expected.transparent);
+        }
+    }
 }
 
 TEST(MeshGenerator, PolygonAdvAndHalves) {
