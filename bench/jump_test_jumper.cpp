@@ -9,8 +9,8 @@
 #include "hill/file/hill_serialization.h"
 #include "hill/store/game_meta_data.h"
 #include "jumper/physics/jumper_body.h"
-#include "jumper/simulation/sim_control.h"
 #include "jumper/simulation/headless_hill.h"
+#include "jumper/simulation/sim_control.h"
 #include "jumper/simulation/sim_jump.h"
 #include "jumper/simulation/sim_trigger.h"
 #include "jumper/states/state_manager.h"
@@ -24,16 +24,13 @@
 
 namespace {
 
-void BM_WholeTestJump(benchmark::State& state) {
-    Engine engine({.headless = true, .frameTime = 1.0f / 60});
-    SyntheticHill h = SyntheticHill::Build();
-    h.Spawn();
-    GameObject* jumper = JumperBody::Create(nullptr, PlayerType::SIMULATION, *h.hill, WindIndex::WIND_A0_D0);
+// Sends `jumper` from the gate again and again, one whole jump an iteration, and counts the
+// simulated time.
+void FlyFromTheGate(benchmark::State& state, Engine& engine, GameObject* jumper) {
     auto* control = jumper->GetComponent<SimControl>();
-    auto* trigger = jumper->GetComponent<SimTrigger>();
     auto* manager = jumper->GetComponent<StateManager>();
     float distance = -1;
-    trigger->onLanded = [&distance](float d) { distance = d; };
+    jumper->GetComponent<SimTrigger>()->onLanded = [&distance](float d) { distance = d; };
     engine.RunFrame();
     double simulated = 0;
     for (auto _ : state) {
@@ -42,12 +39,21 @@ void BM_WholeTestJump(benchmark::State& state) {
         control->SetProperties({});
         manager->ResetState(false);  // back at the gate
         control->PlaySim();
-        engine.RunUntil([&] { return distance >= 0; }, 60 * 30);
+        engine.RunUntil([&] { return distance >= 0; }, 60 * 60);
         simulated += Time::GameTime() - start;
+        if (distance < 0) state.SkipWithError("the test jumper did not land");
         benchmark::DoNotOptimize(distance);
     }
     state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
     state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
+void BM_WholeTestJump(benchmark::State& state) {
+    Engine engine({.headless = true, .frameTime = 1.0f / 60});
+    SyntheticHill h = SyntheticHill::Build();
+    h.Spawn();
+    FlyFromTheGate(state, engine,
+                   JumperBody::Create(nullptr, PlayerType::SIMULATION, *h.hill, WindIndex::WIND_A0_D0));
 }
 BENCHMARK(BM_WholeTestJump)->Unit(benchmark::kMillisecond);
 
@@ -78,8 +84,7 @@ BuiltInHill NearestBuiltInHill(float k) {
     return nearest;
 }
 
-// The built-in hill is built and its test jumper made once; each iteration sends the jumper back
-// to the gate, as BM_WholeTestJump does on the synthetic hill.
+// The built-in hill is built and its test jumper made once, as on the synthetic hill.
 void BM_FlightOnBuiltInHill(benchmark::State& state) {
     Engine engine({.headless = true, .frameTime = 1.0f / 60});
     const BuiltInHill found = NearestBuiltInHill(static_cast<float>(state.range(0)));
@@ -90,27 +95,9 @@ void BM_FlightOnBuiltInHill(benchmark::State& state) {
     }
     GameObject* root = GameObject::Create("Flights");
     hill->Spawn(root);
-    GameObject* jumper = JumperBody::Create(root, PlayerType::SIMULATION, *hill->hill, WindIndex::WIND_A0_D0);
-    auto* control = jumper->GetComponent<SimControl>();
-    auto* manager = jumper->GetComponent<StateManager>();
-    float distance = -1;
-    jumper->GetComponent<SimTrigger>()->onLanded = [&distance](float d) { distance = d; };
-    engine.RunFrame();
-    double simulated = 0;
-    for (auto _ : state) {
-        distance = -1;
-        double start = Time::GameTime();
-        control->SetProperties({});
-        manager->ResetState(false);
-        control->PlaySim();
-        engine.RunUntil([&] { return distance >= 0; }, 60 * 60);
-        simulated += Time::GameTime() - start;
-        if (distance < 0) state.SkipWithError("the test jumper did not land");
-        benchmark::DoNotOptimize(distance);
-    }
+    FlyFromTheGate(state, engine,
+                   JumperBody::Create(root, PlayerType::SIMULATION, *hill->hill, WindIndex::WIND_A0_D0));
     state.counters["K"] = found.venue.hills[found.hillIndex].construction.k_point;
-    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
-    state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FlightOnBuiltInHill)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(120)->Arg(200);
 

@@ -16,12 +16,19 @@ inline constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  
 
 namespace exact_decimal_detail {
 
-// `atEnd(at)` tells whether the text ends at `at`.
-template <class Real, class AtEnd>
-std::optional<Real> Read(const char* at, AtEnd atEnd) {
-    static_assert(std::is_same_v<Real, float> || std::is_same_v<Real, double>);
-    constexpr std::ptrdiff_t MostDigits = std::is_same_v<Real, float> ? 9 : 15;
-    constexpr uint64_t LargestExact = std::is_same_v<Real, float> ? uint64_t{1} << 24 : uint64_t{1} << 53;
+// A plain decimal's parts as read from its start: its digits as one integer, how many stand before
+// and after the point, and where the number's text ends.
+struct Parts {
+    uint64_t digits;
+    std::ptrdiff_t whole, after;
+    bool negative;
+    const char* end;
+};
+
+// `atEnd(at)` tells whether the text ends at `at`. Nothing for a text that does not start with a
+// plain decimal of at most `MostDigits` digits making an integer up to `LargestExact`.
+template <std::ptrdiff_t MostDigits, uint64_t LargestExact, class AtEnd>
+std::optional<Parts> Scan(const char* at, AtEnd atEnd) {
     const bool negative = !atEnd(at) && *at == '-';
     if (negative) ++at;
     // The whole part's digits, then the fraction's, each in a loop of its own: one test a digit.
@@ -39,11 +46,29 @@ std::optional<Real> Read(const char* at, AtEnd atEnd) {
         after = at - point;
         if (after == 0) return std::nullopt;
     }
-    if (!atEnd(at) || whole + after > MostDigits || digits > LargestExact) return std::nullopt;
+    if (whole + after > MostDigits || digits > LargestExact) return std::nullopt;
+    return Parts{digits, whole, after, negative, at};
+}
+
+template <class Real>
+Real ValueOf(const Parts& parts) {
     // A whole number needs no division, which costs more than the rest of the conversion.
-    const auto exact = static_cast<Real>(digits);
-    const Real value = after > 0 ? exact / static_cast<Real>(ExactPowersOfTen[after]) : exact;
-    return negative ? -value : value;
+    const auto exact = static_cast<Real>(parts.digits);
+    const Real value = parts.after > 0 ? exact / static_cast<Real>(ExactPowersOfTen[parts.after]) : exact;
+    return parts.negative ? -value : value;
+}
+
+template <class Real>
+inline constexpr std::ptrdiff_t MostDigitsOf = std::is_same_v<Real, float> ? 9 : 15;
+template <class Real>
+inline constexpr uint64_t LargestExactOf = std::is_same_v<Real, float> ? uint64_t{1} << 24 : uint64_t{1} << 53;
+
+template <class Real, class AtEnd>
+std::optional<Real> Read(const char* at, AtEnd atEnd) {
+    static_assert(std::is_same_v<Real, float> || std::is_same_v<Real, double>);
+    const std::optional<Parts> parts = Scan<MostDigitsOf<Real>, LargestExactOf<Real>>(at, atEnd);
+    if (!parts || !atEnd(parts->end)) return std::nullopt;
+    return ValueOf<Real>(*parts);
 }
 
 }  // namespace exact_decimal_detail

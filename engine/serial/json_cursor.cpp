@@ -292,36 +292,26 @@ bool JsonCursor::ReadBool(bool& out) {
 }
 
 bool JsonCursor::ReadPlainFloat(float& out) {
-    // The digits are summed while they are found, where ReadNumber finds the number's end first and
-    // reads it again; the conversions are ReadNumber's own: an integer as a 64-bit one ("-0" too,
-    // which makes 0), a decimal as the correctly rounded double ExactShortDecimal gives.
+    // The number is read as it is found, where ReadNumber finds its end first and reads it again;
+    // the conversions are ReadNumber's own: an integer as a 64-bit one ("-0" too, which makes 0), a
+    // decimal as the correctly rounded double ExactShortDecimal gives.
+    namespace detail = exact_decimal_detail;
     const char* const end = text.data() + text.size();
-    const char* p = text.data() + at;
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    const char* const first = p;
-    uint64_t digits = 0;
-    for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
-    const std::ptrdiff_t whole = p - first;
-    if (whole == 0 || (whole > 1 && *first == '0')) return false;
-    std::ptrdiff_t after = 0;
-    if (p != end && *p == '.') {
-        const char* const point = ++p;
-        for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
-        after = p - point;
-        if (after == 0) return false;
-    }
-    constexpr std::ptrdiff_t MostDigits = 15;
-    constexpr uint64_t LargestExact = uint64_t{1} << 53;
-    if ((p != end && (*p == 'e' || *p == 'E')) || whole + after > MostDigits || digits > LargestExact) return false;
-    if (after == 0) {
-        const auto integer = static_cast<int64_t>(digits);
-        out = static_cast<float>(negative ? -integer : integer);
+    const char* const first = text.data() + at;
+    const std::optional<detail::Parts> parts =
+        detail::Scan<detail::MostDigitsOf<double>, detail::LargestExactOf<double>>(
+            first, [end](const char* c) { return c == end; });
+    if (!parts) return false;
+    const char* const digits = first + (parts->negative ? 1 : 0);
+    if ((parts->whole > 1 && *digits == '0') || (parts->end != end && (*parts->end == 'e' || *parts->end == 'E')))
+        return false;
+    if (parts->after == 0) {
+        const auto integer = static_cast<int64_t>(parts->digits);
+        out = static_cast<float>(parts->negative ? -integer : integer);
     } else {
-        const double value = static_cast<double>(digits) / ExactPowersOfTen[after];
-        out = static_cast<float>(negative ? -value : value);
+        out = static_cast<float>(detail::ValueOf<double>(*parts));
     }
-    at = static_cast<size_t>(p - text.data());
+    at = static_cast<size_t>(parts->end - text.data());
     return true;
 }
 
