@@ -9,7 +9,12 @@
 
 namespace {
 
-constexpr std::array<int, 4> ReportedSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct ReportedSignal {
+    int number;
+    const char* name;
+};
+constexpr std::array<ReportedSignal, 4> ReportedSignals = {
+    {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}}};
 
 // Room for the report when the crash is the stack running out.
 alignas(16) char alternateStack[64 * 1024];
@@ -23,18 +28,10 @@ void Write(const char* text) {
     }
 }
 
-const char* NameOf(int signal) {
-    switch (signal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    default: return "SIGILL";
-    }
-}
-
 void Report(int signal) {
     Write("\n*** ");
-    Write(NameOf(signal));
+    for (const ReportedSignal& reported : ReportedSignals)
+        if (reported.number == signal) Write(reported.name);
     Write(", the stack of the thread it struck:\n");
     void* frames[64];
     backtrace_symbols_fd(frames, backtrace(frames, static_cast<int>(std::size(frames))), STDERR_FILENO);
@@ -55,7 +52,7 @@ struct InstallReport {
         action.sa_handler = Report;
         action.sa_flags = SA_ONSTACK | SA_RESETHAND;
         sigemptyset(&action.sa_mask);
-        for (int signal : ReportedSignals) sigaction(signal, &action, nullptr);
+        for (const ReportedSignal& reported : ReportedSignals) sigaction(reported.number, &action, nullptr);
     }
 } installReport;
 
