@@ -1,10 +1,11 @@
 // skijump-tool simulate: simulate-and-save for the built-in hills. Each played hill of a venue
 // gets the full runs of 79 test jumpers until two runs agree, and the agreed distances with the
 // hill's hash go into its hill file, data/Complexes/hcd_<CID>.xml (or OUTDIR), which the game then
-// reads for the computer jumps on that hill. Venues run in parallel, one process each: every hill
-// is its own world and starts its random draws from the same seed, so the files come out the same
-// whatever the number of jobs. Remake them whenever the hills or the jump's physics change
-// (tools/venues/generate does, after make-venues).
+// reads for the computer jumps on that hill. The venue files are read from data/Complexes, or from
+// INDIR when make-venues wrote them elsewhere (the test that keeps data/ in sync does). Venues run
+// in parallel, one process each: every hill is its own world and starts its random draws from the
+// same seed, so the files come out the same whatever the number of jobs. Remake them whenever the
+// hills or the jump's physics change (tools/venues/generate does, after make-venues).
 #include "app/tool/tool_commands.h"
 
 #include "engine/core/number_text.h"
@@ -32,12 +33,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Usage = "simulate [--venue CID [--hill HID]] [--jobs N] [--out OUTDIR]";
+constexpr const char* Usage = "simulate [--venue CID [--hill HID]] [--jobs N] [--in INDIR] [--out OUTDIR]";
 
 struct Request {
     std::optional<int64_t> cid;
     std::optional<int64_t> hid;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    fs::path in;
     fs::path out;
 };
 
@@ -49,12 +51,12 @@ int Fail(const std::string& message) {
 std::optional<std::string> Parse(const std::vector<std::string>& args, Request& r) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (option != "--venue" && option != "--hill" && option != "--jobs" && option != "--out")
+        if (option != "--venue" && option != "--hill" && option != "--jobs" && option != "--in" && option != "--out")
             return "unknown option " + option + "; usage: skijump-tool " + Usage;
         if (i + 1 >= args.size()) return "missing value after " + option + "; usage: skijump-tool " + Usage;
         const std::string& value = args[++i];
-        if (option == "--out") {
-            r.out = value;
+        if (option == "--in" || option == "--out") {
+            (option == "--in" ? r.in : r.out) = value;
             continue;
         }
         const std::optional<int64_t> n = ParseInt(value);
@@ -142,10 +144,10 @@ private:
 };
 
 // One venue: its file read, its hills simulated, the file written. The exit code of its process.
-int SimulateVenue(const Hill_IDS& entry, const fs::path& out) {
+int SimulateVenue(const Hill_IDS& entry, const fs::path& in, const fs::path& out) {
     ScratchSettings settings;
     if (!settings.Ready()) return Fail("cannot open a settings store in " + fs::temp_directory_path().string());
-    const fs::path source = Resources::Root() / "Complexes" / VenueFile(entry.CID);
+    const fs::path source = in / VenueFile(entry.CID);
     std::ifstream file(source, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
@@ -167,7 +169,7 @@ int SimulateVenue(const Hill_IDS& entry, const fs::path& out) {
 }
 
 // Runs the venues in child processes, at most `jobs` at a time; fails when any of them does.
-int RunInParallel(const std::vector<Hill_IDS>& venues, const fs::path& out, int jobs) {
+int RunInParallel(const std::vector<Hill_IDS>& venues, const fs::path& in, const fs::path& out, int jobs) {
     std::fflush(stdout);
     int running = 0, failed = 0;
     const auto reap = [&] {
@@ -179,7 +181,7 @@ int RunInParallel(const std::vector<Hill_IDS>& venues, const fs::path& out, int 
         if (running >= jobs) reap();
         const pid_t child = fork();
         if (child == 0) {
-            const int code = SimulateVenue(entry, out);
+            const int code = SimulateVenue(entry, in, out);
             std::fflush(nullptr);
             _exit(code);
         }
@@ -196,14 +198,17 @@ int Run(const std::vector<std::string>& args) {
     std::string error;
     std::optional<std::vector<Hill_IDS>> venues = Selected(r, error);
     if (!venues) return Fail(error);
+    const fs::path in = r.in.empty() ? Resources::Root() / "Complexes" : r.in;
     const fs::path out = r.out.empty() ? Resources::Root() / "Complexes" : r.out;
-    if (!fs::is_directory(out)) return Fail("no folder " + out.string());
+    for (const fs::path& folder : {in, out}) {
+        if (!fs::is_directory(folder)) return Fail("no folder " + folder.string());
+    }
     if (venues->size() == 1 || r.jobs == 1) {
         for (const Hill_IDS& entry : *venues)
-            if (int code = SimulateVenue(entry, out); code != 0) return code;
+            if (int code = SimulateVenue(entry, in, out); code != 0) return code;
         return 0;
     }
-    return RunInParallel(*venues, out, r.jobs);
+    return RunInParallel(*venues, in, out, r.jobs);
 }
 
 }  // namespace

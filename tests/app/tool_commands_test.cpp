@@ -92,8 +92,9 @@ TEST(SimulateTool, ABuiltInHillSimulatedAgainGivesItsShippedFile) {
 }
 
 TEST(SimulateTool, BadArgumentsGiveOneLineAndAFailure) {
-    for (const char* args : {"--hill 0", "--venue 999", "--venue 48 --hill 3", "--venue x", "--jobs 0", "--venue",
-                             "--wind calm", "--venue 48 --out /nonexistent-folder"}) {
+    for (const char* args :
+         {"--hill 0", "--venue 999", "--venue 48 --hill 3", "--venue x", "--jobs 0", "--venue", "--wind calm",
+          "--venue 48 --out /nonexistent-folder", "--venue 48 --in /nonexistent-folder"}) {
         const Ran ran = RunTool("simulate", args, "2>&1 >/dev/null");
         EXPECT_NE(ran.status, 0) << args;
         EXPECT_EQ(Count(ran.out, "simulate: "), 1) << args << ": " << ran.out;

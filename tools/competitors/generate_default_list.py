@@ -4,11 +4,15 @@
 Slot 0 is the player's own profile (data/Players/default.json); slots 1 .. 50 are computer
 jumpers with invented names from the game's nations, skills spread from the field's leaders to its
 tail and outfit colours drawn per jumper. The names are made up: nobody real. The output is the
-same on every run (a fixed seed), so the file only changes when this script does."""
+same on every run (a fixed seed), so the file only changes when this script does.
+
+    tools/competitors/generate_default_list.py [DATA_DIR]    (default: data/)
+"""
 
 import json
 import os
 import random
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -114,7 +118,9 @@ def main():
     field = list(reversed(JUMPERS))
     profiles = [own] + [jumper(i + 1, i / (len(field) - 1), n, c, rnd) for i, (n, c) in enumerate(field)]
     out = {"name": "DEFAULT", "SJP_list": profiles}
-    path = os.path.join(ROOT, "data", "ListPlayers", "default.json")
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "data")
+    path = os.path.join(data, "ListPlayers", "default.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(out, f, separators=(",", ":"))
         f.write("\n")

@@ -11,11 +11,15 @@ Units: the skin is drawn at 0.075 m per unit, so the default part scales of a pr
 y up, z to the athlete's left. Every bone's local x points along the limb away from its parent
 joint, so a bone's z angle is its pitch in the side view. The poses are written as the angles of
 the hip, knee and ankle that put the ankle where the pose wants it (a two-bone solve), so the feet
-stay on the skis. The output is the same on every run."""
+stay on the skis. The output is the same on every run.
+
+    tools/jumper_model/generate_jumper_model.py [DATA_DIR]    (default: data/)
+"""
 
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 UNIT = 0.075  # m per skin unit
@@ -308,7 +312,8 @@ def controller():
 
 
 def write(path, value):
-    path = os.path.join(ROOT, "data", path)
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "data")
+    path = os.path.join(data, path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(value, f, separators=(",", ":"))

@@ -6,7 +6,10 @@ a test jumper in flight that the hill creator draws in each test jumper's colour
 data/Icons/ the results table's switch icons (white): the arrow of the row size, the graph of the
 statistics line and the diamond of the rewards line.
 
-Each picture is drawn at four times its size and averaged down, so its edges are smooth."""
+Each picture is drawn at four times its size and averaged down, so its edges are smooth.
+
+    tools/sprites/generate_sprites.py [DATA_DIR]    (default: data/)
+"""
 
 import math
 import os
@@ -132,7 +135,9 @@ def diamond(x, y):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Sprites")
+    default = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+    data = sys.argv[1] if len(sys.argv) > 1 else default
+    root = os.path.join(data, "Sprites")
     os.makedirs(root, exist_ok=True)
     for name, paint in (("Coin", coin), ("FallMarker", triangle(False)), ("RiseMarker", triangle(True)),
                         ("Lock", lock), ("SIMimage", flying_figure)):
