@@ -52,8 +52,7 @@ void BM_WholeTestJump(benchmark::State& state) {
     Engine engine({.headless = true, .frameTime = 1.0f / 60});
     SyntheticHill h = SyntheticHill::Build();
     h.Spawn();
-    FlyFromTheGate(state, engine,
-                   JumperBody::Create(nullptr, PlayerType::SIMULATION, *h.hill, WindIndex::WIND_A0_D0));
+    FlyFromTheGate(state, engine, JumperBody::Create(nullptr, PlayerType::SIMULATION, *h.hill, WindIndex::WIND_A0_D0));
 }
 BENCHMARK(BM_WholeTestJump)->Unit(benchmark::kMillisecond);
 
@@ -95,8 +94,7 @@ void BM_FlightOnBuiltInHill(benchmark::State& state) {
     }
     GameObject* root = GameObject::Create("Flights");
     hill->Spawn(root);
-    FlyFromTheGate(state, engine,
-                   JumperBody::Create(root, PlayerType::SIMULATION, *hill->hill, WindIndex::WIND_A0_D0));
+    FlyFromTheGate(state, engine, JumperBody::Create(root, PlayerType::SIMULATION, *hill->hill, WindIndex::WIND_A0_D0));
     state.counters["K"] = found.venue.hills[found.hillIndex].construction.k_point;
 }
 BENCHMARK(BM_FlightOnBuiltInHill)->Unit(benchmark::kMillisecond)->Arg(20)->Arg(120)->Arg(200);

@@ -115,14 +115,14 @@ std::vector<PageExtras> HillExtras() {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-int HillPageOf(const EntrySpec& spec) {
-    const std::string& cell = spec.cell;
+int HillPageOf(const RegistryEntry& entry) {
+    const std::string& cell = entry.cell;
     if (StartsWith(cell, "SlopeFence")) return 7;
     if (StartsWith(cell, "Column")) return 2;
     if (StartsWith(cell, "InRunShapeSide")) return 3;
     if (StartsWith(cell, "Stairs")) return 4;
     if (StartsWith(cell, "Fence")) return 5;
-    switch (spec.key.parent) {
+    switch (entry.key.parent) {
     case ItemParentType::HILL: return 0;
     case ItemParentType::INRUN: return 1;
     case ItemParentType::SLOPE: return 6;
@@ -154,16 +154,17 @@ std::string TitleOf(std::string_view cell) {
 
 // Every cell the registry can wire, once each, in registration order; the element panels show
 // their first element until the registry binds the shown one.
-std::vector<EntrySpec> AllCells() {
-    EntrySpecs all = AllHillCreatorEntries();
+std::vector<RegistryEntry> AllCells() {
+    RegistryEntries all = AllHillCreatorEntries();
     Append(all, SideShapeEntries(0));
     Append(all, StairsEntries(ItemParentType::INRUN, 0));
     Append(all, FenceEntries(ItemParentType::INRUN, 0));
     Append(all, FenceEntries(ItemParentType::SLOPE, 0));
-    std::vector<EntrySpec> cells;
+    std::vector<RegistryEntry> cells;
     std::set<std::string> seen;
-    for (EntrySpec& spec : all)
-        if (!spec.cell.empty() && spec.definition && seen.insert(spec.cell).second) cells.push_back(std::move(spec));
+    for (RegistryEntry& entry : all)
+        if (!entry.cell.empty() && entry.definition && seen.insert(entry.cell).second)
+            cells.push_back(std::move(entry));
     return cells;
 }
 
@@ -191,12 +192,12 @@ public:
         return row;
     }
 
-    void Cell(const EntrySpec& spec) {
-        const bool info = InfoOf(spec.cell) != nullptr;
-        UiNode holder = Row(spec.cell + "Row", CellHeight);
+    void Cell(const RegistryEntry& entry) {
+        const bool info = InfoOf(entry.cell) != nullptr;
+        UiNode holder = Row(entry.cell + "Row", CellHeight);
         const float cellWidth = info ? width - InfoWidth - RowGap : width;
-        UiNode cell = holder.Image(spec.cell, Card()).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(cellWidth, CellHeight);
-        top[spec.cell] = top[spec.cell + "Row"];
+        UiNode cell = holder.Image(entry.cell, Card()).Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(cellWidth, CellHeight);
+        top[entry.cell] = top[entry.cell + "Row"];
         // The two controls come first: the registry takes a cell whose first child is not a
         // control for a wrapper.
         for (const auto& [child, sign, side] : {std::tuple{"Value-", "-", 0.0f}, std::tuple{"Value+", "+", 1.0f}}) {
@@ -208,13 +209,13 @@ public:
         value->fontSize = 48;
         value->alignment = TextAnchor::LOWER_CENTER;
         value->SetColor(Ink());
-        cell.Label("Title", TitleOf(spec.cell), 32)
+        cell.Label("Title", TitleOf(entry.cell), 32)
             .Anchors({0, 1}, {1, 1})
             .Pivot({0.5f, 1})
             .Size(-320, 60)
             .Position(0, -12)
             .Color(Ink());
-        if (const char* name = InfoOf(spec.cell))
+        if (const char* name = InfoOf(entry.cell))
             RoundButton(holder, name, "i").Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(InfoWidth, CellHeight);
     }
 
@@ -281,13 +282,13 @@ void CoverAll(Page& page) {
 }  // namespace
 
 void BuildHillPages(UiNode sections, float width) {
-    const std::vector<EntrySpec> cells = AllCells();
+    const std::vector<RegistryEntry> cells = AllCells();
     const std::vector<PageExtras> extras = HillExtras();
     for (int p = 0; p < static_cast<int>(HillTabs.size()); ++p) {
         Page page(sections, ("Page" + std::to_string(p)).c_str(), width, true);
         for (const ButtonPair& pair : extras[p].buttons) page.Buttons(pair);
-        for (const EntrySpec& spec : cells)
-            if (HillPageOf(spec) == p) page.Cell(spec);
+        for (const RegistryEntry& entry : cells)
+            if (HillPageOf(entry) == p) page.Cell(entry);
         for (const SwatchRow& row : extras[p].swatches) page.Swatches(row);
         CoverAll(page);
         page.Finish();
@@ -295,11 +296,12 @@ void BuildHillPages(UiNode sections, float width) {
 }
 
 void BuildVenuePages(UiNode sections, float width) {
-    const std::vector<EntrySpec> cells = AllCells();
+    const std::vector<RegistryEntry> cells = AllCells();
     Page venue(sections, "Page0", width, false);
     Page terrain(sections, "Page1", width, false);
-    for (const EntrySpec& spec : cells)
-        if (spec.key.parent == ItemParentType::COMPLEX) (StartsWith(spec.cell, "Complex") ? venue : terrain).Cell(spec);
+    for (const RegistryEntry& entry : cells)
+        if (entry.key.parent == ItemParentType::COMPLEX)
+            (StartsWith(entry.cell, "Complex") ? venue : terrain).Cell(entry);
     venue.Swatches({"BACKGROUND", Numbered("ComplexColorPickerBackground", 5)});
     CoverAll(venue);
     venue.Finish();

@@ -5,7 +5,7 @@
 // it so that the panel shows the pasted values.
 #pragma once
 
-#include "creator/registry/entry_spec.h"
+#include "creator/registry/registry_entry.h"
 
 namespace ClipboardElements {
 

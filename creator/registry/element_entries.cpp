@@ -98,33 +98,33 @@ std::function<Element*()> ElementOf(std::vector<Element> InRunProperties::*inrun
 }
 
 // Stairs and fence cells of the landing slope carry the prefix "Slope".
-void PrefixSlopeCells(EntrySpecs& specs, ItemParentType kind) {
+void PrefixSlopeCells(RegistryEntries& entries, ItemParentType kind) {
     if (kind != ItemParentType::SLOPE) return;
-    for (EntrySpec& spec : specs) spec.cell = "Slope" + spec.cell;
+    for (RegistryEntry& entry : entries) entry.cell = "Slope" + entry.cell;
 }
 
 }  // namespace
 
-EntrySpecs SideShapeEntries(int index) {
+RegistryEntries SideShapeEntries(int index) {
     const auto shape = ElementOf<Shape>(&InRunProperties::side_shapes, nullptr, ItemParentType::INRUN, index);
-    EntrySpecs specs = ToSpecs<Shape>(SideShapeRows, ItemParentType::INRUN, shape);
-    Append(specs, ToSpecs<Shape>(SideShapeMaterialRows, ItemParentType::INRUN, shape, index));
-    return specs;
+    RegistryEntries entries = ToEntries<Shape>(SideShapeRows, ItemParentType::INRUN, shape);
+    Append(entries, ToEntries<Shape>(SideShapeMaterialRows, ItemParentType::INRUN, shape, index));
+    return entries;
 }
 
-EntrySpecs StairsEntries(ItemParentType kind, int index) {
+RegistryEntries StairsEntries(ItemParentType kind, int index) {
     const auto stairs = ElementOf<Stairs>(&InRunProperties::stairs, nullptr, kind, index);
-    EntrySpecs specs = ToSpecs<Stairs>(StairsRows, kind, stairs, index);
-    PrefixSlopeCells(specs, kind);
-    return specs;
+    RegistryEntries entries = ToEntries<Stairs>(StairsRows, kind, stairs, index);
+    PrefixSlopeCells(entries, kind);
+    return entries;
 }
 
-EntrySpecs FenceEntries(ItemParentType kind, int index) {
+RegistryEntries FenceEntries(ItemParentType kind, int index) {
     const auto fence = ElementOf<Fence>(&InRunProperties::fences, &SlopeProperties::fences, kind, index);
-    EntrySpecs specs = ToSpecs<Fence>(FenceRows, kind, fence, index);
-    if (kind == ItemParentType::SLOPE) Append(specs, ToSpecs<Fence>(SlopeFenceRows, kind, fence, index));
-    PrefixSlopeCells(specs, kind);
-    return specs;
+    RegistryEntries entries = ToEntries<Fence>(FenceRows, kind, fence, index);
+    if (kind == ItemParentType::SLOPE) Append(entries, ToEntries<Fence>(SlopeFenceRows, kind, fence, index));
+    PrefixSlopeCells(entries, kind);
+    return entries;
 }
 
 const char* SideShapeColorCell() { return "ColorPickerSideShape"; }

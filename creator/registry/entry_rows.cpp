@@ -25,15 +25,15 @@ HillData* CurrentHill() { return HillOpened::current_hill_mutable(); }
 
 // K point and HS, then the in-run's profile points, the landing slope's, the in-run's lengths,
 // the hill group, the rest of the in-run and of the landing slope, and the in-run physics version.
-EntrySpecs AllHillCreatorEntries() {
-    EntrySpecs specs = VenueEntries();
-    Append(specs, SlopeSizeEntries());
-    Append(specs, InRunPointEntries());
-    Append(specs, SlopePointEntries());
-    Append(specs, InRunLengthEntries());
-    Append(specs, HillEntries());
-    Append(specs, InRunEntries());
-    Append(specs, SlopeEntries());
-    Append(specs, InRunPhysicsVersionEntry());
-    return specs;
+RegistryEntries AllHillCreatorEntries() {
+    RegistryEntries entries = VenueEntries();
+    Append(entries, SlopeSizeEntries());
+    Append(entries, InRunPointEntries());
+    Append(entries, SlopePointEntries());
+    Append(entries, InRunLengthEntries());
+    Append(entries, HillEntries());
+    Append(entries, InRunEntries());
+    Append(entries, SlopeEntries());
+    Append(entries, InRunPhysicsVersionEntry());
+    return entries;
 }

@@ -1,11 +1,11 @@
 // Area creator/registry: the creator's registry of editable properties, its keys and the entry tables of a venue.
 // The row form of the registry's entry tables: each table is a list of FieldRow over one record
 // (the venue, its terrain, the current hill or one of its parts, an element of a list), and
-// ToSpecs turns the rows into registrable entries whose accessors find that record at the moment
+// ToEntries turns the rows into registrable entries whose accessors find that record at the moment
 // of each call. Used by the table sources of this folder only.
 #pragma once
 
-#include "creator/registry/entry_spec.h"
+#include "creator/registry/registry_entry.h"
 #include "hill/records/data_model.h"
 #include "hill/records/hill_complex_data.h"
 
@@ -121,27 +121,27 @@ ChangeOutcome Write(const Access<T>& access, T& record, const UntypedValue& valu
 // The rows as entries under `parent`, with key index `index`, reading the record `find` returns
 // at each call (none: the entry has no value and takes none).
 template <typename T, typename Rows>
-EntrySpecs ToSpecs(const Rows& rows, ItemParentType parent, std::function<T*()> find, int index = 0) {
-    EntrySpecs specs;
+RegistryEntries ToEntries(const Rows& rows, ItemParentType parent, std::function<T*()> find, int index = 0) {
+    RegistryEntries entries;
     for (const FieldRow<T>& row : rows) {
-        EntrySpec spec;
-        spec.key = {parent, row.item, index};
-        if (row.cell) spec.cell = row.cell;
-        spec.definition = row.definition.Resolve();
-        spec.get = [find, access = row.access]() -> UntypedValue {
+        RegistryEntry entry;
+        entry.key = {parent, row.item, index};
+        if (row.cell) entry.cell = row.cell;
+        entry.definition = row.definition.Resolve();
+        entry.get = [find, access = row.access]() -> UntypedValue {
             T* record = find();
             return record ? entry_rows::Read(access, *record) : UntypedValue();
         };
-        spec.set = [find, access = row.access](const UntypedValue& value) {
+        entry.set = [find, access = row.access](const UntypedValue& value) {
             T* record = find();
             return record ? entry_rows::Write(access, *record, value) : ChangeOutcome::REFUSED;
         };
-        spec.inHillHash = row.inHillHash;
-        spec.selects = row.selects;
-        spec.onClick = row.onClick;
-        specs.push_back(std::move(spec));
+        entry.inHillHash = row.inHillHash;
+        entry.selects = row.selects;
+        entry.onClick = row.onClick;
+        entries.push_back(std::move(entry));
     }
-    return specs;
+    return entries;
 }
 
 // The records of the open venue and its current hill, or null while none is open.
@@ -155,6 +155,6 @@ auto* PartOfCurrentHill() {
     return hill ? &(hill->*Part) : nullptr;
 }
 
-inline void Append(EntrySpecs& to, EntrySpecs more) {
-    for (EntrySpec& spec : more) to.push_back(std::move(spec));
+inline void Append(RegistryEntries& to, RegistryEntries more) {
+    for (RegistryEntry& entry : more) to.push_back(std::move(entry));
 }

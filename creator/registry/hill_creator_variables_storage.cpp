@@ -37,22 +37,22 @@ void HillCreatorVariablesStorage::SetVariables() {
     if (RegistryHooks* hooks = Hooks()) hooks->RefreshItemPickers();
 }
 
-void HillCreatorVariablesStorage::Register(const EntrySpecs& specs) {
-    for (const EntrySpec& spec : specs) {
-        SaveVariable(spec.key, spec.get, spec.set);
-        if (!spec.cell.empty() && spec.definition) Wire(spec);
+void HillCreatorVariablesStorage::Register(const RegistryEntries& entries) {
+    for (const RegistryEntry& entry : entries) {
+        SaveVariable(entry.key, entry.get, entry.set);
+        if (!entry.cell.empty() && entry.definition) Wire(entry);
         // The panel of an element list shows the element its index entry holds.
-        ShowSelectedElement(spec.selects);
+        ShowSelectedElement(entry.selects);
     }
 }
 
-void HillCreatorVariablesStorage::Wire(const EntrySpec& spec) {
+void HillCreatorVariablesStorage::Wire(const RegistryEntry& entry) {
     Actions onClick;
-    if (spec.onClick == ClickAction::BACKGROUND_COLORS_PRESET)
+    if (entry.onClick == ClickAction::BACKGROUND_COLORS_PRESET)
         onClick.push_back([self = Ref<HillCreatorVariablesStorage>(this)] {
             if (RegistryHooks* hooks = self ? self->Hooks() : nullptr) hooks->RefreshBackgroundColorsPreset();
         });
-    AddButtonListenerShortened(spec.key, spec.cell, *spec.definition, onClick, {}, AfterChange(spec.selects));
+    AddButtonListenerShortened(entry.key, entry.cell, *entry.definition, onClick, {}, AfterChange(entry.selects));
 }
 
 // An index entry's change binds the element now stored.

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "creator/properties/hcmp.h"
-#include "creator/registry/entry_spec.h"
 #include "creator/registry/property_key.h"
 #include "creator/registry/property_value_control.h"
+#include "creator/registry/registry_entry.h"
 #include "creator/registry/registry_hooks.h"
 #include "creator/registry/variable_reference.h"
 #include "engine/core/component.h"
@@ -70,13 +70,13 @@ public:
     void AddFenceListeners(ItemParentType kind, int i);
 
     // Registers the entries and wires the cells that have one.
-    void Register(const EntrySpecs& specs);
+    void Register(const RegistryEntries& entries);
 
     // An empty registry, as at program start.
     static void Reset();
 
 private:
-    void Wire(const EntrySpec& spec);
+    void Wire(const RegistryEntry& entry);
     Actions AfterChange(SelectedList selects);
     void ShowSelectedElement(SelectedList selects);
     // The controller's and canvases' side of the wiring on this scene object; none in tests of

@@ -66,5 +66,7 @@ const FieldRow<H> PhysicsVersionRows[] = {
 
 }  // namespace
 
-EntrySpecs HillEntries() { return ToSpecs<H>(HillRows, ItemParentType::HILL, CurrentHill); }
-EntrySpecs InRunPhysicsVersionEntry() { return ToSpecs<H>(PhysicsVersionRows, ItemParentType::HILL, CurrentHill); }
+RegistryEntries HillEntries() { return ToEntries<H>(HillRows, ItemParentType::HILL, CurrentHill); }
+RegistryEntries InRunPhysicsVersionEntry() {
+    return ToEntries<H>(PhysicsVersionRows, ItemParentType::HILL, CurrentHill);
+}

@@ -52,16 +52,16 @@ const FieldRow<R> FenceAndFlagRows[] = {
 
 }  // namespace
 
-EntrySpecs InRunPointEntries() {
+RegistryEntries InRunPointEntries() {
     return ProfilePointEntries(ItemParentType::INRUN, "InRun", &HillConstruction::bezier_in_run_v);
 }
 
-EntrySpecs InRunLengthEntries() { return ToSpecs<R>(LengthRows, ItemParentType::INRUN, InRun); }
+RegistryEntries InRunLengthEntries() { return ToEntries<R>(LengthRows, ItemParentType::INRUN, InRun); }
 
-EntrySpecs InRunEntries() {
-    EntrySpecs specs = ToSpecs<R>(InRunRows, ItemParentType::INRUN, InRun);
-    Append(specs, ToSpecs<C>(Column1Rows, ItemParentType::INRUN, Column1));
-    Append(specs, ToSpecs<C>(Column2Rows, ItemParentType::INRUN, Column2));
-    Append(specs, ToSpecs<R>(FenceAndFlagRows, ItemParentType::INRUN, InRun));
-    return specs;
+RegistryEntries InRunEntries() {
+    RegistryEntries entries = ToEntries<R>(InRunRows, ItemParentType::INRUN, InRun);
+    Append(entries, ToEntries<C>(Column1Rows, ItemParentType::INRUN, Column1));
+    Append(entries, ToEntries<C>(Column2Rows, ItemParentType::INRUN, Column2));
+    Append(entries, ToEntries<R>(FenceAndFlagRows, ItemParentType::INRUN, InRun));
+    return entries;
 }

@@ -11,9 +11,9 @@ constexpr int CellDigitOfElement[] = {0, 1, 3, 2};
 
 }  // namespace
 
-EntrySpecs ProfilePointEntries(ItemParentType parent, const char* cellPrefix,
-                               std::optional<BezierPoints> HillConstruction::*profile) {
-    EntrySpecs specs;
+RegistryEntries ProfilePointEntries(ItemParentType parent, const char* cellPrefix,
+                                    std::optional<BezierPoints> HillConstruction::*profile) {
+    RegistryEntries entries;
     for (int element = 0; element < 4; ++element) {
         for (int axis = 0; axis < 2; ++axis) {
             // Both coordinates as one float; a point part is written in place, keeping the other.
@@ -24,25 +24,25 @@ EntrySpecs ProfilePointEntries(ItemParentType parent, const char* cellPrefix,
                 if (!points || element >= static_cast<int>(points->size())) return nullptr;
                 return axis == 0 ? &(*points)[element].x : &(*points)[element].y;
             };
-            EntrySpec spec;
-            spec.key = {parent, static_cast<ItemType>(static_cast<int>(ItemType::POINT_0_X) + 2 * element + axis), 0};
-            spec.cell = std::string(cellPrefix) + std::to_string(CellDigitOfElement[element]) +
-                        (axis == 0 ? "X" : "Y") + "Value";
-            spec.definition = HCMP::Get(HCMP::DefaultProperties::NO_LIMITS);
-            spec.get = [coordinate]() -> UntypedValue {
+            RegistryEntry entry;
+            entry.key = {parent, static_cast<ItemType>(static_cast<int>(ItemType::POINT_0_X) + 2 * element + axis), 0};
+            entry.cell = std::string(cellPrefix) + std::to_string(CellDigitOfElement[element]) +
+                         (axis == 0 ? "X" : "Y") + "Value";
+            entry.definition = HCMP::Get(HCMP::DefaultProperties::NO_LIMITS);
+            entry.get = [coordinate]() -> UntypedValue {
                 const float* value = coordinate();
                 return value ? UntypedValue(*value) : UntypedValue();
             };
-            spec.set = [coordinate](const UntypedValue& value) {
+            entry.set = [coordinate](const UntypedValue& value) {
                 float* field = coordinate();
                 const float* given = std::get_if<float>(&value);
                 if (!field || !given) return ChangeOutcome::REFUSED;
                 *field = *given;
                 return ChangeOutcome::CHANGED;
             };
-            spec.inHillHash = true;
-            specs.push_back(std::move(spec));
+            entry.inHillHash = true;
+            entries.push_back(std::move(entry));
         }
     }
-    return specs;
+    return entries;
 }

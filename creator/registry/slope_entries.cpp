@@ -52,10 +52,12 @@ const FieldRow<S> SlopeRows[] = {
 
 }  // namespace
 
-EntrySpecs SlopeSizeEntries() { return ToSpecs<HillConstruction>(SizeRows, ItemParentType::SLOPE, Construction); }
+RegistryEntries SlopeSizeEntries() {
+    return ToEntries<HillConstruction>(SizeRows, ItemParentType::SLOPE, Construction);
+}
 
-EntrySpecs SlopePointEntries() {
+RegistryEntries SlopePointEntries() {
     return ProfilePointEntries(ItemParentType::SLOPE, "Slope", &HillConstruction::bezier_slope_v);
 }
 
-EntrySpecs SlopeEntries() { return ToSpecs<S>(SlopeRows, ItemParentType::SLOPE, Slope); }
+RegistryEntries SlopeEntries() { return ToEntries<S>(SlopeRows, ItemParentType::SLOPE, Slope); }

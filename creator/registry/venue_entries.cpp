@@ -87,15 +87,15 @@ const FieldRow<T> WaterRows[] = {
 // One slot of a slot list of the terrain: its reader returns the slot's element and its writer
 // stores one of the list's own kind. A slot beyond the list reads no value and takes none.
 template <typename Element>
-EntrySpec SlotEntry(ItemType item, int slot, std::optional<std::vector<Element>> T::*list) {
-    EntrySpec spec;
-    spec.key = {ItemParentType::COMPLEX, item, slot};
-    spec.get = [slot, list]() -> UntypedValue {
+RegistryEntry SlotEntry(ItemType item, int slot, std::optional<std::vector<Element>> T::*list) {
+    RegistryEntry entry;
+    entry.key = {ItemParentType::COMPLEX, item, slot};
+    entry.get = [slot, list]() -> UntypedValue {
         TerrainProperties* terrain = Terrain();
         if (!terrain || !(terrain->*list) || slot >= static_cast<int>((terrain->*list)->size())) return {};
         return (*(terrain->*list))[slot];
     };
-    spec.set = [slot, list](const UntypedValue& value) {
+    entry.set = [slot, list](const UntypedValue& value) {
         TerrainProperties* terrain = Terrain();
         if (!terrain || !(terrain->*list) || slot >= static_cast<int>((terrain->*list)->size()))
             return ChangeOutcome::REFUSED;
@@ -108,28 +108,28 @@ EntrySpec SlotEntry(ItemType item, int slot, std::optional<std::vector<Element>>
             return ChangeOutcome::REFUSED;
         return ChangeOutcome::CHANGED;
     };
-    return spec;
+    return entry;
 }
 
 // Each slot's type entry before its parameters entry.
-void AppendSlots(EntrySpecs& specs, int count, ItemType typeItem,
+void AppendSlots(RegistryEntries& entries, int count, ItemType typeItem,
                  std::optional<std::vector<TerrainObjectSlot>> T::*types, ItemType paramsItem,
                  std::optional<std::vector<PrefabParameters>> T::*params) {
     for (int slot = 0; slot < count; ++slot) {
-        specs.push_back(SlotEntry(typeItem, slot, types));
-        specs.push_back(SlotEntry(paramsItem, slot, params));
+        entries.push_back(SlotEntry(typeItem, slot, types));
+        entries.push_back(SlotEntry(paramsItem, slot, params));
     }
 }
 
 }  // namespace
 
-EntrySpecs VenueEntries() {
-    EntrySpecs specs = ToSpecs<HillComplexData>(VenueRows, ItemParentType::COMPLEX, OpenVenue);
-    Append(specs, ToSpecs<T>(TerrainRows, ItemParentType::COMPLEX, Terrain));
-    AppendSlots(specs, TerrainPropertiesVariables::forestPrefabsCount, I::FOREST_PREFAB_TYPE, &T::forest_prefabs,
+RegistryEntries VenueEntries() {
+    RegistryEntries entries = ToEntries<HillComplexData>(VenueRows, ItemParentType::COMPLEX, OpenVenue);
+    Append(entries, ToEntries<T>(TerrainRows, ItemParentType::COMPLEX, Terrain));
+    AppendSlots(entries, TerrainPropertiesVariables::forestPrefabsCount, I::FOREST_PREFAB_TYPE, &T::forest_prefabs,
                 I::FOREST_PREFAB_PARAMS, &T::forest_prefabs_params);
-    AppendSlots(specs, TerrainPropertiesVariables::objectsPrefabsCount, I::OBJECT_PREFAB_TYPE, &T::objects_prefabs,
+    AppendSlots(entries, TerrainPropertiesVariables::objectsPrefabsCount, I::OBJECT_PREFAB_TYPE, &T::objects_prefabs,
                 I::OBJECT_PREFAB_PARAMS, &T::objects_prefabs_params);
-    Append(specs, ToSpecs<T>(WaterRows, ItemParentType::COMPLEX, Terrain));
-    return specs;
+    Append(entries, ToEntries<T>(WaterRows, ItemParentType::COMPLEX, Terrain));
+    return entries;
 }

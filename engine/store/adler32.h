@@ -1,3 +1,5 @@
+// The checksum that closes the zlib streams the store writes for its compressed texts
+// (engine/store/store.cpp), computed faster than zlib computes it.
 #pragma once
 
 #include <cstddef>

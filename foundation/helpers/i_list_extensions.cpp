@@ -2,7 +2,6 @@
 
 #include "foundation/helpers/seeded_source.h"
 
-
 RandomMine& IListExtensions::Rng() {
     static SeededSource<RandomMine> rng;
     return rng();

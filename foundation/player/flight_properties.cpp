@@ -38,12 +38,17 @@ void FlightProperties::Setup() {
     skiOffsetR = 1.5f * static_cast<float>(param_skiOffsetR);
 }
 
-#define FLIGHT_MEMBERS(X)                                                                                             \
-    X(param_preset)                                                                                                   \
-    X(param_legsAngle) X(param_spineAngle) X(param_handsAngle) X(param_skisAngle) X(param_legsSpread)                 \
-        X(param_handsSpread) X(param_handsStability) X(param_skisStability) X(param_skisBindings) X(param_skisLength) \
-            X(param_skiOffsetL) X(param_skiOffsetR) X(handsAngle) X(spineAngle) X(skiStability) X(skiBindings)        \
-                X(skiLength) X(skiOffsetL) X(skiOffsetR) X(handsStability) X(skisStability)
+// The stored members as a table, laid out by hand: the formatter wraps this macro's continuation
+// lines differently on every run.
+// clang-format off
+#define FLIGHT_MEMBERS(X)                                                                   \
+    X(param_preset)                                                                         \
+    X(param_legsAngle) X(param_spineAngle) X(param_handsAngle) X(param_skisAngle)           \
+    X(param_legsSpread) X(param_handsSpread) X(param_handsStability) X(param_skisStability) \
+    X(param_skisBindings) X(param_skisLength) X(param_skiOffsetL) X(param_skiOffsetR)       \
+    X(handsAngle) X(spineAngle) X(skiStability) X(skiBindings) X(skiLength)                 \
+    X(skiOffsetL) X(skiOffsetR) X(handsStability) X(skisStability)
+// clang-format on
 
 Json FlightProperties::ToJson() const {
     Json json = Json::object();

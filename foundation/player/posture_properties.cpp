@@ -18,10 +18,15 @@ void PostureProperties::Setup() {
     legsLength = length(param_legsLength);
 }
 
-#define POSTURE_MEMBERS(X)                                                                                            \
-    X(param_preset)                                                                                                   \
-    X(param_headThic) X(param_torsoThic) X(param_armsThic) X(param_handsThic) X(param_calvesThic) X(param_thighsThic) \
-        X(param_bootsThic) X(param_skisThic) X(param_bodyLength) X(param_armsLength) X(param_legsLength)
+// The stored members as a table, laid out by hand: the formatter wraps this macro's continuation
+// lines differently on every run.
+// clang-format off
+#define POSTURE_MEMBERS(X)                                                       \
+    X(param_preset)                                                              \
+    X(param_headThic) X(param_torsoThic) X(param_armsThic) X(param_handsThic)    \
+    X(param_calvesThic) X(param_thighsThic) X(param_bootsThic) X(param_skisThic) \
+    X(param_bodyLength) X(param_armsLength) X(param_legsLength)
+// clang-format on
 
 Json PostureProperties::ToJson() const {
     Json json = Json::object();

@@ -39,7 +39,8 @@ void DistanceMeasurement::Load(std::vector<glm::vec3> line, std::vector<glm::vec
     flatLine = measurementLine;
     for (glm::vec3& p : flatLine) p.z = 0;
     lengthsTo.assign(flatLine.size(), 0.0f);
-    for (size_t i = 1; i < flatLine.size(); ++i) lengthsTo[i] = lengthsTo[i - 1] + glm::distance(flatLine[i - 1], flatLine[i]);
+    for (size_t i = 1; i < flatLine.size(); ++i)
+        lengthsTo[i] = lengthsTo[i - 1] + glm::distance(flatLine[i - 1], flatLine[i]);
     slopeLine = std::move(slopeWithOffsets);
     slope = props;
     renderMode = mode;
@@ -73,10 +74,11 @@ glm::vec3 DistanceMeasurement::PointAt(float distance) const {
         // The segment whose end lies beyond the distance, or the last point when the line ends there.
         const int k = after != lengthsTo.end() ? static_cast<int>(after - lengthsTo.begin()) - 1 : last;
         const float rest = distance - lengthsTo[static_cast<size_t>(k)];
-        point = rest < 0.005f || k == last
-                    ? flatLine[static_cast<size_t>(k)]
-                    : flatLine[static_cast<size_t>(k)] +
-                          glm::normalize(flatLine[static_cast<size_t>(k) + 1] - flatLine[static_cast<size_t>(k)]) * rest;
+        point =
+            rest < 0.005f || k == last
+                ? flatLine[static_cast<size_t>(k)]
+                : flatLine[static_cast<size_t>(k)] +
+                      glm::normalize(flatLine[static_cast<size_t>(k) + 1] - flatLine[static_cast<size_t>(k)]) * rest;
     } else {
         point = flatLine[static_cast<size_t>(last)] +
                 glm::normalize(flatLine[static_cast<size_t>(last)] - flatLine[static_cast<size_t>(last) - 1]) *

@@ -19,7 +19,8 @@ using Corners = std::array<glm::vec3, 4>;
 
 Corners QuadCorners(const std::vector<glm::vec3>& vertices3D_1, const std::vector<glm::vec3>& vertices3D_2, int index,
                     bool withLast) {
-    if (vertices3D_1.size() < 2 || vertices3D_2.size() < 2) return {glm::vec3(0), glm::vec3(0), glm::vec3(0), glm::vec3(0)};
+    if (vertices3D_1.size() < 2 || vertices3D_2.size() < 2)
+        return {glm::vec3(0), glm::vec3(0), glm::vec3(0), glm::vec3(0)};
     const int last = static_cast<int>(std::min(vertices3D_1.size(), vertices3D_2.size())) - 1;
     int i = index;
     int next = index + 1;

@@ -176,10 +176,7 @@ private:
 class ZeroFilling {
 public:
     ZeroFilling(FloatMap& map, int mapSize)
-        : map(map),
-          nonZero(map),
-          xEnd(std::min(mapSize, map.XLength())),
-          zEnd(std::min(mapSize, map.ZLength())) {}
+        : map(map), nonZero(map), xEnd(std::min(mapSize, map.XLength())), zEnd(std::min(mapSize, map.ZLength())) {}
 
     void Cell(int x, int z) {
         if (map.Contains(x, z) && map(x, z) == 0.0f) Fill(x, z);

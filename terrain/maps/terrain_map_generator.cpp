@@ -27,8 +27,7 @@ const TerrainProperties& OpenTerrain() {
 
 glm::vec4 ToVec4(const ColorS& c) { return {c.r, c.g, c.b, c.a}; }
 
-GameObject* SpawnMesh(const std::string& name, MeshData data, std::shared_ptr<Material> material,
-                      GameObject* parent) {
+GameObject* SpawnMesh(const std::string& name, MeshData data, std::shared_ptr<Material> material, GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent);
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->SetMesh(UploadMesh(std::move(data)));

@@ -1,12 +1,13 @@
 // The subsystems build on each other in one order and include one way, down. What a lower
 // subsystem may reach above itself is only what is named below: plain records, enumerations, pure
 // functions and hooks, never another subsystem's components.
+#include "tests/architecture/source_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -54,11 +55,6 @@ const std::set<std::string> AllowedUpward = {
     "presentation/themes/theme_controller.h",
 };
 
-struct SourceFile {
-    std::string path;  // from the repository root, "hill/venue/hill_complex_manager.cpp"
-    std::string text;
-};
-
 // 1 for foundation .. 12 for devtools; 0 for anything else (engine/, app/, a system header).
 int Rank(std::string_view path) {
     const std::string_view top = path.substr(0, path.find('/'));
@@ -83,26 +79,7 @@ std::vector<std::string> UpwardIncludes(const std::vector<SourceFile>& files) {
     return found;
 }
 
-std::filesystem::path SourceRoot() { return std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR).parent_path(); }
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<SourceFile> GameFiles() {
-    const std::filesystem::path root = SourceRoot();
-    std::vector<SourceFile> files;
-    for (std::string_view subsystem : Subsystems) {
-        if (!std::filesystem::is_directory(root / subsystem)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / subsystem)) {
-            const std::string extension = entry.path().extension().string();
-            if (extension != ".h" && extension != ".cpp") continue;
-            files.push_back({entry.path().lexically_relative(root).generic_string(), ReadFile(entry.path())});
-        }
-    }
-    return files;
-}
+std::vector<SourceFile> GameFiles() { return Read(FilesUnder(Subsystems, {".h", ".cpp"})); }
 
 TEST(IncludeDirection, OnlyAllowedHeadersAreReachedUpward) {
     struct Case {

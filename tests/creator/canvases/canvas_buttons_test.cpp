@@ -187,19 +187,19 @@ TEST_F(CreatorCanvasTest, ASwitchedOffSectionIsCoveredByItsBlocker) {
 }
 
 TEST_F(CreatorCanvasTest, EveryRegistryCellIsOnAPageWithItsTwoControls) {
-    EntrySpecs all = AllHillCreatorEntries();
-    for (EntrySpecs more : {SideShapeEntries(0), StairsEntries(ItemParentType::INRUN, 0),
-                            FenceEntries(ItemParentType::INRUN, 0), FenceEntries(ItemParentType::SLOPE, 0)})
+    RegistryEntries all = AllHillCreatorEntries();
+    for (RegistryEntries more : {SideShapeEntries(0), StairsEntries(ItemParentType::INRUN, 0),
+                                 FenceEntries(ItemParentType::INRUN, 0), FenceEntries(ItemParentType::SLOPE, 0)})
         Append(all, more);
     std::set<std::string> checked;
-    for (const EntrySpec& spec : all) {
-        if (spec.cell.empty() || !spec.definition || !checked.insert(spec.cell).second) continue;
-        GameObject* cell = Named(spec.cell);
-        ASSERT_NE(cell, nullptr) << spec.cell;
+    for (const RegistryEntry& entry : all) {
+        if (entry.cell.empty() || !entry.definition || !checked.insert(entry.cell).second) continue;
+        GameObject* cell = Named(entry.cell);
+        ASSERT_NE(cell, nullptr) << entry.cell;
         for (const char* part : {"Value+", "Value-"})
-            EXPECT_NE(cell->FindChild(part)->GetComponent<PropertyValueControl>(), nullptr) << spec.cell << part;
+            EXPECT_NE(cell->FindChild(part)->GetComponent<PropertyValueControl>(), nullptr) << entry.cell << part;
         EXPECT_NE(cell->transform.Children().front()->Owner().GetComponent<PropertyValueControl>(), nullptr)
-            << spec.cell;
+            << entry.cell;
     }
     EXPECT_GT(checked.size(), 100u);
 }

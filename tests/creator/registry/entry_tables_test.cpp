@@ -56,15 +56,15 @@ TEST(EntryTables, ProfileCellsSwapTheDigitsOfTheEndAndItsHandle) {
                                                         {I::POINT_1_X, "InRun1XValue"}, {I::POINT_1_Y, "InRun1YValue"},
                                                         {I::POINT_2_X, "InRun3XValue"}, {I::POINT_2_Y, "InRun3YValue"},
                                                         {I::POINT_3_X, "InRun2XValue"}, {I::POINT_3_Y, "InRun2YValue"}};
-    const EntrySpecs inRun = InRunPointEntries();
+    const RegistryEntries inRun = InRunPointEntries();
     ASSERT_EQ(inRun.size(), 8u);
-    for (const EntrySpec& spec : inRun) {
-        EXPECT_EQ(spec.key.parent, Parent::INRUN);
-        EXPECT_EQ(spec.cell, inRunCells.at(spec.key.item));
+    for (const RegistryEntry& entry : inRun) {
+        EXPECT_EQ(entry.key.parent, Parent::INRUN);
+        EXPECT_EQ(entry.cell, inRunCells.at(entry.key.item));
     }
-    for (const EntrySpec& spec : SlopePointEntries()) {
-        EXPECT_EQ(spec.key.parent, Parent::SLOPE);
-        EXPECT_EQ(spec.cell, "Slope" + inRunCells.at(spec.key.item).substr(5));
+    for (const RegistryEntry& entry : SlopePointEntries()) {
+        EXPECT_EQ(entry.key.parent, Parent::SLOPE);
+        EXPECT_EQ(entry.cell, "Slope" + inRunCells.at(entry.key.item).substr(5));
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(RegistryTest, TheCellOfTheEndMovesTheTakeOffEdge) {
 }
 
 TEST(EntryTables, KeysAreRegisteredInTheirGroupsAndOrder) {
-    const EntrySpecs all = AllHillCreatorEntries();
+    const RegistryEntries all = AllHillCreatorEntries();
     // 25 venue rows with 2 x 10 forest and 2 x 99 object slots in place of four rows, 2 sizes,
     // 2 x 8 profile points, 23 + 1 hill rows, 2 + 17 in-run rows and 19 slope rows.
     EXPECT_EQ(all.size(), 21u + 20u + 198u + 2u + 16u + 24u + 19u + 19u);
@@ -87,32 +87,32 @@ TEST(EntryTables, KeysAreRegisteredInTheirGroupsAndOrder) {
         [](const PropertyKey& a, const PropertyKey& b) {
             return std::tie(a.parent, a.item, a.index) < std::tie(b.parent, b.item, b.index);
         });
-    for (const EntrySpec& spec : all) EXPECT_TRUE(unique.insert(spec.key).second) << ToString(spec.key);
+    for (const RegistryEntry& entry : all) EXPECT_TRUE(unique.insert(entry.key).second) << ToString(entry.key);
     for (ItemType absent : {I::ROTATION_X, I::ROTATION_Z, I::INDICATORS_DENSITY, I::FOREST_PREFAB_NUMBER})
         EXPECT_TRUE(
-            std::none_of(all.begin(), all.end(), [absent](const EntrySpec& s) { return s.key.item == absent; }));
+            std::none_of(all.begin(), all.end(), [absent](const RegistryEntry& s) { return s.key.item == absent; }));
 }
 
 TEST(EntryTables, IndexCellsStopAtTheLastElement) {
     std::map<ItemType, float> maxima;
-    for (const EntrySpec& spec : AllHillCreatorEntries())
-        if (spec.selects != SelectedList::NONE) maxima[spec.key.item] = spec.definition->max;
+    for (const RegistryEntry& entry : AllHillCreatorEntries())
+        if (entry.selects != SelectedList::NONE) maxima[entry.key.item] = entry.definition->max;
     EXPECT_EQ(maxima.at(I::SHAPE_SIDE_INDEX), 9);
     EXPECT_EQ(maxima.at(I::STAIRS_INDEX), 9);
     EXPECT_EQ(maxima.at(I::FENCE_INDEX), 299);
 }
 
 TEST(EntryTables, ElementKeysAndCells) {
-    const EntrySpecs shape = SideShapeEntries(3);
+    const RegistryEntries shape = SideShapeEntries(3);
     ASSERT_EQ(shape.size(), 17u);
-    for (const EntrySpec& spec : shape)
-        EXPECT_EQ(spec.key.index, spec.key.item == I::SHAPE_SIDE_MATERIAL ? 3 : 0) << spec.cell;
-    const EntrySpecs stairs = StairsEntries(Parent::INRUN, 2);
+    for (const RegistryEntry& entry : shape)
+        EXPECT_EQ(entry.key.index, entry.key.item == I::SHAPE_SIDE_MATERIAL ? 3 : 0) << entry.cell;
+    const RegistryEntries stairs = StairsEntries(Parent::INRUN, 2);
     ASSERT_EQ(stairs.size(), 12u);
     EXPECT_EQ(stairs[9].cell, "StairsHeightStartValue");
     EXPECT_EQ(stairs[9].key, (PropertyKey{Parent::INRUN, I::STAIRS_HEIGHT_START, 2}));
-    const EntrySpecs inRunFence = FenceEntries(Parent::INRUN, 7);
-    const EntrySpecs slopeFence = FenceEntries(Parent::SLOPE, 5);
+    const RegistryEntries inRunFence = FenceEntries(Parent::INRUN, 7);
+    const RegistryEntries slopeFence = FenceEntries(Parent::SLOPE, 5);
     ASSERT_EQ(inRunFence.size(), 15u);
     ASSERT_EQ(slopeFence.size(), 16u);
     EXPECT_EQ(slopeFence.back().cell, "SlopeFenceAlignValue");
@@ -128,15 +128,15 @@ TEST(EntryTables, ElementKeysAndCells) {
 // shape, stairs and fences included: exactly the rows marked as part of the hill hash change it.
 TEST_F(RegistryTest, ExactlyTheRowsMarkedForTheHashChangeTheHillHash) {
     storage->SetVariables();
-    EntrySpecs all = AllHillCreatorEntries();
-    for (EntrySpecs more : {SideShapeEntries(0), StairsEntries(Parent::INRUN, 0), FenceEntries(Parent::INRUN, 0),
-                            FenceEntries(Parent::SLOPE, 0)})
+    RegistryEntries all = AllHillCreatorEntries();
+    for (RegistryEntries more : {SideShapeEntries(0), StairsEntries(Parent::INRUN, 0), FenceEntries(Parent::INRUN, 0),
+                                 FenceEntries(Parent::SLOPE, 0)})
         all.insert(all.end(), more.begin(), more.end());
     int walked = 0, hashed = 0;
-    for (const EntrySpec& spec : all) {
-        if (!spec.definition) continue;
-        SCOPED_TRACE(ToString(spec.key) + " " + spec.cell);
-        const UntypedValue before = HillCreatorVariablesStorage::GetValue(spec.key);
+    for (const RegistryEntry& entry : all) {
+        if (!entry.definition) continue;
+        SCOPED_TRACE(ToString(entry.key) + " " + entry.cell);
+        const UntypedValue before = HillCreatorVariablesStorage::GetValue(entry.key);
         const float current = std::visit(
             [](auto v) -> float {
                 if constexpr (std::is_arithmetic_v<decltype(v)> || std::is_enum_v<decltype(v)>)
@@ -145,14 +145,14 @@ TEST_F(RegistryTest, ExactlyTheRowsMarkedForTheHashChangeTheHillHash) {
                     return 0;
             },
             before);
-        const HCMP::HCMProperty& p = *spec.definition;
+        const HCMP::HCMProperty& p = *entry.definition;
         const float next = current + p.changeStep <= p.max ? current + p.changeStep : current - p.changeStep;
         const std::string hash = Hill().CalculateHash();
-        ASSERT_EQ(HillCreatorVariablesStorage::ChangeVariable(spec.key, next), ChangeOutcome::CHANGED);
-        EXPECT_NE(HillCreatorVariablesStorage::GetValue(spec.key), before);
-        EXPECT_EQ(Hill().CalculateHash() != hash, spec.inHillHash);
+        ASSERT_EQ(HillCreatorVariablesStorage::ChangeVariable(entry.key, next), ChangeOutcome::CHANGED);
+        EXPECT_NE(HillCreatorVariablesStorage::GetValue(entry.key), before);
+        EXPECT_EQ(Hill().CalculateHash() != hash, entry.inHillHash);
         ++walked;
-        hashed += spec.inHillHash ? 1 : 0;
+        hashed += entry.inHillHash ? 1 : 0;
     }
     // 21 venue cells, 2 + 16 + 2 sizes, points and lengths, 24 hill rows, 17 + 19 in-run and slope
     // rows, and 17 + 12 + 15 + 16 element rows; the 16 points, 18 physics rows, the gate length and

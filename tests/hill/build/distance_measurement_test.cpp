@@ -257,7 +257,7 @@ TEST(DistanceMeasurementHeadless, PointsAlongTheLineAreThoseOfTheWalk) {
     auto* dm = GameObject::Create("Stok", hill)->AddComponent<DistanceMeasurement>();
     // Irregular segments with depths of their own, one of no length, so that the lengths add up
     // with rounding.
-    const std::vector<glm::vec3> line = {{0.1f, 0.3f, 1.5f},  {10.37f, 0.2f, -2},   {10.37f, 0.2f, 4},
+    const std::vector<glm::vec3> line = {{0.1f, 0.3f, 1.5f},    {10.37f, 0.2f, -2},    {10.37f, 0.2f, 4},
                                          {13.1f, -4.05f, 0.5f}, {16.9f, -8.3f, 3.25f}, {19.7f, -12.6f, 0}};
     dm->Load(line, Slope, SlopeProperties{}, 2, HillModel::FULL_3D, hill);
     std::vector<float> distances = {-3.5f, -0.0f, 0, 0.004f, 1e-7f, 1e9f, std::nanf("")};

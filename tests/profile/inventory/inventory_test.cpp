@@ -4,18 +4,18 @@
 #include "profile/inventory/populate_inventory.h"
 
 #include "engine/core/scene_manager.h"
-#include "engine/ui/button.h"
-#include "foundation/helpers/colors_library.h"
-#include "presentation/themes/theme_controller.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/helpers/colors_library.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "presentation/themes/theme_controller.h"
 #include "profile/inventory/awards_loader.h"
 #include "profile/inventory/inventory_screen.h"
 #include "profile/wallet/wallet_service.h"
-#include "ui/pickers/section_picker_manager.h"
 #include "tests/ui/windows/window_fixture.h"
+#include "ui/pickers/section_picker_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ using Item = KVRInventory::InventoryItem;
 using Kind = KVRInventory::InventoryItemType;
 
 Item Make(int number, Kind kind, std::string dbid, std::string colour = "") {
-    return KVRInventory::CreateII(number, kind, std::move(dbid), "DEFAULT0", "0", "1", "TITLE " + std::to_string(number),
-                                  "SUB", "DESC", "2026-12-01", 1, std::move(colour));
+    return KVRInventory::CreateII(number, kind, std::move(dbid), "DEFAULT0", "0", "1",
+                                  "TITLE " + std::to_string(number), "SUB", "DESC", "2026-12-01", 1, std::move(colour));
 }
 
 void StoreReply(const std::vector<Item>& items) {
@@ -70,7 +70,9 @@ protected:
     void Open(int tab = 0) {
         PopulateInventory::StartInventory(PopulateInventory::InventoryViewType::MY, nullptr);
         Frame(2);
-        GameObject::Find(PopulateInventory::CanvasName)->GetComponentInChildren<SectionPickerManager>()->OpenSection(tab, true);
+        GameObject::Find(PopulateInventory::CanvasName)
+            ->GetComponentInChildren<SectionPickerManager>()
+            ->OpenSection(tab, true);
         Frame(2);
     }
     static GameObject* Content(int section) { return PopulateInventory::sections[static_cast<size_t>(section)].Get(); }
@@ -104,7 +106,8 @@ TEST_F(InventoryTest, AReplyKeepsTheOpenedFlagsOfTheItemsStoredAtTheSameNumbers)
 
 TEST_F(InventoryTest, CardsGoToTheSectionOfTheirKindAndEmptySectionsSaySo) {
     StoreReply({Make(0, Kind::TROPHY, "t0"), Make(1, Kind::TROPHY, "t1"), Make(2, Kind::TROPHY, "t2"),
-                Make(3, Kind::TROPHY, "t3"), Make(4, Kind::BADGE, "b0", "C8080E"), Make(5, Kind::BADGE, "b1", "0E8C50")});
+                Make(3, Kind::TROPHY, "t3"), Make(4, Kind::BADGE, "b0", "C8080E"),
+                Make(5, Kind::BADGE, "b1", "0E8C50")});
     KVRInventory::RemoveII(2);
     Open();
     ASSERT_EQ(Cards(0).size(), 3u) << "a deleted record is skipped";
@@ -112,7 +115,8 @@ TEST_F(InventoryTest, CardsGoToTheSectionOfTheirKindAndEmptySectionsSaySo) {
     EXPECT_NEAR(at(Cards(0)[2]).x, 2 * 850 * 0.415f, 1e-3f);
     ASSERT_EQ(Cards(1).size(), 2u);
     EXPECT_NEAR(at(Cards(1)[1]).y, -70.55f, 1e-3f);
-    EXPECT_EQ(Cards(1)[0]->FindChild("Data/Title")->GetComponent<Text>()->Color(), glm::vec4(0xC8 / 255.0f, 8 / 255.0f, 14 / 255.0f, 1));
+    EXPECT_EQ(Cards(1)[0]->FindChild("Data/Title")->GetComponent<Text>()->Color(),
+              glm::vec4(0xC8 / 255.0f, 8 / 255.0f, 14 / 255.0f, 1));
     EXPECT_EQ(Cards(1)[0]->GetComponent<RectTransform>()->SizeDelta(), glm::vec2(2500, 150));
     for (int empty : {2, 3}) {
         ASSERT_EQ(Content(empty)->transform.Children().size(), 1u) << empty;

@@ -2,8 +2,8 @@
 // statistics grid of the built-in hills and the level-up dots.
 #include "profile/statistics/player_panel_manager.h"
 
-#include "engine/ui/text.h"
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/player/player_properties.h"
@@ -23,12 +23,12 @@
 namespace {
 
 TEST(NumberForms, LongAndShortFormsTruncateIntoTheirRanges) {
-    const std::pair<int, const char*> longForm[] = {{9999, "9999"},      {12345, "12.3K"},     {123456, "123K"},
-                                                    {1234567, "1.2M"},   {12345678, "12M"},    {1000000000, "INF+"},
-                                                    {-500, "500"},       {-12345, "12.3K"},    {0, "0"}};
+    const std::pair<int, const char*> longForm[] = {{9999, "9999"},    {12345, "12.3K"},  {123456, "123K"},
+                                                    {1234567, "1.2M"}, {12345678, "12M"}, {1000000000, "INF+"},
+                                                    {-500, "500"},     {-12345, "12.3K"}, {0, "0"}};
     for (const auto& [v, shown] : longForm) EXPECT_EQ(PlayerPanelManager::IntTextFormatter(v), shown) << v;
-    const std::pair<int, const char*> shortForm[] = {{999, "999"},         {1234, "1.2K"}, {12345, "12K"},
-                                                     {250000, "0.2M"},     {1000000, "1M"}, {1000000000, "INF+"},
+    const std::pair<int, const char*> shortForm[] = {{999, "999"},     {1234, "1.2K"},  {12345, "12K"},
+                                                     {250000, "0.2M"}, {1000000, "1M"}, {1000000000, "INF+"},
                                                      {-700, "-700"}};
     for (const auto& [v, shown] : shortForm) EXPECT_EQ(PlayerPanelManager::IntTextFormatterXD(v), shown) << v;
     EXPECT_EQ(PlayerPanelManager::IntTextFormattersECOND(-1234), "1.2K");
@@ -111,9 +111,9 @@ TEST_F(PanelTest, ADotForEachSkillTheCoinsPayForAndTheirCountOnTheProfileIcon) {
     PlayerProperties::SetPlayerLevelPrefs(Level::EQUIPMENT, 3);  // no next level
     PlayerProperties::SetPlayerLevelPrefs(Level::STABILITY, 0);  // next 40
     GameObject* dots = GameObject::Create("Dots");
-    for (NotificationDot dot : {NotificationDot::LEVEL_SKIS, NotificationDot::LEVEL_SUIT,
-                                NotificationDot::LEVEL_EQUIPMENT, NotificationDot::LEVEL_STABILITY,
-                                NotificationDot::PLAYER_PROFILE_ICON})
+    for (NotificationDot dot :
+         {NotificationDot::LEVEL_SKIS, NotificationDot::LEVEL_SUIT, NotificationDot::LEVEL_EQUIPMENT,
+          NotificationDot::LEVEL_STABILITY, NotificationDot::PLAYER_PROFILE_ICON})
         GameObject::Create(NotificationsManager::ObjectName(dot))->transform.SetParent(&dots->transform);
     auto* analyzer = GameObject::Create("ManagerHelper")->AddComponent<StatisticsAnalyzer>();
     analyzer->RefreshStatsCall();

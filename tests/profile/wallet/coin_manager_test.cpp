@@ -65,8 +65,9 @@ protected:
     // The text of the pending dialog's open panel: the information or the go-to-shop one.
     std::string DialogTitle(const char* panel = "InformationDialog") const {
         GameObject* dialog = manager->pendingDialog.Get();
-        return dialog ? UiNode(dialog).Find(std::string("DialogPanel/") + panel + "/Objects/Desc").Get<Text>()->GetText()
-                      : "";
+        return dialog
+                   ? UiNode(dialog).Find(std::string("DialogPanel/") + panel + "/Objects/Desc").Get<Text>()->GetText()
+                   : "";
     }
 
     CoinManager* coins = nullptr;
@@ -101,7 +102,8 @@ TEST_F(CoinManagerTest, APurchaseOfExactlyTheBalancePassesAndOneCoinMoreOpensThe
 TEST_F(CoinManagerTest, NothingOrANegativeAmountAsksNothingAndRunsNoAction) {
     int requests = 0, actions = 0;
     WalletService::addCoins = [&](int, ItemToBuy, WalletService::ActionList, WalletService::ActionList) { ++requests; };
-    for (int amount : {0, -5}) coins->AddCoins(amount, ItemToBuy::NULL_ITEM, {[&] { ++actions; }}, {[&] { ++actions; }});
+    for (int amount : {0, -5})
+        coins->AddCoins(amount, ItemToBuy::NULL_ITEM, {[&] { ++actions; }}, {[&] { ++actions; }});
     WalletService::addCoins = nullptr;
     coins->AddCoins(0, ItemToBuy::NULL_ITEM);
     Frame(90);

@@ -109,7 +109,9 @@ TEST_F(SlopeMaps, OverlappingSlopesTakeTheLowerInsideAndTheHigherOnSharedEdges) 
 // for one that runs off the map, whose cells on the map's border have no zero beside them there.
 TEST_F(SlopeMaps, TheEdgeMapsHoldTheCellsTheEdgeSearchLists) {
     using Helper = HeightMapGeneratorExtenderHelper;
-    const auto listed = [](const FloatMap& m) { return Helper::ConvertListToMap(Helper::FindEdges(m, false), N, false); };
+    const auto listed = [](const FloatMap& m) {
+        return Helper::ConvertListToMap(Helper::FindEdges(m, false), N, false);
+    };
     const std::vector<std::vector<SlopeSides>> venues = {
         {StraightSlope(-224, 224, [](float) { return 100.0f; }), StraightSlope(-96, 352, [](float) { return 50.0f; })},
         {StraightSlope(-800, 800, Falling)}};

@@ -1,4 +1,4 @@
-// EntrySpec: one row of the registry's entry tables, ready to register: its key, the cell that
+// RegistryEntry: one row of the registry's entry tables, ready to register: its key, the cell that
 // shows it (if any) with the cell's definition, its reader and writer, and what the hill hash and
 // the element panels make of it. The venue, hill, in-run, slope and element tables produce these;
 // HillCreatorVariablesStorage registers them and wires their cells.
@@ -19,7 +19,7 @@ enum class SelectedList { NONE = 0, SIDE_SHAPE, STAIRS, INRUN_FENCE, SLOPE_FENCE
 // What a click on either button of the cell sets off besides the change.
 enum class ClickAction { NONE = 0, BACKGROUND_COLORS_PRESET };
 
-struct EntrySpec {
+struct RegistryEntry {
     PropertyKey key;
     // The name of the cell's scene object; empty for entries that no cell shows.
     std::string cell;
@@ -32,4 +32,4 @@ struct EntrySpec {
     ClickAction onClick = ClickAction::NONE;
 };
 
-using EntrySpecs = std::vector<EntrySpec>;
+using RegistryEntries = std::vector<RegistryEntry>;
