@@ -7,38 +7,38 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::string Hex(const glm::vec4& color) {
-    char text[10];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", int(std::lround(color.r * 255)),
-                  int(std::lround(color.g * 255)), int(std::lround(color.b * 255)), int(std::lround(color.a * 255)));
+// One style mark: a letter and a number, printf style.
+template <typename... Values>
+std::string Mark(const char* format, Values... values) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, values...);
     return text;
 }
 
-std::string Number(float value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
+int Byte(float channel) { return int(std::lround(channel * 255)); }
 
 // One run as "{style}text": b bold, #rrggbbaa colour, s absolute size, x relative size, v raised,
 // i inline icon (t tinted), g gap; runs joined by "|".
 std::string Describe(const std::vector<TextRun>& runs) {
     std::string all;
     for (const TextRun& run : runs) {
-        std::string style;
-        auto add = [&](const std::string& part) { style += (style.empty() ? "" : " ") + part; };
-        if (run.bold) add("b");
-        if (run.color) add(Hex(*run.color));
-        if (run.size) add("s" + Number(*run.size));
-        if (run.sizeScale != 1) add("x" + Number(run.sizeScale));
-        if (run.voffset != 0) add("v" + Number(run.voffset));
-        if (run.sprite >= 0) add("i" + std::to_string(run.sprite) + (run.tint ? "t" : ""));
-        if (run.space > 0 || (run.sprite < 0 && run.text.empty())) add("g" + Number(run.space));
-        if (!all.empty()) all += "|";
-        all += (style.empty() ? "" : "{" + style + "}") + EncodeUtf8(run.text);
+        std::vector<std::string> style;
+        if (run.bold) style.push_back("b");
+        if (const auto& c = run.color)
+            style.push_back(Mark("#%02x%02x%02x%02x", Byte(c->r), Byte(c->g), Byte(c->b), Byte(c->a)));
+        if (run.size) style.push_back(Mark("s%g", double(*run.size)));
+        if (run.sizeScale != 1) style.push_back(Mark("x%g", double(run.sizeScale)));
+        if (run.voffset != 0) style.push_back(Mark("v%g", double(run.voffset)));
+        if (run.sprite >= 0) style.push_back(Mark(run.tint ? "i%dt" : "i%d", run.sprite));
+        if (run.space > 0 || (run.sprite < 0 && run.text.empty())) style.push_back(Mark("g%g", double(run.space)));
+        if (!all.empty()) all.push_back('|');
+        for (size_t k = 0; k < style.size(); ++k) all.append(k == 0 ? "{" : " ").append(style[k]);
+        if (!style.empty()) all.push_back('}');
+        all.append(EncodeUtf8(run.text));
     }
     return all;
 }
