@@ -1,5 +1,6 @@
 #include "engine/text/font.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -81,6 +82,7 @@ void Font::UsePixelSize(int pixelSize) {
 }
 
 const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+    SKIJUMP_ASSERT(pixelSize > 0);
     pixelSize = std::clamp(pixelSize, MinimumPixelSize, MaximumPixelSize);
     const auto key = std::make_pair(codepoint, pixelSize);
     if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
@@ -104,6 +106,7 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
 }
 
 FontMetrics Font::Metrics(int pixelSize) {
+    SKIJUMP_ASSERT(pixelSize > 0);
     pixelSize = std::clamp(pixelSize, MinimumPixelSize, MaximumPixelSize);
     if (auto it = metrics.find(pixelSize); it != metrics.end()) return it->second;
     UsePixelSize(pixelSize);

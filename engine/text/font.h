@@ -46,7 +46,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     const std::string& Name() const { return name; }
-    // The glyph of a code point at a pixel size; missing code points give the face's missing-glyph box.
+    // The glyph of a code point at a pixel size (at least 1; sizes past 512 are drawn at 512);
+    // missing code points give the face's missing-glyph box.
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
     FontMetrics Metrics(int pixelSize);
     const GlyphAtlas& Atlas() const { return atlas; }

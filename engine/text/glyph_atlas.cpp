@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include "engine/core/assert.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,9 +11,15 @@ constexpr int Padding = 1;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int initialHeight)
-    : width(width), height(initialHeight), pixels(size_t(width) * size_t(initialHeight), 0) {}
+    : width(width), height(initialHeight), pixels(size_t(width) * size_t(initialHeight), 0) {
+    // Growing doubles the height, which an empty atlas never could.
+    SKIJUMP_ASSERT(width > 0 && initialHeight > 0);
+}
 
 std::optional<glm::ivec2> GlyphAtlas::Add(glm::ivec2 size, const uint8_t* alpha, int pitch) {
+    SKIJUMP_ASSERT(size.x >= 0 && size.y >= 0);
+    SKIJUMP_ASSERT(alpha || size.x == 0 || size.y == 0);
+    SKIJUMP_ASSERT(pitch >= size.x);
     const int w = size.x + Padding;
     const int h = size.y + Padding;
     if (w > width || size.x < 0 || size.y < 0) return std::nullopt;

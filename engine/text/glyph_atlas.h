@@ -11,6 +11,7 @@
 
 class GlyphAtlas {
 public:
+    // Both sizes are at least 1.
     explicit GlyphAtlas(int width = 1024, int initialHeight = 256);
 
     int Width() const { return width; }
@@ -18,8 +19,9 @@ public:
     const std::vector<uint8_t>& Pixels() const { return pixels; }
     uint64_t Version() const { return version; }
 
-    // Copies a `size` block of alpha rows (`pitch` bytes apart) into free space; returns its
-    // top-left corner, or nothing when the block is wider than the atlas.
+    // Copies a `size` block of alpha rows (`pitch` bytes apart, top row first, so `pitch` is at
+    // least the width) into free space; returns its top-left corner, or nothing when the block is
+    // wider than the atlas.
     std::optional<glm::ivec2> Add(glm::ivec2 size, const uint8_t* alpha, int pitch);
 
 private:

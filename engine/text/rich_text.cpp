@@ -43,6 +43,127 @@ std::string Narrow(std::u32string_view text) {
     return result;
 }
 
+// The runs of a text as it is read: the styles of the tags open so far, and the characters of the
+// run not yet closed by a change of style.
+class RunBuilder {
+public:
+    const Style& Current() const { return styles.back(); }
+    void AddCharacters(std::u32string_view characters) { pending.append(characters); }
+    void Open(const Style& style) {
+        Flush();
+        styles.push_back(style);
+    }
+    // Tags that close without having opened are ignored, as they would be by any forgiving reader.
+    void Close() {
+        Flush();
+        if (styles.size() > 1) styles.pop_back();
+    }
+    void AddIcon(int sprite, bool tint) {
+        TextRun& run = AddStyledRun();
+        run.sprite = sprite;
+        run.tint = tint;
+    }
+    void AddGap(float units) { AddStyledRun().space = units; }
+    std::vector<TextRun> Finish() {
+        Flush();
+        return std::move(runs);
+    }
+
+private:
+    void Flush() {
+        if (pending.empty()) return;
+        runs.push_back(StyledRun(Current()));
+        runs.back().text = std::move(pending);
+        pending.clear();
+    }
+    TextRun& AddStyledRun() {
+        Flush();
+        runs.push_back(StyledRun(Current()));
+        return runs.back();
+    }
+
+    std::vector<Style> styles{Style{}};
+    std::u32string pending;
+    std::vector<TextRun> runs;
+};
+
+// Each tag reader returns false, changing nothing, when its value does not read: the tag is then
+// shown as written.
+bool OpenColor(std::string_view value, RunBuilder& builder) {
+    const auto color = ParseHexColor(value);
+    if (!color) return false;
+    Style next = builder.Current();
+    next.color = color;
+    builder.Open(next);
+    return true;
+}
+
+// "N" units, or "N%" of the label's size.
+bool OpenSize(std::string_view value, RunBuilder& builder) {
+    const bool percent = !value.empty() && value.back() == '%';
+    const auto number = ParseFloat(percent ? value.substr(0, value.size() - 1) : value);
+    if (!number || *number <= 0) return false;
+    Style next = builder.Current();
+    if (percent) {
+        next.sizeScale = *number / 100.0f;
+        next.size.reset();
+    } else {
+        next.size = *number;
+    }
+    builder.Open(next);
+    return true;
+}
+
+bool OpenRaised(std::string_view value, RunBuilder& builder) {
+    const auto number = ParseFloat(value);
+    if (!number) return false;
+    Style next = builder.Current();
+    next.voffset = *number;
+    builder.Open(next);
+    return true;
+}
+
+// "N" or "N tint=1".
+bool PlaceIcon(std::string_view value, RunBuilder& builder) {
+    const size_t blank = value.find(' ');
+    const auto index = ParseInt(value.substr(0, blank));
+    const std::string_view attributes = blank == std::string_view::npos ? "" : value.substr(blank + 1);
+    if (!index || *index < 0 || !(attributes.empty() || attributes == "tint=1" || attributes == "tint=0")) return false;
+    builder.AddIcon(int(*index), attributes == "tint=1");
+    return true;
+}
+
+bool PlaceGap(std::string_view value, RunBuilder& builder) {
+    const auto number = ParseFloat(value);
+    if (!number || *number < 0) return false;
+    builder.AddGap(*number);
+    return true;
+}
+
+// `tag` is what stands between "<" and ">"; false when it is no tag this reader knows.
+bool ApplyTag(std::string_view tag, RunBuilder& builder) {
+    if (tag == "b") {
+        Style next = builder.Current();
+        next.bold = true;
+        builder.Open(next);
+        return true;
+    }
+    if (tag == "/b" || tag == "/color" || tag == "/size" || tag == "/voffset") {
+        builder.Close();
+        return true;
+    }
+    const size_t eq = tag.find('=');
+    if (eq == std::string_view::npos) return false;
+    const std::string_view name = tag.substr(0, eq);
+    const std::string_view value = Unquote(tag.substr(eq + 1));
+    if (name == "color") return OpenColor(value, builder);
+    if (name == "size") return OpenSize(value, builder);
+    if (name == "voffset") return OpenRaised(value, builder);
+    if (name == "sprite") return PlaceIcon(value, builder);
+    if (name == "space") return PlaceGap(value, builder);
+    return false;
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view utf8) {
@@ -124,115 +245,24 @@ std::optional<glm::vec4> ParseHexColor(std::string_view text) {
 }
 
 std::vector<TextRun> ParseRichText(std::string_view utf8, bool markup) {
-    const std::u32string text = DecodeUtf8(utf8);
-    std::vector<TextRun> runs;
+    std::u32string text = DecodeUtf8(utf8);
     if (!markup) {
         TextRun run;
-        run.text = text;
-        runs.push_back(std::move(run));
-        return runs;
+        run.text = std::move(text);
+        return {std::move(run)};
     }
-
-    std::vector<Style> stack{Style{}};
-    std::u32string pending;
-    auto flush = [&] {
-        if (pending.empty()) return;
-        runs.push_back(StyledRun(stack.back()));
-        runs.back().text = std::move(pending);
-        pending.clear();
-    };
-    // Tags that close without having opened are ignored, as they would be by any forgiving reader.
-    auto pop = [&] {
-        if (stack.size() > 1) stack.pop_back();
-    };
-
+    RunBuilder builder;
     size_t i = 0;
     while (i < text.size()) {
-        if (text[i] != U'<') {
-            pending.push_back(text[i++]);
-            continue;
-        }
-        const size_t close = text.find(U'>', i + 1);
+        const size_t close = text[i] == U'<' ? text.find(U'>', i + 1) : std::u32string::npos;
         if (close == std::u32string::npos) {
-            pending.push_back(text[i++]);
+            builder.AddCharacters(std::u32string_view(text).substr(i, 1));
+            ++i;
             continue;
         }
-        const std::string tag = Narrow(std::u32string_view(text).substr(i + 1, close - i - 1));
-        const size_t eq = tag.find('=');
-        const std::string name = tag.substr(0, eq);
-        const std::string_view value =
-            eq == std::string::npos ? std::string_view{} : Unquote(std::string_view(tag).substr(eq + 1));
-
-        bool known = true;
-        Style next = stack.back();
-        if (tag == "b") {
-            flush();
-            next.bold = true;
-            stack.push_back(next);
-        } else if (name == "color" && eq != std::string::npos) {
-            if (auto color = ParseHexColor(value)) {
-                flush();
-                next.color = color;
-                stack.push_back(next);
-            } else {
-                known = false;
-            }
-        } else if (name == "size" && eq != std::string::npos) {
-            const bool percent = !value.empty() && value.back() == '%';
-            const auto number = ParseFloat(percent ? value.substr(0, value.size() - 1) : value);
-            if (number && *number > 0) {
-                flush();
-                if (percent) {
-                    next.sizeScale = *number / 100.0f;
-                    next.size.reset();
-                } else {
-                    next.size = *number;
-                }
-                stack.push_back(next);
-            } else {
-                known = false;
-            }
-        } else if (name == "sprite" && eq != std::string::npos) {
-            // "N" or "N tint=1".
-            const size_t blank = value.find(' ');
-            const auto index = ParseInt(value.substr(0, blank));
-            const std::string_view attributes = blank == std::string_view::npos ? "" : value.substr(blank + 1);
-            if (index && *index >= 0 && (attributes.empty() || attributes == "tint=1" || attributes == "tint=0")) {
-                flush();
-                runs.push_back(StyledRun(stack.back()));
-                runs.back().sprite = int(*index);
-                runs.back().tint = attributes == "tint=1";
-            } else {
-                known = false;
-            }
-        } else if (name == "space" && eq != std::string::npos) {
-            const auto number = ParseFloat(value);
-            if (number && *number >= 0) {
-                flush();
-                runs.push_back(StyledRun(stack.back()));
-                runs.back().space = *number;
-            } else {
-                known = false;
-            }
-        } else if (name == "voffset" && eq != std::string::npos) {
-            if (const auto number = ParseFloat(value)) {
-                flush();
-                next.voffset = *number;
-                stack.push_back(next);
-            } else {
-                known = false;
-            }
-        } else if (tag == "/b" || tag == "/color" || tag == "/size" || tag == "/voffset") {
-            flush();
-            pop();
-        } else {
-            known = false;
-        }
-        if (!known) {
-            pending.append(text, i, close - i + 1);
-        }
+        const std::u32string_view written = std::u32string_view(text).substr(i, close - i + 1);
+        if (!ApplyTag(Narrow(written.substr(1, written.size() - 2)), builder)) builder.AddCharacters(written);
         i = close + 1;
     }
-    flush();
-    return runs;
+    return builder.Finish();
 }

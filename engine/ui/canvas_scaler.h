@@ -12,9 +12,9 @@ enum class ScreenMatchMode { MATCH_WIDTH_OR_HEIGHT, EXPAND, SHRINK };
 
 class CanvasScaler : public Component {
 public:
-    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};  // both above 0
     ScreenMatchMode screenMatchMode = ScreenMatchMode::EXPAND;
-    float matchWidthOrHeight = 0;
+    float matchWidthOrHeight = 0;  // 0..1
     float referencePixelsPerUnit = 100;
 
     float ScaleFactorFor(glm::vec2 screenSize) const;

@@ -28,7 +28,9 @@ void PlaceHandle(GameObject* area, glm::vec2 normalised) {
     GameObject* handle = area->FindChild("Handle");
     if (!handle) return;
     if (auto* rect = handle->GetComponent<RectTransform>()) {
-        rect->SetAnchors(normalised, normalised);
+        // A stored colour past 0..1 (from a file) leaves the handle at the area's edge.
+        const glm::vec2 inside = glm::clamp(normalised, glm::vec2(0), glm::vec2(1));
+        rect->SetAnchors(inside, inside);
         rect->SetAnchoredPosition(glm::vec2(0));
     }
 }

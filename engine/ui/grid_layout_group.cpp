@@ -1,5 +1,6 @@
 #include "engine/ui/grid_layout_group.h"
 
+#include "engine/core/assert.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
@@ -7,12 +8,15 @@
 
 int GridLayoutGroup::ColumnCount(int childCount) const {
     const int count = std::max(childCount, 1);
+    SKIJUMP_ASSERT(constraint == GridConstraint::FLEXIBLE || constraintCount >= 1);
     switch (constraint) {
     case GridConstraint::FIXED_COLUMN_COUNT: return std::max(constraintCount, 1);
     case GridConstraint::FIXED_ROW_COUNT:
         return (count + std::max(constraintCount, 1) - 1) / std::max(constraintCount, 1);
     case GridConstraint::FLEXIBLE: break;
     }
+    // A cell and its gap take room, or no number of columns would fill the width.
+    SKIJUMP_ASSERT(cellSize.x + spacing.x > 0);
     const float inner = OwnRect().Size().x - padding.left - padding.right;
     return std::max(1, int(std::floor((inner + spacing.x) / (cellSize.x + spacing.x))));
 }

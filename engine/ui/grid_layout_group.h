@@ -11,7 +11,7 @@ public:
     glm::vec2 cellSize{100.0f};
     glm::vec2 spacing{0.0f};
     GridConstraint constraint = GridConstraint::FLEXIBLE;
-    int constraintCount = 2;
+    int constraintCount = 2;  // at least 1 with a fixed count
 
     void SetLayout() override;
     // Columns for a given number of children at the group's current width.

@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -47,7 +48,10 @@ void InputField::SetTextWithoutNotify(std::string value) {
     RefreshLabel();
 }
 
-void InputField::SetCaretPosition(int position) { MoveCaret(position, false); }
+void InputField::SetCaretPosition(int position) {
+    SKIJUMP_ASSERT(position >= 0 && position <= Length(text));
+    MoveCaret(position, false);
+}
 
 void InputField::MoveCaret(int position, bool extend) {
     caret = std::clamp(position, 0, Length(text));

@@ -48,6 +48,7 @@ public:
     void DeactivateInputField();
 
     int CaretPosition() const { return caret; }
+    // From 0 (before the first code point) to the text's length (after the last).
     void SetCaretPosition(int position);
     // Selected code points run from min(anchor, caret) to max(anchor, caret).
     int SelectionAnchor() const { return anchor; }

@@ -1,6 +1,12 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
+
+namespace {
+// Anchors are fractions of the parent's rectangle.
+bool InParent(glm::vec2 anchor) { return anchor.x >= 0 && anchor.y >= 0 && anchor.x <= 1 && anchor.y <= 1; }
+}  // namespace
 
 void RectTransform::OnAttached() { GetTransform().WatchWith(&LayoutChanges::Told); }
 
@@ -53,14 +59,18 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(glm::vec2 value) { WritePosition(value); }
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
+    SKIJUMP_ASSERT(InParent(value));
     KeepingAnchoredPosition([&] { anchorMin = value; });
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 value) {
+    SKIJUMP_ASSERT(InParent(value));
     KeepingAnchoredPosition([&] { anchorMax = value; });
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    SKIJUMP_ASSERT(InParent(min) && InParent(max));
+    SKIJUMP_ASSERT(min.x <= max.x && min.y <= max.y);
     KeepingAnchoredPosition([&] {
         anchorMin = min;
         anchorMax = max;

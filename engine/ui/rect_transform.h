@@ -34,6 +34,7 @@ public:
     glm::vec2 Pivot() const { return pivot; }
     glm::vec2 AnchoredPosition() const;
     glm::vec2 SizeDelta() const { return sizeDelta; }
+    // Anchors lie in 0..1; set together, the lower-left one is below and left of the other.
     void SetAnchorMin(glm::vec2 value);
     void SetAnchorMax(glm::vec2 value);
     void SetAnchors(glm::vec2 min, glm::vec2 max);

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
@@ -201,6 +202,7 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(glm::vec2 value) {
+    SKIJUMP_ASSERT(content);
     RectTransform* c = content.Get();
     if (!c) return;
     const Bounds v = ViewBounds();

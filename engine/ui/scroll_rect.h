@@ -38,6 +38,7 @@ public:
     bool Dragging() const { return dragging; }
 
     glm::vec2 NormalizedPosition() const;
+    // Scrolling by code needs the content set.
     void SetNormalizedPosition(glm::vec2 value);
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/assert.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -39,6 +40,7 @@ float Text::PreferredWidth() const {
 }
 
 void Text::FitOnOneLine(float width, float smallestSize) {
+    SKIJUMP_ASSERT(smallestSize > 0);
     wrap = false;
     while (fontSize - 2 >= smallestSize && PreferredWidth() > width) fontSize -= 2;
 }

@@ -30,7 +30,7 @@ public:
     // Size of the text unwrapped, and its height wrapped at the rectangle's width.
     float PreferredWidth() const;
     float PreferredHeight() const;
-    // On one line within `width`: the font shrinks step by step, never below `smallestSize`.
+    // On one line within `width`: the font shrinks step by step, never below `smallestSize` (above 0).
     void FitOnOneLine(float width, float smallestSize);
     TextSettings Settings(float pixelsPerUnit = 1) const;
 

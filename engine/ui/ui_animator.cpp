@@ -1,5 +1,6 @@
 #include "engine/ui/ui_animator.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
@@ -60,11 +61,13 @@ bool UiAnimator::Play(std::string_view name) {
 const UiAnimationState* UiAnimator::Current() const { return current >= 0 ? &states[size_t(current)] : nullptr; }
 
 std::string UiAnimator::GetCurrentStateName(int layer) const {
+    SKIJUMP_ASSERT(layer == 0);
     const UiAnimationState* s = Current();
     return layer == 0 && s ? s->name : std::string();
 }
 
 bool UiAnimator::IsInState(std::string_view name, int layer) const {
+    SKIJUMP_ASSERT(layer == 0);
     const UiAnimationState* s = Current();
     return layer == 0 && s && s->name == name;
 }

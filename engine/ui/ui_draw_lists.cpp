@@ -1,5 +1,6 @@
 #include "engine/ui/ui_draw_lists.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list_2d.h"
@@ -85,6 +86,7 @@ void BuildCanvasMesh(Canvas& canvas, UiMesh& mesh) {
 void AppendMesh(const UiMesh& mesh, DrawList2D& list, UiTextureCache& textures) {
     int currentClip = -1;
     for (const UiQuad& q : mesh.quads) {
+        SKIJUMP_ASSERT(q.clip >= -1 && q.clip < int(mesh.clips.size()));
         if (q.clip != currentClip) {
             if (currentClip >= 0) list.PopClipRect();
             if (q.clip >= 0) {

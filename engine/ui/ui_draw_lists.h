@@ -17,6 +17,7 @@ class UiTextureCache;
 constexpr int TextOverlaySortOrder = 1 << 20;
 
 void BuildCanvasMesh(Canvas& canvas, UiMesh& mesh);
+// Every quad's clip is -1 or one of the mesh's clips.
 void AppendMesh(const UiMesh& mesh, DrawList2D& list, UiTextureCache& textures);
 // Builds and hands to the renderer (when one runs) every canvas and the overlay's labels.
 void SubmitUi(const std::vector<Canvas*>& rootCanvases, TextOverlay& overlay, UiTextureCache& textures);

@@ -4,6 +4,8 @@
 // a button by its name. Persistent listeners run first, then code listeners, each in added order.
 #pragma once
 
+#include "engine/core/assert.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -13,8 +15,15 @@ class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    void AddPersistentListener(Listener listener) { persistent.push_back(std::move(listener)); }
-    void AddListener(Listener listener) { runtime.push_back(std::move(listener)); }
+    // An empty listener would only fail when the event runs, far from whoever added it.
+    void AddPersistentListener(Listener listener) {
+        SKIJUMP_ASSERT(listener != nullptr);
+        persistent.push_back(std::move(listener));
+    }
+    void AddListener(Listener listener) {
+        SKIJUMP_ASSERT(listener != nullptr);
+        runtime.push_back(std::move(listener));
+    }
     void RemoveAllListeners() { runtime.clear(); }
     void RemovePersistentListeners() { persistent.clear(); }
     size_t PersistentListenerCount() const { return persistent.size(); }

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_node.h"
 
+#include "engine/core/assert.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -47,8 +48,13 @@ UiNode UiNode::OrientedCanvas(std::string name, int sortingOrder, bool portrait)
     return canvas;
 }
 
+GameObject& UiNode::Target() const {
+    SKIJUMP_ASSERT(object);
+    return *object;
+}
+
 RectTransform& UiNode::Rect() const {
-    if (auto* rect = object->GetComponent<RectTransform>()) return *rect;
+    if (auto* rect = Target().GetComponent<RectTransform>()) return *rect;
     return *object->AddComponent<RectTransform>();
 }
 
@@ -76,19 +82,19 @@ UiNode& UiNode::Stretch(float left, float bottom, float right, float top) {
     return *this;
 }
 UiNode& UiNode::Scale(float scale) {
-    object->transform.SetLocalScale(glm::vec3(scale));
+    Target().transform.SetLocalScale(glm::vec3(scale));
     return *this;
 }
 UiNode& UiNode::Rotation(float zDegrees) {
-    object->transform.SetLocalEulerAngles({0, 0, zDegrees});
+    Target().transform.SetLocalEulerAngles({0, 0, zDegrees});
     return *this;
 }
 UiNode& UiNode::Active(bool active) {
-    object->SetActive(active);
+    Target().SetActive(active);
     return *this;
 }
 UiNode& UiNode::Color(glm::vec4 color) {
-    if (auto* graphic = object->GetComponent<Graphic>()) graphic->SetColor(color);
+    if (auto* graphic = Target().GetComponent<Graphic>()) graphic->SetColor(color);
     return *this;
 }
 

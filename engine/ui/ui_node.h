@@ -36,9 +36,10 @@ public:
     RectTransform& Rect() const;
     template <typename T>
     T* Get() const {
-        return object->GetComponent<T>();
+        return Target().GetComponent<T>();
     }
-    // A descendant by path; an empty node when missing.
+    // A descendant by path; an empty node when missing. An empty node takes no setter and no Get;
+    // its widgets are made at the root, as a template built without a parent is.
     UiNode Find(std::string_view path) const;
     bool Valid() const { return object != nullptr; }
 
@@ -74,5 +75,8 @@ public:
     UiNode ColorPicker(std::string name) const;
 
 private:
+    // The object a setter changes: a node that was not found has none to change.
+    GameObject& Target() const;
+
     GameObject* object;
 };

@@ -107,6 +107,15 @@ TEST_F(WidgetTest, ColorPickerReportsTheColourUnderTheFinger) {
     }
 }
 
+// Saturation 1.13 and value 1.5: a colour no picker makes, but a stored one can hold.
+TEST_F(WidgetTest, AColourPastTheRangeKeepsTheFieldsHandleAtItsEdge) {
+    UiNode picker = UiNode::Canvas("Canvas").ColorPicker("Picker");
+    picker.Get<ColorPicker>()->SetColorWithoutNotify({1.5f, -0.2f, 0, 1});
+    const RectTransform& handle = picker.Find("SaturationValue/Handle").Rect();
+    EXPECT_EQ(handle.AnchorMin(), glm::vec2(1));
+    EXPECT_EQ(handle.AnchorMax(), glm::vec2(1));
+}
+
 TEST_F(WidgetTest, LabelPreferredHeightGrowsWithWrappedLines) {
     UiNode canvas = UiNode::Canvas("Canvas");
     auto* label =

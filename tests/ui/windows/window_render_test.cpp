@@ -131,7 +131,7 @@ TEST_P(ScreensRender, TheListNameWindowOverAScreen) {
     Screen();
     CompetitorsListManager::SetCLISTName(2, "NORDIC FRIENDS");
     GameObject* root = Templates::Instantiate(CustomWindowEmptyManager::TemplatePath);
-    root->GetComponentInChildren<CustomWindowEmptyManager>(true)->ChangeListName(2, {}, {});
+    root->GetComponentInChildren<CustomWindowEmptyManager>(true)->ChangeListName(2, {}, [](const std::string&) {});
     engine->RunFrames(3);
     ASSERT_TRUE(renderer->Screenshot(File("list_name")));
     ExpectInside(root->FindChild("Canvas/Window/All/Frame"), "frame");
