@@ -4,6 +4,8 @@
 #include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/match_hooks.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/player/flags_loader.h"
 #include "foundation/player/list_loaded.h"
 #include "foundation/player/profile_loaded.h"
@@ -24,6 +26,8 @@
 
 void ResetFoundationState() {
     CompetitionHooks::Reset();
+    MatchHooks::Reset();
+    ServiceHooks::Reset();
     CurrentCustomTournament::Reset();
     GameDataManager::Reset();
     GameModeManager::Reset();

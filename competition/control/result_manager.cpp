@@ -9,6 +9,7 @@
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/match_hooks.h"
 #include "foundation/player/player_properties.h"
 #include "hill/venue/hill_opened.h"
 
@@ -89,7 +90,9 @@ float ResultManager::RateJump(float distance, LandingType landing, std::optional
     if (GameObject* helper = GameObject::Find(GameLoop::ObjectName))
         if (GameLoop* loop = helper->GetComponent<GameLoop>()) loop->CallOnLandedToGenerate();
     const float points = OpponentsData::SetPlayerScore(*athlete, distance, notes, at, kPoint, disqualified);
-    ShowOnScorePanel(*athlete, athlete->GetResult(at.GetCurrentHillIterator()), notes, disqualified);
+    const CompetitorResult result = athlete->GetResult(at.GetCurrentHillIterator());
+    ShowOnScorePanel(*athlete, result, notes, disqualified);
+    if (game->IsOnlineMode()) MatchHooks::Current().clientCallResultUpdate(result);
     Log::Info("RATE JUMP: " + athlete->name + " " + FormatFixed(distance, 2) + " m, " + FormatFixed(points, 1) +
               " points" + (disqualified ? " (DSQ)" : ""));
     return points;

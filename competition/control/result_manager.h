@@ -36,7 +36,7 @@ public:
     static void StartNewGame();
 
     // Rates the player's jump for the current athlete where the match stands (a training jump
-    // always as the first jump of hill 0). Returns the points.
+    // always as the first jump of hill 0); a network match hears of the result. Returns the points.
     static float RateJump(float distance, LandingType landing, std::optional<JumpProperties> jp, bool disqualified);
 
     static bool IsCompetitionFinished() { return CompetitionFinished; }

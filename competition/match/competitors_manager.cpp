@@ -3,6 +3,7 @@
 #include "competition/match/match_model.h"
 #include "engine/core/log.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/match_hooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ bool NetworkGame() {
 
 }  // namespace
 
-uint16_t CompetitorsManager::MyID() { return 0; }
+uint16_t CompetitorsManager::MyID() { return NetworkGame() ? MatchHooks::Current().clientId() : 0; }
 
 int CompetitorsManager::CurrentHill() const { return MM ? MM->Iterator.GetCurrentHillIterator() : 0; }
 

@@ -30,7 +30,8 @@ public:
     void Remove(const CompetitorMember* competitor);
     int Count() const { return static_cast<int>(players.size()); }
     void ClearList() { players.clear(); }
-    // The own network client id; 0 while no match server is connected (always, in this game).
+    // The own network client id in a network game (0 while no match server is connected); 0 in
+    // any other game.
     static uint16_t MyID();
 
     // In list order, other humans left out when asked. Sorting the copy leaves the list alone.

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/match_hooks.h"
 #include "foundation/helpers/common_functions.h"
 #include "foundation/helpers/seeded_source.h"
 #include "foundation/scenes/manage_level.h"
@@ -84,8 +85,8 @@ std::string MatchIterator::Print(bool print) const {
 bool MatchStateManager::SetMatchState(MatchState::State state, bool isServerInput) {
     if (!isServerInput && state <= currentMatchState) return false;
     currentMatchState = state;
-    // A network game would send the player's own state to the match server here; this game has
-    // no match server.
+    const GameModel* game = GameModeManager::GameModel.get();
+    if (game && game->IsOnlineMode()) MatchHooks::Current().clientCallStateUpdatePass();
     return true;
 }
 
@@ -105,6 +106,7 @@ void MatchStateManager::ForceState(MatchState::State state) {
         if (GameLoop* loop = FindLoop()) loop->GoNext(*step);
     if (state == MatchState::State::END) {
         const GameModel* game = GameModeManager::GameModel.get();
+        if (game && game->gameType == GameMode::DUEL) MatchHooks::Current().disconnect();
         if (game && game->gameType == GameMode::WORLD_CUP_ONLINE)
             if (ManageLevel* ml = ManageLevel::Find()) ml->LoadNextHill(true);
     }

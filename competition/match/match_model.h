@@ -70,8 +70,10 @@ public:
     MatchState::State GetMatchState() const { return currentMatchState; }
     void ResetMatchState() { currentMatchState = MatchState::State::CREATING; }
     // False (and no change) for a state that is not after the current one, unless the server sent it.
+    // In a network game a state taken goes to the match server with the player's own.
     bool SetMatchState(MatchState::State state, bool isServerInput);
-    // The server is ahead: opens the loop's step for the state, then takes the state unchecked.
+    // The server is ahead: opens the loop's step for the state, then takes the state unchecked. At
+    // the end a duel disconnects and an online world cup loads its next hill.
     void ForceState(MatchState::State state);
     static const char* MatchSide() { return " | CLIENT SIDE | "; }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/match_hooks.h"
 #include "foundation/player/list_loaded.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
@@ -36,6 +37,13 @@ bool CurrentHillHasSimulationData() {
 // A series of a network match opens with a short buzz, for a player who looked away.
 void Vibrate() {
     if (IsNetwork() && GlobalVariables::GetSettings(SettingsType::VIBRATIONS_ON) == 1) Application::Vibrate(20);
+}
+
+// A network match goes on once every player is ready. Where the device ends a part of the match
+// by itself, it tells the match server that the player is ready (the server's echo sets the
+// flag); a step the server forced needs no answer.
+void SignalReady(bool serverInput, const CompetitorMember* player) {
+    if (IsNetwork() && !serverInput && player && !player->isReady) MatchHooks::Current().clientCallIsReadyChange(true);
 }
 
 }  // namespace
@@ -114,6 +122,7 @@ void GameLoop::SetMatchState(State state, bool ServerInput) {
         break;
     case State::SERIES2: {
         if (IsNetwork() && !ServerInput) {
+            SignalReady(ServerInput, player);
             ForceStopLoop();
             return;
         }
@@ -138,6 +147,7 @@ void GameLoop::SetMatchState(State state, bool ServerInput) {
         if (IsNetwork()) {
             if (ServerInput && player) player->UpdateState(PState::ENDED);
             if (!ServerInput) {
+                SignalReady(ServerInput, player);
                 ForceStopLoop();
                 return;
             }
@@ -147,11 +157,13 @@ void GameLoop::SetMatchState(State state, bool ServerInput) {
         break;
     case State::END:
         if (IsNetwork() && ServerInput && player) player->UpdateState(PState::ENDED);
+        SignalReady(ServerInput, player);
         break;
     case State::CREATING: break;
     }
     match->StateManager.SetMatchState(state, false);
     RefreshCurrentAthlete();
+    if (state == State::AFTERSERIES1 || state == State::AFTERSERIES2) SignalReady(ServerInput, player);
     if (IsSingle() && (state == State::SERIES1 || state == State::SERIES2)) AdvanceLoop(true);
     hooks.refreshResults();
 }

@@ -4,7 +4,8 @@
 // the attempt view, shows the results overlay, opens series 2 and the results scene, and starts
 // series 1 again in the single-jumper modes. Entered by the venue loader (NewHillLoaded), the
 // go-on button and the match server (GoNext), the jumper control (MVCEndCall) and the rating of
-// the player's jump (CallOnLandedToGenerate).
+// the player's jump (CallOnLandedToGenerate). In a network match it tells the match server when
+// the player is ready (MatchHooks).
 #pragma once
 
 #include "competition/match/match_model.h"

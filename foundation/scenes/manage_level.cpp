@@ -13,6 +13,7 @@
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
+#include "foundation/games/match_hooks.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/fader_properties.h"
@@ -333,6 +334,9 @@ void ManageLevel::LoadNextHill(bool haveToPass) {
     } else if (!game->IsOnlineMode() || haveToPass) {
         hooks.markCompetitionFinished();
         LoadResultsScene();
+    } else {
+        // A network match shows its results when the server says so; until then the player waits.
+        MatchHooks::Current().clientCallIsReadyChange(true);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/match_hooks.h"
 #include "foundation/player/statistics_manager.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/venue/hill_opened.h"
@@ -38,6 +39,15 @@ void MarkAthleteEnded() {
         game->match->Iterator.IsFirstSeries() ? MatchState::State::AFTERSERIES1 : MatchState::State::AFTERSERIES2;
 }
 
+// The other players of a network match follow the player's jump: every state they see goes to the
+// match server while the player controls the jumper, or when a reset asks for it.
+void ReportState(State state, bool forceUpload, const SkiJumperProperties* properties) {
+    const GameModel* game = GameModeManager::GameModel.get();
+    if (!game || !game->IsOnlineMode() || !(forceUpload || (properties && properties->IS_CONTROLLED_BY_PLAYER))) return;
+    if (const std::optional<int> competitorState = StateToNetworkState(state))
+        MatchHooks::Current().clientCallStateChange(*competitorState);
+}
+
 }  // namespace
 
 void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
@@ -59,8 +69,10 @@ void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
     const int kPoint = hill.kPoint;
     control.onTakeOff = CountHillJump;
     if (auto* states = control.Body() ? control.Body()->GetComponent<StateManager>() : nullptr) {
-        states->AddStateListener([](State state, bool, bool) {
+        Ref<SkiJumperProperties> properties(control.Body()->GetComponent<SkiJumperProperties>());
+        states->AddStateListener([properties](State state, bool, bool forceUpload) {
             if (state == State::STATE_ENDED) MarkAthleteEnded();
+            ReportState(state, forceUpload, properties.Get());
         });
     }
     control.rateJump = [kPoint](const JumpReport& report) {

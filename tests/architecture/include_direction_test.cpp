@@ -46,7 +46,10 @@ const std::set<std::string> AllowedUpward = {
     "jumper/simulation/simulation_data.h",
     "jumper/physics/jump_hill.h",
     "jumper/physics/jumper_object_names.h",
-    // Scoring as pure functions and records, and the match as plain data.
+    // Scoring as pure functions and records, and the match as plain data. The game loop that
+    // walks the match reads it as data; the match calls back only down, into the loop, when the
+    // match server forces a state (MatchStateManager::ForceState opens the loop's step for it,
+    // and an online world cup's next hill). Nothing in the header is a component.
     "competition/match/match_model.h",
     "competition/scoring/judges.h",
     "competition/scoring/jump_properties.h",
@@ -91,6 +94,9 @@ TEST(IncludeDirection, OnlyAllowedHeadersAreReachedUpward) {
         {{"hill/venue/loader.cpp", "#include \"jumper/physics/jumper_body.h\"\n"}, true},
         {{"foundation/games/loop.cpp", "  #  include \"ui/dialogs/dialog_manager.h\"\n"}, true},
         {{"jumper/control/attempt.h", "#include <vector>\n#include \"devtools/console.h\"\n"}, true},
+        // The match and the services are reached from below only through their hooks.
+        {{"jumper/control/attempt.cpp", "#include \"online/services/synchronization.h\"\n"}, true},
+        {{"competition/match/match.cpp", "#include \"multiplayer/client/networking_manager.h\"\n"}, true},
         // A plain record of a higher subsystem, an include downward or within, the engine.
         {{"hill/records/hill_data.h", "#include \"jumper/simulation/simulation_data.h\"\n"}, false},
         {{"terrain/maps/map.cpp", "#include \"hill/build/hill_properties.h\"\n"}, false},

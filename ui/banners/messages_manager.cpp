@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_animator.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/helpers/common_functions.h"
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/theme_controller.h"
@@ -25,6 +26,7 @@ void MessagesManager::Start() {
         messages.push_back(BannerMessages::OfflineBanner());
     else
         RefreshMessages();
+    ServiceHooks::Current().setOfflineIndicator(GlobalVariables::IsOffline());
     // Offline the built-in message is there to be read, stored banners or not (a fresh install
     // has none).
     if (Store::Current().GetInt(QuantityKey) > 0 || GlobalVariables::IsOffline()) Run();

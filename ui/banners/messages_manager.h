@@ -1,7 +1,8 @@
 // MessagesManager: the banner strip of a screen. It reads the stored banner list (written by the
 // online services), keeps what applies to this build and platform, orders it by importance and
 // shows the messages in turn, each for its own time and in its priority's colours; a tap moves on
-// (ImageOnClick). Offline it shows the built-in message on the limits of offline play.
+// (ImageOnClick). Offline it shows the built-in message on the limits of offline play; either way
+// the online services show or hide their offline sign to match (ServiceHooks::setOfflineIndicator).
 #pragma once
 
 #include "engine/core/component.h"

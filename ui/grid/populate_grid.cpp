@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/helpers/i_list_extensions.h"
 #include "foundation/scenes/dialogs.h"
@@ -122,7 +123,11 @@ void ShowCreator(GameObject& item, const HillMiniData& hill, PickerType type) {
     button->onClick.RemoveAllListeners();
     button->onClick.RemovePersistentListeners();
     // The creator's user page belongs to the online services; offline the tap only sounds.
-    if (type != PickerType::INFO_VIEW) button->onClick.AddListener([] { Jukebox::PlaySound(SoundsLibrary::BTN_DEF); });
+    if (type != PickerType::INFO_VIEW)
+        button->onClick.AddListener([uid = hill.cUID] {
+            Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
+            ServiceHooks::Current().getUserInfo(uid);
+        });
 }
 
 HillMiniData MiniData(const HillData& hill) {

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/match_hooks.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
@@ -403,7 +404,13 @@ void ResultsController::SetCurrentHeight() {
 
 void ResultsController::LoadNextHillOverlayPass() {
     GameModel* game = Game();
-    if (!game || !game->CanAdvanceMatchState()) return;
+    if (!game) return;
+    // In a network match the tap only tells the match server that the player is ready.
+    if (game->IsOnlineMode()) {
+        const CompetitorMember* player = game->match ? game->match->CompetitorsManager.GetPlayer() : nullptr;
+        if (player && !player->isReady) MatchHooks::Current().clientCallIsReadyChange(true);
+    }
+    if (!game->CanAdvanceMatchState()) return;
     if (ManageLevel* ml = ManageLevel::Find()) ml->LoadNextHill(false);
     Canvas().Find("OverlayHolder/LOADNEXTHILL").Get<Button>()->SetInteractable(false);
 }
