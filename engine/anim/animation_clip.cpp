@@ -1,5 +1,6 @@
 #include "engine/anim/animation_clip.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
@@ -139,7 +140,10 @@ std::optional<glm::vec3> TransformTrack::ScaleAt(float time) const {
 }
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop)
-    : name(std::move(name)), length(std::max(length, 1e-4f)), loop(loop) {}
+    : name(std::move(name)), length(std::max(length, 1e-4f)), loop(loop) {
+    // Parse refuses a file's clip of no length before it gets here.
+    SKIJUMP_ASSERT(length > 0);
+}
 
 TransformTrack& AnimationClip::Track(std::string_view path) {
     for (TransformTrack& track : tracks)

@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -52,6 +53,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
 }
 
 int Animator::LayerOf(std::string_view state, int layer) const {
+    // -1 is the one number that asks for any layer.
+    SKIJUMP_ASSERT(layer >= -1);
     if (!controller) return -1;
     if (layer >= 0) return layer < LayerCount() && controller->layers[layer].FindState(state) ? layer : -1;
     for (int i = 0; i < LayerCount(); ++i)
@@ -74,6 +77,7 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float fixedTimeOffset) {
+    SKIJUMP_ASSERT(seconds >= 0);
     int index = LayerOf(state, layer);
     if (index < 0) {
         Log::Warning("ANIMATOR STATE NOT FOUND: " + std::string(state));
@@ -106,25 +110,32 @@ void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
 void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
 
 float Animator::GetLayerWeight(int layer) const {
+    SKIJUMP_ASSERT(layer >= 0);
     return layer >= 0 && layer < LayerCount() ? layers[layer].weight : 0.0f;
 }
 void Animator::SetLayerWeight(int layer, float weight) {
+    SKIJUMP_ASSERT(layer >= 0 && layer < LayerCount());
     if (layer >= 0 && layer < LayerCount()) layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    SKIJUMP_ASSERT(layer >= 0);
     if (layer < 0 || layer >= LayerCount() || !layers[layer].current.state) return {};
     const Playing& p = layers[layer].current;
     return {p.state->name, p.time / LengthOf(p.state), LengthOf(p.state)};
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    SKIJUMP_ASSERT(layer >= 0);
     if (layer < 0 || layer >= LayerCount() || !layers[layer].next) return {};
     const Playing& p = *layers[layer].next;
     return {p.state->name, p.time / LengthOf(p.state), LengthOf(p.state)};
 }
 
-bool Animator::IsInTransition(int layer) const { return layer >= 0 && layer < LayerCount() && layers[layer].next; }
+bool Animator::IsInTransition(int layer) const {
+    SKIJUMP_ASSERT(layer >= 0);
+    return layer >= 0 && layer < LayerCount() && layers[layer].next;
+}
 
 bool Animator::HasState(int layer, std::string_view state) const { return LayerOf(state, layer) >= 0; }
 
@@ -271,17 +282,23 @@ void Animator::Evaluate(float seconds) {
 void Animator::Update() { Evaluate(Time::DeltaTime()); }
 
 int Animator::AddTwoBoneIK(std::string upper, std::string lower, std::string end, GameObject* target, float weight) {
+    SKIJUMP_ASSERT(target);
     goals.push_back(
         {false, std::move(upper), std::move(lower), std::move(end), target, {0, 0, 1}, std::clamp(weight, 0.0f, 1.0f)});
     return static_cast<int>(goals.size()) - 1;
 }
 
 int Animator::AddLookAtIK(std::string bone, GameObject* target, glm::vec3 forward, float weight) {
+    SKIJUMP_ASSERT(target);
+    // A zero axis has no direction to turn.
+    SKIJUMP_ASSERT(glm::length(forward) > 0);
     goals.push_back({true, std::move(bone), {}, {}, target, glm::normalize(forward), std::clamp(weight, 0.0f, 1.0f)});
     return static_cast<int>(goals.size()) - 1;
 }
 
 void Animator::SetIKWeight(int index, float weight) {
+    // Only an index AddTwoBoneIK or AddLookAtIK gave, and no ClearIK since.
+    SKIJUMP_ASSERT(index >= 0 && index < static_cast<int>(goals.size()));
     if (index >= 0 && index < static_cast<int>(goals.size())) goals[index].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 

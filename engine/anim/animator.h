@@ -40,7 +40,7 @@ public:
     // cross-fade. Without `normalizedTime` a state already playing goes on where it is and any
     // other starts from 0. The pose follows at the next evaluation.
     void Play(std::string_view state, int layer = -1, std::optional<float> normalizedTime = std::nullopt);
-    // Fades from the current state to `state` over `seconds`, the new state starting
+    // Fades from the current state to `state` over `seconds` (0: at once), the new state starting
     // `fixedTimeOffset` seconds in.
     void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1, float fixedTimeOffset = 0);
 
@@ -52,6 +52,8 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
 
+    // Layers count from 0. Asked about a layer the controller lacks (or with no controller), the
+    // queries answer as for an empty layer; a weight is set only on a layer there is.
     int LayerCount() const { return static_cast<int>(layers.size()); }
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
@@ -66,7 +68,7 @@ public:
     // two-bone chain (upper arm, forearm, hand; paths below the animated object) bends so that its
     // end reaches the target (or points at it when out of reach); a look-at turns a bone's local
     // `forward` axis towards its target. Weights blend from the animated pose (0) to the solved one
-    // (1). Each returns its index for SetIKWeight.
+    // (1). Each needs a target and returns its index for SetIKWeight.
     int AddTwoBoneIK(std::string upper, std::string lower, std::string end, GameObject* target, float weight = 1);
     int AddLookAtIK(std::string bone, GameObject* target, glm::vec3 forward = {0, 0, 1}, float weight = 1);
     void SetIKWeight(int index, float weight);

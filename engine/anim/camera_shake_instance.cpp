@@ -1,5 +1,7 @@
 #include "engine/anim/camera_shake_instance.h"
 
+#include "engine/core/assert.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +26,12 @@ float Gradient(int32_t i, uint32_t seed) {
 CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds,
                                          bool sustained, uint32_t seed)
     : magnitude(magnitude), roughness(roughness), sustained(sustained), fadeOutSeconds(fadeOutSeconds), seed(seed) {
+    SKIJUMP_ASSERT(fadeOutSeconds >= 0);
     StartFadeIn(fadeInSeconds);
 }
 
 void CameraShakeInstance::StartFadeIn(float seconds) {
+    SKIJUMP_ASSERT(seconds >= 0);
     fadeOutSpeed = 0;
     if (seconds <= 0) {
         fade = 1;
@@ -39,6 +43,7 @@ void CameraShakeInstance::StartFadeIn(float seconds) {
 }
 
 void CameraShakeInstance::StartFadeOut(float seconds) {
+    SKIJUMP_ASSERT(seconds >= 0);
     fadeInSpeed = 0;
     sustained = false;
     if (seconds <= 0) {

@@ -10,6 +10,7 @@
 class CameraShakeInstance {
 public:
     // A sustained shake runs until told to fade out; a one-off shake fades out after fading in.
+    // Fades last 0 seconds (at once) or more.
     CameraShakeInstance(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds, bool sustained,
                         uint32_t seed);
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/audio/audio_module.h"
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -28,6 +29,12 @@ int16_t ToPcm(float sample) { return static_cast<int16_t>(std::lround(std::clamp
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// Checked before anything divides by it: every maker of a clip has made sure of it already.
+int ClipChannels(int channels) {
+    SKIJUMP_ASSERT(channels == 1 || channels == 2);
+    return channels;
+}
 
 struct Decoded {
     int channels;
@@ -198,19 +205,23 @@ std::vector<int16_t> DecodeOgg(const std::vector<uint8_t>& file, const std::stri
 
 AudioClip::AudioClip(Made, std::string name, int channels, int frequency, std::vector<int16_t> pcm)
     : name(std::move(name)),
-      channels(channels),
+      channels(ClipChannels(channels)),
       frequency(frequency),
       samples(pcm.size() / static_cast<size_t>(channels)),
       pcm(std::move(pcm)),
-      id(++lastClipId) {}
+      id(++lastClipId) {
+    SKIJUMP_ASSERT(frequency > 0);
+}
 
 AudioClip::AudioClip(Made, std::string name, int channels, int frequency, std::vector<uint8_t> ogg)
     : name(std::move(name)),
-      channels(channels),
+      channels(ClipChannels(channels)),
       frequency(frequency),
       samples(0),
       ogg(std::move(ogg)),
-      id(++lastClipId) {}
+      id(++lastClipId) {
+    SKIJUMP_ASSERT(frequency > 0);
+}
 
 size_t AudioClip::Samples() const {
     std::call_once(measured, [this] {
@@ -283,6 +294,8 @@ void AudioClip::Reset() {
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::vector<float>& samples, int channels, int frequency,
                                                   std::string name) {
+    SKIJUMP_ASSERT(channels == 1 || channels == 2);
+    SKIJUMP_ASSERT(frequency > 0);
     if (channels < 1 || channels > 2 || frequency <= 0) return nullptr;
     std::vector<int16_t> pcm;
     pcm.reserve(samples.size());

@@ -30,7 +30,8 @@ public:
     // that header does not read; a stream whose later headers do not read has no samples, and the
     // warning that it is unreadable comes when it is first measured.
     static std::shared_ptr<AudioClip> Decode(std::vector<uint8_t> file, std::string name);
-    // Samples in -1..1, interleaved when there are two channels.
+    // Samples in -1..1, interleaved when there are two channels; one or two channels at a rate
+    // above 0.
     static std::shared_ptr<AudioClip> FromSamples(const std::vector<float>& samples, int channels, int frequency,
                                                   std::string name);
 
@@ -45,7 +46,8 @@ public:
     const std::vector<int16_t>& Pcm() const;
     uint64_t Id() const { return id; }
 
-    // Only the factories above make clips (the tag keeps the constructor theirs).
+    // Only the factories above make clips (the tag keeps the constructor theirs), each of one or
+    // two channels at a rate above 0.
     struct Made {
         explicit Made() = default;
     };

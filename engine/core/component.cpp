@@ -1,12 +1,13 @@
 #include "engine/core/component.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner->transform; }
+Transform& Component::GetTransform() const { return GetGameObject().transform; }
 
 void Component::FixedUpdate() { plainHooks |= PLAIN_FIXED_UPDATE; }
 void Component::Update() { plainHooks |= PLAIN_UPDATE; }
@@ -39,6 +40,7 @@ void Component::Invoke(const std::string& name, float delaySeconds) {
 
 void Component::InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
                                 std::function<void()> action) {
+    SKIJUMP_ASSERT(repeatSeconds > 0);
     World::Current().AddInvoke(*this, name, delaySeconds, repeatSeconds, std::move(action));
 }
 
@@ -48,6 +50,8 @@ bool Component::IsInvoking() const { return World::Current().HasInvoke(*this, nu
 bool Component::IsInvoking(const std::string& name) const { return World::Current().HasInvoke(*this, &name); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
+    SKIJUMP_ASSERT(owner);
+    SKIJUMP_ASSERT(routine.Valid());
     if (!routine.Valid()) return 0;
     if (!IsActiveAndEnabled() && !(owner && owner->ActiveInHierarchy())) {
         Log::Warning("ROUTINE NOT STARTED: OBJECT INACTIVE " + owner->Name());
@@ -61,6 +65,7 @@ void Component::StopAllCoroutines() { World::Current().StopRoutines(*this); }
 bool Component::IsRoutineRunning(RoutineHandle handle) const { return World::Current().HasRoutine(*this, handle); }
 
 void Component::DefineOperation(const std::string& name, std::function<void()> operation) {
+    SKIJUMP_ASSERT(operation);
     operations[name] = std::move(operation);
 }
 

@@ -3,6 +3,7 @@
 // its named operations (what animation events, messages and Invoke-by-name call).
 #pragma once
 
+#include "engine/core/assert.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -26,7 +27,11 @@ public:
     Component() = default;
     ~Component() override;
 
-    GameObject& GetGameObject() const { return *owner; }
+    // Only once the component is on an object (not from its constructor).
+    GameObject& GetGameObject() const {
+        SKIJUMP_ASSERT(owner);
+        return *owner;
+    }
     Transform& GetTransform() const;
 
     bool Enabled() const { return enabled; }
@@ -59,7 +64,8 @@ public:
     virtual void OnTriggerStay2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
 
-    // Timed calls by name, in scaled time. They run whether or not the component is enabled.
+    // Timed calls by name, in scaled time. They run whether or not the component is enabled. A
+    // repeating call repeats after a period above 0.
     void Invoke(const std::string& name, float delaySeconds, std::function<void()> action);
     // Runs the operation defined under `name`.
     void Invoke(const std::string& name, float delaySeconds);
@@ -70,7 +76,8 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(const std::string& name) const;
 
-    // Runs the routine up to its first wait at once, then on later frames.
+    // Runs the routine up to its first wait at once, then on later frames. A routine is handed
+    // over once: one moved away before is empty.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();

@@ -8,8 +8,22 @@
 #include <cstdlib>
 
 namespace {
+
 Engine* currentEngine = nullptr;
-}
+
+// Holds the flag up for as long as it lives: until a frame ends, however it ends.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag(flag) { flag = true; }
+    ~Raised() { flag = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag;
+};
+
+}  // namespace
 
 Engine::Engine(EngineOptions opts) : options(opts) {
     if (currentEngine) {
@@ -47,6 +61,8 @@ double Engine::RealNow() const {
 }
 
 void Engine::RunFrame() {
+    SKIJUMP_ASSERT(!runningFrame);
+    const Raised inFrame(runningFrame);
     Clock& clock = Clock::Active();
     if (options.headless) {
         clock.BeginFrame(options.frameTime, clock.unscaledTime + std::min(options.frameTime, Clock::MaximumDeltaTime));

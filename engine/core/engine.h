@@ -47,6 +47,7 @@ public:
     bool Headless() const { return options.headless; }
     void SetFrameTime(float seconds) { options.frameTime = seconds; }
 
+    // Runs one frame; never from inside one (a component's or a module's hook).
     void RunFrame();
     void RunFrames(int count);
     // Runs frames until `done` is true or `maxFrames` ran; returns whether `done` became true.
@@ -104,6 +105,7 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules;
     // Per module type the module GetModule found (the first that is one), until a module is added.
     mutable std::vector<std::pair<std::type_index, void*>> foundModules;
+    bool runningFrame = false;
     bool walkingModules = false;
     bool droppingModules = false;
     bool quitRequested = false;

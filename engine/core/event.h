@@ -2,6 +2,8 @@
 // (scene loaded, window resized) and by game code for its own events.
 #pragma once
 
+#include "engine/core/assert.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@ public:
     using Listener = std::function<void(Args...)>;
 
     int Add(Listener listener) {
+        SKIJUMP_ASSERT(listener);
         listeners.push_back({++lastId, std::move(listener)});
         return lastId;
     }

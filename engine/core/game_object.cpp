@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include "engine/core/assert.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -38,6 +39,12 @@ void GameObject::SetName(std::string newName) {
     if (newName == name) return;
     const std::string oldName = std::exchange(name, std::move(newName));
     World::Current().Renamed(*this, oldName);
+}
+
+void GameObject::SetLayer(int newLayer) {
+    // A layer looked up by a name nobody gave it is -1.
+    SKIJUMP_ASSERT(newLayer >= 0 && newLayer < LayerMask::LayerCount);
+    layer = newLayer;
 }
 
 bool GameObject::ActiveInHierarchy() const { return activeInHierarchy; }

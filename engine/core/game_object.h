@@ -31,7 +31,8 @@ public:
     void SetTag(std::string newTag) { tag = std::move(newTag); }
     bool CompareTag(std::string_view other) const { return tag == other; }
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
+    // One of LayerMask's layers, 0..31.
+    void SetLayer(int newLayer);
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const;

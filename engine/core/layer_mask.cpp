@@ -1,5 +1,7 @@
 #include "engine/core/layer_mask.h"
 
+#include "engine/core/assert.h"
+
 #include <array>
 
 namespace {
@@ -24,6 +26,7 @@ std::array<std::string, LayerMask::LayerCount>& Names() {
 void LayerMask::Reset() { Names() = BuiltInNames(); }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
+    SKIJUMP_ASSERT(layer >= 0 && layer < LayerCount);
     if (layer < 0 || layer >= LayerCount) return;
     Names()[layer] = std::move(name);
 }

@@ -1,5 +1,7 @@
 #include "engine/core/main_thread_queue.h"
 
+#include "engine/core/assert.h"
+
 #include <mutex>
 #include <vector>
 
@@ -9,6 +11,8 @@ std::vector<std::function<void()>> queued;
 }  // namespace
 
 void MainThreadQueue::Enqueue(std::function<void()> action) {
+    // Checked here, where the caller is known, rather than when the frame calls it.
+    SKIJUMP_ASSERT(action);
     std::lock_guard lock(queueMutex);
     queued.push_back(std::move(action));
 }

@@ -1,5 +1,6 @@
 #include "engine/core/scene_manager.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/world.h"
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
@@ -14,7 +15,10 @@ std::string SceneManager::NameOf(int buildIndex) {
     return it == table.end() ? std::string() : it->second.name;
 }
 
-void SceneManager::LoadScene(int buildIndex) { World::Current().pendingScene = buildIndex; }
+void SceneManager::LoadScene(int buildIndex) {
+    SKIJUMP_ASSERT(IsRegistered(buildIndex));
+    World::Current().pendingScene = buildIndex;
+}
 bool SceneManager::LoadPending() { return World::Current().pendingScene.has_value(); }
 Scene& SceneManager::GetActiveScene() { return World::Current().ActiveScene(); }
 Event<Scene&>& SceneManager::SceneLoaded() { return World::Current().sceneLoaded; }

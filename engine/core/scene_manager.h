@@ -32,7 +32,8 @@ public:
     static void Register(int buildIndex, std::string name, Builder builder);
     static bool IsRegistered(int buildIndex);
     static std::string NameOf(int buildIndex);
-    // Replaces the active scene at the end of this frame; the last request of a frame wins.
+    // Replaces the active scene at the end of this frame; the last request of a frame wins. Only a
+    // registered scene loads.
     static void LoadScene(int buildIndex);
     static bool LoadPending();
     static Scene& GetActiveScene();

@@ -1,5 +1,6 @@
 #include "engine/core/templates.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 
 #include <map>
@@ -11,7 +12,10 @@ std::map<std::string, Templates::Builder, std::less<>>& Table() {
 }
 }  // namespace
 
-void Templates::Register(std::string path, Builder builder) { Table()[std::move(path)] = std::move(builder); }
+void Templates::Register(std::string path, Builder builder) {
+    SKIJUMP_ASSERT(builder);
+    Table()[std::move(path)] = std::move(builder);
+}
 
 bool Templates::Has(std::string_view path) { return Table().find(path) != Table().end(); }
 

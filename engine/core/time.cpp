@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 
+#include "engine/core/assert.h"
+
 #include <algorithm>
 
 namespace {
@@ -40,6 +42,9 @@ double Time::GameTime() { return activeClock.gameTime; }
 double Time::UnscaledTime() { return activeClock.unscaledTime; }
 double Time::RealtimeSinceStartup() { return activeClock.realtime; }
 float Time::TimeScale() { return activeClock.timeScale; }
-void Time::SetTimeScale(float scale) { activeClock.timeScale = std::max(0.0f, scale); }
+void Time::SetTimeScale(float scale) {
+    SKIJUMP_ASSERT(scale >= 0);
+    activeClock.timeScale = std::max(0.0f, scale);
+}
 int64_t Time::FrameCount() { return activeClock.frameCount; }
 bool Time::InFixedStep() { return activeClock.inFixedStep; }

@@ -16,6 +16,7 @@ public:
     // Seconds since start by the wall clock (the virtual clock in headless runs).
     static double RealtimeSinceStartup();
     static float TimeScale();
+    // 0 and up: 0 stops scaled time, 1 is real speed.
     static void SetTimeScale(float scale);
     static int64_t FrameCount();
     static bool InFixedStep();

@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ void Transform::DetachFromParent(const Transform* goingParent) {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    // An object under itself or under one of its own descendants would make the tree a loop.
+    SKIJUMP_ASSERT(!newParent || !newParent->IsChildOf(*this));
     if (newParent == parent || newParent == this) return;
     if (newParent && newParent->IsChildOf(*this)) return;
     glm::vec3 worldPosition = Position();

@@ -22,6 +22,7 @@ public:
 
     Transform* Parent() const { return parent; }
     // Keeps the world pose when `worldPositionStays`, as moving an object under another should.
+    // Never under itself or its own descendants.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& Children() const { return LiveChildren(); }
     size_t ChildCount() const { return children.size() - leftFromFront; }

@@ -146,7 +146,8 @@ std::vector<int> World::WalkKey(const Component& component) const {
     // Built from the component up, then turned round.
     std::vector<int> key{placeIn(object->components, [&](const auto& c) { return c.get() == &component; }), -1};
     for (; object->Parent(); object = object->Parent())
-        key.push_back(placeIn(object->Parent()->transform.Children(), [&](const Transform* t) { return t == &object->transform; }));
+        key.push_back(placeIn(object->Parent()->transform.Children(),
+                              [&](const Transform* t) { return t == &object->transform; }));
     key.push_back(placeIn(object->scene->roots, [&](const GameObject* root) { return root == object; }));
     key.push_back(object->scene == activeScene.get() ? 0 : 1);
     std::reverse(key.begin(), key.end());
@@ -262,6 +263,8 @@ void World::RunLateUpdate() {
 
 void World::AddInvoke(Component& owner, const std::string& name, float delay, float repeat,
                       std::function<void()> action) {
+    // An empty action would read as a cancelled call and never run.
+    SKIJUMP_ASSERT(action);
     invokes.push_back({Ref<Component>(&owner), &owner, name, std::move(action),
                        Time::GameTime() + std::max(0.0f, delay), repeat, ++invokeSequence});
 }

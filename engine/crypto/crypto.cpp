@@ -1,5 +1,7 @@
 #include "engine/crypto/crypto.h"
 
+#include "engine/core/assert.h"
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -11,6 +13,8 @@
 
 namespace {
 
+constexpr size_t AesKeySize = 32;
+constexpr size_t AesIvSize = 16;
 constexpr size_t GcmNonceSize = 12;
 constexpr size_t GcmTagSize = 16;
 
@@ -47,6 +51,7 @@ std::optional<Bytes> RunCipher(const EVP_CIPHER* cipher, const uint8_t* key, con
 
 // A two-key Triple-DES key K1 K2 is the three-key K1 K2 K1, which the default provider has.
 std::optional<std::array<uint8_t, 24>> TripleDesKey(const Bytes& key) {
+    SKIJUMP_ASSERT(key.size() == 16 || key.size() == 24);
     if (key.size() != 16 && key.size() != 24) return std::nullopt;
     std::array<uint8_t, 24> full{};
     for (size_t i = 0; i < 24; ++i) full[i] = key[key.size() == 16 ? i % 16 : i];
@@ -86,6 +91,8 @@ Bytes HmacSha256(std::string_view key, std::string_view data) {
 std::string HmacSha256Hex(std::string_view key, std::string_view data) { return Hex(HmacSha256(key, data)); }
 
 Bytes Pbkdf2(std::string_view password, std::string_view salt, int iterations, int length, std::string_view digest) {
+    SKIJUMP_ASSERT(iterations > 0);
+    SKIJUMP_ASSERT(length > 0);
     if (iterations <= 0 || length <= 0) return {};
     const EVP_MD* md = EVP_get_digestbyname(std::string(digest).c_str());
     if (!md) return {};
@@ -146,12 +153,17 @@ std::string Hex(const Bytes& data) {
 }
 
 Bytes AesCbcEncrypt(const Bytes& key, const Bytes& iv, std::string_view plain) {
-    if (key.size() != 32 || iv.size() != 16) return {};
+    SKIJUMP_ASSERT(key.size() == AesKeySize);
+    SKIJUMP_ASSERT(iv.size() == AesIvSize);
+    if (key.size() != AesKeySize || iv.size() != AesIvSize) return {};
     return RunCipher(EVP_aes_256_cbc(), key.data(), iv.data(), true, Data(plain), plain.size()).value_or(Bytes{});
 }
 
 std::optional<Bytes> AesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher) {
-    if (key.size() != 32 || iv.size() != 16 || cipher.empty() || cipher.size() % 16 != 0) return std::nullopt;
+    SKIJUMP_ASSERT(key.size() == AesKeySize);
+    SKIJUMP_ASSERT(iv.size() == AesIvSize);
+    if (key.size() != AesKeySize || iv.size() != AesIvSize || cipher.empty() || cipher.size() % 16 != 0)
+        return std::nullopt;
     return RunCipher(EVP_aes_256_cbc(), key.data(), iv.data(), false, cipher.data(), cipher.size());
 }
 
@@ -168,7 +180,8 @@ std::optional<Bytes> TripleDesEcbDecrypt(const Bytes& key, const Bytes& cipher) 
 }
 
 Bytes AesGcmSeal(const Bytes& key, std::string_view plain) {
-    if (key.size() != 32) return {};
+    SKIJUMP_ASSERT(key.size() == AesKeySize);
+    if (key.size() != AesKeySize) return {};
     Bytes out = RandomBytes(GcmNonceSize);
     out.resize(GcmNonceSize + plain.size() + GcmTagSize);
     CipherContext context(EVP_CIPHER_CTX_new());
@@ -187,7 +200,8 @@ Bytes AesGcmSeal(const Bytes& key, std::string_view plain) {
 std::optional<std::string> AesGcmOpen(const Bytes& key, const Bytes& sealed) { return AesGcmOpener(key).Open(sealed); }
 
 AesGcmOpener::AesGcmOpener(const Bytes& key) {
-    if (key.size() != 32) return;
+    SKIJUMP_ASSERT(key.size() == AesKeySize);
+    if (key.size() != AesKeySize) return;
     context_ = EVP_CIPHER_CTX_new();
     if (context_ && EVP_DecryptInit_ex(context_, EVP_aes_256_gcm(), nullptr, key.data(), nullptr) != 1) {
         EVP_CIPHER_CTX_free(context_);

@@ -1,6 +1,8 @@
 // Crypto: the ciphers, digests and encodings the game needs, over OpenSSL. The cipher helpers,
 // the request signing of the online services, the hill hash and the settings store use them.
-// Every function is total: bad input gives an empty or absent result, never an exception.
+// Every function is total: bad input gives an empty or absent result, never an exception. Keys,
+// ivs and counts come from the game's code, never from outside, so one of the wrong size is a
+// programmer's mistake: an assertion stops at it (engine/core/assert.h) before that result.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +26,8 @@ std::string Md5Hex(std::string_view utf8Text);
 std::string Sha256Hex(std::string_view data);
 Bytes HmacSha256(std::string_view key, std::string_view data);
 std::string HmacSha256Hex(std::string_view key, std::string_view data);
-// PBKDF2 with HMAC over the named digest ("SHA1", "SHA256", ...); empty for an unknown digest,
-// a non-positive iteration count or length.
+// PBKDF2 with HMAC over the named digest ("SHA1", "SHA256", ...); empty for an unknown digest.
+// The iteration count and the length are above 0.
 Bytes Pbkdf2(std::string_view password, std::string_view salt, int iterations, int length,
              std::string_view digest = "SHA1");
 

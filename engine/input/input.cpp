@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
@@ -181,6 +182,19 @@ void Apply(const PlatformEvent& event) {
     }
 }
 
+// A button the game numbers (0 left, 1 right, 2 middle), as a caller asks about it.
+bool ButtonState(const std::array<bool, MouseButtons>& states, int button) {
+    SKIJUMP_ASSERT(button >= 0 && button < MouseButtons);
+    return button >= 0 && button < MouseButtons && states[button];
+}
+
+// A real key, neither NONE nor COUNT, as a caller asks about it.
+bool KeyState(const std::array<bool, KeyCount>& states, KeyCode key) {
+    const int k = static_cast<int>(key);
+    SKIJUMP_ASSERT(k > 0 && k < KeyCount);
+    return k > 0 && k < KeyCount && states[k];
+}
+
 void StartFrame() {
     InputState& s = State();
     std::erase_if(s.touches, [](const TouchRecord& r) {
@@ -217,6 +231,7 @@ int Input::TouchCount() { return static_cast<int>(State().visible.size()); }
 
 Touch Input::GetTouch(int index) {
     const auto& visible = State().visible;
+    SKIJUMP_ASSERT(index >= 0 && index < static_cast<int>(visible.size()));
     if (index < 0 || index >= static_cast<int>(visible.size())) return Touch{};
     return visible[index];
 }
@@ -226,23 +241,14 @@ const std::vector<Touch>& Input::Touches() { return State().visible; }
 glm::vec2 Input::MousePosition() { return State().mousePosition; }
 bool Input::MousePresent() { return State().mouseSeen; }
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < MouseButtons && State().buttons[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < MouseButtons && State().buttonsDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < MouseButtons && State().buttonsUp[b]; }
+bool Input::GetMouseButton(int b) { return ButtonState(State().buttons, b); }
+bool Input::GetMouseButtonDown(int b) { return ButtonState(State().buttonsDown, b); }
+bool Input::GetMouseButtonUp(int b) { return ButtonState(State().buttonsUp, b); }
 glm::vec2 Input::MouseScrollDelta() { return State().scroll; }
 
-bool Input::GetKey(KeyCode key) {
-    int k = static_cast<int>(key);
-    return k > 0 && k < KeyCount && State().keys[k];
-}
-bool Input::GetKeyDown(KeyCode key) {
-    int k = static_cast<int>(key);
-    return k > 0 && k < KeyCount && State().keysDown[k];
-}
-bool Input::GetKeyUp(KeyCode key) {
-    int k = static_cast<int>(key);
-    return k > 0 && k < KeyCount && State().keysUp[k];
-}
+bool Input::GetKey(KeyCode key) { return KeyState(State().keys, key); }
+bool Input::GetKeyDown(KeyCode key) { return KeyState(State().keysDown, key); }
+bool Input::GetKeyUp(KeyCode key) { return KeyState(State().keysUp, key); }
 bool Input::AnyKeyDown() {
     const InputState& s = State();
     return s.anyKeyDown || std::any_of(s.buttonsDown.begin(), s.buttonsDown.end(), [](bool b) { return b; });

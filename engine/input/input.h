@@ -30,6 +30,8 @@ struct Touch {
     int tapCount = 1;
 };
 
+// Queries take a touch index below TouchCount(), a mouse button 0..2 and a real key (not NONE or
+// COUNT).
 class Input {
 public:
     static int TouchCount();

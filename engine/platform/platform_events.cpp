@@ -1,5 +1,7 @@
 #include "engine/platform/platform_events.h"
 
+#include "engine/core/assert.h"
+
 #include <utility>
 
 namespace {
@@ -13,7 +15,12 @@ std::function<void()>& PumpFunction() {
 }
 }  // namespace
 
-void PlatformEvents::Push(PlatformEvent event) { Pending().push_back(std::move(event)); }
+void PlatformEvents::Push(PlatformEvent event) {
+    // The producer has turned what the system sent into the game's keys and buttons already.
+    SKIJUMP_ASSERT(event.kind != PlatformEvent::Kind::KEY || (event.key > KeyCode::NONE && event.key < KeyCode::COUNT));
+    SKIJUMP_ASSERT(event.kind != PlatformEvent::Kind::MOUSE_BUTTON || (event.id >= 0 && event.id <= 2));
+    Pending().push_back(std::move(event));
+}
 
 std::vector<PlatformEvent> PlatformEvents::Take() {
     Pump();

@@ -27,6 +27,7 @@ struct PlatformEvent {
 
 class PlatformEvents {
 public:
+    // A key event carries a real key (not NONE or COUNT), a button event a button 0..2.
     static void Push(PlatformEvent event);
     // Asks the producer (the window) to read what the system has queued, then hands over every
     // pending event in arrival order.

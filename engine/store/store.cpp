@@ -299,7 +299,7 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     if (!Execute(database, "PRAGMA mmap_size=0")) return fail(LastError(database));
     TableShape values = TableShape::ABSENT;
     if (int found = FindTable(database, ValuesTable, values); found != SQLITE_OK) return fail(found);
-    const CheckScope scope = values == TableShape::ABSENT       ? CheckScope::SCHEMA
+    const CheckScope scope = values == TableShape::ABSENT        ? CheckScope::SCHEMA
                              : values == TableShape::KEY_ORDERED ? CheckScope::SCHEMA_AND_KEY_ORDERED_VALUES
                                                                  : CheckScope::SCHEMA_AND_VALUES;
     if (OpenResult checked = CheckIntegrity(database, scope, reason); checked != OpenResult::OK) return checked;
@@ -625,6 +625,8 @@ std::string MemoryOnly(const fs::path& path, sqlite3*& database, const std::stri
 }  // namespace
 
 std::unique_ptr<Store> Store::Open(const fs::path& folder) {
+    // An empty folder would put the files wherever the game was started from.
+    SKIJUMP_ASSERT(!folder.empty());
     std::error_code error;
     fs::create_directories(folder, error);
     fs::path keyPath = folder / "store.key";
@@ -771,13 +773,12 @@ bool Store::Load() {
             }
         };
         const auto done = [](sqlite3_context* context) { sqlite3_result_null(context); };
-        Statement select =
-            sqlite3_create_function_v2(database_, TakeRow, 3, SQLITE_UTF8 | SQLITE_DIRECTONLY, &read, nullptr, take,
-                                       done, nullptr) == SQLITE_OK
-                ? Prepare(database_, ("SELECT " + std::string(TakeRow) + "(key, type, value) FROM " +
-                                      std::string(ValuesTable))
-                                         .c_str())
-                : nullptr;
+        Statement select = sqlite3_create_function_v2(database_, TakeRow, 3, SQLITE_UTF8 | SQLITE_DIRECTONLY, &read,
+                                                      nullptr, take, done, nullptr) == SQLITE_OK
+                               ? Prepare(database_, ("SELECT " + std::string(TakeRow) + "(key, type, value) FROM " +
+                                                     std::string(ValuesTable))
+                                                        .c_str())
+                               : nullptr;
         const bool prepared = select != nullptr;
         if (!prepared) Log::Error(std::string("Store: cannot read the settings: ") + sqlite3_errmsg(database_));
         int step = SQLITE_DONE;
@@ -892,8 +893,7 @@ Store::SealedSetting* Store::FindSealed(std::string_view key) const {
 Store::Entries::iterator Store::Unseal(SealedSetting& setting) const {
     setting.taken = true;
     const std::string_view key = KeyOf(setting);
-    std::optional<std::string> text =
-        opener_->Open(std::span(setting.key + setting.keySize, setting.sealedSize));
+    std::optional<std::string> text = opener_->Open(std::span(setting.key + setting.keySize, setting.sealedSize));
     std::optional<Value> value = text ? DecodeValue(setting.storedType, std::move(*text)) : std::nullopt;
     if (!value) {
         Log::Warning("Store: the stored value of \"" + std::string(key) +

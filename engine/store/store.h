@@ -19,6 +19,8 @@
 // bool, text read as a number or a number read as text) gives the fallback, as a missing key does.
 #pragma once
 
+#include "engine/core/assert.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -38,11 +40,12 @@ class AesGcmOpener;
 
 class Store {
 public:
-    // Opens or creates the store in `folder` (store.db and store.key there). Never throws. A damaged
-    // database is moved aside to store.db.damaged-<timestamp> and a fresh one started with every
-    // row that could still be read, under the same key. A key file that is missing or wrong beside
-    // stored values, or a folder that cannot hold a store at all, leaves the files untouched: the
-    // store keeps its values in memory only and Save() fails. Problem() tells what went wrong.
+    // Opens or creates the store in `folder` (not empty; store.db and store.key there). Never
+    // throws. A damaged database is moved aside to store.db.damaged-<timestamp> and a fresh one
+    // started with every row that could still be read, under the same key. A key file that is
+    // missing or wrong beside stored values, or a folder that cannot hold a store at all, leaves the
+    // files untouched: the store keeps its values in memory only and Save() fails. Problem() tells
+    // what went wrong.
     static std::unique_ptr<Store> Open(const std::filesystem::path& folder);
 
     // The process-wide store used by game code; set by the app or a test (non-owning).
@@ -63,8 +66,11 @@ public:
     void SetString(std::string_view key, std::string_view value);
     // A text the caller is done with, a venue's in particular, is taken over rather than copied.
     void SetString(std::string_view key, std::string&& value);
-    // So that a literal picks neither of the two above over the other.
-    void SetString(std::string_view key, const char* value) { SetString(key, std::string_view(value)); }
+    // So that a literal picks neither of the two above over the other; never null.
+    void SetString(std::string_view key, const char* value) {
+        SKIJUMP_ASSERT(value);
+        SetString(key, std::string_view(value));
+    }
     void SetBool(std::string_view key, bool value);
 
     bool HasKey(std::string_view key) const;

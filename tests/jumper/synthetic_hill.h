@@ -85,7 +85,9 @@ struct SyntheticHill {
         return h;
     }
 
+    // Names the layers again: a fixture may have reset them since Build.
     void Spawn() const {
+        NameLayers();
         GameObject* track = GameObject::Create("Tor");
         track->SetTag("Track&Flight");
         track->SetLayer(LayerMask::NameToLayer("Track&Flight"));

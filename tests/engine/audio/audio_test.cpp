@@ -247,7 +247,6 @@ TEST(AudioClip, DecodesWavAndOgg) {
     for (std::vector<uint8_t> bad : {std::vector<uint8_t>{}, std::vector<uint8_t>{'O', 'g', 'g', 'S', 0, 0},
                                      std::vector<uint8_t>(wav.begin(), wav.begin() + 30)})
         EXPECT_FALSE(AudioClip::Decode(bad, "bad"));
-    EXPECT_FALSE(AudioClip::FromSamples({0.1f}, 3, Rate, "x"));
     EXPECT_FALSE(AudioClip::Load("Sounds/NoSuchSound"));
 }
 

@@ -133,10 +133,4 @@ TEST_F(InputTest, LosingTheFocusCancelsTouchesAndReleasesKeys) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
-TEST_F(InputTest, OutOfRangeQueriesAreSafe) {
-    EXPECT_EQ(Input::GetTouch(5).fingerId, 0);
-    EXPECT_FALSE(Input::GetMouseButton(9));
-    EXPECT_FALSE(Input::GetKey(KeyCode::COUNT));
-}
-
 }  // namespace

@@ -1,0 +1,33 @@
+// The settings store's assertions: a store has a folder of its own and a text to store is never a
+// null pointer.
+#include "engine/store/store.h"
+
+#include "tests/support/assert_death_test.h"
+
+#include <functional>
+
+namespace {
+
+struct Mistake {
+    const char* what;
+    std::function<void()> make;
+    const char* failure;
+};
+
+class StoreAssertDeathTest : public AssertDeathTest {};
+
+TEST_F(StoreAssertDeathTest, AStoreHasAFolderAndTakesNoNullText) {
+    const Mistake mistakes[] = {
+        {"no folder", [] { Store::Open(""); }, "assertion failed: !folder.empty\\(\\)"},
+        {"a null text",
+         [] {
+             // A folder that cannot hold a store: it keeps its values in memory and writes nothing.
+             const char* none = nullptr;
+             Store::Open("/dev/null/store")->SetString("Name", none);
+         },
+         "assertion failed: value"},
+    };
+    for (const Mistake& m : mistakes) EXPECT_DEATH(m.make(), m.failure) << m.what;
+}
+
+}  // namespace
