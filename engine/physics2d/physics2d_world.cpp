@@ -1,5 +1,6 @@
 #include "engine/physics2d/physics2d_world.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -490,6 +491,8 @@ void Physics2DWorld::MakeStandingTree(int layer) const {
 }
 
 void Physics2DWorld::AddBody(Rigidbody2D& rb) {
+    // A second Box2D body would be left behind, still simulated, when this one is replaced.
+    SKIJUMP_ASSERT(!rb.body);
     Transform& t = rb.GetTransform();
     b2BodyDef def;
     def.type = rb.bodyType == RigidbodyType2D::DYNAMIC     ? b2_dynamicBody
@@ -634,6 +637,9 @@ void Physics2DWorld::AddCircle(ShapeBuild& build, const ColliderShape2D& shape) 
 }
 
 void Physics2DWorld::AddPolygon(ShapeBuild& build, const ColliderShape2D& shape) {
+    // Shapes() hands in pieces of 3 to 8 points (see ColliderShape2D); another would be left out
+    // below without a word.
+    SKIJUMP_ASSERT(shape.points.size() >= 3 && shape.points.size() <= b2_maxPolygonVertices);
     std::vector<b2Vec2>& corners = build.corners;
     corners.clear();
     for (glm::vec2 p : shape.points) corners.push_back(build.Place(p));
@@ -646,6 +652,7 @@ void Physics2DWorld::AddPolygon(ShapeBuild& build, const ColliderShape2D& shape)
 }
 
 void Physics2DWorld::AddChain(ShapeBuild& build, const ColliderShape2D& shape) {
+    SKIJUMP_ASSERT(shape.points.size() >= 2);
     std::vector<b2Vec2> placed;
     for (glm::vec2 p : shape.points) placed.push_back(build.Place(p));
     std::vector<b2Vec2> points = UsableChain(placed);
