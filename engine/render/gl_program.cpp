@@ -1,5 +1,6 @@
 #include "engine/render/gl_program.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 
 #include <GLES3/gl3.h>
@@ -67,7 +68,15 @@ void GlProgram::Delete() {
     locations.clear();
 }
 
+bool GlProgram::InUse() const {
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    return static_cast<GLuint>(current) == id;
+}
+
 int GlProgram::Location(const std::string& name) {
+    // GL sets a uniform on whichever program is in use, at this program's location for it.
+    SKIJUMP_ASSERT(InUse());
     auto it = locations.find(name);
     if (it != locations.end()) return it->second;
     GLint location = glGetUniformLocation(id, name.c_str());

@@ -31,6 +31,7 @@ public:
     void Delete();
 
 private:
+    bool InUse() const;
     int Location(const std::string& name);
 
     unsigned id = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/gl_renderer.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -501,6 +502,9 @@ struct GlRenderer::State {
         gpu.version = mesh.Version();
         gpu.submeshes.clear();
         size_t count = mesh.Vertices().size();
+        // Colours or uvs of another count are left out of the drawing altogether.
+        SKIJUMP_ASSERT(mesh.Colors().empty() || mesh.Colors().size() == count);
+        SKIJUMP_ASSERT(mesh.UVs().empty() || mesh.UVs().size() == count);
         std::vector<uint32_t> indices;
         gpu.valid = count > 0;
         for (int s = 0; s < mesh.SubMeshCount(); ++s) {
