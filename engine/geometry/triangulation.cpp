@@ -1,5 +1,7 @@
 #include "engine/geometry/triangulation.h"
 
+#include "engine/core/assert.h"
+
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
@@ -100,7 +102,9 @@ Triangulation TriangulateConstrained(const std::vector<glm::vec2>& points,
     std::vector<Cdt::Vertex_handle> handles;
     handles.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i) handles.push_back(b.Insert(points[i], static_cast<int>(i)));
+    const auto isPoint = [&points](int index) { return index >= 0 && static_cast<size_t>(index) < points.size(); };
     for (const std::array<int, 2>& s : segments) {
+        SKIJUMP_ASSERT(isPoint(s[0]) && isPoint(s[1]));
         if (handles[s[0]] != handles[s[1]]) b.cdt.insert_constraint(handles[s[0]], handles[s[1]]);
     }
     return Collect(b, points, false);

@@ -1,5 +1,6 @@
 #include "engine/physics2d/physics2d_world.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -57,6 +58,13 @@ std::vector<b2Vec2> UsableChain(const std::vector<b2Vec2>& points) {
         if (kept.empty() || b2DistanceSquared(kept.back(), p) > b2_linearSlop * b2_linearSlop) kept.push_back(p);
     }
     return kept;
+}
+
+// The ghost vertices beyond a chain's ends, straight on from its end segments.
+b2Vec2 GhostBefore(const std::vector<b2Vec2>& points) { return points[0] + (points[0] - points[1]); }
+b2Vec2 GhostAfter(const std::vector<b2Vec2>& points) {
+    const size_t n = points.size();
+    return points[n - 1] + (points[n - 1] - points[n - 2]);
 }
 
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
@@ -483,6 +491,8 @@ void Physics2DWorld::MakeStandingTree(int layer) const {
 }
 
 void Physics2DWorld::AddBody(Rigidbody2D& rb) {
+    // A second Box2D body would be left behind, still simulated, when this one is replaced.
+    SKIJUMP_ASSERT(!rb.body);
     Transform& t = rb.GetTransform();
     b2BodyDef def;
     def.type = rb.bodyType == RigidbodyType2D::DYNAMIC     ? b2_dynamicBody
@@ -534,6 +544,26 @@ void Physics2DWorld::RemoveBody(Rigidbody2D& rb) {
             AttachCollider(*collider);
 }
 
+// What one collider's shapes are built with: the body that takes them, where a point of the
+// collider's own space lands in that body's frame, and the settings of its fixtures.
+struct Physics2DWorld::ShapeBuild {
+    ShapeBuild(Collider2D& collider, Rigidbody2D* rb) : collider(collider), rb(rb) {}
+
+    Collider2D& collider;
+    Rigidbody2D* rb;
+    b2Body* target = nullptr;
+    glm::vec2 scale{1.0f};
+    glm::vec2 shift{0.0f};
+    float turn = 0.0f;
+    // The body of a standing collider, and of each segment of a crowded one.
+    b2BodyDef standing;
+    b2FixtureDef fixture;
+    // One buffer for all the polygon pieces: a hill's outline is hundreds of them.
+    std::vector<b2Vec2> corners;
+
+    b2Vec2 Place(glm::vec2 local) const { return ToB2(Rotate(local * scale, turn) + shift); }
+};
+
 void Physics2DWorld::AttachCollider(Collider2D& collider) {
     DetachCollider(collider);
     if (!collider.IsActiveAndEnabled()) return;
@@ -543,6 +573,19 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
         if (rb->IsActiveAndEnabled()) return;
         rb = nullptr;
     }
+    std::optional<ShapeBuild> build = BeginShapes(collider, rb);
+    if (!build) return;
+    for (const ColliderShape2D& shape : collider.Shapes()) {
+        switch (shape.kind) {
+        case ColliderShape2D::Kind::CIRCLE: AddCircle(*build, shape); break;
+        case ColliderShape2D::Kind::POLYGON: AddPolygon(*build, shape); break;
+        case ColliderShape2D::Kind::CHAIN: AddChain(*build, shape); break;
+        }
+    }
+    FileCollider(*build);
+}
+
+std::optional<Physics2DWorld::ShapeBuild> Physics2DWorld::BeginShapes(Collider2D& collider, Rigidbody2D* rb) {
     Transform& t = collider.GetTransform();
     glm::vec3 worldPos3 = t.Position();
     glm::vec2 worldPos(worldPos3.x, worldPos3.y);
@@ -551,106 +594,110 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
     glm::vec2 scale(scale3.x, scale3.y);
     if (!Finite(worldPos, worldAngle) || !Finite(scale)) {
         Log::Error("PHYSICS: " + collider.GetGameObject().Name() + " HAS NO FINITE PLACE; IT TAKES NO PART");
-        return;
+        return std::nullopt;
     }
-
-    b2Body* target;
-    glm::vec2 shift(0.0f);
-    float turn = 0.0f;
-    b2BodyDef standing;
-    standing.type = b2_staticBody;
-    standing.position = ToB2(worldPos);
-    standing.angle = worldAngle;
+    ShapeBuild build(collider, rb);
+    build.scale = scale;
+    build.standing.type = b2_staticBody;
+    build.standing.position = ToB2(worldPos);
+    build.standing.angle = worldAngle;
     if (rb) {
-        target = rb->body;
-        glm::vec2 bodyPos = ToGlm(target->GetPosition());
-        float bodyAngle = target->GetAngle();
-        shift = Rotate(worldPos - bodyPos, -bodyAngle);
-        turn = worldAngle - bodyAngle;
+        build.target = rb->body;
+        glm::vec2 bodyPos = ToGlm(build.target->GetPosition());
+        float bodyAngle = build.target->GetAngle();
+        build.shift = Rotate(worldPos - bodyPos, -bodyAngle);
+        build.turn = worldAngle - bodyAngle;
     } else {
-        target = world->CreateBody(&standing);
-        collider.ownBodies.push_back(target);
+        build.target = world->CreateBody(&build.standing);
+        collider.ownBodies.push_back(build.target);
     }
-    auto place = [&](glm::vec2 local) { return ToB2(Rotate(local * scale, turn) + shift); };
-
     PhysicsMaterial2D material = collider.EffectiveMaterial();
-    b2FixtureDef def;
-    def.density = 1.0f;
-    def.friction = material.friction;
-    def.restitution = material.bounciness;
-    def.isSensor = collider.IsTrigger();
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    auto addFixture = [&](const b2Shape& shape, b2Body* body) {
-        if (body == target) collider.shapeStarts.push_back(collider.fixtures.size());
-        def.shape = &shape;
-        collider.fixtures.push_back(body->CreateFixture(&def));
-        fixturesMade = true;
-    };
+    build.fixture.density = 1.0f;
+    build.fixture.friction = material.friction;
+    build.fixture.restitution = material.bounciness;
+    build.fixture.isSensor = collider.IsTrigger();
+    build.fixture.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    return build;
+}
 
-    // One buffer for all the polygon pieces: a hill's outline is hundreds of them.
-    std::vector<b2Vec2> corners;
-    for (const ColliderShape2D& shape : collider.Shapes()) {
-        switch (shape.kind) {
-        case ColliderShape2D::Kind::CIRCLE: {
-            b2CircleShape circle;
-            circle.m_p = place(shape.center);
-            circle.m_radius = shape.radius * std::max(std::abs(scale.x), std::abs(scale.y));
-            if (circle.m_radius > 0 && std::isfinite(circle.m_radius) && Finite(ToGlm(circle.m_p)))
-                addFixture(circle, target);
-            break;
-        }
-        case ColliderShape2D::Kind::POLYGON: {
-            corners.clear();
-            for (glm::vec2 p : shape.points) corners.push_back(place(p));
-            if (!std::all_of(corners.begin(), corners.end(), [](const b2Vec2& p) { return Finite(ToGlm(p)); }) ||
-                !UsablePolygon(corners))
-                break;
-            b2PolygonShape polygon;
-            polygon.Set(corners.data(), static_cast<int32>(corners.size()));
-            addFixture(polygon, target);
-            break;
-        }
-        case ColliderShape2D::Kind::CHAIN: {
-            std::vector<b2Vec2> placed;
-            for (glm::vec2 p : shape.points) placed.push_back(place(p));
-            std::vector<b2Vec2> points = UsableChain(placed);
-            if (points.size() < 2) break;
-            // Box2D chains collide on one side only; a second chain the other way round makes the
-            // line solid from both sides, while each keeps its smooth joints.
-            for (int pass = 0; pass < 2; ++pass) {
-                size_t n = points.size();
-                b2Vec2 before = points[0] + (points[0] - points[1]);
-                b2Vec2 after = points[n - 1] + (points[n - 1] - points[n - 2]);
-                if (rb || !collider.IsCrowded()) {
-                    b2ChainShape chain;
-                    chain.CreateChain(points.data(), static_cast<int32>(n), before, after);
-                    addFixture(chain, target);
-                } else {
-                    // Each segment a chain of its two points with its neighbours as ghosts: its
-                    // edge and joints are exactly those of the whole chain, and its proxy is made
-                    // where the whole chain's would be.
-                    collider.shapeStarts.push_back(collider.fixtures.size());
-                    for (size_t k = 0; k + 1 < n; ++k) {
-                        b2ChainShape segment;
-                        segment.CreateChain(&points[k], 2, k > 0 ? points[k - 1] : before,
-                                            k + 2 < n ? points[k + 2] : after);
-                        b2Body* body = world->CreateBody(&standing);
-                        collider.ownBodies.push_back(body);
-                        addFixture(segment, body);
-                    }
-                }
-                std::reverse(points.begin(), points.end());
-            }
-            break;
-        }
-        }
+void Physics2DWorld::AddFixture(ShapeBuild& build, const b2Shape& shape, b2Body& body) {
+    Collider2D& collider = build.collider;
+    if (&body == build.target) collider.shapeStarts.push_back(collider.fixtures.size());
+    build.fixture.shape = &shape;
+    collider.fixtures.push_back(body.CreateFixture(&build.fixture));
+    fixturesMade = true;
+}
+
+void Physics2DWorld::AddCircle(ShapeBuild& build, const ColliderShape2D& shape) {
+    b2CircleShape circle;
+    circle.m_p = build.Place(shape.center);
+    circle.m_radius = shape.radius * std::max(std::abs(build.scale.x), std::abs(build.scale.y));
+    if (circle.m_radius > 0 && std::isfinite(circle.m_radius) && Finite(ToGlm(circle.m_p)))
+        AddFixture(build, circle, *build.target);
+}
+
+void Physics2DWorld::AddPolygon(ShapeBuild& build, const ColliderShape2D& shape) {
+    // Shapes() hands in pieces of 3 to 8 points (see ColliderShape2D); another would be left out
+    // below without a word.
+    SKIJUMP_ASSERT(shape.points.size() >= 3 && shape.points.size() <= b2_maxPolygonVertices);
+    std::vector<b2Vec2>& corners = build.corners;
+    corners.clear();
+    for (glm::vec2 p : shape.points) corners.push_back(build.Place(p));
+    if (!std::all_of(corners.begin(), corners.end(), [](const b2Vec2& p) { return Finite(ToGlm(p)); }) ||
+        !UsablePolygon(corners))
+        return;
+    b2PolygonShape polygon;
+    polygon.Set(corners.data(), static_cast<int32>(corners.size()));
+    AddFixture(build, polygon, *build.target);
+}
+
+void Physics2DWorld::AddChain(ShapeBuild& build, const ColliderShape2D& shape) {
+    SKIJUMP_ASSERT(shape.points.size() >= 2);
+    std::vector<b2Vec2> placed;
+    for (glm::vec2 p : shape.points) placed.push_back(build.Place(p));
+    std::vector<b2Vec2> points = UsableChain(placed);
+    if (points.size() < 2) return;
+    // Box2D chains collide on one side only; a second chain the other way round makes the line
+    // solid from both sides, while each keeps its smooth joints.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (build.rb || !build.collider.IsCrowded())
+            AddWholeChain(build, points);
+        else
+            AddChainSegments(build, points);
+        std::reverse(points.begin(), points.end());
     }
-    collider.attachedBody = rb;
-    collider.syncedVersion = t.Version();
-    collider.builtScale = scale;
+}
+
+void Physics2DWorld::AddWholeChain(ShapeBuild& build, const std::vector<b2Vec2>& points) {
+    b2ChainShape chain;
+    chain.CreateChain(points.data(), static_cast<int32>(points.size()), GhostBefore(points), GhostAfter(points));
+    AddFixture(build, chain, *build.target);
+}
+
+void Physics2DWorld::AddChainSegments(ShapeBuild& build, const std::vector<b2Vec2>& points) {
+    // Each segment a chain of its two points with its neighbours as ghosts: its edge and joints
+    // are exactly those of the whole chain, and its proxy is made where the whole chain's would be.
+    Collider2D& collider = build.collider;
+    const size_t n = points.size();
+    const b2Vec2 before = GhostBefore(points), after = GhostAfter(points);
+    collider.shapeStarts.push_back(collider.fixtures.size());
+    for (size_t k = 0; k + 1 < n; ++k) {
+        b2ChainShape segment;
+        segment.CreateChain(&points[k], 2, k > 0 ? points[k - 1] : before, k + 2 < n ? points[k + 2] : after);
+        b2Body* body = world->CreateBody(&build.standing);
+        collider.ownBodies.push_back(body);
+        AddFixture(build, segment, *body);
+    }
+}
+
+void Physics2DWorld::FileCollider(ShapeBuild& build) {
+    Collider2D& collider = build.collider;
+    collider.attachedBody = build.rb;
+    collider.syncedVersion = collider.GetTransform().Version();
+    collider.builtScale = build.scale;
     colliders.push_back(&collider);
     bodyLayersKnown = false;
-    if (rb) rb->ApplyMass();
+    if (build.rb) build.rb->ApplyMass();
     if (!collider.ownBodies.empty()) AddStanding(collider);
 }
 
@@ -1084,8 +1131,7 @@ void b2TimeOfImpact(b2TOIOutput* output, const b2TOIInput* input) {
     }
     using TimeOfImpact = void (*)(b2TOIOutput*, const b2TOIInput*);
     static const auto library = [] {
-        auto found =
-            reinterpret_cast<TimeOfImpact>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
+        auto found = reinterpret_cast<TimeOfImpact>(dlsym(RTLD_NEXT, "_Z14b2TimeOfImpactP11b2TOIOutputPK10b2TOIInput"));
         if (!found) {
             // Without the library's answer a touch would go unseen and bodies pass through each other.
             std::fprintf(stderr, "Box2D's own time of impact is not found: %s\n", dlerror());

@@ -30,7 +30,10 @@ class b2Fixture;
 class b2World;
 class b2Body;
 class b2Contact;
+class b2Shape;
+struct b2Vec2;
 class Collider2D;
+struct ColliderShape2D;
 class Rigidbody2D;
 
 class Physics2DWorld : public EngineModule {
@@ -105,6 +108,18 @@ private:
     void MakeStandingTrees(uint32_t layerMask) const;
     // A layer's tree as the changes logged since the layer was last empty leave it.
     void MakeStandingTree(int layer) const;
+
+    // The steps of AttachCollider, in order: where the shapes go, each shape's fixtures (a chain
+    // whole, or a crowded one segment by segment), then the collider's place among the others.
+    struct ShapeBuild;
+    std::optional<ShapeBuild> BeginShapes(Collider2D& collider, Rigidbody2D* rb);
+    void AddCircle(ShapeBuild& build, const ColliderShape2D& shape);
+    void AddPolygon(ShapeBuild& build, const ColliderShape2D& shape);
+    void AddChain(ShapeBuild& build, const ColliderShape2D& shape);
+    void AddWholeChain(ShapeBuild& build, const std::vector<b2Vec2>& points);
+    void AddChainSegments(ShapeBuild& build, const std::vector<b2Vec2>& points);
+    void AddFixture(ShapeBuild& build, const b2Shape& shape, b2Body& body);
+    void FileCollider(ShapeBuild& build);
 
     void BeginContact(b2Contact& contact);
     void EndContact(b2Contact& contact);

@@ -1,5 +1,6 @@
 #include "engine/physics3d/physics3d_world.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 
@@ -166,6 +167,9 @@ std::vector<RaycastHit> Physics3DWorld::Raycast(const Ray& ray, float maxDistanc
 
 std::vector<RaycastHit> Physics3DWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
                                                       uint32_t layerMask) const {
+    // The sweep's end point is where the sphere stops; an endless sweep has none.
+    SKIJUMP_ASSERT(std::isfinite(maxDistance));
+    SKIJUMP_ASSERT(radius >= 0.0f);
     std::vector<RaycastHit> hits;
     float length = glm::length(ray.direction);
     if (!(length > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(maxDistance) || !(radius >= 0.0f)) return hits;

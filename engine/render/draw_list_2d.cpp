@@ -1,5 +1,7 @@
 #include "engine/render/draw_list_2d.h"
 
+#include "engine/core/assert.h"
+
 #include <algorithm>
 
 namespace {
@@ -52,6 +54,8 @@ void DrawList2D::PushClipRect(const glm::vec4& rect) {
 }
 
 void DrawList2D::PopClipRect() {
+    // One pop too many means some push was paired with another pop, which then cut the wrong clip.
+    SKIJUMP_ASSERT(!clipStack.empty());
     if (!clipStack.empty()) clipStack.pop_back();
 }
 

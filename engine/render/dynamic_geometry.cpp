@@ -1,5 +1,7 @@
 #include "engine/render/dynamic_geometry.h"
 
+#include "engine/core/assert.h"
+
 void DynamicGeometry::Clear() {
     positions.clear();
     colors.clear();
@@ -18,6 +20,7 @@ void DynamicGeometry::AddQuad(const glm::vec3& c, const glm::vec3& right, const 
 void AppendRibbon(DynamicGeometry& out, const std::vector<glm::vec3>& points, const std::vector<float>& widths,
                   const std::vector<glm::vec4>& colors, const glm::vec3& viewer) {
     size_t n = points.size();
+    SKIJUMP_ASSERT(widths.size() == n && colors.size() == n);
     if (n < 2 || widths.size() < n || colors.size() < n) return;
     std::vector<float> along(n, 0.0f);
     for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + glm::distance(points[i - 1], points[i]);

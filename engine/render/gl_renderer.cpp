@@ -1,11 +1,13 @@
 #include "engine/render/gl_renderer.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_program.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,7 +22,6 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <unordered_map>
 
@@ -227,70 +228,6 @@ void main() {
 }
 )";
 
-GLuint CompileShader(GLenum type, const std::string& source) {
-    GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("SHADER DID NOT COMPILE: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint LinkProgram(const std::string& defines, const char* vertex, const char* fragment) {
-    std::string header = "#version 300 es\n" + defines;
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, header + vertex);
-    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, header + fragment);
-    if (!vs || !fs) return 0;
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error(std::string("SHADER DID NOT LINK: ") + log);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
-struct Program {
-    GLuint id = 0;
-    std::unordered_map<std::string, GLint> locations;
-    GLint Location(const std::string& name) {
-        auto it = locations.find(name);
-        if (it != locations.end()) return it->second;
-        GLint location = glGetUniformLocation(id, name.c_str());
-        locations.emplace(name, location);
-        return location;
-    }
-    void Use() const { glUseProgram(id); }
-    void Set(const std::string& name, const glm::mat4& m) {
-        glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
-    }
-    void Set(const std::string& name, const glm::mat3& m) {
-        glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
-    }
-    void Set(const std::string& name, const glm::vec4& v) { glUniform4fv(Location(name), 1, glm::value_ptr(v)); }
-    void Set(const std::string& name, const glm::vec3& v) { glUniform3fv(Location(name), 1, glm::value_ptr(v)); }
-    void Set(const std::string& name, const glm::vec2& v) { glUniform2fv(Location(name), 1, glm::value_ptr(v)); }
-    void Set(const std::string& name, float v) { glUniform1f(Location(name), v); }
-    void Set(const std::string& name, int v) { glUniform1i(Location(name), v); }
-};
-
 std::string DefinesFor(ShaderKind kind) {
     switch (kind) {
     case ShaderKind::UNLIT_COLOR: return "#define FOGGED\n";
@@ -491,10 +428,10 @@ GLenum DepthFunction(DepthComparison comparison) {
 
 struct GlRenderer::State {
     bool ready = false;
-    std::map<SceneVariant, Program> scenePrograms;
-    Program depthProgram;
-    Program overlayProgram;
-    std::map<unsigned, Program> passPrograms;
+    std::map<SceneVariant, GlProgram> scenePrograms;
+    GlProgram depthProgram;
+    GlProgram overlayProgram;
+    std::map<unsigned, GlProgram> passPrograms;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     GLuint whiteTexture = 0;
@@ -516,20 +453,20 @@ struct GlRenderer::State {
     std::shared_ptr<Material> defaultTransparent = Material::Create("Unlit/Transparent");
     std::vector<DynamicGeometry> dynamicPool;
 
-    Program& SceneProgram(const SceneVariant& variant) {
+    GlProgram& SceneProgram(const SceneVariant& variant) {
         auto it = scenePrograms.find(variant);
         if (it != scenePrograms.end()) return it->second;
-        Program program;
-        program.id = LinkProgram(DefinesFor(variant), SceneVertexSource, SceneFragmentSource);
-        return scenePrograms.emplace(variant, std::move(program)).first->second;
+        return scenePrograms
+            .emplace(variant, GlProgram::Link(DefinesFor(variant), SceneVertexSource, SceneFragmentSource))
+            .first->second;
     }
 
-    Program& PassProgram(unsigned features) {
+    GlProgram& PassProgram(unsigned features) {
         auto it = passPrograms.find(features);
         if (it != passPrograms.end()) return it->second;
-        Program program;
-        program.id = LinkProgram(DefinesForPass(features), PassVertexSource, PassFragmentSource);
-        return passPrograms.emplace(features, std::move(program)).first->second;
+        return passPrograms
+            .emplace(features, GlProgram::Link(DefinesForPass(features), PassVertexSource, PassFragmentSource))
+            .first->second;
     }
 
     // What this frame's fog and shadows make of an item's program.
@@ -565,6 +502,9 @@ struct GlRenderer::State {
         gpu.version = mesh.Version();
         gpu.submeshes.clear();
         size_t count = mesh.Vertices().size();
+        // Colours or uvs of another count are left out of the drawing altogether.
+        SKIJUMP_ASSERT(mesh.Colors().empty() || mesh.Colors().size() == count);
+        SKIJUMP_ASSERT(mesh.UVs().empty() || mesh.UVs().size() == count);
         std::vector<uint32_t> indices;
         gpu.valid = count > 0;
         for (int s = 0; s < mesh.SubMeshCount(); ++s) {
@@ -706,8 +646,8 @@ struct GlRenderer::State {
     void CollectMeshItems(const Camera& camera, const CameraView& view, DrawLists& lists);
     void CollectDynamicItems(const Camera& camera, const CameraView& view, DrawLists& lists);
     void DrawItems(const std::vector<DrawItem>& items, bool blended, const CameraView& view, const SceneLight& light);
-    void UseSceneProgram(Program& program, const CameraView& view, const SceneLight& light);
-    void DrawOneItem(const DrawItem& item, Program& program);
+    void UseSceneProgram(GlProgram& program, const CameraView& view, const SceneLight& light);
+    void DrawOneItem(const DrawItem& item, GlProgram& program);
     void DrawEffects(const CameraEffects& effects, const CameraTarget& target);
 
     // The steps of an overlay.
@@ -721,19 +661,19 @@ GlRenderer::GlRenderer(Window& w) : window(w), state(std::make_unique<State>()) 
         return;
     }
     State& s = *state;
-    s.depthProgram.id = LinkProgram("", DepthVertexSource, DepthFragmentSource);
-    s.overlayProgram.id = LinkProgram("", OverlayVertexSource, OverlayFragmentSource);
+    s.depthProgram = GlProgram::Link("", DepthVertexSource, DepthFragmentSource);
+    s.overlayProgram = GlProgram::Link("", OverlayVertexSource, OverlayFragmentSource);
     // The other variants are built when first drawn; these two of each cover every branch.
     bool scenes = true;
     for (ShaderKind kind :
          {ShaderKind::UNLIT_COLOR, ShaderKind::LIT_VERTEX_COLOR, ShaderKind::UNLIT_TRANSPARENT, ShaderKind::UI_DEFAULT,
           ShaderKind::UI_TEXT, ShaderKind::SPRITES_DEFAULT, ShaderKind::UNLIT_SHADOW_RECEIVE}) {
-        scenes = scenes && s.SceneProgram({kind, ShadowSampling::ONE_SAMPLE, static_cast<int>(FogMode::LINEAR)}).id;
+        scenes = scenes && s.SceneProgram({kind, ShadowSampling::ONE_SAMPLE, static_cast<int>(FogMode::LINEAR)}).Id();
         scenes = scenes &&
-                 s.SceneProgram({kind, ShadowSampling::FILTERED, static_cast<int>(FogMode::EXPONENTIAL_SQUARED)}).id;
+                 s.SceneProgram({kind, ShadowSampling::FILTERED, static_cast<int>(FogMode::EXPONENTIAL_SQUARED)}).Id();
     }
-    bool passes = s.PassProgram(BLOCKS | DITHER).id && s.PassProgram(CHUNKY | DITHER | GRAIN).id;
-    s.ready = scenes && passes && s.depthProgram.id && s.overlayProgram.id;
+    bool passes = s.PassProgram(BLOCKS | DITHER).Id() && s.PassProgram(CHUNKY | DITHER | GRAIN).Id();
+    s.ready = scenes && passes && s.depthProgram.Id() && s.overlayProgram.Id();
     glGenTextures(1, &s.whiteTexture);
     glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -771,10 +711,10 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &s.overlayVao);
     glDeleteBuffers(static_cast<GLsizei>(s.overlayBuffers.size()), s.overlayBuffers.data());
     glDeleteVertexArrays(1, &s.emptyVao);
-    for (auto& [variant, program] : s.scenePrograms) glDeleteProgram(program.id);
-    for (auto& [features, program] : s.passPrograms) glDeleteProgram(program.id);
-    glDeleteProgram(s.depthProgram.id);
-    glDeleteProgram(s.overlayProgram.id);
+    for (auto& [variant, program] : s.scenePrograms) program.Delete();
+    for (auto& [features, program] : s.passPrograms) program.Delete();
+    s.depthProgram.Delete();
+    s.overlayProgram.Delete();
 }
 
 bool GlRenderer::Ready() const { return state->ready; }
@@ -1072,9 +1012,9 @@ void GlRenderer::State::DrawItems(const std::vector<DrawItem>& items, bool blend
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    Program* current = nullptr;
+    GlProgram* current = nullptr;
     for (const DrawItem& item : items) {
-        Program& program = SceneProgram(VariantFor(item, light));
+        GlProgram& program = SceneProgram(VariantFor(item, light));
         if (&program != current) {
             current = &program;
             UseSceneProgram(program, view, light);
@@ -1084,7 +1024,7 @@ void GlRenderer::State::DrawItems(const std::vector<DrawItem>& items, bool blend
 }
 
 // Switches to a scene program and gives it what is the same for every item of the camera.
-void GlRenderer::State::UseSceneProgram(Program& program, const CameraView& view, const SceneLight& light) {
+void GlRenderer::State::UseSceneProgram(GlProgram& program, const CameraView& view, const SceneLight& light) {
     program.Use();
     program.Set("uView", view.view);
     program.Set("uProjection", view.projection);
@@ -1102,7 +1042,7 @@ void GlRenderer::State::UseSceneProgram(Program& program, const CameraView& view
     glBindTexture(GL_TEXTURE_2D, shadowsThisFrame ? shadowTexture : 0);
 }
 
-void GlRenderer::State::DrawOneItem(const DrawItem& item, Program& program) {
+void GlRenderer::State::DrawOneItem(const DrawItem& item, GlProgram& program) {
     const Material& m = *item.material;
     program.Set("uModel", item.model);
     program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
@@ -1139,7 +1079,7 @@ void GlRenderer::State::DrawEffects(const CameraEffects& e, const CameraTarget& 
     const float grain = e.grain ? std::max(e.grainIntensity, 0.0f) : 0.0f;
     unsigned features = (pixelSize > 1 ? BLOCKS : 0u) | (e.chunkyTexture ? CHUNKY : 0u) | (e.dithering ? DITHER : 0u) |
                         (grain > 0 ? GRAIN : 0u);
-    Program& pass = PassProgram(features);
+    GlProgram& pass = PassProgram(features);
     pass.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, effectSource.texture);

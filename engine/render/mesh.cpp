@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -49,6 +50,9 @@ void Mesh::SetVertices(std::vector<glm::vec3> v) {
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
+    SKIJUMP_ASSERT(submesh >= 0);
+    // A list cut short would shift every triangle after the cut.
+    SKIJUMP_ASSERT(triangles.size() % 3 == 0);
     if (submesh < 0) return;
     if (submesh >= SubMeshCount()) submeshes.resize(submesh + 1);
     triangles.resize(triangles.size() / 3 * 3);

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -10,10 +11,18 @@ namespace {
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 size_t BytesPerPixel(TextureFormat format) { return format == TextureFormat::RGBA8 ? 4 : 1; }
+
+// Pixels for a whole image of that size, or none for a blank one. Any other count would be cut or
+// padded into a picture that is not the one meant.
+bool FitsImage(const std::vector<uint8_t>& pixels, int width, int height, TextureFormat format) {
+    return pixels.empty() || pixels.size() == static_cast<size_t>(width) * height * BytesPerPixel(format);
+}
 }  // namespace
 
 Texture::Texture(int w, int h, TextureFormat f, std::vector<uint8_t> p)
     : width(std::max(1, w)), height(std::max(1, h)), format(f), pixels(std::move(p)) {
+    SKIJUMP_ASSERT(w > 0 && h > 0);
+    SKIJUMP_ASSERT(FitsImage(pixels, w, h, f));
     pixels.resize(static_cast<size_t>(width) * height * BytesPerPixel(format), 0);
 }
 
@@ -83,6 +92,8 @@ void Texture::SetPixel(int x, int y, const glm::vec4& color) {
 }
 
 void Texture::SetPixels(int newWidth, int newHeight, std::vector<uint8_t> newPixels) {
+    SKIJUMP_ASSERT(newWidth > 0 && newHeight > 0);
+    SKIJUMP_ASSERT(FitsImage(newPixels, newWidth, newHeight, format));
     width = std::max(1, newWidth);
     height = std::max(1, newHeight);
     pixels = std::move(newPixels);

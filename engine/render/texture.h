@@ -20,6 +20,8 @@ enum class TextureWrapMode { CLAMP, REPEAT };
 
 class Texture : public GpuResource {
 public:
+    // At least one pixel each way; `pixels` fill the image (4 bytes a pixel for RGBA8, 1 for
+    // ALPHA8) or are empty for a blank one. The same holds for SetPixels.
     Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels);
 
     static std::shared_ptr<Texture> Solid(const glm::vec4& color);

@@ -1,5 +1,6 @@
 #include "engine/serial/json_cursor.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/exact_decimal.h"
 #include "engine/serial/utf8.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 // A container on the cursor's stack: upper case until its first member or element is read.
 constexpr char ObjectFirst = 'O', ObjectLater = 'o', ArrayFirst = 'A', ArrayLater = 'a';
+
+bool IsObject(char container) { return container == ObjectFirst || container == ObjectLater; }
+bool IsArray(char container) { return container == ArrayFirst || container == ArrayLater; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -117,13 +121,17 @@ bool JsonCursor::MoreFollow(char close) {
     return true;
 }
 
+// Asked in the wrong container, these would fail the cursor as a broken text would, and the
+// caller's mistake would read as a bad file.
 bool JsonCursor::NextMember(std::string& key) {
+    SKIJUMP_ASSERT(failed || (!firstFlags.empty() && IsObject(firstFlags.back())));
     if (!MoreFollow('}')) return false;
     // "{," and "{1,}" are refused: a member follows the comma, and a key is a string.
     return ReadString(key) && Consume(':');
 }
 
 bool JsonCursor::NextElement() {
+    SKIJUMP_ASSERT(failed || (!firstFlags.empty() && IsArray(firstFlags.back())));
     if (!MoreFollow(']')) return false;
     SkipSpace();
     if (at < text.size() && text[at] == ']') return Fail();  // "[1,]"
@@ -316,6 +324,7 @@ bool JsonCursor::ReadPlainFloat(float& out) {
 }
 
 bool JsonCursor::ReadFloats(float* out, int count) {
+    SKIJUMP_ASSERT(count >= 0 && (out || count == 0));
     // An array of numbers alone opens nothing inside it, so it takes no place on the stack of open
     // containers: a model's vertices are thousands of these.
     if (!Consume('[')) return false;
@@ -357,9 +366,7 @@ bool JsonCursor::Skip() {
         }
         // Close what ends here, up to the next value still inside the skipped one.
         while (!failed && firstFlags.size() > depth) {
-            const char top = firstFlags.back();
-            const bool inObject = top == ObjectFirst || top == ObjectLater;
-            if (inObject ? NextMember(scratch) : NextElement()) break;
+            if (IsObject(firstFlags.back()) ? NextMember(scratch) : NextElement()) break;
         }
     } while (!failed && firstFlags.size() > depth);
     return !failed;

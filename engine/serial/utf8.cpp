@@ -1,6 +1,10 @@
 #include "engine/serial/utf8.h"
 
+#include "engine/core/assert.h"
+
 void AppendUtf8(std::string& out, uint32_t code) {
+    // A surrogate or a value past U+10FFFF would be written as bytes no UTF-8 reader accepts.
+    SKIJUMP_ASSERT(code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF));
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {

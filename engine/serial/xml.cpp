@@ -1,5 +1,6 @@
 #include "engine/serial/xml.h"
 
+#include "engine/core/assert.h"
 #include "engine/core/number_text.h"
 
 #include <algorithm>
@@ -146,6 +147,10 @@ std::optional<bool> XmlBool(XmlNode node, std::string_view child) {
 }
 
 void XmlAddText(XmlNode parent, std::string_view name, std::string_view value) {
+    // pugixml appends nothing to a null node, and writes a nameless element as "<:anonymous>":
+    // either way the value would be lost to whoever reads the record.
+    SKIJUMP_ASSERT(parent);
+    SKIJUMP_ASSERT(!name.empty());
     XmlNode element = parent.append_child(std::string(name).c_str());
     if (!value.empty()) element.text().set(std::string(value).c_str());
 }
