@@ -22,14 +22,6 @@
 
 namespace {
 
-// Files that the branches changing them lay out at the same time; each entry goes when its branch
-// is merged.
-const std::set<std::string> LaidOutOnTheirBranches = {
-    "engine/core/world.cpp",
-    "engine/physics2d/physics2d_world.cpp",
-    "engine/store/store.cpp",
-};
-
 // tools/setup installs the clang-format package; some machines name only the versioned program.
 std::optional<std::filesystem::path> FindClangFormat() {
     const char* path = std::getenv("PATH");
@@ -119,15 +111,8 @@ TEST(Format, EveryCodeFileIsLaidOutByClangFormat) {
     ASSERT_TRUE(clangFormat) << "clang-format is not on PATH: tools/setup installs it";
     const std::vector<std::string> paths = CodeFiles();
     ASSERT_GT(paths.size(), 1000u) << "no code under " << SourceRoot();
-    std::set<std::string> waiting;
-    for (const std::string& file : MisformattedFiles(*clangFormat, SourceRoot(), paths)) {
-        if (LaidOutOnTheirBranches.contains(file))
-            waiting.insert(file);
-        else
-            ADD_FAILURE() << file << " is not laid out by .clang-format: clang-format -i " << file;
-    }
-    for (const std::string& file : LaidOutOnTheirBranches)
-        EXPECT_TRUE(waiting.contains(file)) << file << " is laid out now: take it off LaidOutOnTheirBranches";
+    for (const std::string& file : MisformattedFiles(*clangFormat, SourceRoot(), paths))
+        ADD_FAILURE() << file << " is not laid out by .clang-format: clang-format -i " << file;
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <cctype>
 #include <optional>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,12 +19,6 @@
 namespace {
 
 constexpr int MaxFunctionLines = 100;
-
-// Functions being split on other branches; each entry goes when its function is split.
-const std::set<std::string> BeingSplit = {
-    "AttachCollider",
-    "ParseRichText",
-};
 
 struct Function {
     std::string name;  // unqualified, "AttachCollider"
@@ -199,24 +192,16 @@ TEST(FunctionLength, FunctionsAreFoundByTheirLayout) {
 TEST(FunctionLength, NoEngineFunctionRunsOverAHundredLines) {
     const std::vector<std::string> paths = FilesUnder(std::vector<std::string_view>{"engine"}, {".h", ".cpp"});
     ASSERT_GT(paths.size(), 100u) << "no engine code under " << SourceRoot();
-    std::set<std::string> stillLong;
     size_t found = 0;
     for (const SourceFile& file : Read(paths)) {
         for (const Function& function : FunctionsIn(file.text)) {
             ++found;
             if (function.lines <= MaxFunctionLines) continue;
-            if (BeingSplit.contains(function.name)) {
-                stillLong.insert(function.name);
-                continue;
-            }
             ADD_FAILURE() << file.path << ":" << function.line << ": " << function.name << " runs " << function.lines
                           << " lines, over " << MaxFunctionLines;
         }
     }
     EXPECT_GT(found, 1000u) << "the engine's functions are no longer found by their layout";
-    for (const std::string& name : BeingSplit)
-        EXPECT_TRUE(stillLong.contains(name))
-            << name << " is no longer over " << MaxFunctionLines << " lines: take it off BeingSplit";
 }
 
 }  // namespace
