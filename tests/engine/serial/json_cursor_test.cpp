@@ -197,7 +197,7 @@ TEST(JsonCursor, PlainDecimalsReadAsAFullConversionReadsThem) {
         std::string body;
         for (int d = 0; d < digits; ++d) body += static_cast<char>('0' + random() % 10);
         const size_t point = 1 + random() % static_cast<size_t>(digits);
-        body.insert(point, ".");
+        body.insert(point, 1, '.');
         if (body.back() == '.') body += '0';
         // A leading zero is JSON only alone before the point.
         while (body.size() > 1 && body[0] == '0' && body[1] != '.') body.erase(0, 1);
@@ -243,10 +243,18 @@ TEST(JsonCursor, FloatArraysOfExactlyTheirCountRead) {
         bool reads;
     };
     const Case cases[] = {
-        {"[[1, 2.5, -3e1], 4]", 3, true}, {"[[ 1 ,2.5,-3e1 ] ,4]", 3, true}, {"[[], 4]", 0, true},
-        {"[[1, 2.5], 4]", 3, false},      {"[[1, 2.5, -3e1, 0], 4]", 3, false}, {"[[1, 2.5,], 4]", 3, false},
-        {"[[, 1, 2.5], 4]", 3, false},    {"[[1 2.5 -3e1], 4]", 3, false},      {"[[1, [2.5], -3e1], 4]", 3, false},
-        {"[[1, 2.5, -3e1", 3, false},     {"[[1], 4]", 0, false},               {"[[], 4]", 1, false},
+        {"[[1, 2.5, -3e1], 4]", 3, true},
+        {"[[ 1 ,2.5,-3e1 ] ,4]", 3, true},
+        {"[[], 4]", 0, true},
+        {"[[1, 2.5], 4]", 3, false},
+        {"[[1, 2.5, -3e1, 0], 4]", 3, false},
+        {"[[1, 2.5,], 4]", 3, false},
+        {"[[, 1, 2.5], 4]", 3, false},
+        {"[[1 2.5 -3e1], 4]", 3, false},
+        {"[[1, [2.5], -3e1], 4]", 3, false},
+        {"[[1, 2.5, -3e1", 3, false},
+        {"[[1], 4]", 0, false},
+        {"[[], 4]", 1, false},
     };
     for (const Case& c : cases) {
         JsonCursor cursor(c.text);
@@ -281,10 +289,34 @@ TEST(JsonCursor, FloatArraysHoldTheFloatsOfTheirNumbers) {
             EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(number.AsFloat())) << text;
         }
     };
-    for (const char* text : {"0", "-0", "-0.0", "0.0", "7", "-7", "0.5", "-0.038", "01", "00", "-", "1.", ".5",
-                             "1.2.3", "1e3", "-2.5E-3", "1.5e", "16777217", "16777217.0", "999999999999999",
-                             "9999999999999999", "999999999999999.9", "9007199254740993", "9007199254740993.0",
-                             "0.000000000000001", "0.0000000000000001", "3.4028236e38", "0.30000000000000004"})
+    for (const char* text : {"0",
+                             "-0",
+                             "-0.0",
+                             "0.0",
+                             "7",
+                             "-7",
+                             "0.5",
+                             "-0.038",
+                             "01",
+                             "00",
+                             "-",
+                             "1.",
+                             ".5",
+                             "1.2.3",
+                             "1e3",
+                             "-2.5E-3",
+                             "1.5e",
+                             "16777217",
+                             "16777217.0",
+                             "999999999999999",
+                             "9999999999999999",
+                             "999999999999999.9",
+                             "9007199254740993",
+                             "9007199254740993.0",
+                             "0.000000000000001",
+                             "0.0000000000000001",
+                             "3.4028236e38",
+                             "0.30000000000000004"})
         expectSame(text);
     std::mt19937_64 random(13);
     for (int i = 0; i < 50000; ++i) {
@@ -292,7 +324,7 @@ TEST(JsonCursor, FloatArraysHoldTheFloatsOfTheirNumbers) {
         std::string body;
         for (int d = 0; d < digits; ++d) body += static_cast<char>('0' + random() % 10);
         const size_t point = random() % static_cast<size_t>(digits + 1);
-        if (point > 0 && point < body.size()) body.insert(point, ".");
+        if (point > 0 && point < body.size()) body.insert(point, 1, '.');
         while (body.size() > 1 && body[0] == '0' && body[1] != '.') body.erase(0, 1);
         expectSame((random() % 2 ? "-" : "") + body);
     }
