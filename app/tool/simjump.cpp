@@ -41,8 +41,8 @@ std::optional<WindIndex> ParseWind(const std::string& text) {
 std::string WindName(WindIndex wind) {
     int i = static_cast<int>(wind);
     if (wind == WindIndex::WIND_A0_D0) return "calm";
-    if (i < static_cast<int>(WindIndex::WIND_A50_D0)) return "D" + std::to_string(i);
-    return "H" + std::to_string(i - static_cast<int>(WindIndex::WIND_A50_D0));
+    if (i < static_cast<int>(WindIndex::WIND_A50_D0)) return 'D' + std::to_string(i);
+    return 'H' + std::to_string(i - static_cast<int>(WindIndex::WIND_A50_D0));
 }
 
 constexpr int RandomSeed = 1;

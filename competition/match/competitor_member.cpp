@@ -283,7 +283,7 @@ void CompetitorMember::UpdateRatings(float newRating, int newRanking) {
 
 std::string CompetitorMember::PrintData(const std::string& prefix, bool print) const {
     std::string text = prefix + "PLAYER DATA : " + name + " RES COUNT : " + std::to_string(Results.size());
-    for (const CompetitorResult& r : Results) text += "\n" + r.Print("", false);
+    for (const CompetitorResult& r : Results) text += '\n' + r.Print("", false);
     if (print) Log::Info(text);
     return text;
 }

@@ -51,7 +51,7 @@ void HillCreatorCanvasManager::BuildObjectSlotList() {
         row->transform.SetLocalScale(glm::vec3(1));
         if (auto* rect = row->GetComponent<RectTransform>())
             rect->SetAnchoredPosition({0, -ObjectRowPitch * static_cast<float>(i)});
-        row->SetName("H" + std::to_string(i));
+        row->SetName('H' + std::to_string(i));
         const auto& parts = row->transform.Children();
         if (parts.size() > 0) parts[0]->Owner().SetName("HCItemPickerObjectPrefab_" + std::to_string(i));
         if (parts.size() > 1) parts[1]->Owner().SetName("HCItemParamsObjectPrefab_" + std::to_string(i));

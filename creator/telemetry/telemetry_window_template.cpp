@@ -60,7 +60,7 @@ UiNode Section(UiNode content, const char* name, const char* heading, glm::vec2 
 }
 
 UiNode Row(UiNode section, int index, float height) {
-    return section.Node("V" + std::to_string(index + 1))
+    return section.Node('V' + std::to_string(index + 1))
         .Anchors({0, 1}, {1, 1})
         .Pivot({0.5f, 1})
         .Position(0, -HeadingHeight - height * index)

@@ -29,7 +29,7 @@ std::string EscapeUrl(std::string_view text) {
 
 template <typename T, typename F>
 std::string Joined(std::string_view title, const std::vector<T>& values, F text) {
-    std::string out = "&" + std::string(title) + "=";
+    std::string out = '&' + std::string(title) + '=';
     for (size_t i = 0; i < values.size(); ++i) {
         if (i > 0) out += ',';
         out += text(values[i]);
@@ -72,7 +72,7 @@ GameObject* FindInHierarchy(GameObject& object, std::string_view name) {
 }  // namespace
 
 std::string HelperFunctions::FormatString(std::string_view title, std::string_view value) {
-    return "&" + std::string(title) + "=" + std::string(value);
+    return '&' + std::string(title) + '=' + std::string(value);
 }
 
 std::string HelperFunctions::FormatStringIntArray(std::string_view title, const std::vector<int>& arr) {
@@ -147,7 +147,7 @@ std::string HelperFunctions::Print(const std::vector<std::vector<float>>& arr, s
 std::string HelperFunctions::Print(const std::vector<glm::vec3>& arr, std::string_view title, bool print) {
     bool indexed = arr.size() > 50;
     return PrintList(arr, title, print, "; ", ", ", [indexed](const glm::vec3& v, size_t i) {
-        return (indexed ? "[" + std::to_string(i) + "] " : std::string()) + Vec3Text(v);
+        return (indexed ? '[' + std::to_string(i) + "] " : std::string()) + Vec3Text(v);
     });
 }
 

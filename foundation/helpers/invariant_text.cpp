@@ -47,7 +47,7 @@ std::string GeneralText(double value, bool isFloat, int precision) {
         return result;
     }
     result += digits.substr(0, 1);
-    if (digits.size() > 1) result += "." + digits.substr(1);
+    if (digits.size() > 1) result += '.' + digits.substr(1);
     result += exponent < 0 ? "E-" : "E+";
     int magnitude = std::abs(exponent);
     if (magnitude < 10) result += '0';

@@ -153,6 +153,6 @@ std::string NumberPattern::Format(float value, std::string_view pattern) {
         const Section zero(sections.size() > 2 ? sections[2] : sections[0]);
         return Lay(zero, RoundedDigits(0, zero.fractionPlaces));
     }
-    if (negative && sections.size() == 1) return "-" + Lay(chosen, digits);
+    if (negative && sections.size() == 1) return '-' + Lay(chosen, digits);
     return Lay(chosen, digits);
 }

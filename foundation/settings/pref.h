@@ -11,7 +11,7 @@
 class Pref {
 public:
     static std::string GetHillPref(int CID, int HID, DataModel::HillType type) {
-        return "T" + std::string(DataModel::HillTypeName(type)) + "C" + std::to_string(CID) + "H" + std::to_string(HID);
+        return 'T' + std::string(DataModel::HillTypeName(type)) + "C" + std::to_string(CID) + "H" + std::to_string(HID);
     }
     static std::string GetHillPref(const HillPick& pick) { return GetHillPref(pick.CID, pick.HID, pick.type); }
 };

@@ -29,7 +29,7 @@
 namespace {
 
 std::string Text(glm::vec3 v) {
-    return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ")";
+    return '(' + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ')';
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ std::string GameMetaData::GeneratePHP() {
         text += "array('" + std::to_string(entry.CID) + "', array(";
         for (size_t i = 0; i < entry.HIDs.size(); ++i) {
             if (i > 0) text += ", ";
-            text += "'" + std::to_string(entry.HIDs[i]) + "'";
+            text += '\'' + std::to_string(entry.HIDs[i]) + '\'';
         }
         text += ")),\n";
     }

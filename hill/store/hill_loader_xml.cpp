@@ -65,7 +65,7 @@ bool TieToPlace(HillComplexData& venue, int CID, HillType type) {
 std::string HillLoaderXml::GetString(HillType type) { return "TYPE" + TypeName(type) + "COM"; }
 
 std::string HillLoaderXml::GetString(int CID, int HID, HillType type) {
-    return "T" + TypeName(type) + "C" + std::to_string(CID) + "H" + std::to_string(HID);
+    return 'T' + TypeName(type) + "C" + std::to_string(CID) + "H" + std::to_string(HID);
 }
 
 std::string HillLoaderXml::FullKey(int CID, HillType type) { return GetString(CID, -1, type) + "FullComplex"; }

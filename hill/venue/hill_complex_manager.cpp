@@ -42,7 +42,7 @@ bool InCreatorMode() {
 }
 
 std::string Text(glm::vec3 v) {
-    return "(" + FormatFixed(v.x, 2) + ", " + FormatFixed(v.y, 2) + ", " + FormatFixed(v.z, 2) + ")";
+    return '(' + FormatFixed(v.x, 2) + ", " + FormatFixed(v.y, 2) + ", " + FormatFixed(v.z, 2) + ')';
 }
 
 std::string Text(glm::vec4 c) {

@@ -65,5 +65,5 @@ FramerateVerdict CheckFramerate(float average, const FramerateSettings& s) {
 std::string FrameRateText(const FrameRateMeter& m) {
     auto whole = [](float v) { return FormatFixed(v, 0); };
     const std::string range = m.measured ? whole(m.minFR) + " - " + whole(m.maxFR) : "0 - 0";
-    return "(" + whole(m.fps) + " FPS), (" + whole(m.avgFrameRate) + " AVG), (" + range + ")";
+    return '(' + whole(m.fps) + " FPS), (" + whole(m.avgFrameRate) + " AVG), (" + range + ')';
 }

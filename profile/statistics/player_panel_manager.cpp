@@ -97,7 +97,7 @@ void PlayerPanelManager::RefreshPanel() {
     Write(levelDesc, P::GetLevelPercentage(), txtColor);
     const int t = P::GetLastTransaction();
     if (t > 0)
-        Write(coinDesc, "+" + std::to_string(t), green);
+        Write(coinDesc, '+' + std::to_string(t), green);
     else if (t < 0)
         Write(coinDesc, std::to_string(t), red);
     else

@@ -93,7 +93,7 @@ private:
 };
 
 std::string Text(glm::vec3 p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+    return '(' + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ')';
 }
 
 }  // namespace

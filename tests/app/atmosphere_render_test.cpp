@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -43,6 +44,7 @@ struct Look {
     int cid;
     SeasonType season;
 };
+void PrintTo(const Look& look, std::ostream* os) { *os << look.name; }
 
 std::filesystem::path OutputFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "atmosphere_pictures";

@@ -27,6 +27,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,7 @@ struct Started {
     // What the player set up before, on another screen.
     std::function<void()> prepare = {};
 };
+void PrintTo(const Started& started, std::ostream* os) { *os << started.name; }
 
 class HomeMenuStarts : public HomeMenuTest, public ::testing::WithParamInterface<Started> {};
 

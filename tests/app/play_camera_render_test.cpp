@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ std::string Prefix(const Filming& f) {
     const int i = f.preset == CameraPreset::CAM_3D_PLUS ? 0 : f.preset == CameraPreset::TV1 ? 1 : 2;
     return std::string(names[i]) + (f.portrait ? "_portrait" : "_landscape");
 }
+void PrintTo(const Filming& f, std::ostream* os) { *os << Prefix(f); }
 
 bool OnScreen(const glm::vec3& p, float nearPlane) {
     return p.z > nearPlane && p.x > 0 && p.x < 1.0f * Screen::Width() && p.y > 0 && p.y < 1.0f * Screen::Height();

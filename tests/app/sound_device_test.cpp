@@ -1,5 +1,6 @@
 // Whether the real game opens the sound device: a player who switched sound and music off never
-// has it opened, through the start-up, the home menu's music and the tutorial's jump.
+// has it opened, through the start-up, the home menu's music and the tutorial's jump, and one who
+// kept them on has it opened there.
 #include "engine/audio/audio_module.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
@@ -45,10 +46,17 @@ protected:
 
 TEST_F(SoundDeviceTest, WithSoundAndMusicOffTheDeviceIsNeverOpened) { EXPECT_FALSE(DeviceOpenedInSecondStart(false)); }
 
+// Whether this machine has a sound device for the game to open, asked of OpenAL outside the game.
+bool MachineOpensASoundDevice() {
+    AudioModule probe(AudioOutput::DEVICE);
+    return probe.OpenDevice();
+}
+
 TEST_F(SoundDeviceTest, WithSoundOnTheDeviceOpens) {
-    const bool opened = DeviceOpenedInSecondStart(true);
-    if (!opened) GTEST_SKIP() << "no sound device";
-    SUCCEED();
+    if (!MachineOpensASoundDevice())
+        GTEST_SKIP() << "OpenAL opens no sound device on this machine, not even its null output "
+                        "(ALSOFT_DRIVERS=null, as tools/test sets it)";
+    EXPECT_TRUE(DeviceOpenedInSecondStart(true));
 }
 
 }  // namespace

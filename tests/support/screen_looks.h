@@ -1,6 +1,6 @@
 // The four looks every screen picture is rendered in: portrait 1080 x 1920 and landscape
-// 1920 x 1080, each in the light and the dark theme, with their test names and file suffixes; and
-// the check that a part of a screen keeps out of the safe margin.
+// 1920 x 1080, each in the light and the dark theme, with their test names, printouts and file
+// suffixes; and the check that a part of a screen keeps out of the safe margin.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 struct ScreenLook {
@@ -26,6 +27,10 @@ struct ScreenLook {
 inline auto AllScreenLooks() {
     return ::testing::Values(ScreenLook{{1080, 1920}, false}, ScreenLook{{1080, 1920}, true},
                              ScreenLook{{1920, 1080}, false}, ScreenLook{{1920, 1080}, true});
+}
+
+inline void PrintTo(const ScreenLook& look, std::ostream* os) {
+    *os << look.size.x << 'x' << look.size.y << (look.dark ? " dark" : " light");
 }
 
 inline std::string ScreenLookName(const ::testing::TestParamInfo<ScreenLook>& look) {

@@ -270,7 +270,7 @@ void PopulateGrid::FillPicker(GameObject& item, const HillData& hill, PickerType
 void PopulateGrid::FillPicker(GameObject& item, const HillMiniData& hill, PickerType type, int index) {
     if (auto* data = item.GetComponent<HillPickerData>()) data->data = hill;
     SetLabel(item, "Content/HS", "HS" + std::to_string(hill.hs));
-    SetLabel(item, "Content/KP", "K" + std::to_string(hill.kp));
+    SetLabel(item, "Content/KP", 'K' + std::to_string(hill.kp));
     SetLabel(item, "Content/ComplexName", hill.complex_name.value_or(""));
     SetLabel(item, "Content/HillName", hill.name.value_or(""));
     Recolour(item);

@@ -90,7 +90,7 @@ void LoadingPanelManager::SetData(const HillData* hill, std::string_view caption
     const std::string content = std::string(ContentPath) + "/";
     SetLabel("View/Title", hill ? title : std::string_view("LOADING..."));
     SetLabel(content + "HS", hill ? "HS" + std::to_string(hill->construction.hill_size) : "");
-    SetLabel(content + "KP", hill ? "K" + std::to_string(hill->construction.k_point) : "");
+    SetLabel(content + "KP", hill ? 'K' + std::to_string(hill->construction.k_point) : "");
     SetLabel(content + "HillName", hill ? hill->construction.hill_name : "");
     SetLabel(content + "ComplexName", "");
     if (GameObject* nation = GetGameObject().FindChild(content + "NationView"))

@@ -10,7 +10,7 @@ std::pair<std::string, std::string> LoadingProgress::Texts(int done, int all) {
     const double p = static_cast<double>(done) / all * 100.0;
     const long whole = std::lrint(p);
     if (whole == 100) return {"", ""};
-    return {std::to_string(whole) + " %", "[" + std::to_string(done) + "/" + std::to_string(all) + "]"};
+    return {std::to_string(whole) + " %", '[' + std::to_string(done) + '/' + std::to_string(all) + ']'};
 }
 
 void LoadingProgress::UpdateAll(int val) {

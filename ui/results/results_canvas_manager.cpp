@@ -56,7 +56,7 @@ ResultsCanvasManager* ResultsCanvasManager::Build(UiNode parent, glm::vec4 ink) 
     return block.Object()->AddComponent<ResultsCanvasManager>();
 }
 
-std::string ResultsCanvasManager::MultiplierText(float value) { return "x" + FormatFixed(value, 1); }
+std::string ResultsCanvasManager::MultiplierText(float value) { return 'x' + FormatFixed(value, 1); }
 
 std::string ResultsCanvasManager::NextHillText(int currentIndex, int count, const std::string& name) {
     return "NEXT HILL: [" + std::to_string(currentIndex + 2) + " / " + std::to_string(count) + "] " + name;
@@ -73,7 +73,7 @@ void ResultsCanvasManager::Function(ResultManager::ResultsViewType view_type) {
                            ? ResultManager::addingCoinsForResultEarned
                            : ResultManager::addingCoinsEarned;
     Write(block, "Earnings/Coins/Quantity", "<sprite=0> " + std::to_string(ResultManager::overallCoinsEarned));
-    Write(block, "Earnings/Coins/Adding", "+" + std::to_string(adding));
+    Write(block, "Earnings/Coins/Adding", '+' + std::to_string(adding));
     Write(block, "MultiplierDifficulty/Mult", MultiplierText(ResultManager::diff_multiplier));
     Write(block, "MultiplierBonus/Mult", MultiplierText(static_cast<float>(ResultManager::bonusMultiplierForAd)));
     Write(block, "TotalEarnings/Coins/Quantity", "= <sprite=0> " + std::to_string(ResultManager::CoinsToPay()));
@@ -95,7 +95,7 @@ void ResultsCanvasManager::SetDuelEarningsText(bool isOn) {
     Show(block, "DuelEarnings", isOn);
     if (!isOn) return;
     Write(block, "DuelEarnings/Coins/Quantity", "<sprite=0> " + std::to_string(ResultManager::DuelEarnings));
-    Write(block, "DuelEarnings/Coins/Adding", "+" + std::to_string(ResultManager::DuelEarnings));
+    Write(block, "DuelEarnings/Coins/Adding", '+' + std::to_string(ResultManager::DuelEarnings));
 }
 
 void ResultsCanvasManager::SetNextHillDesc() {

@@ -51,7 +51,7 @@ std::string PointsText(float overall) {
 
 std::string PointsLimitedText(float overall, float limited) {
     if (overall == -1 || overall == -FLT_MAX || limited == 0 || limited == overall) return "";
-    return "(" + Fixed(limited, 1) + ")";
+    return '(' + Fixed(limited, 1) + ')';
 }
 
 float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, float rowHeight) {

@@ -23,5 +23,5 @@ void SetTitleText::Start() {
 
 void SetTextS1::Start() {
     if (Text* label = GetGameObject().GetComponentInChildren<Text>())
-        label->SetText("b" + GlobalVariables::GetGameVersion());
+        label->SetText('b' + GlobalVariables::GetGameVersion());
 }

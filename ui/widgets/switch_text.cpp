@@ -36,7 +36,7 @@ std::optional<std::string> SwitchText::TextFor(SettingsType type, int value) {
     if (IsSwitch(type)) return value == 1 ? "ON" : "OFF";
     switch (type) {
     case T::BACKGROUND_QUALITY: return Pick(value, {"OFF", "LOW", "HIGH"});
-    case T::CAMERA_PIXELATION: return (value > 0 ? "+" : "") + std::to_string(value);
+    case T::CAMERA_PIXELATION: return value > 0 ? '+' + std::to_string(value) : std::to_string(value);
     case T::RENDER_MODE: return Pick(value, {"2D", "3D", "3D+"});
     case T::SCREEN_ORIENTATION: return Pick(value, {"PORT.", "LAND.", "AUTO"});
     case T::CPU_DIFFICULTY: return Pick(value, {"BEGINNER\n(x0.1)", "EASY\n(x0.5)", "NORMAL\n(x1.0)"});

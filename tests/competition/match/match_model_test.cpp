@@ -284,7 +284,7 @@ TEST(Places, ATotalThatIsNotANumberSortsLastBothWays) {
 
 TEST(Places, SecondSeriesPlacesEarnLeaguePointsDownToTheThirtieth) {
     Field f(1);
-    for (int i = 0; i < 50; ++i) f.Add("J" + std::to_string(i), 300.0f - static_cast<float>(i), i);
+    for (int i = 0; i < 50; ++i) f.Add('J' + std::to_string(i), 300.0f - static_cast<float>(i), i);
     CompetitorsManager& m = f.match.CompetitorsManager;
     // In the first series places give no points yet.
     m.RozdajPozycje(SortingOrder::SCORE);

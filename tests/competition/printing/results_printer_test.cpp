@@ -137,7 +137,7 @@ TEST_F(ResultsPrinterTest, RewardsColumnFromTheRewardsShown) {
 }
 
 TEST_F(ResultsPrinterTest, CupTablePagesTitlesAndClamps) {
-    for (int i = 0; i < 12; ++i) Add("N" + std::to_string(i), 100, 200.0f - static_cast<float>(i), 0);
+    for (int i = 0; i < 12; ++i) Add('N' + std::to_string(i), 100, 200.0f - static_cast<float>(i), 0);
     TableRewards cup;
     cup.nameWithSeason = "ALPS CUP S1";
     cup.cCount = 5;

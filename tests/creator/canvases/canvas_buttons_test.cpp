@@ -3,7 +3,9 @@
 #include "creator/registry/entry_rows.h"
 #include "creator/registry/entry_tables.h"
 #include "engine/ui/input_field.h"
+#include "hill/venue/hill_opened.h"
 #include "tests/creator/canvases/canvas_fixture.h"
+#include "tests/hill/sample_hills.h"
 
 #include <set>
 
@@ -105,9 +107,21 @@ TEST_F(CreatorCanvasTest, CopyAndPasteReachTheClipboardWithTheElementList) {
     EXPECT_EQ(pasted, (std::vector<std::pair<P, I>>{{P::INRUN, I::STAIRS_INDEX}}));
 }
 
+// The canvases here run without the creator's clipboard, as they may: with a hill open, every
+// element panel's copy and paste leave the venue as it was, tell the player nothing and switch no
+// screen.
 TEST_F(CreatorCanvasTest, CopyAndPasteWithoutAClipboardDoNothing) {
-    for (const char* name : {"FenceIndexCopy", "FenceIndexPaste"}) Click(name);
-    SUCCEED();
+    HillOpened::current_complex = SmallVenue(2);
+    const HillComplexData before = *HillOpened::current_complex;
+    for (const char* name :
+         {"FenceIndexCopy", "FenceIndexPaste", "SlopeFenceIndexCopy", "SlopeFenceIndexPaste", "InrunStairsIndexCopy",
+          "InrunStairsIndexPaste", "InrunSideShapeIndexCopy", "InrunSideShapeIndexPaste"})
+        Click(name);
+    Frame(2);
+    EXPECT_TRUE(*HillOpened::current_complex == before);
+    EXPECT_EQ(DialogsOnScreen(), 0);
+    EXPECT_TRUE(controller->views.empty());
+    EXPECT_EQ(cells.liveView->rebuilds, 0);
 }
 
 TEST_F(CreatorCanvasTest, TheSwatchesAreBoundToTheirKinds) {

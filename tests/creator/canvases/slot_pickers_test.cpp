@@ -62,7 +62,7 @@ TEST_F(SlotPickerTest, TheObjectListHoldsExactlyTheNinetyNineRowsAfterEveryWirin
         ASSERT_EQ(rows.size(), 99u);
         for (int i : {0, 57, 98}) {
             GameObject& row = rows[i]->Owner();
-            EXPECT_EQ(row.Name(), "H" + std::to_string(i));
+            EXPECT_EQ(row.Name(), 'H' + std::to_string(i));
             EXPECT_EQ(row.GetComponent<RectTransform>()->AnchoredPosition(), glm::vec2(0, -100.0f * i));
             EXPECT_EQ(row.transform.Children()[0]->Owner().Name(), "HCItemPickerObjectPrefab_" + std::to_string(i));
             EXPECT_EQ(row.transform.Children()[1]->Owner().Name(), "HCItemParamsObjectPrefab_" + std::to_string(i));

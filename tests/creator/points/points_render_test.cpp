@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Look {
     // The camera's distance behind the take-off edge in hill sizes: a narrow screen stands back.
     float distance;
 };
+void PrintTo(const Look& look, std::ostream* os) { *os << look.name; }
 
 class PointsRender : public VenueSceneTest, public ::testing::WithParamInterface<Look> {
 protected:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +158,9 @@ struct ScaleCase {
     int expectedFixedSteps;
     double expectedGameTime;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "time scale " << c.timeScale << ", " << c.frames << " frames of " << c.frameTime << " s";
+}
 
 class TimeScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 

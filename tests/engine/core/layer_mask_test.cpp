@@ -22,7 +22,7 @@ TEST_F(LayerNames, NameOrAddKeepsKnownLayersAndFillsFreeOnes) {
     EXPECT_EQ(LayerMask::NameToLayer("Hill_Arrange"), 9);
     EXPECT_EQ(LayerMask::NameOrAdd(""), -1);
     for (int layer = 10; layer < LayerMask::LayerCount; ++layer)
-        LayerMask::SetLayerName(layer, "L" + std::to_string(layer));
+        LayerMask::SetLayerName(layer, 'L' + std::to_string(layer));
     EXPECT_EQ(LayerMask::NameOrAdd("Hill_Arrange_Planes"), -1);
 }
 

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -88,6 +89,7 @@ struct SlideCase {
     float degrees;
     float mu;
 };
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.degrees << " degrees, friction " << c.mu; }
 
 class SlideTest : public testing::TestWithParam<SlideCase> {};
 

@@ -101,10 +101,10 @@ TEST(ModelFile, BrokenModelsAreRefused) {
              std::string(R"({"meshes": {"M": {"vertices": [[0,0,0]], "triangles": [], "colors": []}}, "nodes": []})"),
              std::string(
                  R"({"meshes": {"M": {"vertices": [[0,0,0]], "triangles": [], "colors": [[1,1,1]]}}, "nodes": []})"),
-             "{" + std::string(mesh) + R"(, "nodes": [{"name": "A", "mesh": "N"}]})",
+             '{' + std::string(mesh) + R"(, "nodes": [{"name": "A", "mesh": "N"}]})",
          })
         EXPECT_FALSE(ModelFile::Parse(text)) << text;
-    EXPECT_TRUE(ModelFile::Parse("{" + std::string(mesh) + R"(, "nodes": [{"name": "A", "mesh": "M"}]})"));
+    EXPECT_TRUE(ModelFile::Parse('{' + std::string(mesh) + R"(, "nodes": [{"name": "A", "mesh": "M"}]})"));
 }
 
 // A copy placed where it is asked stands as a copy made where the file puts it and then moved:

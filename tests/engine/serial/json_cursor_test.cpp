@@ -197,7 +197,7 @@ TEST(JsonCursor, PlainDecimalsReadAsAFullConversionReadsThem) {
         std::string body;
         for (int d = 0; d < digits; ++d) body += static_cast<char>('0' + random() % 10);
         const size_t point = 1 + random() % static_cast<size_t>(digits);
-        body.insert(point, ".");
+        body.insert(point, 1, '.');
         if (body.back() == '.') body += '0';
         // A leading zero is JSON only alone before the point.
         while (body.size() > 1 && body[0] == '0' && body[1] != '.') body.erase(0, 1);
@@ -324,7 +324,7 @@ TEST(JsonCursor, FloatArraysHoldTheFloatsOfTheirNumbers) {
         std::string body;
         for (int d = 0; d < digits; ++d) body += static_cast<char>('0' + random() % 10);
         const size_t point = random() % static_cast<size_t>(digits + 1);
-        if (point > 0 && point < body.size()) body.insert(point, ".");
+        if (point > 0 && point < body.size()) body.insert(point, 1, '.');
         while (body.size() > 1 && body[0] == '0' && body[1] != '.') body.erase(0, 1);
         expectSame((random() % 2 ? "-" : "") + body);
     }

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -119,6 +120,9 @@ TEST_P(DemoRender, DrawsTheScreenAndWritesItAsPng) {
     engine.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, DemoRender, ::testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1920, 1080)));
+INSTANTIATE_TEST_SUITE_P(Orientations, DemoRender, ::testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1920, 1080)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& size) {
+                             return std::string(size.param.y > size.param.x ? "Portrait" : "Landscape");
+                         });
 
 }  // namespace

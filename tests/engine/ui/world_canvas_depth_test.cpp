@@ -8,6 +8,7 @@
 #include "tests/engine/render/render_fixture.h"
 
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -30,6 +31,7 @@ struct DepthCase {
     std::optional<DepthComparison> test;
     bool greenAtCentre;
 };
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.what; }
 
 class PanelDepth : public WorldCanvasDepth, public ::testing::WithParamInterface<DepthCase> {};
 

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/games/competition_hooks.h"
+#include "foundation/games/game_mode.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/manage_level.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,7 @@ struct SingleModeCase {
     State stateAfter;
     int sceneAfter;
 };
+void PrintTo(const SingleModeCase& c, std::ostream* os) { *os << GameModeName(c.mode); }
 
 class SingleModeTest : public GameLoopTest, public ::testing::WithParamInterface<SingleModeCase> {};
 

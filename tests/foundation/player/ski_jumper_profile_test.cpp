@@ -139,10 +139,12 @@ TEST_F(ProfileTest, AColourListOfAnotherLengthKeepsItsColours) {
     store->SetString("sjpdataID0_1", colours(14));
     store->SetString("sjpdataID0_2", colours(16));
     SkiJumperProfile shorter = ProfileLoaded::LoadSkiJumper(0, 1, false);
+    ASSERT_TRUE(shorter.SC.has_value());
     ASSERT_EQ(shorter.SC->colors.size(), 15u);
     EXPECT_EQ(shorter.SC->colors[13], ColorS(13, 0, 0, 1));
     EXPECT_EQ(shorter.SC->colors[14], ColorS(0, 0, 0, 0));
     SkiJumperProfile longer = ProfileLoaded::LoadSkiJumper(0, 2, false);
+    ASSERT_TRUE(longer.SC.has_value());
     ASSERT_EQ(longer.SC->colors.size(), 15u);
     EXPECT_EQ(longer.SC->colors[14], ColorS(14, 0, 0, 1));
     // Without cpuProps and with no colours at all the profile still has its 15.

@@ -76,7 +76,7 @@ protected:
     }
     std::vector<std::string> CallsFor(int scene) const {
         std::vector<std::string> out;
-        std::string suffix = "@" + std::to_string(scene);
+        std::string suffix = '@' + std::to_string(scene);
         for (const auto& c : calls)
             if (c.size() > suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0 &&
                 c.rfind("quit", 0) != 0)

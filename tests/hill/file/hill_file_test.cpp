@@ -214,8 +214,8 @@ TEST(HillFile, ShortDecimalsReadAsTheFullConversionReadsThem) {
         const uint32_t digits = std::uniform_int_distribution<uint32_t>(0, 999999999)(random) >> (i % 10 * 3);
         std::string text = std::to_string(digits);
         const size_t after = std::uniform_int_distribution<size_t>(0, std::min<size_t>(text.size() - 1, 10))(random);
-        if (after > 0) text.insert(text.size() - after, ".");
-        if (i % 2) text.insert(0, "-");
+        if (after > 0) text.insert(text.size() - after, 1, '.');
+        if (i % 2) text.insert(0, 1, '-');
         texts.push_back(text);
     }
     std::string document = "<r>";

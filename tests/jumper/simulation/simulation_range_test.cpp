@@ -33,7 +33,7 @@ SimulationData FullSet() {
     const WindIndex diagonals[] = {WindIndex::WIND_A100_D0, WindIndex::WIND_A100_D4, WindIndex::WIND_A100_D8,
                                    WindIndex::WIND_A100_D12};
     for (int k = 0; k < 4; ++k) data.AddResult(Stored(diagonals[k], SimIndex::MIN, 60.0f + 2 * k));
-    data.hash = "H";
+    data.hash = 'H';
     return data;
 }
 

@@ -54,13 +54,13 @@ TEST_F(ChoosersTest, TheRadioGroupReportsTheChosenChildOnly) {
 
 TEST_F(ChoosersTest, TheLitRowLightsOnlyANumberItHas) {
     UiNode row = canvas.HorizontalList("Presets");
-    for (int i = 0; i < 3; ++i) row.Button("P" + std::to_string(i), "");
+    for (int i = 0; i < 3; ++i) row.Button('P' + std::to_string(i), "");
     auto* lit = row.Object()->AddComponent<LightUp>();
     lit->FindGoGos();
     for (int number : {1, 5}) {
         lit->LightUpButton(number);
         for (int i = 0; i < 3; ++i) {
-            const auto& colors = row.Find("P" + std::to_string(i)).Get<Button>()->colors;
+            const auto& colors = row.Find('P' + std::to_string(i)).Get<Button>()->colors;
             EXPECT_EQ(colors.normalColor, i == number ? lit->ticked : lit->normal) << number << " " << i;
             EXPECT_EQ(colors.highlightedColor, lit->ticked);
             EXPECT_EQ(colors.colorMultiplier, 3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,7 @@ struct HeightCase {
     float rowHeight;
     float expected;
 };
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << c.what; }
 
 class TableHeight : public ::testing::TestWithParam<HeightCase> {};
 
