@@ -3,11 +3,13 @@
 // where assertions are on (the Checked build of the tests, and Debug) and are skipped elsewhere.
 // Each death happens in a fresh run of the test binary ("threadsafe"), so that no thread or state
 // of the parent is copied into it. Fixtures that derive from another fixture call
-// PrepareDeathTest from their SetUp; tables of mistakes use DeathCase and AssertDeathCaseTest.
+// PrepareDeathTest from their SetUp; tables of mistakes use Mistake, or DeathCase
+// with AssertDeathCaseTest for a test each.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 inline void PrepareDeathTest() {
@@ -22,7 +24,15 @@ protected:
     void SetUp() override { PrepareDeathTest(); }
 };
 
-// One mistake of a table: the test's name, the call that makes it and the failure it stops with.
+// One mistake of a table that a test walks: what it is, the call that makes it (which may use the
+// test's locals) and the failure it stops with.
+struct Mistake {
+    const char* what;
+    std::function<void()> make;
+    const char* failure;
+};
+
+// One mistake of a table of tests: the test's name, the call that makes it and the failure it stops with.
 struct DeathCase {
     const char* name;
     void (*call)();
