@@ -4,9 +4,9 @@
 // generator cannot leave stale data behind. The venues' generator runs the tool's make-venues and
 // simulate (which flies the stored test jumps), the sounds and backgrounds the tool's make-sounds
 // and make-backgrounds; the rest are the Python scripts under tools/.
-#include <gtest/gtest.h>
+#include "tests/support/shell_command.h"
 
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -100,22 +100,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-struct Ran {
-    std::string out;
-    int status = -1;
-};
-
-Ran RunShell(const std::string& command) {
-    Ran ran;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return ran;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, n);
-    const int status = pclose(pipe);
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
-}
-
 const std::vector<Generator>& Generators() {
     static const std::vector<Generator> generators = {
         {"venues",
@@ -164,7 +148,7 @@ TEST_P(GeneratedData, WritesWhatDataHolds) {
         ReplaceAll(command, "OUT", "'" + out.string() + "'");
         ReplaceAll(command, "TOOL", std::string("'") + SKIJUMP_TOOL + "'");
         ReplaceAll(command, "JOBS", std::to_string(jobs));
-        const Ran ran = RunShell("cd '" + data.parent_path().string() + "' && " + command);
+        const CommandRun ran = RunCommand("cd '" + data.parent_path().string() + "' && " + command + " 2>&1");
         ASSERT_EQ(ran.status, 0) << command << "\n" << ran.out;
     }
     const std::string report = CompareWithData(out, data, generator.owned);

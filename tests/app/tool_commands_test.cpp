@@ -1,11 +1,10 @@
 // skijump-tool's commands run as their own processes. compete: a whole tournament through the
 // real scenes prints the same tables for the same seed. simulate: a built-in hill simulated again
 // gives its shipped file byte for byte. Bad arguments end either with one line and a failure.
+#include "tests/support/shell_command.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -14,26 +13,14 @@
 
 namespace {
 
-struct Ran {
-    std::string out;
-    int status = -1;
-};
-
 // `redirect` goes after the arguments, to choose which stream is read.
-Ran RunTool(const std::string& toolCommand, const std::string& args, const std::string& redirect) {
+CommandRun RunTool(const std::string& toolCommand, const std::string& args, const std::string& redirect) {
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") + SKIJUMP_TOOL + "' " +
                                 toolCommand + " " + args + " " + redirect;
-    Ran ran;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return ran;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.out.append(buffer, n);
-    const int status = pclose(pipe);
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
+    return RunCommand(command);
 }
 
-Ran Tool(const std::string& args, const std::string& redirect = "2>/dev/null") {
+CommandRun Tool(const std::string& args, const std::string& redirect = "2>/dev/null") {
     return RunTool("compete", args, redirect);
 }
 
@@ -45,7 +32,7 @@ int Count(const std::string& text, const std::string& line) {
 }
 
 TEST(CompeteTool, ATournamentPrintsTheSameTablesForTheSameSeed) {
-    const Ran first = Tool("--mode tournament --seed 11");
+    const CommandRun first = Tool("--mode tournament --seed 11");
     ASSERT_EQ(first.status, 0);
     EXPECT_EQ(Count(first.out, "hill "), 5);
     EXPECT_EQ(Count(first.out, "final standings"), 1);
@@ -54,7 +41,7 @@ TEST(CompeteTool, ATournamentPrintsTheSameTablesForTheSameSeed) {
     EXPECT_EQ(Count(first.out, "rank  name"), 6);
     EXPECT_EQ(Count(first.out, ""), 5 * (2 + 51 + 1) + 2 + 51);
 
-    const Ran again = Tool("--seed 11 --mode tournament");
+    const CommandRun again = Tool("--seed 11 --mode tournament");
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.out, first.out);
     EXPECT_NE(Tool("--mode tournament --seed 12").out, first.out);
@@ -64,7 +51,7 @@ TEST(CompeteTool, BadArgumentsGiveOneLineAndAFailure) {
     for (const char* args :
          {"", "--mode tournament", "--seed 3", "--mode duel --seed 3", "--mode season --seed x",
           "--mode season --seed -1", "--mode training --seed", "--mode training --seed 3 --wind calm"}) {
-        const Ran ran = Tool(args, "2>&1 >/dev/null");
+        const CommandRun ran = Tool(args, "2>&1 >/dev/null");
         EXPECT_NE(ran.status, 0) << args;
         EXPECT_EQ(Count(ran.out, "compete: "), 1) << args << ": " << ran.out;
         EXPECT_EQ(ran.out.find('\n'), ran.out.size() - 1) << args << ": " << ran.out;
@@ -82,7 +69,7 @@ TEST(SimulateTool, ABuiltInHillSimulatedAgainGivesItsShippedFile) {
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / ("skijump-simulate-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(out);
-    const Ran ran = RunTool("simulate", "--venue 48 --out " + out.string(), "2>&1");  // FJELLBAKKEN K20
+    const CommandRun ran = RunTool("simulate", "--venue 48 --out " + out.string(), "2>&1");  // FJELLBAKKEN K20
     EXPECT_EQ(ran.status, 0) << ran.out;
     EXPECT_EQ(Count(ran.out, "cid 48 hill 0 FJELLBAKKEN K20 HS24: 2 runs, 29 results"), 1) << ran.out;
     const std::string made = FileText(out / "hcd_48.xml");
@@ -95,7 +82,7 @@ TEST(SimulateTool, BadArgumentsGiveOneLineAndAFailure) {
     for (const char* args :
          {"--hill 0", "--venue 999", "--venue 48 --hill 3", "--venue x", "--jobs 0", "--venue", "--wind calm",
           "--venue 48 --out /nonexistent-folder", "--venue 48 --in /nonexistent-folder"}) {
-        const Ran ran = RunTool("simulate", args, "2>&1 >/dev/null");
+        const CommandRun ran = RunTool("simulate", args, "2>&1 >/dev/null");
         EXPECT_NE(ran.status, 0) << args;
         EXPECT_EQ(Count(ran.out, "simulate: "), 1) << args << ": " << ran.out;
         EXPECT_EQ(ran.out.find('\n'), ran.out.size() - 1) << args << ": " << ran.out;

@@ -2,11 +2,11 @@
 // whitespace and a change's diff holds only what it changes. A table the formatter cannot settle
 // stays laid out by hand inside a `// clang-format off` fence.
 #include "tests/architecture/source_tree.h"
+#include "tests/support/shell_command.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,21 +42,16 @@ std::vector<std::string> CheckBatch(const std::filesystem::path& clangFormat, co
     std::string command = "cd '" + root.string() + "' && '" + clangFormat.string() + "' --dry-run --Werror";
     for (const std::string& path : batch) command += " '" + path + "'";
     command += " 2>&1";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-        const int status = pclose(pipe);
-        static const std::regex violation(R"(^(.+):[0-9]+:[0-9]+: (error|warning): code should be clang-formatted)");
-        std::set<std::string> files;
-        std::istringstream lines(output);
-        std::smatch match;
-        for (std::string line; std::getline(lines, line);)
-            if (std::regex_search(line, match, violation)) files.insert(match[1]);
-        if (status != 0 && files.empty()) return {"clang-format failed: " + output};
-        return {files.begin(), files.end()};
-    }
-    return {"cannot run " + command};
+    const CommandRun run = RunCommand(command);
+    if (run.status < 0) return {"cannot run " + command};
+    static const std::regex violation(R"(^(.+):[0-9]+:[0-9]+: (error|warning): code should be clang-formatted)");
+    std::set<std::string> files;
+    std::istringstream lines(run.out);
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_search(line, match, violation)) files.insert(match[1]);
+    if (run.status != 0 && files.empty()) return {"clang-format failed: " + run.out};
+    return {files.begin(), files.end()};
 }
 
 // The files among `paths` (from `root`) whose layout clang-format would change, checked in one

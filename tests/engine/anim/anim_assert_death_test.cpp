@@ -7,16 +7,9 @@
 
 #include "tests/support/assert_death_test.h"
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-struct Mistake {
-    const char* what;
-    std::function<void()> make;
-    const char* failure;
-};
 
 class AnimAssertDeathTest : public AssertDeathTest {
 protected:

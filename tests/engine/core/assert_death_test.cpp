@@ -32,13 +32,6 @@ public:
 
 Routine WaitAFrame() { co_await NextFrame(); }
 
-// A mistake and the condition that stops it.
-struct Mistake {
-    const char* what;
-    std::function<void()> make;
-    const char* failure;
-};
-
 class EngineAssertDeathTest : public AssertDeathTest {};
 
 TEST_F(EngineAssertDeathTest, AModuleIsNotAddedWhileTheEngineWalksItsModules) {

@@ -4,15 +4,7 @@
 
 #include "tests/support/assert_death_test.h"
 
-#include <functional>
-
 namespace {
-
-struct Mistake {
-    const char* what;
-    std::function<void()> make;
-    const char* failure;
-};
 
 class CryptoAssertDeathTest : public AssertDeathTest {};
 

@@ -2,19 +2,11 @@
 // active in the Checked build that the tests run in.
 #include "engine/geometry/triangulation.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/assert_death_test.h"
 
 namespace {
 
-class GeometryAssertDeathTest : public testing::Test {
-protected:
-    void SetUp() override {
-#if !defined(SKIJUMP_ASSERTS)
-        GTEST_SKIP() << "assertions are off in this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
+class GeometryAssertDeathTest : public AssertDeathTest {};
 
 TEST_F(GeometryAssertDeathTest, AConstraintJoinsTwoOfTheGivenPoints) {
     const std::vector<glm::vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -8,7 +8,7 @@
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/assert_death_test.h"
 
 namespace {
 
@@ -28,21 +28,7 @@ void AttachHandMadeShape(ColliderShape2D::Kind kind, std::vector<glm::vec2> poin
     collider->SetOffset({0.0f, 0.0f});  // attaches the shape again
 }
 
-struct DeathCase {
-    const char* name;
-    void (*call)();
-    const char* message;
-};
-
-class Physics2DAssertDeathTest : public testing::TestWithParam<DeathCase> {
-protected:
-    void SetUp() override {
-#if !defined(SKIJUMP_ASSERTS)
-        GTEST_SKIP() << "assertions are off in this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
+class Physics2DAssertDeathTest : public AssertDeathCaseTest {};
 
 TEST_P(Physics2DAssertDeathTest, Aborts) { EXPECT_DEATH(GetParam().call(), GetParam().message); }
 
@@ -85,9 +71,6 @@ const DeathCase Cases[] = {
      "assertion failed: !rb.body"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Physics2D, Physics2DAssertDeathTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<DeathCase>& deathCase) {
-                             return std::string(deathCase.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Physics2D, Physics2DAssertDeathTest, testing::ValuesIn(Cases), DeathCaseName);
 
 }  // namespace

@@ -5,25 +5,11 @@
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/physics.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/assert_death_test.h"
 
 namespace {
 
-struct DeathCase {
-    const char* name;
-    void (*call)();
-    const char* message;
-};
-
-class Physics3DAssertDeathTest : public testing::TestWithParam<DeathCase> {
-protected:
-    void SetUp() override {
-#if !defined(SKIJUMP_ASSERTS)
-        GTEST_SKIP() << "assertions are off in this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
+class Physics3DAssertDeathTest : public AssertDeathCaseTest {};
 
 TEST_P(Physics3DAssertDeathTest, Aborts) { EXPECT_DEATH(GetParam().call(), GetParam().message); }
 
@@ -51,9 +37,6 @@ const DeathCase Cases[] = {
      "assertion failed: indices.size\\(\\) % 3 == 0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Physics3D, Physics3DAssertDeathTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<DeathCase>& deathCase) {
-                             return std::string(deathCase.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Physics3D, Physics3DAssertDeathTest, testing::ValuesIn(Cases), DeathCaseName);
 
 }  // namespace

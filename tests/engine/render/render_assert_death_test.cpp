@@ -2,6 +2,7 @@
 // active in the Checked build that the tests run in. The last few need a GL context, which the
 // offscreen driver gives.
 #include "render_fixture.h"
+#include "tests/support/assert_death_test.h"
 
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/dynamic_geometry.h"
@@ -13,21 +14,7 @@
 
 namespace {
 
-struct DeathCase {
-    const char* name;
-    void (*call)();
-    const char* message;
-};
-
-class RenderAssertDeathTest : public testing::TestWithParam<DeathCase> {
-protected:
-    void SetUp() override {
-#if !defined(SKIJUMP_ASSERTS)
-        GTEST_SKIP() << "assertions are off in this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
+class RenderAssertDeathTest : public AssertDeathCaseTest {};
 
 TEST_P(RenderAssertDeathTest, Aborts) { EXPECT_DEATH(GetParam().call(), GetParam().message); }
 
@@ -72,18 +59,12 @@ const DeathCase Cases[] = {
      "assertion failed: widths.size\\(\\) == n && colors.size\\(\\) == n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Render, RenderAssertDeathTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<DeathCase>& deathCase) {
-                             return std::string(deathCase.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Render, RenderAssertDeathTest, testing::ValuesIn(Cases), DeathCaseName);
 
 class GlRenderAssertDeathTest : public GlRenderTest {
 protected:
     void SetUp() override {
-#if !defined(SKIJUMP_ASSERTS)
-        GTEST_SKIP() << "assertions are off in this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        PrepareDeathTest();
         GlRenderTest::SetUp();
     }
 };

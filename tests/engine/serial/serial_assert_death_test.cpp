@@ -4,25 +4,11 @@
 #include "engine/serial/utf8.h"
 #include "engine/serial/xml.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/assert_death_test.h"
 
 namespace {
 
-struct DeathCase {
-    const char* name;
-    void (*call)();
-    const char* message;
-};
-
-class SerialAssertDeathTest : public testing::TestWithParam<DeathCase> {
-protected:
-    void SetUp() override {
-#if !defined(SKIJUMP_ASSERTS)
-        GTEST_SKIP() << "assertions are off in this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
+class SerialAssertDeathTest : public AssertDeathCaseTest {};
 
 TEST_P(SerialAssertDeathTest, Aborts) { EXPECT_DEATH(GetParam().call(), GetParam().message); }
 
@@ -89,10 +75,7 @@ const DeathCase Cases[] = {
      "assertion failed: !name.empty\\(\\)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Serial, SerialAssertDeathTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<DeathCase>& deathCase) {
-                             return std::string(deathCase.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Serial, SerialAssertDeathTest, testing::ValuesIn(Cases), DeathCaseName);
 
 // The cursor's checks are on the reader's order of calls, not on the text: a reader that walks on
 // after a text of the wrong shape failed the cursor is told false, not stopped.

@@ -3,22 +3,14 @@
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/assert_death_test.h"
 
 #include <functional>
 #include <vector>
 
 namespace {
 
-class TextAssertDeathTest : public testing::Test {
-protected:
-    void SetUp() override {
-#if !defined(SKIJUMP_ASSERTS)
-        GTEST_SKIP() << "assertions are off in this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
+class TextAssertDeathTest : public AssertDeathTest {};
 
 TEST_F(TextAssertDeathTest, EachMisuseAbortsWithItsCondition) {
     Font* font = Font::Regular();

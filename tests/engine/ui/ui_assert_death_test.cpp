@@ -1,5 +1,6 @@
 // The UI module's assertions (engine/core/assert.h) on what the game's screens must respect: each
 // aborts with the condition that failed. They are active in the Checked build that the tests run in.
+#include "tests/support/assert_death_test.h"
 #include "ui_test_support.h"
 
 #include "engine/render/draw_list_2d.h"
@@ -21,12 +22,7 @@ namespace {
 
 class UiAssertDeathTest : public UiTest {
 protected:
-    void SetUp() override {
-#if !defined(SKIJUMP_ASSERTS)
-        GTEST_SKIP() << "assertions are off in this build";
-#endif
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
+    void SetUp() override { PrepareDeathTest(); }
 };
 
 TEST_F(UiAssertDeathTest, EachMisuseAbortsWithItsCondition) {
