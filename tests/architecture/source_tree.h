@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-// Every folder of code, the engine, the game's subsystems, the executables, benchmarks, tests and
-// tools; a subsystem folder that does not exist yet is skipped.
-constexpr std::array<std::string_view, 17> CodeFolders = {
+// Every folder of code, the engine, the game's subsystems, the executables, the local test server,
+// benchmarks, tests and tools; a subsystem folder that does not exist yet is skipped.
+constexpr std::array<std::string_view, 18> CodeFolders = {
     "engine",  "foundation", "hill",        "jumper",   "competition", "presentation", "ui",    "terrain", "creator",
-    "profile", "online",     "multiplayer", "devtools", "app",         "bench",        "tests", "tools"};
+    "profile", "online",     "multiplayer", "devtools", "app",         "server",       "bench", "tests",   "tools"};
 
 struct SourceFile {
     std::string path;  // from the repository root, "hill/venue/hill_complex_manager.cpp"

@@ -1,0 +1,30 @@
+#include "server/db/schema.h"
+
+#include "server/db/database.h"
+
+namespace LocalServer {
+
+namespace {
+
+// clang-format off
+constexpr const char* Tables = R"sql(
+CREATE TABLE IF NOT EXISTS game_data(key TEXT PRIMARY KEY, value TEXT);
+CREATE TABLE IF NOT EXISTS tiles(pos INT PRIMARY KEY, tid INT, icon_id INT, title TEXT, info1 TEXT, info2 TEXT,
+  hint TEXT, hint_offset INT, hide INT, hide_info TEXT, cp INT, ap INT, icon_name TEXT);
+CREATE TABLE IF NOT EXISTS awards(code TEXT, place INT, award_id INT, png_b64 TEXT, PRIMARY KEY(code, place, award_id));
+CREATE TABLE IF NOT EXISTS ct_codes(code TEXT PRIMARY KEY, owner_uid TEXT, multi INT, upto INT, paid INT,
+  payment_id INT, at INT);
+CREATE TABLE IF NOT EXISTS banners(pos INT PRIMARY KEY, enabled TEXT, message TEXT, message_pl TEXT, showtime INT,
+  priority TEXT, build_min INT, build_max INT, banned_platforms TEXT);
+CREATE TABLE IF NOT EXISTS prefs_overrides(id INTEGER PRIMARY KEY, uid TEXT /* NULL = all */, type TEXT, key TEXT,
+  value TEXT, message TEXT, sent_at INT);
+CREATE TABLE IF NOT EXISTS request_log(id INTEGER PRIMARY KEY, at INT, script TEXT, query TEXT, body_len INT,
+  status INT, verdict TEXT);
+)sql";
+// clang-format on
+
+}  // namespace
+
+void CreateTables(Connection& db) { db.Execute(Tables); }
+
+}  // namespace LocalServer

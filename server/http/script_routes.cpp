@@ -1,0 +1,137 @@
+#include "server/http/script_routes.h"
+
+#include "server/db/database.h"
+#include "server/http/script_controls.h"
+#include "server/http/script_request.h"
+#include "server/scripts/script_table.h"
+#include "server/tables/request_log.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <regex>
+
+namespace LocalServer {
+
+namespace {
+
+constexpr const char* ReplyType = "text/plain; charset=utf-8";
+
+int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The body as its sender declared it, for a body that was refused unread.
+int64_t DeclaredBodySize(const httplib::Request& request) {
+    const std::string length = request.get_header_value("Content-Length");
+    int64_t size = 0;
+    std::from_chars(length.data(), length.data() + length.size(), size);
+    return size;
+}
+
+// None of these scripts takes a payload: a body is read only to be measured. Nothing when it was
+// refused unread, over the payload cap.
+std::optional<int64_t> ReadBodySize(const httplib::ContentReader& reader) {
+    int64_t size = 0;
+    const bool read = reader([&](const char*, size_t chunk) {
+        size += static_cast<int64_t>(chunk);
+        return true;
+    });
+    if (!read) return std::nullopt;
+    return size;
+}
+
+void Answer(httplib::Response& response, const ScriptAnswer& answer) {
+    response.status = answer.status;
+    response.set_content(answer.body, ReplyType);
+}
+
+// Runs `work` (which fills in `answer`) and logs the request in one transaction; a database
+// failure answers 500 and leaves no row, since the row could not be written either.
+template <typename Work>
+void AnswerLogged(ServerState& state, const httplib::Request& request, httplib::Response& response,
+                  std::string_view script, int64_t bodySize, Work&& work) {
+    const ScriptRequest scriptRequest(request.target);
+    ScriptAnswer answer;
+    try {
+        state.db.Transaction([&](Connection& db) {
+            answer = work(scriptRequest, db);
+            AppendRequestLog(db, {Now(), std::string(script), scriptRequest.DecodedQuery(), bodySize, answer.status,
+                                  answer.verdict});
+        });
+    } catch (const DatabaseError& error) {
+        std::fprintf(stderr, "skijump-testserver: %s\n", error.what());
+        answer = {500, "", Verdict::Refused("database")};
+    }
+    Answer(response, answer);
+}
+
+void ServeScript(ServerState& state, const ScriptEntry& entry, const httplib::Request& request,
+                 httplib::Response& response, const httplib::ContentReader& reader) {
+    const std::optional<int64_t> readSize = ReadBodySize(reader);
+    const bool bodyRead = readSize.has_value();
+    const int64_t bodySize = readSize.value_or(DeclaredBodySize(request));
+    const ScriptControls::Rule rule = state.controls.RuleFor(entry.name);
+    if (bodyRead) state.controls.Wait(rule.delay);
+    AnswerLogged(state, request, response, entry.name, bodySize,
+                 [&](const ScriptRequest& scriptRequest, Connection& db) {
+                     if (!bodyRead) return ScriptAnswer{413, "", Verdict::Refused("payload-too-large")};
+                     if (rule.status != 0) return ScriptAnswer{rule.status, "", Verdict::Refused("status-override")};
+                     if (rule.emptyReply) return ScriptAnswer{200, "", Verdict::Refused("empty-reply")};
+                     return entry.handler({scriptRequest, db, state.config, state.lobby});
+                 });
+}
+
+void ServeProbe(ServerState& state, const httplib::Request& request, httplib::Response& response) {
+    AnswerLogged(state, request, response, Scripts::Probe, 0, [&](const ScriptRequest&, Connection&) {
+        if (request.method != "HEAD") return ScriptAnswer{404, "", std::string(Verdict::NotFound)};
+        if (state.controls.ProbeFails()) return ScriptAnswer{500, "", Verdict::Refused("probe-fail")};
+        return ScriptAnswer{};
+    });
+}
+
+void ServeNotFound(ServerState& state, const httplib::Request& request, httplib::Response& response, int64_t bodySize) {
+    AnswerLogged(state, request, response, request.path, bodySize, [](const ScriptRequest&, Connection&) {
+        return ScriptAnswer{404, "", std::string(Verdict::NotFound)};
+    });
+}
+
+std::string ExactPath(std::string_view path) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(std::string(path), special, R"(\$&)");
+}
+
+}  // namespace
+
+void AddScriptRoutes(httplib::Server& server, ServerState& state) {
+    // Reading each body through a content reader keeps httplib from parsing a form body into
+    // parameters, and from refusing a form body of more than 8 KiB that the payload cap allows.
+    for (const ScriptEntry& entry : ScriptTable()) {
+        server.Post(ExactPath(std::string(BasePath) + std::string(entry.name)),
+                    [&state, &entry](const httplib::Request& request, httplib::Response& response,
+                                     const httplib::ContentReader& reader) {
+                        ServeScript(state, entry, request, response, reader);
+                    });
+    }
+    // A HEAD request is routed to the GET handlers.
+    server.Get(ExactPath("/" + std::string(Scripts::Probe)),
+               [&state](const httplib::Request& request, httplib::Response& response) {
+                   ServeProbe(state, request, response);
+               });
+
+    const auto withBody = [&state](const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& reader) {
+        ServeNotFound(state, request, response, ReadBodySize(reader).value_or(DeclaredBodySize(request)));
+    };
+    const auto withoutBody = [&state](const httplib::Request& request, httplib::Response& response) {
+        ServeNotFound(state, request, response, 0);
+    };
+    server.Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
+    server.Get(".*", withoutBody).Options(".*", withoutBody);
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,28 @@
+// The HTTP face of the server: every script of the script table as a POST under the base path,
+// HEAD /probe, and 404 for every other method or address. A script's request passes the test's
+// controls first, then runs with its log row in one transaction; every request, answered or not,
+// leaves a row in request_log.
+#pragma once
+
+namespace httplib {
+class Server;
+}
+
+namespace LocalServer {
+
+class Database;
+class LobbyCounts;
+class ScriptControls;
+struct ServerConfig;
+
+struct ServerState {
+    const Database& db;
+    const ServerConfig& config;
+    ScriptControls& controls;
+    const LobbyCounts& lobby;
+};
+
+// `state` outlives `server`'s serving.
+void AddScriptRoutes(httplib::Server& server, ServerState& state);
+
+}  // namespace LocalServer

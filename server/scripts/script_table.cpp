@@ -1,0 +1,21 @@
+#include "server/scripts/script_table.h"
+
+#include "server/scripts/duel_players_count_script.h"
+#include "server/scripts/game_data_scripts.h"
+#include "server/scripts/messages_script.h"
+#include "server/scripts/prefs_checker_script.h"
+
+namespace LocalServer {
+
+std::span<const ScriptEntry> ScriptTable() {
+    static constexpr ScriptEntry Table[] = {
+        {Scripts::GameData, GetGameData},
+        {Scripts::GameDataAwards, GetGameDataAwards},
+        {Scripts::PrefsChecker, CheckPrefs},
+        {Scripts::Messages, GetMessages},
+        {Scripts::DuelPlayersCount, CountDuelPlayers},
+    };
+    return Table;
+}
+
+}  // namespace LocalServer

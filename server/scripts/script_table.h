@@ -1,0 +1,31 @@
+// The scripts the server answers, each by its address below the base path, and the handler of
+// each. The HTTP side registers one POST route per entry; the controls name scripts the same way.
+#pragma once
+
+#include "server/scripts/script.h"
+
+#include <span>
+#include <string_view>
+
+namespace LocalServer {
+
+constexpr std::string_view BasePath = "/php8/kvr/27/";
+
+namespace Scripts {
+constexpr std::string_view GameData = "game_data/get_game_data.php";
+constexpr std::string_view GameDataAwards = "game_data/get_game_data_r.php";
+constexpr std::string_view PrefsChecker = "prefs/prefs_checker.php";
+constexpr std::string_view Messages = "messages.php";
+constexpr std::string_view DuelPlayersCount = "duel_players_count.php";
+// The connectivity probe, a HEAD request to /probe outside the base path.
+constexpr std::string_view Probe = "probe";
+}  // namespace Scripts
+
+struct ScriptEntry {
+    std::string_view name;
+    ScriptHandler handler;
+};
+
+std::span<const ScriptEntry> ScriptTable();
+
+}  // namespace LocalServer

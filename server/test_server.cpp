@@ -1,0 +1,112 @@
+#include "server/test_server.h"
+
+#include "engine/core/assert.h"
+#include "server/config/client_config_file.h"
+#include "server/http/script_routes.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+namespace LocalServer {
+
+namespace {
+
+constexpr const char* Host = "127.0.0.1";
+// The client's own cap is lower than any payload the scripts take; more is refused unread.
+constexpr size_t PayloadMaxLength = 2 * 1024 * 1024;
+constexpr size_t WorkerThreads = 8;
+
+}  // namespace
+
+struct TestServer::Listener {
+    explicit Listener(TestServer& owner) : state{owner.database_, owner.config_, owner.controls_, owner.lobby_} {}
+
+    ServerState state;
+    httplib::Server http;
+    std::thread thread;
+    std::atomic<bool> ended = false;
+};
+
+TestServer::TestServer(const std::filesystem::path& databaseFile, ServerConfig config)
+    : config_(std::move(config)), database_(databaseFile) {}
+
+TestServer::~TestServer() { Stop(); }
+
+bool TestServer::Start(int httpPort) {
+    SKIJUMP_ASSERT(!listener_);
+    auto listener = std::make_unique<Listener>(*this);
+    listener->http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+    listener->http.set_payload_max_length(PayloadMaxLength);
+    AddScriptRoutes(listener->http, listener->state);
+    const int port = httpPort == 0 ? listener->http.bind_to_any_port(Host)
+                                   : (listener->http.bind_to_port(Host, httpPort) ? httpPort : -1);
+    if (port <= 0) return false;
+    controls_.Resume();
+    listener->thread = std::thread([&l = *listener] {
+        l.http.listen_after_bind();
+        l.ended = true;
+    });
+    // httplib's stop() does nothing before its loop has started, and the loop would then never end.
+    while (!listener->http.is_running() && !listener->ended) std::this_thread::yield();
+    listener_ = std::move(listener);
+    httpPort_ = port;
+    return true;
+}
+
+void TestServer::Stop() {
+    if (!listener_) return;
+    controls_.Interrupt();
+    listener_->http.stop();
+    listener_->thread.join();
+    listener_.reset();
+    httpPort_ = 0;
+}
+
+bool TestServer::WriteClientConfig(const std::filesystem::path& file, std::string& problem) const {
+    SKIJUMP_ASSERT(listener_);
+    return WriteClientConfigFile(file, config_, httpPort_, 0, problem);
+}
+
+void TestServer::SetGameData(std::string_view key, std::string_view value) {
+    database_.Transaction([&](Connection& db) { PutGameData(db, key, value); });
+}
+
+void TestServer::PutTile(const Tile& tile) {
+    database_.Transaction([&](Connection& db) { LocalServer::PutTile(db, tile); });
+}
+
+void TestServer::PutBanner(const Banner& banner) {
+    database_.Transaction([&](Connection& db) { LocalServer::PutBanner(db, banner); });
+}
+
+void TestServer::AddPrefsOverride(const PrefsOverride& prefsOverride) {
+    database_.Transaction([&](Connection& db) { LocalServer::AddPrefsOverride(db, prefsOverride); });
+}
+
+void TestServer::PutAward(const Award& award) {
+    database_.Transaction([&](Connection& db) { LocalServer::PutAward(db, award); });
+}
+
+void TestServer::SetCtCodeOwner(std::string_view code, std::string_view ownerUid) {
+    database_.Transaction([&](Connection& db) { PutCtCodeOwner(db, code, ownerUid); });
+}
+
+void TestServer::SetDuelCounts(const DuelCounts& counts) { lobby_.Set(counts); }
+
+void TestServer::SetStatus(std::string_view script, int status) { controls_.SetStatus(script, status); }
+
+void TestServer::SetEmptyReply(std::string_view script, bool empty) { controls_.SetEmptyReply(script, empty); }
+
+void TestServer::SetReplyDelay(std::string_view script, std::chrono::milliseconds delay) {
+    controls_.SetDelay(script, delay);
+}
+
+void TestServer::SetProbeFails(bool fails) { controls_.SetProbeFails(fails); }
+
+std::vector<RequestLogRow> TestServer::RequestLog() const {
+    return database_.Transaction([](Connection& db) { return RequestLogRows(db); });
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,77 @@
+// TestServer: the local stand-in for the game's online service. It answers the HTTP scripts on
+// 127.0.0.1 from a thread pool, keeps its rows in one SQLite file and logs every request. Tests
+// embed it in process: they seed it through the control calls below, point the client at it with
+// the client config file it writes, and read its request log. skijump-testserver runs one for a
+// person. Scripts are named as below the base path ("game_data/get_game_data.php", see
+// server/scripts/script_table.h).
+#pragma once
+
+#include "server/config/server_config.h"
+#include "server/db/database.h"
+#include "server/http/script_controls.h"
+#include "server/lobby_counts.h"
+#include "server/tables/award_rows.h"
+#include "server/tables/banner_rows.h"
+#include "server/tables/game_data_rows.h"
+#include "server/tables/prefs_override_rows.h"
+#include "server/tables/request_log.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace LocalServer {
+
+class TestServer {
+public:
+    // Opens or creates the database file; throws DatabaseError when it cannot.
+    explicit TestServer(const std::filesystem::path& databaseFile, ServerConfig config = {});
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    // Listens on 127.0.0.1:`httpPort` (0: a free port) until Stop(); false when the port cannot be
+    // bound. Requests are accepted once it returns.
+    bool Start(int httpPort = 0);
+    // Ends a delay that a request is waiting out, and returns once every request has been answered.
+    void Stop();
+    // The port it listens on; 0 while stopped.
+    int HttpPort() const { return httpPort_; }
+    const ServerConfig& Config() const { return config_; }
+    // The client config file that points the game at this server; no match server listens yet, so
+    // its match port is 0. False with `problem` when it cannot be written.
+    bool WriteClientConfig(const std::filesystem::path& file, std::string& problem) const;
+
+    // What the scripts answer.
+    void SetGameData(std::string_view key, std::string_view value);  // key without its colon: "SR_ID"
+    void PutTile(const Tile& tile);
+    void PutBanner(const Banner& banner);
+    void AddPrefsOverride(const PrefsOverride& prefsOverride);
+    void PutAward(const Award& award);
+    void SetCtCodeOwner(std::string_view code, std::string_view ownerUid);
+    void SetDuelCounts(const DuelCounts& counts);
+
+    // How they answer: a fixed status with an empty body instead of the script's work (0 ends it),
+    // a 200 with an empty body, a wait before answering; and the probe answering 500.
+    void SetStatus(std::string_view script, int status);
+    void SetEmptyReply(std::string_view script, bool empty);
+    void SetReplyDelay(std::string_view script, std::chrono::milliseconds delay);
+    void SetProbeFails(bool fails);
+
+    std::vector<RequestLogRow> RequestLog() const;
+
+private:
+    struct Listener;
+
+    ServerConfig config_;
+    Database database_;
+    ScriptControls controls_;
+    LobbyCounts lobby_;
+    std::unique_ptr<Listener> listener_;
+    int httpPort_ = 0;
+};
+
+}  // namespace LocalServer
