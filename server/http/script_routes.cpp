@@ -118,7 +118,7 @@ void AddScriptRoutes(httplib::Server& server, ServerState& state) {
                     });
     }
     // A HEAD request is routed to the GET handlers.
-    server.Get(ExactPath("/" + std::string(Scripts::Probe)),
+    server.Get(ExactPath('/' + std::string(Scripts::Probe)),
                [&state](const httplib::Request& request, httplib::Response& response) {
                    ServeProbe(state, request, response);
                });

@@ -145,7 +145,7 @@ TEST_P(GeneratedData, WritesWhatDataHolds) {
     // Half the cores: the rest of the suite runs beside it.
     const unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
     for (std::string command : generator.commands) {
-        ReplaceAll(command, "OUT", "'" + out.string() + "'");
+        ReplaceAll(command, "OUT", '\'' + out.string() + '\'');
         ReplaceAll(command, "TOOL", std::string("'") + SKIJUMP_TOOL + "'");
         ReplaceAll(command, "JOBS", std::to_string(jobs));
         const CommandRun ran = RunCommand("cd '" + data.parent_path().string() + "' && " + command + " 2>&1");

@@ -69,7 +69,7 @@ std::optional<std::string> OpenRawStringEnd(const std::string& line) {
     size_t from = 0;
     std::smatch match;
     while (std::regex_search(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), match, rawStart)) {
-        const std::string end = ")" + match[1].str() + "\"";
+        const std::string end = ')' + match[1].str() + '"';
         const size_t body = from + static_cast<size_t>(match.position(0) + match.length(0));
         const size_t closes = line.find(end, body);
         if (closes == std::string::npos) return end;

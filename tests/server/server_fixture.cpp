@@ -33,6 +33,6 @@ ServerTest::ServerTest(LocalServer::ServerConfig config)
 httplib::Result ServerTest::PostScript(std::string_view script, std::string_view query, const std::string& body,
                                        const std::string& contentType) {
     std::string path = std::string(LocalServer::BasePath) + std::string(script);
-    if (!query.empty()) path += "?" + std::string(query);
+    if (!query.empty()) path += '?' + std::string(query);
     return client.Post(path.c_str(), body, contentType.c_str());
 }

@@ -14,7 +14,8 @@ TEST_F(StoreAssertDeathTest, AStoreHasAFolderAndTakesNoNullText) {
         {"a null text",
          [] {
              // A folder that cannot hold a store: it keeps its values in memory and writes nothing.
-             const char* none = nullptr;
+             // volatile: the null is the mistake under test, not one for the compiler to warn of.
+             const char* volatile none = nullptr;
              Store::Open("/dev/null/store")->SetString("Name", none);
          },
          "assertion failed: value"},
