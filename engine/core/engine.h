@@ -1,5 +1,7 @@
 // Engine: owns the world of game objects and runs frames in a fixed order:
-//   1. input (modules' BeginFrame), then the main-thread queue;
+//   1. the modules' BeginFrame (input; the HTTP client's poll, which ends the requests whose
+//      replies came, so that their routines resume in step 4 of this same frame), then the
+//      main-thread queue;
 //   2. fixed steps of 0.02 s of scaled time from an accumulator, each: pending Start calls,
 //      FixedUpdate, the modules' fixed step (physics), routines waiting for the fixed update;
 //   3. pending Start calls, Update;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -42,8 +43,17 @@ public:
     }
 };
 
+// A module's hooks, as the HTTP client's poll and the renderer take them.
+class ModuleRecorder : public EngineModule {
+public:
+    void BeginFrame() override { trace.push_back("BeginFrame"); }
+    void FixedStep() override { trace.push_back("FixedStep"); }
+    void EndFrame() override { trace.push_back("EndFrame"); }
+};
+
 TEST(FrameOrder, PhasesRunInTheDocumentedOrder) {
     Engine engine({.headless = true, .frameTime = 0.02f});
+    engine.AddModule<ModuleRecorder>();
     trace.clear();
     GameObject* object = GameObject::Create("Recorder");
     object->AddComponent<Recorder>();
@@ -52,19 +62,47 @@ TEST(FrameOrder, PhasesRunInTheDocumentedOrder) {
     trace.clear();
     engine.RunFrame();
     // A call due now that was registered before this frame's timed calls runs in this frame.
-    EXPECT_EQ(trace, (std::vector<std::string>{"Start", "RoutineStart", "FixedUpdate", "Update", "Invoke", "LateUpdate",
-                                               "EndOfFrame"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"BeginFrame", "Start", "RoutineStart", "FixedUpdate", "FixedStep",
+                                               "Update", "Invoke", "LateUpdate", "EndOfFrame", "EndFrame"}));
 
     trace.clear();
     engine.RunFrame();
-    EXPECT_EQ(trace, (std::vector<std::string>{"FixedUpdate", "Update", "RoutineResumed", "LateUpdate"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"BeginFrame", "FixedUpdate", "FixedStep", "Update", "RoutineResumed",
+                                               "LateUpdate", "EndFrame"}));
 
     trace.clear();
     Destroy(object);
     EXPECT_TRUE(trace.empty());
     // A destroyed component gets no more updates, only its farewell at the end of the frame.
     engine.RunFrame();
-    EXPECT_EQ(trace, (std::vector<std::string>{"OnDisable", "OnDestroy"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"BeginFrame", "FixedStep", "OnDisable", "OnDestroy", "EndFrame"}));
+}
+
+// Ends a wait in its BeginFrame, as the HTTP client's poll ends a request whose reply came.
+class Poller : public EngineModule {
+public:
+    int64_t replyFrame = 0;
+    bool replied = false;
+    void BeginFrame() override { replied = replied || Time::FrameCount() == replyFrame; }
+};
+
+class ReplyWaiter : public Component {
+public:
+    int64_t resumedInFrame = 0;
+    Routine AwaitReply(const Poller* poller) {
+        co_await WaitUntil([poller] { return poller->replied; });
+        resumedInFrame = Time::FrameCount();
+    }
+};
+
+TEST(FrameOrder, AWaitThatAModulesBeginFrameEndsResumesInThatSameFrame) {
+    Engine engine({.headless = true, .frameTime = 0.02f});
+    auto* poller = engine.AddModule<Poller>();
+    poller->replyFrame = 4;
+    auto* waiter = GameObject::Create("Waiter")->AddComponent<ReplyWaiter>();
+    waiter->StartCoroutine(waiter->AwaitReply(poller));
+    engine.RunFrames(5);
+    EXPECT_EQ(waiter->resumedInFrame, 4);
 }
 
 class LateNamer : public Component {
