@@ -634,12 +634,7 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
 
     std::string keyProblem;
     std::optional<Bytes> key = LoadOrCreateKey(keyPath, databasePath, keyProblem);
-    if (!key) {
-        std::unique_ptr<Store> store(new Store(nullptr, Crypto::RandomBytes(CipherKeySize)));
-        store->problem_ = "The settings cannot be saved: " + keyProblem + ". This run keeps them in memory only.";
-        Log::Error("Store: " + store->problem_);
-        return store;
-    }
+    if (!key) return InMemory(keyProblem);
 
     sqlite3* database = nullptr;
     std::string reason;
@@ -650,13 +645,28 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     if (!problem.empty()) Log::Error("Store: " + problem);
     std::unique_ptr<Store> store(new Store(database, std::move(*key)));
     store->problem_ = std::move(problem);
+    const Loaded loaded = store->Load();
+    // As a key file that is missing: a key of the right size may still be another install's, or
+    // one put back from the wrong copy, and the right one may still come back.
+    if (loaded == Loaded::UNDER_ANOTHER_KEY) {
+        store.reset();
+        return InMemory("the key file " + keyPath.string() + " opens none of the values stored in " +
+                        databasePath.string() + "; they are kept there untouched for recovery");
+    }
     // Settings out of the order of their keys are damage the opening's check left to this read of
     // them, and are met as the check meets damage: the whole file is checked and replaced.
-    if (!store->Load() && store->MendDamage()) {
+    if (loaded == Loaded::OUT_OF_KEY_ORDER && store->MendDamage()) {
         store->sealedSettings_.clear();
         store->sealed_.clear();
         store->Load();
     }
+    return store;
+}
+
+std::unique_ptr<Store> Store::InMemory(const std::string& problem) {
+    std::unique_ptr<Store> store(new Store(nullptr, Crypto::RandomBytes(CipherKeySize)));
+    store->problem_ = "The settings cannot be saved: " + problem + ". This run keeps them in memory only.";
+    Log::Error("Store: " + store->problem_);
     return store;
 }
 
@@ -750,8 +760,8 @@ void Store::SettingsRead::Take(sqlite3_value** columns) {
     roomLeft -= needed;
 }
 
-bool Store::Load() {
-    if (!database_) return true;
+Store::Loaded Store::Load() {
+    if (!database_) return Loaded::READ;
     TableShape values = TableShape::ABSENT;
     const bool keyIndexed =
         FindTable(database_, ValuesTable, values) == SQLITE_OK && values == TableShape::WITH_KEY_INDEX;
@@ -788,7 +798,7 @@ bool Store::Load() {
         select.reset();
         sqlite3_create_function_v2(database_, TakeRow, 3, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
         if (read.failure) std::rethrow_exception(read.failure);
-        if (!prepared) return true;
+        if (!prepared) return Loaded::READ;
     }
     const auto byKey = [&](const SealedSetting& a, const SealedSetting& b) { return KeyOf(a) < KeyOf(b); };
     if (!read.inKeyOrder) std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
@@ -801,13 +811,29 @@ bool Store::Load() {
                 sealedSettings_[kept++] = sealedSettings_[i];
         sealedSettings_.resize(kept);
     }
+    if (!KeyOpensStoredValues()) return Loaded::UNDER_ANOTHER_KEY;
     // The check at opening left the order of a table ordered by key to this read.
     if (values == TableShape::KEY_ORDERED && (!read.inKeyOrder || read.keysRepeat)) {
         Log::Error("Store: the settings are not in the order of their keys");
-        return false;
+        return Loaded::OUT_OF_KEY_ORDER;
     }
     if (keyIndexed || read.textsAmongValues) MoveToCurrentTables();
-    return true;
+    return Loaded::READ;
+}
+
+// A value sealed under another key never opens. So a store with a value that opens has the right
+// key (one that does not open beside it is damage, and reads as absent alone), and a store none of
+// whose values opens was written under another key. With the right key the first setting opens.
+bool Store::KeyOpensStoredValues() const {
+    for (const SealedSetting& setting : sealedSettings_)
+        if (opener_->Open(std::span(setting.key + setting.keySize, setting.sealedSize))) return true;
+    // A store of long texts alone, or one whose every setting failed: its first long text tells.
+    std::string sql = "SELECT value FROM " + std::string(ValuesTable) + " WHERE " + LongTextRow;
+    if (textsTable_) sql = "SELECT value FROM " + std::string(TextsTable) + " UNION ALL " + sql;
+    Statement first = Prepare(database_, (sql + " LIMIT 1").c_str());
+    if (!first || sqlite3_step(first.get()) != SQLITE_ROW) return sealedSettings_.empty();
+    auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(first.get(), 0));
+    return opener_->Open(std::span(blob, static_cast<size_t>(sqlite3_column_bytes(first.get(), 0)))).has_value();
 }
 
 void Store::ListTextKeys() const {

@@ -43,9 +43,9 @@ public:
     // Opens or creates the store in `folder` (not empty; store.db and store.key there). Never
     // throws. A damaged database is moved aside to store.db.damaged-<timestamp> and a fresh one
     // started with every row that could still be read, under the same key. A key file that is
-    // missing or wrong beside stored values, or a folder that cannot hold a store at all, leaves the
-    // files untouched: the store keeps its values in memory only and Save() fails. Problem() tells
-    // what went wrong.
+    // missing or damaged beside stored values, a key that opens none of them, or a folder that
+    // cannot hold a store at all leaves the files untouched: the store keeps its values in memory
+    // only and Save() fails. Problem() tells what went wrong.
     static std::unique_ptr<Store> Open(const std::filesystem::path& folder);
 
     // The process-wide store used by game code; set by the app or a test (non-owning).
@@ -113,10 +113,22 @@ private:
 
     struct SettingsRead;
 
+    // How the opening's read of the settings ended.
+    enum class Loaded {
+        READ,
+        // The settings' table, ordered by key, holds its rows out of that order: damage.
+        OUT_OF_KEY_ORDER,
+        // Not one stored value opens with the key: they were sealed under another.
+        UNDER_ANOTHER_KEY,
+    };
+
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
+    // A store that keeps its values in memory only, for the reason `problem` gives.
+    static std::unique_ptr<Store> InMemory(const std::string& problem);
     void FindTextsTable();
-    // False when the settings' table, ordered by key, holds its rows out of that order: damage.
-    bool Load();
+    // Leaves every row where it is until the key is known to open them.
+    Loaded Load();
+    bool KeyOpensStoredValues() const;
     const Value* Find(std::string_view key) const;
     std::string_view KeyOf(const SealedSetting& setting) const;
     // The setting opening left sealed under `key` and nothing has taken since, or null.

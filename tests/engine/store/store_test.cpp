@@ -832,6 +832,54 @@ TEST_F(StoreTest, AKeyFileThatIsWrongBesideStoredValuesKeepsThemUntouched) {
     }
 }
 
+// A key of the right size that opens none of the stored values was never theirs: it is refused as
+// a missing one is, before anything is written or moved, and the right key put back reads them all.
+TEST_F(StoreTest, AKeyThatOpensNoStoredValueIsRefusedAndTheRightOneReadsThemAll) {
+    struct Case {
+        const char* name;
+        std::function<std::map<std::string, std::string>()> fill;
+    };
+    const Case cases[] = {
+        {"settings", [&] { return FillStore(folder); }},
+        {"long texts alone", [&] { return FillWithVenues(folder, 3, 0); }},
+        // As a build before the long texts' table left it, which a later opening reshapes.
+        {"long texts among the settings",
+         [&] {
+             std::map<std::string, std::string> written = FillWithVenues(folder, 3, 5);
+             EXPECT_TRUE(RunSql(folder, "INSERT INTO prefs SELECT * FROM texts; DROP TABLE texts"));
+             return written;
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        const std::map<std::string, std::string> written = c.fill();
+        const std::string key = ReadFile(folder / "store.key");
+        const std::string database = ReadFile(folder / "store.db");
+        const Bytes anotherKey = Crypto::RandomBytes(32);
+        const std::string another(anotherKey.begin(), anotherKey.end());
+        WriteFile(folder / "store.key", another);
+        {
+            auto store = Store::Open(folder);
+            EXPECT_FALSE(store->Persistent()) << c.name;
+            EXPECT_NE(store->Problem().find("store.key opens none of the values"), std::string::npos)
+                << c.name << store->Problem();
+            EXPECT_NE(store->Problem().find("memory only"), std::string::npos) << c.name;
+            EXPECT_TRUE(store->Keys().empty()) << c.name;
+            store->SetString("fresh profile", "written under the other key");
+            EXPECT_FALSE(store->Save()) << c.name;
+        }
+        EXPECT_TRUE(LoggedError("opens none of the values")) << c.name;
+        EXPECT_TRUE(ReadFile(folder / "store.db") == database) << c.name << ": store.db was written";
+        EXPECT_TRUE(ReadFile(folder / "store.key") == another) << c.name << ": store.key was replaced";
+        EXPECT_TRUE(DamagedFiles(folder).empty()) << c.name;
+        WriteFile(folder / "store.key", key);
+        auto store = Store::Open(folder);
+        EXPECT_EQ(store->Problem(), "") << c.name;
+        EXPECT_EQ(CheckedValues(*store, written), written.size()) << c.name;
+        EXPECT_EQ(store->Keys().size(), written.size()) << c.name;
+    }
+}
+
 TEST_F(StoreTest, AKeyFileThatIsWrongWithNoStoredValueIsReplaced) {
     for (const std::string& content : {std::string(), std::string(16, 'k'), std::string(33, 'k')}) {
         fs::remove_all(folder);
@@ -945,18 +993,6 @@ TEST_F(StoreTest, ASettingThatFailsItsSealIsAbsentHoweverItIsFirstReached) {
         }
         EXPECT_EQ(Store::Open(folder)->GetInt("tampered", -1), c.storedAfterwards) << c.name;
     }
-}
-
-TEST_F(StoreTest, AnotherKeyFileReadsEveryValueAsAbsent) {
-    {
-        auto store = Store::Open(folder);
-        store->SetString("name", "Adam");
-        ASSERT_TRUE(store->Save());
-    }
-    WriteFile(folder / "store.key", std::string(32, '\x01'));
-    auto store = Store::Open(folder);
-    EXPECT_FALSE(store->HasKey("name"));
-    EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
 TEST_F(StoreTest, UnusableFolderKeepsValuesInMemory) {
