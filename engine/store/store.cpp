@@ -4,12 +4,14 @@
 #include "engine/core/number_text.h"
 #include "engine/crypto/crypto.h"
 #include "engine/store/adler32.h"
+#include "engine/store/folder_lock.h"
 
 #include <sqlite3.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,8 +118,19 @@ bool SyncFolder(const fs::path& folder) {
     return ok;
 }
 
-// Written whole to a private temporary and renamed, so the key file is never seen half-written or
-// readable by others.
+// The key in the file at `keyPath`, if it is one: exactly the key's size.
+std::optional<Bytes> ReadKeyFile(const fs::path& keyPath) {
+    std::ifstream file(keyPath, std::ios::binary);
+    if (!file) return std::nullopt;
+    Bytes key((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (key.size() != CipherKeySize) return std::nullopt;
+    return key;
+}
+
+// Written whole to a private temporary and linked into place, so the key file is never seen
+// half-written or readable by others, and one that is there already is never replaced: values
+// may be sealed under it. The folder's lock keeps other games of today out; one found there all
+// the same was made by an earlier build beside this one, and is taken as the key.
 std::optional<Bytes> CreateKeyFile(const fs::path& keyPath) {
     fs::path temporary = keyPath.string() + ".tmp";
     ::unlink(temporary.c_str());
@@ -127,10 +140,10 @@ std::optional<Bytes> CreateKeyFile(const fs::path& keyPath) {
     bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
               ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.c_str(), keyPath.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return std::nullopt;
-    }
+    const bool linked = ok && ::link(temporary.c_str(), keyPath.c_str()) == 0;
+    const bool keyThere = ok && !linked && errno == EEXIST;
+    ::unlink(temporary.c_str());
+    if (!linked) return keyThere ? ReadKeyFile(keyPath) : std::nullopt;
     SyncFolder(keyPath.parent_path());
     return key;
 }
@@ -632,6 +645,11 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     fs::path keyPath = folder / "store.key";
     fs::path databasePath = folder / "store.db";
 
+    // Taken before the key is read or made: a game started beside this one would otherwise make a
+    // key of its own, and one of the two keys would be left beside values sealed under the other.
+    std::string lockProblem;
+    std::shared_ptr<FolderLock> lock = FolderLock::Take(folder, lockProblem);
+    if (!lock) return InMemory(lockProblem);
     std::string keyProblem;
     std::optional<Bytes> key = LoadOrCreateKey(keyPath, databasePath, keyProblem);
     if (!key) return InMemory(keyProblem);
@@ -644,6 +662,7 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     if (result != OpenResult::OK) problem = MemoryOnly(databasePath, database, reason);
     if (!problem.empty()) Log::Error("Store: " + problem);
     std::unique_ptr<Store> store(new Store(database, std::move(*key)));
+    store->folderLock_ = std::move(lock);
     store->problem_ = std::move(problem);
     const Loaded loaded = store->Load();
     // As a key file that is missing: a key of the right size may still be another install's, or

@@ -14,6 +14,9 @@
 // memory once saved) and the database on Save() (or on destruction), all in one transaction: a
 // crash loses at most the writes not yet saved, never earlier ones.
 //
+// One process at a time uses the store in a folder (FolderLock), so that two games started on one
+// data folder never each make a key and write beside each other.
+//
 // Reading a key stored under another type: int and bool convert both ways (0 is false, any other
 // number true; true reads as 1), an int reads as a float; every other mix (a float read as int or
 // bool, text read as a number or a number read as text) gives the fallback, as a missing key does.
@@ -33,6 +36,7 @@
 #include <variant>
 #include <vector>
 
+class FolderLock;
 struct sqlite3;
 namespace Crypto {
 class AesGcmOpener;
@@ -40,12 +44,13 @@ class AesGcmOpener;
 
 class Store {
 public:
-    // Opens or creates the store in `folder` (not empty; store.db and store.key there). Never
-    // throws. A damaged database is moved aside to store.db.damaged-<timestamp> and a fresh one
-    // started with every row that could still be read, under the same key. A key file that is
-    // missing or damaged beside stored values, a key that opens none of them, or a folder that
-    // cannot hold a store at all leaves the files untouched: the store keeps its values in memory
-    // only and Save() fails. Problem() tells what went wrong.
+    // Opens or creates the store in `folder` (not empty; store.db, store.key and store.lock
+    // there). Never throws. A damaged database is moved aside to store.db.damaged-<timestamp> and
+    // a fresh one started with every row that could still be read, under the same key. A key file
+    // that is missing or damaged beside stored values, a key that opens none of them, a folder
+    // whose store another process uses or a folder that cannot hold a store at all leaves the
+    // files untouched: the store keeps its values in memory only and Save() fails. Problem() tells
+    // what went wrong.
     static std::unique_ptr<Store> Open(const std::filesystem::path& folder);
 
     // The process-wide store used by game code; set by the app or a test (non-owning).
@@ -86,7 +91,8 @@ public:
     // False when the store keeps its values in memory only, so that no Save() can succeed.
     bool Persistent() const { return database_ != nullptr; }
     // What the player is to be told about the opening (values lost to a damaged database, a key
-    // file that is missing or wrong, settings that cannot be saved), or empty when all is well.
+    // file that is missing or wrong, a data folder in use, settings that cannot be saved), or
+    // empty when all is well.
     const std::string& Problem() const { return problem_; }
 
     // Every key with a readable value, in sorted order.
@@ -151,6 +157,8 @@ private:
     // False when the whole file is sound, or when no fresh one could replace it.
     bool MendDamage();
 
+    // Held while the store may write its folder; released after the database is closed.
+    std::shared_ptr<FolderLock> folderLock_;
     sqlite3* database_;
     std::vector<uint8_t> cipherKey_;
     // The settings deciphered or written since opening. Mutable because a read deciphers what it

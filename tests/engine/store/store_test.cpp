@@ -19,6 +19,8 @@
 #include <map>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -993,6 +995,58 @@ TEST_F(StoreTest, ASettingThatFailsItsSealIsAbsentHoweverItIsFirstReached) {
         }
         EXPECT_EQ(Store::Open(folder)->GetInt("tampered", -1), c.storedAfterwards) << c.name;
     }
+}
+
+// Another process's store, as the system sees it: a lock taken through an open lock file of its
+// own. The descriptor, or -1 when the lock is held already.
+int LockAsAnotherProcess(const fs::path& folder) {
+    const int file = ::open((folder / "store.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0) return file;
+    if (file >= 0) ::close(file);
+    return -1;
+}
+
+TEST_F(StoreTest, AFolderWhoseStoreAnotherProcessUsesIsLeftToIt) {
+    const int other = LockAsAnotherProcess(folder);
+    ASSERT_GE(other, 0);
+    {
+        auto store = Store::Open(folder);
+        EXPECT_FALSE(store->Persistent());
+        EXPECT_NE(store->Problem().find("another game that is running uses the data folder"), std::string::npos)
+            << store->Problem();
+        EXPECT_NE(store->Problem().find("memory only"), std::string::npos);
+        store->SetInt("second", 1);
+        EXPECT_FALSE(store->Save());
+    }
+    // Neither a key nor a database of its own was made beside the other's.
+    EXPECT_FALSE(fs::exists(folder / "store.key"));
+    EXPECT_FALSE(fs::exists(folder / "store.db"));
+    ::close(other);
+    auto store = Store::Open(folder);
+    EXPECT_TRUE(store->Persistent());
+    EXPECT_EQ(store->Problem(), "");
+}
+
+// A test or a tool reads what a store of its own process saved; the folder stays locked to other
+// processes until the last store on it closes, under whatever spelling of its path.
+TEST_F(StoreTest, StoresOfOneProcessShareTheFolderUntilTheLastCloses) {
+    const auto lockedToOthers = [&] {
+        const int probe = LockAsAnotherProcess(folder);
+        if (probe >= 0) ::close(probe);
+        return probe < 0;
+    };
+    auto first = Store::Open(folder);
+    first->SetInt("saved", 1);
+    ASSERT_TRUE(first->Save());
+    {
+        auto second = Store::Open(folder / ".");
+        EXPECT_TRUE(second->Persistent());
+        EXPECT_EQ(second->Problem(), "");
+        EXPECT_EQ(second->GetInt("saved"), 1);
+    }
+    EXPECT_TRUE(lockedToOthers());
+    first.reset();
+    EXPECT_FALSE(lockedToOthers());
 }
 
 TEST_F(StoreTest, UnusableFolderKeepsValuesInMemory) {
