@@ -4,12 +4,14 @@
 #include "engine/core/number_text.h"
 #include "engine/crypto/crypto.h"
 #include "engine/store/adler32.h"
+#include "engine/store/folder_lock.h"
 
 #include <sqlite3.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,8 +118,19 @@ bool SyncFolder(const fs::path& folder) {
     return ok;
 }
 
-// Written whole to a private temporary and renamed, so the key file is never seen half-written or
-// readable by others.
+// The key in the file at `keyPath`, if it is one: exactly the key's size.
+std::optional<Bytes> ReadKeyFile(const fs::path& keyPath) {
+    std::ifstream file(keyPath, std::ios::binary);
+    if (!file) return std::nullopt;
+    Bytes key((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (key.size() != CipherKeySize) return std::nullopt;
+    return key;
+}
+
+// Written whole to a private temporary and linked into place, so the key file is never seen
+// half-written or readable by others, and one that is there already is never replaced: values
+// may be sealed under it. The folder's lock keeps other games of today out; one found there all
+// the same was made by an earlier build beside this one, and is taken as the key.
 std::optional<Bytes> CreateKeyFile(const fs::path& keyPath) {
     fs::path temporary = keyPath.string() + ".tmp";
     ::unlink(temporary.c_str());
@@ -127,10 +140,10 @@ std::optional<Bytes> CreateKeyFile(const fs::path& keyPath) {
     bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
               ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.c_str(), keyPath.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return std::nullopt;
-    }
+    const bool linked = ok && ::link(temporary.c_str(), keyPath.c_str()) == 0;
+    const bool keyThere = ok && !linked && errno == EEXIST;
+    ::unlink(temporary.c_str());
+    if (!linked) return keyThere ? ReadKeyFile(keyPath) : std::nullopt;
     SyncFolder(keyPath.parent_path());
     return key;
 }
@@ -632,14 +645,14 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     fs::path keyPath = folder / "store.key";
     fs::path databasePath = folder / "store.db";
 
+    // Taken before the key is read or made: a game started beside this one would otherwise make a
+    // key of its own, and one of the two keys would be left beside values sealed under the other.
+    std::string lockProblem;
+    std::shared_ptr<FolderLock> lock = FolderLock::Take(folder, lockProblem);
+    if (!lock) return InMemory(lockProblem);
     std::string keyProblem;
     std::optional<Bytes> key = LoadOrCreateKey(keyPath, databasePath, keyProblem);
-    if (!key) {
-        std::unique_ptr<Store> store(new Store(nullptr, Crypto::RandomBytes(CipherKeySize)));
-        store->problem_ = "The settings cannot be saved: " + keyProblem + ". This run keeps them in memory only.";
-        Log::Error("Store: " + store->problem_);
-        return store;
-    }
+    if (!key) return InMemory(keyProblem);
 
     sqlite3* database = nullptr;
     std::string reason;
@@ -649,14 +662,30 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     if (result != OpenResult::OK) problem = MemoryOnly(databasePath, database, reason);
     if (!problem.empty()) Log::Error("Store: " + problem);
     std::unique_ptr<Store> store(new Store(database, std::move(*key)));
+    store->folderLock_ = std::move(lock);
     store->problem_ = std::move(problem);
+    const Loaded loaded = store->Load();
+    // As a key file that is missing: a key of the right size may still be another install's, or
+    // one put back from the wrong copy, and the right one may still come back.
+    if (loaded == Loaded::UNDER_ANOTHER_KEY) {
+        store.reset();
+        return InMemory("the key file " + keyPath.string() + " opens none of the values stored in " +
+                        databasePath.string() + "; they are kept there untouched for recovery");
+    }
     // Settings out of the order of their keys are damage the opening's check left to this read of
     // them, and are met as the check meets damage: the whole file is checked and replaced.
-    if (!store->Load() && store->MendDamage()) {
+    if (loaded == Loaded::OUT_OF_KEY_ORDER && store->MendDamage()) {
         store->sealedSettings_.clear();
         store->sealed_.clear();
         store->Load();
     }
+    return store;
+}
+
+std::unique_ptr<Store> Store::InMemory(const std::string& problem) {
+    std::unique_ptr<Store> store(new Store(nullptr, Crypto::RandomBytes(CipherKeySize)));
+    store->problem_ = "The settings cannot be saved: " + problem + ". This run keeps them in memory only.";
+    Log::Error("Store: " + store->problem_);
     return store;
 }
 
@@ -750,8 +779,8 @@ void Store::SettingsRead::Take(sqlite3_value** columns) {
     roomLeft -= needed;
 }
 
-bool Store::Load() {
-    if (!database_) return true;
+Store::Loaded Store::Load() {
+    if (!database_) return Loaded::READ;
     TableShape values = TableShape::ABSENT;
     const bool keyIndexed =
         FindTable(database_, ValuesTable, values) == SQLITE_OK && values == TableShape::WITH_KEY_INDEX;
@@ -788,7 +817,7 @@ bool Store::Load() {
         select.reset();
         sqlite3_create_function_v2(database_, TakeRow, 3, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
         if (read.failure) std::rethrow_exception(read.failure);
-        if (!prepared) return true;
+        if (!prepared) return Loaded::READ;
     }
     const auto byKey = [&](const SealedSetting& a, const SealedSetting& b) { return KeyOf(a) < KeyOf(b); };
     if (!read.inKeyOrder) std::stable_sort(sealedSettings_.begin(), sealedSettings_.end(), byKey);
@@ -801,13 +830,29 @@ bool Store::Load() {
                 sealedSettings_[kept++] = sealedSettings_[i];
         sealedSettings_.resize(kept);
     }
+    if (!KeyOpensStoredValues()) return Loaded::UNDER_ANOTHER_KEY;
     // The check at opening left the order of a table ordered by key to this read.
     if (values == TableShape::KEY_ORDERED && (!read.inKeyOrder || read.keysRepeat)) {
         Log::Error("Store: the settings are not in the order of their keys");
-        return false;
+        return Loaded::OUT_OF_KEY_ORDER;
     }
     if (keyIndexed || read.textsAmongValues) MoveToCurrentTables();
-    return true;
+    return Loaded::READ;
+}
+
+// A value sealed under another key never opens. So a store with a value that opens has the right
+// key (one that does not open beside it is damage, and reads as absent alone), and a store none of
+// whose values opens was written under another key. With the right key the first setting opens.
+bool Store::KeyOpensStoredValues() const {
+    for (const SealedSetting& setting : sealedSettings_)
+        if (opener_->Open(std::span(setting.key + setting.keySize, setting.sealedSize))) return true;
+    // A store of long texts alone, or one whose every setting failed: its first long text tells.
+    std::string sql = "SELECT value FROM " + std::string(ValuesTable) + " WHERE " + LongTextRow;
+    if (textsTable_) sql = "SELECT value FROM " + std::string(TextsTable) + " UNION ALL " + sql;
+    Statement first = Prepare(database_, (sql + " LIMIT 1").c_str());
+    if (!first || sqlite3_step(first.get()) != SQLITE_ROW) return sealedSettings_.empty();
+    auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(first.get(), 0));
+    return opener_->Open(std::span(blob, static_cast<size_t>(sqlite3_column_bytes(first.get(), 0)))).has_value();
 }
 
 void Store::ListTextKeys() const {

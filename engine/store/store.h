@@ -14,6 +14,9 @@
 // memory once saved) and the database on Save() (or on destruction), all in one transaction: a
 // crash loses at most the writes not yet saved, never earlier ones.
 //
+// One process at a time uses the store in a folder (FolderLock), so that two games started on one
+// data folder never each make a key and write beside each other.
+//
 // Reading a key stored under another type: int and bool convert both ways (0 is false, any other
 // number true; true reads as 1), an int reads as a float; every other mix (a float read as int or
 // bool, text read as a number or a number read as text) gives the fallback, as a missing key does.
@@ -33,6 +36,7 @@
 #include <variant>
 #include <vector>
 
+class FolderLock;
 struct sqlite3;
 namespace Crypto {
 class AesGcmOpener;
@@ -40,10 +44,11 @@ class AesGcmOpener;
 
 class Store {
 public:
-    // Opens or creates the store in `folder` (not empty; store.db and store.key there). Never
-    // throws. A damaged database is moved aside to store.db.damaged-<timestamp> and a fresh one
-    // started with every row that could still be read, under the same key. A key file that is
-    // missing or wrong beside stored values, or a folder that cannot hold a store at all, leaves the
+    // Opens or creates the store in `folder` (not empty; store.db, store.key and store.lock
+    // there). Never throws. A damaged database is moved aside to store.db.damaged-<timestamp> and
+    // a fresh one started with every row that could still be read, under the same key. A key file
+    // that is missing or damaged beside stored values, a key that opens none of them, a folder
+    // whose store another process uses or a folder that cannot hold a store at all leaves the
     // files untouched: the store keeps its values in memory only and Save() fails. Problem() tells
     // what went wrong.
     static std::unique_ptr<Store> Open(const std::filesystem::path& folder);
@@ -86,7 +91,8 @@ public:
     // False when the store keeps its values in memory only, so that no Save() can succeed.
     bool Persistent() const { return database_ != nullptr; }
     // What the player is to be told about the opening (values lost to a damaged database, a key
-    // file that is missing or wrong, settings that cannot be saved), or empty when all is well.
+    // file that is missing or wrong, a data folder in use, settings that cannot be saved), or
+    // empty when all is well.
     const std::string& Problem() const { return problem_; }
 
     // Every key with a readable value, in sorted order.
@@ -113,10 +119,22 @@ private:
 
     struct SettingsRead;
 
+    // How the opening's read of the settings ended.
+    enum class Loaded {
+        READ,
+        // The settings' table, ordered by key, holds its rows out of that order: damage.
+        OUT_OF_KEY_ORDER,
+        // Not one stored value opens with the key: they were sealed under another.
+        UNDER_ANOTHER_KEY,
+    };
+
     Store(sqlite3* database, std::vector<uint8_t> cipherKey);
+    // A store that keeps its values in memory only, for the reason `problem` gives.
+    static std::unique_ptr<Store> InMemory(const std::string& problem);
     void FindTextsTable();
-    // False when the settings' table, ordered by key, holds its rows out of that order: damage.
-    bool Load();
+    // Leaves every row where it is until the key is known to open them.
+    Loaded Load();
+    bool KeyOpensStoredValues() const;
     const Value* Find(std::string_view key) const;
     std::string_view KeyOf(const SealedSetting& setting) const;
     // The setting opening left sealed under `key` and nothing has taken since, or null.
@@ -139,6 +157,8 @@ private:
     // False when the whole file is sound, or when no fresh one could replace it.
     bool MendDamage();
 
+    // Held while the store may write its folder; released after the database is closed.
+    std::shared_ptr<FolderLock> folderLock_;
     sqlite3* database_;
     std::vector<uint8_t> cipherKey_;
     // The settings deciphered or written since opening. Mutable because a read deciphers what it

@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/process_state.h"
+#include "engine/core/number_text.h"
+#include "engine/crypto/crypto.h"
+#include "engine/store/store.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +114,54 @@ TEST_F(GameRunTest, ARunWhoseSettingsCannotBeSavedSaysSoOnceAndEndsInFailure) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << said;
         ResetProcessState();
     }
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// Every key of the store in `data` with what it reads as (a text by its hash) as text and as a
+// number, so that two stores compare value by value.
+std::map<std::string, std::string> StoredValues(const fs::path& data) {
+    std::unique_ptr<Store> store = Store::Open(data);
+    std::map<std::string, std::string> values;
+    for (const std::string& key : store->Keys())
+        values[key] = Crypto::Sha256Hex(store->GetString(key, "-")) + "|" + FormatInt(store->GetInt(key, -1)) + "|" +
+                      FormatFloat(store->GetFloat(key, -1.0f));
+    return values;
+}
+
+// A key of the right size that is not the store's is told as a missing one is, and the run writes
+// no fresh profile over the stored one: with the right key back, every value is there.
+TEST_F(GameRunTest, ARunUnderAnotherKeyLeavesEveryStoredValueForTheRightOne) {
+    const fs::path data = folder / "data";
+    CommandLine options;
+    options.dataDir = data.string();
+    options.headless = true;
+    options.frames = 300;
+    options.playerName = "ANNA BERG";
+    std::string said;
+    ASSERT_EQ(Run(options, said), 0) << said;
+    ResetProcessState();
+    const std::string key = ReadFile(data / "store.key");
+    const std::string database = ReadFile(data / "store.db");
+    const std::map<std::string, std::string> stored = StoredValues(data);
+    // A profile and the built-in venues.
+    ASSERT_GT(stored.size(), 100u);
+
+    const Bytes another = Crypto::RandomBytes(key.size());
+    WriteFile(data / "store.key", std::string(another.begin(), another.end()));
+    EXPECT_NE(Run(options, said), 0);
+    EXPECT_NE(said.find("store.key opens none of the values"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    ResetProcessState();
+    EXPECT_TRUE(ReadFile(data / "store.db") == database) << "store.db was written";
+
+    WriteFile(data / "store.key", key);
+    EXPECT_EQ(StoredValues(data), stored);
 }
 
 }  // namespace

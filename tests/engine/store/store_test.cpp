@@ -19,6 +19,8 @@
 #include <map>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -832,6 +834,54 @@ TEST_F(StoreTest, AKeyFileThatIsWrongBesideStoredValuesKeepsThemUntouched) {
     }
 }
 
+// A key of the right size that opens none of the stored values was never theirs: it is refused as
+// a missing one is, before anything is written or moved, and the right key put back reads them all.
+TEST_F(StoreTest, AKeyThatOpensNoStoredValueIsRefusedAndTheRightOneReadsThemAll) {
+    struct Case {
+        const char* name;
+        std::function<std::map<std::string, std::string>()> fill;
+    };
+    const Case cases[] = {
+        {"settings", [&] { return FillStore(folder); }},
+        {"long texts alone", [&] { return FillWithVenues(folder, 3, 0); }},
+        // As a build before the long texts' table left it, which a later opening reshapes.
+        {"long texts among the settings",
+         [&] {
+             std::map<std::string, std::string> written = FillWithVenues(folder, 3, 5);
+             EXPECT_TRUE(RunSql(folder, "INSERT INTO prefs SELECT * FROM texts; DROP TABLE texts"));
+             return written;
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        const std::map<std::string, std::string> written = c.fill();
+        const std::string key = ReadFile(folder / "store.key");
+        const std::string database = ReadFile(folder / "store.db");
+        const Bytes anotherKey = Crypto::RandomBytes(32);
+        const std::string another(anotherKey.begin(), anotherKey.end());
+        WriteFile(folder / "store.key", another);
+        {
+            auto store = Store::Open(folder);
+            EXPECT_FALSE(store->Persistent()) << c.name;
+            EXPECT_NE(store->Problem().find("store.key opens none of the values"), std::string::npos)
+                << c.name << store->Problem();
+            EXPECT_NE(store->Problem().find("memory only"), std::string::npos) << c.name;
+            EXPECT_TRUE(store->Keys().empty()) << c.name;
+            store->SetString("fresh profile", "written under the other key");
+            EXPECT_FALSE(store->Save()) << c.name;
+        }
+        EXPECT_TRUE(LoggedError("opens none of the values")) << c.name;
+        EXPECT_TRUE(ReadFile(folder / "store.db") == database) << c.name << ": store.db was written";
+        EXPECT_TRUE(ReadFile(folder / "store.key") == another) << c.name << ": store.key was replaced";
+        EXPECT_TRUE(DamagedFiles(folder).empty()) << c.name;
+        WriteFile(folder / "store.key", key);
+        auto store = Store::Open(folder);
+        EXPECT_EQ(store->Problem(), "") << c.name;
+        EXPECT_EQ(CheckedValues(*store, written), written.size()) << c.name;
+        EXPECT_EQ(store->Keys().size(), written.size()) << c.name;
+    }
+}
+
 TEST_F(StoreTest, AKeyFileThatIsWrongWithNoStoredValueIsReplaced) {
     for (const std::string& content : {std::string(), std::string(16, 'k'), std::string(33, 'k')}) {
         fs::remove_all(folder);
@@ -947,16 +997,56 @@ TEST_F(StoreTest, ASettingThatFailsItsSealIsAbsentHoweverItIsFirstReached) {
     }
 }
 
-TEST_F(StoreTest, AnotherKeyFileReadsEveryValueAsAbsent) {
+// Another process's store, as the system sees it: a lock taken through an open lock file of its
+// own. The descriptor, or -1 when the lock is held already.
+int LockAsAnotherProcess(const fs::path& folder) {
+    const int file = ::open((folder / "store.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0) return file;
+    if (file >= 0) ::close(file);
+    return -1;
+}
+
+TEST_F(StoreTest, AFolderWhoseStoreAnotherProcessUsesIsLeftToIt) {
+    const int other = LockAsAnotherProcess(folder);
+    ASSERT_GE(other, 0);
     {
         auto store = Store::Open(folder);
-        store->SetString("name", "Adam");
-        ASSERT_TRUE(store->Save());
+        EXPECT_FALSE(store->Persistent());
+        EXPECT_NE(store->Problem().find("another game that is running uses the data folder"), std::string::npos)
+            << store->Problem();
+        EXPECT_NE(store->Problem().find("memory only"), std::string::npos);
+        store->SetInt("second", 1);
+        EXPECT_FALSE(store->Save());
     }
-    WriteFile(folder / "store.key", std::string(32, '\x01'));
+    // Neither a key nor a database of its own was made beside the other's.
+    EXPECT_FALSE(fs::exists(folder / "store.key"));
+    EXPECT_FALSE(fs::exists(folder / "store.db"));
+    ::close(other);
     auto store = Store::Open(folder);
-    EXPECT_FALSE(store->HasKey("name"));
-    EXPECT_TRUE(DamagedFiles(folder).empty());
+    EXPECT_TRUE(store->Persistent());
+    EXPECT_EQ(store->Problem(), "");
+}
+
+// A test or a tool reads what a store of its own process saved; the folder stays locked to other
+// processes until the last store on it closes, under whatever spelling of its path.
+TEST_F(StoreTest, StoresOfOneProcessShareTheFolderUntilTheLastCloses) {
+    const auto lockedToOthers = [&] {
+        const int probe = LockAsAnotherProcess(folder);
+        if (probe >= 0) ::close(probe);
+        return probe < 0;
+    };
+    auto first = Store::Open(folder);
+    first->SetInt("saved", 1);
+    ASSERT_TRUE(first->Save());
+    {
+        auto second = Store::Open(folder / ".");
+        EXPECT_TRUE(second->Persistent());
+        EXPECT_EQ(second->Problem(), "");
+        EXPECT_EQ(second->GetInt("saved"), 1);
+    }
+    EXPECT_TRUE(lockedToOthers());
+    first.reset();
+    EXPECT_FALSE(lockedToOthers());
 }
 
 TEST_F(StoreTest, UnusableFolderKeepsValuesInMemory) {
