@@ -127,6 +127,14 @@ std::optional<Bytes> ReadKeyFile(const fs::path& keyPath) {
     return key;
 }
 
+// Moves a finished file to a name that must not exist yet: a hard link where the file system has
+// them, else a rename that refuses to replace (a FAT memory card has no links). errno tells why not.
+bool PlaceWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    if (errno != EPERM && errno != EOPNOTSUPP) return false;
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
 // Written whole to a private temporary and linked into place, so the key file is never seen
 // half-written or readable by others, and one that is there already is never replaced: values
 // may be sealed under it. The folder's lock keeps other games of today out; one found there all
@@ -140,7 +148,7 @@ std::optional<Bytes> CreateKeyFile(const fs::path& keyPath) {
     bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
               ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    const bool linked = ok && ::link(temporary.c_str(), keyPath.c_str()) == 0;
+    const bool linked = ok && PlaceWithoutReplacing(temporary, keyPath);
     const bool keyThere = ok && !linked && errno == EEXIST;
     ::unlink(temporary.c_str());
     if (!linked) return keyThere ? ReadKeyFile(keyPath) : std::nullopt;
