@@ -92,9 +92,12 @@ public:
     // The device's own automatic-rotation setting; false where it cannot be read.
     static bool DeviceAutoRotation();
 
-    // Platform and identity
-    static std::string GetOSType() { return "Android"; }
-    static int GetCurrentPlatformIndex() { return 1; }
+    // Platform and identity. The server's version rules and the banner filter key on the
+    // platform number (ANDROID 1, iOS 2, PC 3); this build runs on Linux, a PC.
+    static std::string GetOSType() { return "Linux"; }
+    static int GetCurrentPlatformIndex() { return 3; }
+    // The game is the phone game wherever it runs, the Linux desktop included: touch layout,
+    // phone graphics defaults and the advert offers.
     static bool isMobilePlatform() { return true; }
     static std::string GetDeviceModel();
     static void SetUIDR(std::string_view value);
