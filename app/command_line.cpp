@@ -36,6 +36,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             auto name = value();
             if (!name || name->empty()) return {std::nullopt, "--name needs the jumper's name"};
             options.playerName = *name;
+        } else if (arg == "--server-config") {
+            auto file = value();
+            if (!file || file->empty()) return {std::nullopt, "--server-config needs a file name"};
+            options.serverConfig = *file;
         } else {
             return {std::nullopt, "unknown option " + arg};
         }

@@ -1,5 +1,5 @@
 // The game's command line: `skijump [--data-dir DIR] [--log] [--headless] [--sound] [--frames N]
-// [--screenshot FILE]`.
+// [--screenshot FILE] [--name NAME] [--server-config FILE]`.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,8 @@ struct CommandLine {
     std::string screenshot;
     // A fresh install's own jumper takes this name, so a scripted run skips the first-run prompt.
     std::string playerName;
+    // The server configuration file; without one the game has no server and plays offline.
+    std::string serverConfig;
 };
 
 // The parsed options, or an error text for the user.

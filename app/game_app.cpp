@@ -17,6 +17,8 @@
 #include "engine/ui/ui_module.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
+#include "foundation/settings/global_variables.h"
+#include "foundation/settings/server_config.h"
 #include "foundation/startup/intro2.h"
 
 #include <cstdio>
@@ -36,8 +38,25 @@ bool AddWindowAndRenderer(Engine& engine, bool hidden) {
     return engine.AddModule<GlRenderer>(*window)->Ready();
 }
 
+// Without a file the build defaults hold: no host, so nothing is ever sent. A file that is not
+// taken says why on one line and leaves those defaults: the game plays offline.
+void UseServerConfig(const std::string& file) {
+    if (file.empty()) {
+        GlobalVariables::SetServerConfig({});
+        return;
+    }
+    ServerConfigReading reading = ReadServerConfig(file);
+    if (!reading.problem.empty())
+        std::fprintf(stderr, "skijump: --server-config %s; the game has no server and plays offline\n",
+                     reading.problem.c_str());
+    for (const std::string& member : reading.ignoredMembers)
+        Log::Warning("--server-config: the member \"" + member + "\" is not known and is ignored");
+    GlobalVariables::SetServerConfig(std::move(reading.config));
+}
+
 int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
     Log::SetEnabled(options.log);
+    UseServerConfig(options.serverConfig);
     // Refused before anything is made on disk: the picture would take the place of what is there.
     if (!options.screenshot.empty() && !Paths::IsReplaceableFile(options.screenshot)) {
         std::fprintf(stderr, "skijump: --screenshot %s is not a regular file; it is left as it is\n",

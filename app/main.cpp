@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     if (!parsed.options) {
         std::fprintf(stderr,
                      "skijump: %s\nusage: skijump [--data-dir DIR] [--log] [--headless] [--frames N] [--screenshot "
-                     "FILE] [--name NAME]\n",
+                     "FILE] [--name NAME] [--server-config FILE]\n",
                      parsed.error.c_str());
         return 2;
     }

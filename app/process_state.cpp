@@ -7,6 +7,7 @@
 #include "foundation/foundation_state.h"
 #include "hill/hill_state.h"
 #include "jumper/jumper_state.h"
+#include "online/online_state.h"
 #include "presentation/presentation_state.h"
 #include "profile/profile_state.h"
 #include "terrain/terrain_state.h"
@@ -22,6 +23,7 @@ void ResetGameState() {
     ResetTerrainState();
     ResetCreatorState();
     ResetProfileState();
+    ResetOnlineState();
     ResetEngineState();
 }
 

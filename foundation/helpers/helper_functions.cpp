@@ -3,29 +3,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "foundation/helpers/form_encoding.h"
 #include "foundation/helpers/invariant_text.h"
 
-namespace {
+#include <algorithm>
 
-// Form encoding: letters, digits and "*-._" stay, a space becomes "+", the rest %XX of UTF-8.
-std::string EscapeUrl(std::string_view text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
-            c == '.' || c == '_') {
-            out += ch;
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+namespace {
 
 template <typename T, typename F>
 std::string Joined(std::string_view title, const std::vector<T>& values, F text) {
@@ -80,28 +63,38 @@ std::string HelperFunctions::FormatStringIntArray(std::string_view title, const 
 }
 
 std::string HelperFunctions::FormatStringFloat(std::string_view title, const std::vector<float>& arr) {
-    return EscapeUrl(Joined(title, arr, [](float v) { return FloatToText(v); }));
+    return FormEscape(Joined(title, arr, [](float v) { return FloatToText(v); }));
 }
 
 std::string HelperFunctions::FormatStringInt(std::string_view title, const std::vector<int>& arr) {
-    return EscapeUrl(Joined(title, arr, [](int v) { return IntToText(v); }));
+    return FormEscape(Joined(title, arr, [](int v) { return IntToText(v); }));
 }
 
 std::string HelperFunctions::FormatStringString(std::string_view title, const std::vector<std::string>& arr) {
-    return EscapeUrl(Joined(title, arr, [](const std::string& v) { return v; }));
+    return FormEscape(Joined(title, arr, [](const std::string& v) { return v; }));
 }
 
+// One pass does what one pass per form would: no form begins another, and the "\r\n" put in
+// cannot join its neighbours into a form.
 std::string HelperFunctions::ReplaceBRwithNewline(std::string_view txtVal) {
     static constexpr std::string_view forms[] = {"<br />", "<br/>", "</ br>", "</br>"};
-    std::string text(txtVal);
-    for (std::string_view form : forms) {
-        std::string out;
-        size_t at = 0;
-        for (size_t found; (found = text.find(form, at)) != std::string::npos; at = found + form.size())
-            out += text.substr(at, found - at) + "\r\n";
-        out += text.substr(at);
-        text = std::move(out);
+    std::string text;
+    text.reserve(txtVal.size());
+    size_t at = 0;
+    for (size_t open; (open = txtVal.find('<', at)) != std::string_view::npos;) {
+        text.append(txtVal, at, open - at);
+        const std::string_view rest = txtVal.substr(open);
+        const auto form = std::find_if(std::begin(forms), std::end(forms),
+                                       [rest](std::string_view f) { return rest.starts_with(f); });
+        if (form == std::end(forms)) {
+            text += '<';
+            at = open + 1;
+        } else {
+            text += "\r\n";
+            at = open + form->size();
+        }
     }
+    text.append(txtVal, at);
     return text;
 }
 

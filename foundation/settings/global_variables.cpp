@@ -14,19 +14,13 @@
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/settings/pref.h"
-#include "foundation/settings/secret_settings.h"
 #include "hill/store/game_meta_data.h"
 
 #include <ctime>
 
 namespace {
 
-constexpr std::string_view ServerHostKey = "CFG_SERVER_HOST";
-constexpr std::string_view ServerHostDefault = "skijump.example.com";
-
 Store& S() { return Store::Current(); }
-
-std::string Key(std::string_view text) { return std::string(text); }
 
 std::string HillKey(DataModel::HillType type, int CID, int HID, std::string_view suffix) {
     return Pref::GetHillPref(CID, HID, type) + std::string(suffix);
@@ -41,12 +35,10 @@ constexpr std::string_view RecordSuffixes[] = {"RecordDate",     "RecordGameVers
 
 }  // namespace
 
-std::string GlobalVariables::SecretKey() { return SecretSettings::SecretKey(); }
-
 std::string GlobalVariables::linkBase() {
-    std::string host = S().GetString(Key(ServerHostKey), Key(ServerHostDefault));
-    if (host.empty()) host = ServerHostDefault;
-    return "https://" + host + "/php8/kvr/27/";
+    std::string base = serverConfig.LinkBase();
+    if (!useSSL()) base.erase(4, 1);
+    return base;
 }
 
 std::string GlobalVariables::SettingKey(SettingsType type) {
@@ -312,6 +304,7 @@ std::string GlobalVariables::GetDataHash() {
 }
 
 void GlobalVariables::Reset() {
+    serverConfig = {};
     isOffline = false;
     hasServerVaidResponse = false;
     serverValidResponseCounter = 0;

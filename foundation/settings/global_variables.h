@@ -2,13 +2,15 @@
 // GlobalVariables: the static front through which every subsystem reads and writes the player's
 // settings and asks the common questions of the running game: the active scene, the screen's
 // shape, the user and device, the version, the server, the offline flag and the per-hill
-// records. Everything is kept in the enciphered settings store; the build's fixed limits of the
-// hill model and the creator live here too.
+// records. Everything is kept in the enciphered settings store, except the server configuration,
+// which a server reply must not be able to change; the build's fixed limits of the hill model and
+// the creator live here too.
 #pragma once
 
 #include "engine/core/event.h"
 #include "foundation/player/record_data.h"
 #include "foundation/settings/season_type.h"
+#include "foundation/settings/server_config.h"
 #include "foundation/settings/settings_type.h"
 #include "hill/records/color_s.h"
 #include "hill/records/data_model.h"
@@ -16,6 +18,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -24,7 +27,6 @@ class GlobalVariables {
 public:
     enum class Prefs { RECORD_DISTANCE = 0 };
 
-    static constexpr bool useSSL = true;
     static constexpr int backrounds_count = 19;
     static constexpr int inrun_tracks_count = 2;
     static constexpr int inrun_tracks_looks_count = 1;
@@ -53,10 +55,16 @@ public:
     static inline int serverValidResponseCounter = 0;
     static inline const std::map<Prefs, std::string> Preference = {{Prefs::RECORD_DISTANCE, "Record_Distance_Type"}};
 
+    // The server configuration in use: the build defaults until the start-up sets the one read
+    // from `--server-config`.
+    static const ServerConfig& GetServerConfig() { return serverConfig; }
+    static void SetServerConfig(ServerConfig config) { serverConfig = std::move(config); }
     // The request-signing secret shared with the server, appended to every MD5 request hash and
-    // to the hill hash. A setting with a built-in default; never shown or logged.
-    static std::string SecretKey();
-    // The base address of every server script; always secure transport.
+    // to the hill hash. Never shown or logged.
+    static std::string SecretKey() { return serverConfig.secretKey; }
+    static bool useSSL() { return serverConfig.UseSsl(); }
+    // The base address of every server script in the form in use: without secure transport the
+    // fifth character goes, which turns "https" into "http" and leaves the rest as it is.
     static std::string linkBase();
 
     // Settings
@@ -84,9 +92,12 @@ public:
     // The device's own automatic-rotation setting; false where it cannot be read.
     static bool DeviceAutoRotation();
 
-    // Platform and identity
-    static std::string GetOSType() { return "Android"; }
-    static int GetCurrentPlatformIndex() { return 1; }
+    // Platform and identity. The server's version rules and the banner filter key on the
+    // platform number (ANDROID 1, iOS 2, PC 3); this build runs on Linux, a PC.
+    static std::string GetOSType() { return "Linux"; }
+    static int GetCurrentPlatformIndex() { return 3; }
+    // The game is the phone game wherever it runs, the Linux desktop included: touch layout,
+    // phone graphics defaults and the advert offers.
     static bool isMobilePlatform() { return true; }
     static std::string GetDeviceModel();
     static void SetUIDR(std::string_view value);
@@ -147,6 +158,7 @@ public:
     static void Reset();
 
 private:
+    static inline ServerConfig serverConfig;
     static inline bool walletRefused = false;
     static inline Event<> walletRefusedEvent;
 };

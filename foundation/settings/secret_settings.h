@@ -1,7 +1,8 @@
 // SecretSettings: the key material of the ciphers and the request signing (the shared 16-character
-// secret, the pass texts, the initialisation vector, the salt). Each is a setting of the
-// enciphered settings store with a built-in default, so a build can change them without a code
-// change, and they live in this one place. Their values are never logged or shown.
+// secret, the pass texts, the initialisation vector, the salt), in this one place. What the server
+// shares comes from the server configuration (GlobalVariables::GetServerConfig), never from the
+// settings store, which a server reply can write; the inputs of SimpleDecrypt are the build's own.
+// Their values are never logged or shown.
 #pragma once
 
 #include "engine/crypto/crypto.h"

@@ -4,6 +4,7 @@
 #include "engine/core/number_text.h"
 #include "engine/crypto/crypto.h"
 #include "engine/store/store.h"
+#include "foundation/settings/global_variables.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +26,21 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(CommandLineTest, AnOptionIsNeverTakenAsTheValueOfAnother) {
-    const std::vector<std::vector<std::string>> cases = {{"--data-dir", "--headless"},
-                                                         {"--screenshot", "--log"},
-                                                         {"--frames", "--headless"},
-                                                         {"--data-dir"},
-                                                         {"--name", "--headless"}};
+    const std::vector<std::vector<std::string>> cases = {{"--data-dir", "--headless"}, {"--screenshot", "--log"},
+                                                         {"--frames", "--headless"},   {"--data-dir"},
+                                                         {"--name", "--headless"},     {"--server-config"}};
     for (const auto& args : cases) {
         CommandLineResult parsed = ParseCommandLine(args);
         EXPECT_FALSE(parsed.options) << args[0];
         EXPECT_FALSE(parsed.error.empty()) << args[0];
     }
-    CommandLineResult parsed =
-        ParseCommandLine({"--data-dir", "-x", "--screenshot", "shot.png", "--headless", "--name", "ANNA BERG"});
+    CommandLineResult parsed = ParseCommandLine({"--data-dir", "-x", "--screenshot", "shot.png", "--headless", "--name",
+                                                 "ANNA BERG", "--server-config", "server.json"});
     ASSERT_TRUE(parsed.options);
     EXPECT_EQ(parsed.options->dataDir, "-x");
     EXPECT_EQ(parsed.options->screenshot, "shot.png");
     EXPECT_EQ(parsed.options->playerName, "ANNA BERG");
+    EXPECT_EQ(parsed.options->serverConfig, "server.json");
     EXPECT_TRUE(parsed.options->headless);
 }
 
@@ -56,9 +56,9 @@ protected:
     }
 
     // The exit code, with what the run said on standard error.
-    int Run(const CommandLine& options, std::string& said) {
+    int Run(const CommandLine& options, std::string& said, const std::function<bool()>& afterEachFrame = {}) {
         ::testing::internal::CaptureStderr();
-        int code = RunGame(options);
+        int code = RunGame(options, afterEachFrame);
         said = ::testing::internal::GetCapturedStderr();
         return code;
     }
@@ -162,6 +162,49 @@ TEST_F(GameRunTest, ARunUnderAnotherKeyLeavesEveryStoredValueForTheRightOne) {
 
     WriteFile(data / "store.key", key);
     EXPECT_EQ(StoredValues(data), stored);
+// A run points at the server its file names; a file it cannot take is said on one line and the
+// run goes on with no server, offline.
+TEST_F(GameRunTest, TheServerConfigFileNamesTheServerOrLeavesTheGameWithout) {
+    struct Case {
+        const char* name;
+        const char* content;  // null: no file
+        const char* host;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"good", R"({"scheme": "http", "host": "127.0.0.1", "http_port": 40123})", "127.0.0.1", nullptr},
+        {"missing", nullptr, "", "cannot be read"},
+        {"broken", R"({"host": "127.0.0.1")", "", "not a JSON object"},
+        {"bad member", R"({"host": "127.0.0.1", "secret_key": 16})", "", "\"secret_key\" must be a text"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = folder / (std::string(c.name) + ".json");
+        if (c.content) std::ofstream(file) << c.content;
+        CommandLine options;
+        options.dataDir = (folder / "data").string();
+        options.headless = true;
+        options.frames = 2;
+        options.serverConfig = file.string();
+        std::string hostDuringRun = "not run";
+        std::string said;
+        EXPECT_EQ(Run(options, said,
+                      [&] {
+                          hostDuringRun = GlobalVariables::GetServerConfig().host;
+                          return true;
+                      }),
+                  0)
+            << c.name;
+        EXPECT_EQ(hostDuringRun, c.host) << c.name;
+        if (c.told) {
+            EXPECT_NE(said.find(file.string()), std::string::npos) << c.name << said;
+            EXPECT_NE(said.find(c.told), std::string::npos) << c.name << said;
+            EXPECT_NE(said.find("plays offline"), std::string::npos) << c.name << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << said;
+        } else {
+            EXPECT_EQ(said, "") << c.name;
+        }
+        EXPECT_FALSE(GlobalVariables::GetServerConfig().HasServer()) << "reset after the run: " << c.name;
+    }
 }
 
 }  // namespace

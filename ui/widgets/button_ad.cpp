@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int DesktopPlatform = 3;
-
 void ScaleOf(GameObject* object, bool shown) {
     if (object) object->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
 }
@@ -70,7 +68,9 @@ void ButtonAd::ShowDoubler() {
 }
 
 void ButtonAd::Turn(bool isOn) {
-    if (GlobalVariables::GetCurrentPlatformIndex() == DesktopPlatform) {
+    // A desktop build has no adverts. The Linux build is the phone game, though it tells the
+    // server it runs on a PC, so it keeps its offers.
+    if (!GlobalVariables::isMobilePlatform()) {
         Log::Info("TURNING AD BUTTON OFF PC PLATFORM: " + GetGameObject().Name() + " : " + (isOn ? "True" : "False"));
         isOn = false;
     }

@@ -4,18 +4,12 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/settings/global_variables.h"
 
-namespace {
-
-constexpr int DesktopPlatform = 3;
-
-}  // namespace
-
 void SetContentTransform::SetValidPos() {
     if (auto* rect = GetComponent<RectTransform>()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y_pos});
 }
 
 void HideMePlatform::Start() {
-    if (GlobalVariables::GetCurrentPlatformIndex() == DesktopPlatform) GetTransform().SetLocalScale(glm::vec3(0));
+    if (!GlobalVariables::isMobilePlatform()) GetTransform().SetLocalScale(glm::vec3(0));
 }
 
 void ShopBlockerController::Awake() { GetTransform().SetLocalScale(glm::vec3(0)); }

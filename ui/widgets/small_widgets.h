@@ -11,7 +11,8 @@ public:
     void SetValidPos();
 };
 
-// Hidden on the desktop build (platform 3).
+// Hidden on a desktop build without the phone game's features. The Linux build is the phone game
+// and keeps it, though it tells the server it runs on a PC.
 class HideMePlatform : public Component {
 public:
     void Start() override;

@@ -2,6 +2,7 @@
 #include "foundation/ciphers/crypto_helper.h"
 #include "foundation/ciphers/encryption.h"
 #include "foundation/ciphers/md5_test.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/settings/secret_settings.h"
 #include "tests/support/store_fixture.h"
 
@@ -80,16 +81,24 @@ TEST_F(CipherTest, Md5SumIsThirtyTwoLowerCaseHexDigitsOfUtf8) {
     for (const Case& c : cases) EXPECT_EQ(MD5Test::Md5Sum(c.in), c.out);
 }
 
-TEST_F(CipherTest, KeyMaterialComesFromTheStoreWithBuiltInFallbacks) {
-    std::string builtIn = Encryption::Cipher("text", "pw");
-    EXPECT_EQ(SecretSettings::EncryptionIv().size(), 16u);
-    EXPECT_EQ(SecretSettings::SecretKey().size(), 16u);
-
-    store->SetString("CFG_ENC_IV", Crypto::Base64Encode(Bytes(16, 7)));
-    EXPECT_NE(Encryption::Cipher("text", "pw"), builtIn);
-    store->SetString("CFG_ENC_IV", "too short");
+// A server reply can write any store key, so the key material is read from the server
+// configuration only; its build defaults are the values that stored ciphers were made with.
+TEST_F(CipherTest, KeyMaterialComesFromTheServerConfigAndNeverFromTheStore) {
+    const std::string builtIn = Encryption::Cipher("text", "pw");
+    const std::string pass = Encryption::GetPass();
+    for (const char* key :
+         {"CFG_ENC_IV", "CFG_SECRET_KEY", "CFG_ENC_PASS", "CFG_CRYPTO_PHRASE", "CFG_SIMPLE_PASS", "CFG_SIMPLE_SALT"})
+        store->SetString(key, Crypto::Base64Encode(Bytes(16, 7)));
     EXPECT_EQ(Encryption::Cipher("text", "pw"), builtIn);
+    EXPECT_EQ(Encryption::GetPass(), pass);
+    EXPECT_EQ(SecretSettings::SecretKey(), ServerConfig().secretKey);
+    EXPECT_EQ(Encryption::SimpleDecrypt("TJ hE762YAXez8skmUJYMQ/lbbohWqse03o0Tx63a8c="), "Hello ż!");
 
-    store->SetString("CFG_SECRET_KEY", "abcdefghijklmnop");
+    ServerConfig test;
+    test.encIv = Crypto::Base64Encode(Bytes(16, 7));
+    test.secretKey = "abcdefghijklmnop";
+    GlobalVariables::SetServerConfig(test);
+    EXPECT_NE(Encryption::Cipher("text", "pw"), builtIn);
+    EXPECT_EQ(Encryption::Decipher(Encryption::Cipher("text", "pw"), "pw"), "text");
     EXPECT_EQ(SecretSettings::SecretKey(), "abcdefghijklmnop");
 }

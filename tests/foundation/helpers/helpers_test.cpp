@@ -191,6 +191,9 @@ TEST(Texts, ServerLineBreaks) {
     EXPECT_EQ(HelperFunctions::ReplaceBRwithNewline("A<br/>B"), "A\r\nB");
     EXPECT_EQ(HelperFunctions::ReplaceBRwithNewline("1<br />2</ br>3</br>4"), "1\r\n2\r\n3\r\n4");
     EXPECT_EQ(HelperFunctions::ReplaceBRwithNewline("A<BR/>B"), "A<BR/>B");
+    // A break next to other markup, and one a replaced break would seem to join.
+    EXPECT_EQ(HelperFunctions::ReplaceBRwithNewline("a<<br/>b<br"), "a<\r\nb<br");
+    EXPECT_EQ(HelperFunctions::ReplaceBRwithNewline("<br</br>/>"), "<br\r\n/>");
 }
 
 TEST(Points, AnglesAndDistances) {

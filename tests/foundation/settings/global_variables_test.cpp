@@ -188,8 +188,22 @@ TEST_F(GlobalVariablesTest, VersionIdentityAndTables) {
     EXPECT_EQ(now.size(), 19u);
     EXPECT_EQ(now[4], '-');
     EXPECT_EQ(now[13], ':');
-    EXPECT_EQ(GlobalVariables::linkBase().rfind("https://", 0), 0u);
-    EXPECT_NE(GlobalVariables::linkBase().find("/php8/kvr/27/"), std::string::npos);
+}
+
+TEST_F(GlobalVariablesTest, TheServerBaseComesFromTheConfigAndDropsItsFifthCharacterWithoutSsl) {
+    store->SetString("CFG_SERVER_HOST", "elsewhere.test");
+    EXPECT_FALSE(GlobalVariables::GetServerConfig().HasServer());
+    EXPECT_EQ(GlobalVariables::linkBase(), "https:///php8/kvr/27/");
+    ServerConfig config;
+    config.host = "game.test";
+    GlobalVariables::SetServerConfig(config);
+    EXPECT_TRUE(GlobalVariables::useSSL());
+    EXPECT_EQ(GlobalVariables::linkBase(), "https://game.test/php8/kvr/27/");
+    config.scheme = "http";
+    config.httpPort = 8080;
+    GlobalVariables::SetServerConfig(config);
+    EXPECT_FALSE(GlobalVariables::useSSL());
+    EXPECT_EQ(GlobalVariables::linkBase(), "http://game.test:8080/php8/kvr/27/");
 }
 
 TEST_F(GlobalVariablesTest, RecordsKeepOnlyHillTypesWithMetrics) {

@@ -155,6 +155,16 @@ TEST_F(BannerTest, ARefreshThatShortensOrEmptiesTheListNeitherFailsNorSkips) {
     EXPECT_EQ(Shown(), "BACK");
 }
 
+// This build tells the server it runs on a PC (3), and the strip filters by that number too.
+TEST_F(BannerTest, TheStripLeavesOutMessagesBannedOnThisBuildsPlatform) {
+    Store({Record("1", "NOT ON PC", "3", "3"), Record("1", "NOT ON PHONES", "3", "1")});
+    MessagesManager* manager = Make();
+    Seconds(1.2f);
+    EXPECT_EQ(manager->currentPlatformIndex, 3);
+    ASSERT_EQ(manager->messages.size(), 1u);
+    EXPECT_EQ(Shown(), "NOT ON PHONES");
+}
+
 TEST_F(BannerTest, OfflineTheBuiltInMessageShowsOnAFreshInstall) {
     GlobalVariables::SetOffline(true);
     Make();
