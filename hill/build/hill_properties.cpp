@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_animator.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/scenes/object_resource.h"
@@ -282,6 +283,7 @@ void HillProperties::CheckForRecord(float achieved_distance) {
         if (GameObject* value = holder->FindChild("Results/Value")) {
             if (auto* text = value->GetComponent<Text>()) text->SetText(FormatFixed(achieved_distance, 2) + " m");
         }
+        if (auto* animator = holder->GetComponent<UiAnimator>()) animator->Play("ShowUpRecord");
     }
 }
 

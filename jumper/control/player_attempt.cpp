@@ -10,6 +10,8 @@
 #include "foundation/games/match_hooks.h"
 #include "foundation/player/statistics_manager.h"
 #include "foundation/settings/global_variables.h"
+#include "hill/build/hill_properties.h"
+#include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/movement_control.h"
 #include "jumper/physics/jump_hill.h"
@@ -81,6 +83,9 @@ void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
         Log::Info("PLAYER JUMP: " + FormatFixed(report.distance, 2) + " m");
         // The competition rates it: notes, points, places (ResultManager.RateJump).
         CompetitionHooks::Current().rateJump(report);
+        // Only a landing the jumper stood may be the player's new record on the hill.
+        if (!report.disqualified && report.landing != LandingType::FALL)
+            if (HillProperties* played = HillComplexManager::PlayedHill()) played->CheckForRecord(report.distance);
     };
     control.endTap = [] {
         GameObject* helper = GameObject::Find(GameLoop::ObjectName);

@@ -11,6 +11,8 @@ namespace StatisticsScreen {
 namespace {
 
 constexpr float HeadingHeight = 80;
+// Small enough for "JUMPS" in its narrow column.
+constexpr float HeadingFont = 30;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ GameObject* Build() {
     for (const char* column : StatsRow::Columns) {
         auto* label = headings.Find(column).Get<Text>();
         label->font = Font::Bold();
-        label->fontSize = 34;
+        label->fontSize = HeadingFont;
         label->SetColor(ink * glm::vec4(1, 1, 1, 0.7f));
     }
     holder.Image("Rule", ink * glm::vec4(1, 1, 1, 0.25f))

@@ -8,8 +8,12 @@
 namespace StatsRow {
 namespace {
 
-// The hill's name takes the widest share; numbers are right-aligned under their headings.
-constexpr std::array<float, 4> Shares = {0.30f, 0.16f, 0.24f, 0.30f};
+// On a portrait phone each share just holds the widest text of its column on one line: the longest
+// short hill name, a four-digit jump count and a summary of all the records ("4500.00 m"). Numbers
+// are right-aligned under their headings.
+constexpr std::array<float, 4> Shares = {0.30f, 0.13f, 0.285f, 0.285f};
+// Cells keep this far apart.
+constexpr float Inset = 12;
 
 }  // namespace
 
@@ -20,8 +24,7 @@ GameObject* Make(GameObject* parent) {
     float x = 0;
     for (size_t i = 0; i < Columns.size(); ++i) {
         const TextAnchor align = i == 0 ? TextAnchor::MIDDLE_LEFT : TextAnchor::MIDDLE_RIGHT;
-        // Inset from the cell's edges so that neighbouring numbers keep apart.
-        row.Label(Columns[i], "", 42, align).Anchors({x, 0}, {x + Shares[i], 1}).Size(-32, 0).Color(ink);
+        row.Label(Columns[i], "", 42, align).Anchors({x, 0}, {x + Shares[i], 1}).Size(-Inset, 0).Color(ink);
         x += Shares[i];
     }
     return row.Object();

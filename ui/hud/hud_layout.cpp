@@ -21,6 +21,7 @@ constexpr float ValueSize = 56;
 constexpr float TextSize = 40;
 using HudLayout::TopRowY;
 constexpr float TurnTime = 0.25f;
+constexpr float RecordStay = 3;
 
 glm::vec4 Card() {
     return ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
@@ -32,6 +33,18 @@ glm::vec4 TextColor() { return ColorsLibrary::FromPacked(ThemeController::GetTex
 UiAnimationState Scale(const char* name, float from, float to, float length) {
     UiAnimationState state{name, length, false, {}};
     state.tracks.push_back({"", UiAnimatedProperty::SCALE, {{0, glm::vec3(from)}, {length, glm::vec3(to)}}});
+    return state;
+}
+
+// The record card has no state that hides it: it grows in, stays long enough to be read and goes
+// again by itself.
+UiAnimationState ShowAndGo(const char* name) {
+    const float length = TurnTime + RecordStay + TurnTime;
+    UiAnimationState state{name, length, false, {}};
+    state.tracks.push_back(
+        {"",
+         UiAnimatedProperty::SCALE,
+         {{0, glm::vec3(0)}, {TurnTime, glm::vec3(1)}, {TurnTime + RecordStay, glm::vec3(1)}, {length, glm::vec3(0)}}});
     return state;
 }
 
@@ -53,7 +66,7 @@ UiNode Panel(UiNode row, const char* name, const char* title, const char* valueN
         .Position(0, 12)
         .Color(TextColor());
     auto* animator = panel.Object()->AddComponent<UiAnimator>();
-    animator->AddState(Scale(show, 0, 1, TurnTime));
+    if (show) animator->AddState(Scale(show, 0, 1, TurnTime));
     if (hide) animator->AddState(Scale(hide, 1, 0, TurnTime));
     if (hideEnd) animator->AddState(Scale(hideEnd, 0, 0, 0));
     return panel;
@@ -99,7 +112,8 @@ UiNode BuildHud() {
         .Size(12, 0);
     UiNode bottom = Row(hud, "CanvasPanelBottom", "PanelsHolder", "PanelBottom", false);
     Panel(bottom, "SpeedManagerHolder", "SPEED", "TakeOffSpeed", "ShowUpSpeed", "HideSpeed", nullptr);
-    Panel(bottom, "RecordManagerHolder", "RECORD", "Value", "ShowUpRecord", nullptr, nullptr);
+    UiNode record = Panel(bottom, "RecordManagerHolder", "RECORD", "Value", nullptr, nullptr, nullptr);
+    record.Object()->GetComponent<UiAnimator>()->AddState(ShowAndGo("ShowUpRecord"));
     hud.Node("ResultPanels").Anchors({0, 0}, {1, 1}).Stretch();
     hud.Object()->AddComponent<HUDManager>();
     return hud;

@@ -2,10 +2,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "engine/store/store.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
 #include "hill/build/indicator_manager.h"
 #include "hill/venue/current_game.h"
+#include "jumper/control/movement_control.h"
+#include "jumper/physics/jumper_object_names.h"
 #include "tests/hill/sample_hills.h"
 #include "tests/support/venue_scene_fixture.h"
 
@@ -96,26 +99,59 @@ TEST_F(BuiltHillTest, ThePlayersRecordGetsAMarkerOnHillsWithAdvancedProperties) 
     EXPECT_TRUE(hp->recordIndicatorData.empty());
 }
 
-TEST_F(BuiltHillTest, ANewRecordMustBeatTheStoredOneInAGameThatMayBeatRecords) {
-    GlobalVariables::SetHillRecord(DataModel::HillType::BUILT_IN, 3, 0, 95.5f, 10, 1);
-    auto stored = [] { return GlobalVariables::GetHillRecordData(DataModel::HillType::BUILT_IN, 3, 0).distance; };
-    HillProperties* hp = Build(GameMode::TRAINING, 0);
-    ASSERT_NE(hp, nullptr);
-    hp->CheckForRecord(99);
-    EXPECT_FLOAT_EQ(stored(), 95.5f);
-    CurrentGame::Get()->SetCanBeatRecord(true);
-    hp->CheckForRecord(99);
-    EXPECT_FLOAT_EQ(stored(), 99);
-    EndTestGame();
-    HillComplexManager::ClearComplex();
-    engine->RunFrame();
+TEST_F(BuiltHillTest, ALandingStoodPastTheStoredRecordIsTheNewRecordInGamesThatMayBeatRecords) {
+    struct Case {
+        const char* what;
+        GameMode mode;
+        bool attemptConfirmed;
+        JumpReport landing;
+        float stored;
+    };
+    const JumpReport telemark99{99, LandingType::TELEMARK, JumpProperties{}, false};
+    const Case cases[] = {
+        {"tournament", GameMode::TOURNAMENT, false, telemark99, 99},
+        {"season, two legs", GameMode::SEASON, false, {99, LandingType::STANDARD, JumpProperties{}, false}, 99},
+        {"equal to the record",
+         GameMode::TOURNAMENT,
+         false,
+         {95.5f, LandingType::TELEMARK, JumpProperties{}, false},
+         95.5f},
+        {"shorter", GameMode::TOURNAMENT, false, {90, LandingType::TELEMARK, JumpProperties{}, false}, 95.5f},
+        // Too early, too late or without the landing tap: measured, but fallen.
+        {"fallen after touchdown",
+         GameMode::TOURNAMENT,
+         false,
+         {99, LandingType::FALL, JumpProperties{}, false},
+         95.5f},
+        {"disqualified", GameMode::TOURNAMENT, false, {99, LandingType::DSQ, std::nullopt, true}, 95.5f},
+        {"training", GameMode::TRAINING, false, telemark99, 95.5f},
+        {"training, attempt confirmed", GameMode::TRAINING, true, telemark99, 99},
+        {"weekly challenge", GameMode::CHALLENGE, false, telemark99, 95.5f},
+    };
+    for (const Case& c : cases) {
+        GlobalVariables::SetHillRecord(DataModel::HillType::BUILT_IN, 3, 0, 95.5f, 10, 1);
+        Store::Current().SetBool("RECORD_JUST_BEATED_NEED_UPDATE", false);
+        HillProperties* hp = Build(c.mode, 0);
+        ASSERT_NE(hp, nullptr) << c.what;
+        CurrentGame::Get()->SetCanBeatRecord(c.attemptConfirmed);
+        GameObject* control = GameObject::Find(std::string(JumperObjectNames::Root) + "/" + JumperObjectNames::Control);
+        ASSERT_NE(control, nullptr) << c.what;
+        control->GetComponent<MovementControl>()->rateJump(c.landing);
 
-    hp = Build(GameMode::TOURNAMENT, 0);
-    ASSERT_NE(hp, nullptr);
-    hp->CheckForRecord(99);
-    EXPECT_FLOAT_EQ(stored(), 99);
-    hp->CheckForRecord(101.25f);
-    EXPECT_FLOAT_EQ(stored(), 101.25f);
+        const RecordData record = GlobalVariables::GetHillRecordData(DataModel::HillType::BUILT_IN, 3, 0);
+        EXPECT_FLOAT_EQ(record.distance, c.stored) << c.what;
+        const bool beaten = c.stored != 95.5f;
+        EXPECT_EQ(Store::Current().GetBool("RECORD_JUST_BEATED_NEED_UPDATE"), beaten) << c.what;
+        // The new record keeps the wind the main generator blew at the landing.
+        if (beaten) {
+            const WindGenerator& main = hp->jumpHill.wind.GetWindGenerator(WindIndex::MAIN);
+            EXPECT_FLOAT_EQ(record.wind_angle, main.GetWindAngle()) << c.what;
+            EXPECT_FLOAT_EQ(record.wind_strength, main.GetWindStrength()) << c.what;
+        }
+        EndTestGame();
+        HillComplexManager::ClearComplex();
+        engine->RunFrame();
+    }
 }
 
 TEST_F(BuiltHillTest, TheCreatorsFlatModelHasOnlyTheKAndHSPosts) {
