@@ -162,6 +162,8 @@ TEST_F(GameRunTest, ARunUnderAnotherKeyLeavesEveryStoredValueForTheRightOne) {
 
     WriteFile(data / "store.key", key);
     EXPECT_EQ(StoredValues(data), stored);
+}
+
 // A run points at the server its file names; a file it cannot take is said on one line and the
 // run goes on with no server, offline.
 TEST_F(GameRunTest, TheServerConfigFileNamesTheServerOrLeavesTheGameWithout) {
