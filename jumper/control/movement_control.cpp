@@ -75,6 +75,7 @@ void MovementControl::SetBody(GameObject* sjrb) {
 GestureFrame MovementControl::ReadTouches() const {
     GestureFrame f;
     f.now = static_cast<float>(Time::GameTime());
+    f.frameTime = Time::DeltaTime();
     const std::vector<Touch>& touches = Input::Touches();
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         f.fingers[i].pressed = touches[i].phase == TouchPhase::BEGAN;
@@ -96,7 +97,6 @@ void MovementControl::Update() {
     auto* bc = body ? body->GetComponent<BodyController>() : nullptr;
     if (!sm || !bc) return;
     GestureFrame f = ReadTouches();
-    gestures.Tick(f.now);
     State state = sm->GetCurrentState();
     switch (state) {
     case State::STATE_GATE:
@@ -125,6 +125,7 @@ void MovementControl::Update() {
         if (tick.shown) ShowCountdown(*tick.shown);
         if (tick.disqualify) CallDisqualify();
     }
+    gestures.Tick(f.now);
     bc->ParametersCalculation(state, GetFALocal(), true);
 }
 
