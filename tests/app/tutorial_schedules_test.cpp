@@ -1,7 +1,7 @@
 // The first start's tutorial jump at every frame length a device can give: steady frames of
 // 1/120 s to 0.34 s, uneven frames and a long first frame. A learner who only reads the screen
 // answers each card with the touches it asks for, and every card shows in its order, each at its
-// place on the hill, down to a landing on the slope and the closing panel.
+// place on the hill, down to a telemark landing on the slope and the closing panel.
 #include "app/game_app.h"
 #include "competition/match/match_model.h"
 #include "engine/core/game_object.h"
@@ -22,9 +22,13 @@
 
 namespace {
 
-State JumperState() {
+StateManager* JumperStates() {
     GameObject* body = GameObject::Find(JumperObjectNames::PlayerBodyPath);
-    auto* states = body ? body->GetComponent<StateManager>() : nullptr;
+    return body ? body->GetComponent<StateManager>() : nullptr;
+}
+
+State JumperState() {
+    const StateManager* states = JumperStates();
     return states ? states->GetCurrentState() : State::STATE_GATE;
 }
 
@@ -43,16 +47,21 @@ TEST_P(FirstStartTutorial, ShowsEachCardInOrderDownToTheLanding) {
     TutorialPlayer player;
     std::vector<State> statesAtCards;
     float length = -1;
+    LandingType landing = LandingType::NULL_;
     RunGame(game.options, [&] {
         if (SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene) return true;
         player.Step([&](const std::string&) { statesAtCards.push_back(JumperState()); });
-        if (JumperState() == State::STATE_ENDED && length < 0) length = PlayersFirstLength();
+        if (JumperState() == State::STATE_ENDED && length < 0) {
+            length = PlayersFirstLength();
+            landing = JumperStates()->Landing;
+        }
         return player.cards.empty() || player.cards.back() != TutorialManager::SummaryText;
     });
     EXPECT_EQ(player.cards, TutorialInstructions);
     EXPECT_EQ(statesAtCards, (std::vector<State>{State::STATE_GATE, State::STATE_INAIR, State::STATE_FLYING,
                                                  State::STATE_FLYING, State::STATE_FLYING, State::STATE_GATE}));
     EXPECT_GT(length, 10.0f);
+    EXPECT_EQ(landing, LandingType::TELEMARK) << "the one landing tap came in time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, FirstStartTutorial,
