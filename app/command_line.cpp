@@ -28,6 +28,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!count || *count < 0 || *count > 100000000)
                 return {std::nullopt, "--frames needs a whole number of frames"};
             options.frames = static_cast<int>(*count);
+        } else if (arg == "--frame-schedule") {
+            auto text = value();
+            auto schedule = text ? FrameSchedule::Parse(*text) : std::nullopt;
+            if (!schedule)
+                return {std::nullopt,
+                        "--frame-schedule needs frame seconds: 0.1, 0.0167-0.25,seed=3 or 0.0167,first=1"};
+            options.frameSchedule = *schedule;
         } else if (arg == "--screenshot") {
             auto file = value();
             if (!file || file->empty()) return {std::nullopt, "--screenshot needs a file name"};

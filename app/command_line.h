@@ -1,6 +1,8 @@
 // The game's command line: `skijump [--data-dir DIR] [--log] [--headless] [--sound] [--frames N]
-// [--screenshot FILE] [--name NAME] [--server-config FILE]`.
+// [--frame-schedule SCHEDULE] [--screenshot FILE] [--name NAME] [--server-config FILE]`.
 #pragma once
+
+#include "app/frame_schedule.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@ struct CommandLine {
     bool headless = false;
     bool sound = false;  // a headless run plays through the sound device too
     int frames = -1;     // run until quit when negative
+    // How long each headless frame lasts; a run with a window follows the wall clock.
+    FrameSchedule frameSchedule = FrameSchedule::Fixed(1.0f / 60);
     std::string screenshot;
     // A fresh install's own jumper takes this name, so a scripted run skips the first-run prompt.
     std::string playerName;

@@ -111,8 +111,10 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
     RegisterScenes();
     SceneManager::LoadScene(0);
 
+    FrameSchedule schedule = options.frameSchedule;
     int frames = 0;
     while (!engine.QuitRequested() && (options.frames < 0 || frames < options.frames)) {
+        engine.SetFrameTime(schedule.Next());
         engine.RunFrame();
         ++frames;
         if (afterEachFrame && !afterEachFrame()) break;

@@ -12,12 +12,14 @@
 
 namespace {
 
-// The jump tests run headless at 60 frames a second.
-constexpr float FramesPerSecond = 60;
+// The frame length the scripts' take-off points are set for.
+constexpr float ReferenceFrame = 1.0f / 60;
 // Screen y grows upwards.
 constexpr float SwipeDown = -1;
 constexpr float LandingTapGap = 0.2f;
 constexpr float LandedTapGap = 0.6f;
+// While the tutorial's landing card waits, its tap comes again this often (unscaled seconds).
+constexpr double TutorialLandingTapGap = 0.5;
 
 const glm::vec2 GateTapPoint(500, 500);
 const glm::vec2 TapPoint(300, 300);
@@ -37,14 +39,22 @@ bool TapDue(State state, int tapsDone) {
     return state == State::STATE_FLYING || state == State::STATE_LANDING;
 }
 
+// The finger's slide against an angle error (degrees), px: at 60 frames a second 2 px a degree
+// and at most 4 px a frame. A longer frame lets the finger slide as much farther, but corrects at
+// most twice as much of the error, so that the angle is not thrown past where it should be.
+float SteeringStep(float error) {
+    const float frames = Time::DeltaTime() / ReferenceFrame;
+    return std::clamp(error * 2 * std::min(frames, 2.0f), -4 * frames, 4 * frames);
+}
+
 }  // namespace
 
 JumpScript CompetitionJump(float edgeX) {
     return JumpScript{
-        .framesAtGate = 121,
+        .secondsAtGate = 2,
         .takeOffAt = edgeX - 0.6f,
         .steeredAngle = -1,
-        .landingDue = [](const Flight& f) { return f.airFrames > 30 && f.sinking > 0 && f.height < 0.7f * f.sinking; },
+        .landingDue = [](const Flight& f) { return f.airTime > 0.5f && f.sinking > 0 && f.height < 0.7f * f.sinking; },
     };
 }
 
@@ -52,9 +62,12 @@ void JumpDriver::Step(GameObject& body) {
     if (AnswerTutorial(body)) return;
     const State state = body.GetComponent<StateManager>()->GetCurrentState();
     const float now = static_cast<float>(Time::GameTime());
-    if (script.pushOff && steps == script.framesAtGate) Tap(GateTapPoint);
-    ++steps;
-    TakeOffStep(state, body.GetComponent<ValuesMeter>()->BouncePoint().x);
+    if (!startedAt) startedAt = now;
+    if (script.pushOff && !pushedOff && now - *startedAt >= script.secondsAtGate) {
+        Tap(GateTapPoint);
+        pushedOff = true;
+    }
+    TakeOffStep(state, *body.GetComponent<ValuesMeter>());
     FlightStep(body, state, now);
     LandedStep(state, now);
 }
@@ -72,7 +85,7 @@ bool JumpDriver::AnswerTutorial(GameObject& body) {
     if (!tutorial || !tutorial->paused) {
         if (tutorialSteering) Input::InjectTouch(0, TouchPhase::ENDED, finger);
         tutorialSteering = false;
-        tutorialLandingWait = 0;
+        tutorialLandingTapAt.reset();
         return false;
     }
     switch (tutorial->TutorialState) {
@@ -98,7 +111,8 @@ bool JumpDriver::AnswerTutorial(GameObject& body) {
     case State::STATE_LANDING:
         // One tap, again only while the card still waits (a second tap once landed would land on
         // two legs).
-        if (tutorialLandingWait++ % 30 != 0) break;
+        if (tutorialLandingTapAt && Time::UnscaledTime() - *tutorialLandingTapAt < TutorialLandingTapGap) break;
+        tutorialLandingTapAt = Time::UnscaledTime();
         Tap(TapPoint);
         landingTapsDone = std::max(landingTapsDone, 1);
         lastLandingTap = static_cast<float>(Time::GameTime());
@@ -108,9 +122,13 @@ bool JumpDriver::AnswerTutorial(GameObject& body) {
     return true;
 }
 
-void JumpDriver::TakeOffStep(State state, float bouncePointX) {
+void JumpDriver::TakeOffStep(State state, const ValuesMeter& meter) {
+    // The press is read a frame after it goes in and the lift a frame later, the take-off with
+    // it. The script's point holds at 60 frames a second; on other frames the press comes as
+    // much earlier or later as those two frames carry the jumper farther or less far.
+    const float ahead = 2 * meter.GetVelocityVector().x * (Time::DeltaTime() - ReferenceFrame);
     if (script.takeOff && takeOff == TakeOff::WAITING && state != State::STATE_GATE &&
-        bouncePointX > script.takeOffAt) {
+        meter.BouncePoint().x + ahead > script.takeOffAt) {
         Input::InjectTouch(0, TouchPhase::BEGAN, LeftFinger);
         Input::InjectTouch(1, TouchPhase::BEGAN, RightFinger);
         takeOff = TakeOff::PRESSED;
@@ -123,10 +141,15 @@ void JumpDriver::TakeOffStep(State state, float bouncePointX) {
 
 void JumpDriver::FlightStep(GameObject& body, State state, float now) {
     const float height = body.GetComponent<ValuesMeter>()->DistanceToGround();
-    const float sinking = (lastHeight - height) * FramesPerSecond;
-    lastHeight = height;
-    if (static_cast<int>(state) >= static_cast<int>(State::STATE_INAIR)) ++airFrames;
-    const bool landingDue = script.landingDue({state, height, sinking, airFrames});
+    // The height moves only in physics steps, which a frame may have none of: the sinking speed
+    // is taken over the game time since the height last moved.
+    if (height != lastHeight) {
+        if (now > lastHeightAt) sinking = (lastHeight - height) / static_cast<float>(now - lastHeightAt);
+        lastHeight = height;
+        lastHeightAt = now;
+    }
+    if (static_cast<int>(state) >= static_cast<int>(State::STATE_INAIR)) airTime += Time::DeltaTime();
+    const bool landingDue = script.landingDue({state, height, sinking, airTime});
     if (script.steeredAngle && state == State::STATE_FLYING && !steering && landingTapsDone == 0 && !landingDue) {
         finger = SteeringStart;
         Input::InjectTouch(0, TouchPhase::BEGAN, finger);
@@ -135,7 +158,7 @@ void JumpDriver::FlightStep(GameObject& body, State state, float now) {
         // A finger slid down lowers the skis' angle; the step per frame stays small.
         const float error =
             body.GetComponent<BodyController>()->GetFlyingAngle(AngleType::OUTPUT) - *script.steeredAngle;
-        finger.y += std::clamp(error * 2, -4.0f, 4.0f) * SwipeDown;
+        finger.y += SteeringStep(error) * SwipeDown;
         Input::InjectTouch(0, TouchPhase::MOVED, finger);
     } else if (steering) {
         Input::InjectTouch(0, TouchPhase::ENDED, finger);

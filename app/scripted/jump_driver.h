@@ -1,8 +1,9 @@
 // The player's touches through one jump, injected frame by frame: the tap that leaves the gate,
 // both fingers pressed together at the take-off edge, a finger held and slid to keep a flying
 // angle, and the landing taps. On the tutorial jump the cards that stop the time are answered as
-// they ask: the take-off, the flying position, the landing tap. The tests and the headless competition tool each write a script
-// with the timing they need and call Step once a frame.
+// they ask: the take-off, the flying position, the landing tap. The tests and the headless
+// competition tool each write a script with the timing they need and call Step once a frame; the
+// script reads the game's clock, never the frame count, so it plays alike at any frame length.
 #pragma once
 
 #include "jumper/states/state.h"
@@ -13,20 +14,22 @@
 #include <glm/vec2.hpp>
 
 class GameObject;
+class ValuesMeter;
 
 // What a script reads of the flight to time the landing.
 struct Flight {
     State state = State::STATE_GATE;
     float height = 0;   // m above the landing slope
     float sinking = 0;  // m/s towards the slope since the previous frame
-    int airFrames = 0;  // frames since the jumper left the in-run
+    float airTime = 0;  // s of game time since the jumper left the in-run
 };
 
 struct JumpScript {
     // Without the tap the gate countdown runs out.
     bool pushOff = true;
-    int framesAtGate = 0;
-    // Both fingers press once the bounce point passes `takeOffAt` (x, m) and lift on the next frame.
+    float secondsAtGate = 0;  // game time from the first Step to the push-off tap
+    // Both fingers press once the bounce point passes `takeOffAt` (x, m; at 60 frames a second,
+    // moved by the travel of other frames) and lift on the next frame.
     bool takeOff = true;
     float takeOffAt = 0;
     // A finger held through the flight keeps this flying angle, until the landing is due.
@@ -58,15 +61,18 @@ public:
 private:
     // While the tutorial's card waits in frozen time, the touches it asks for; false once it runs.
     bool AnswerTutorial(GameObject& body);
-    void TakeOffStep(State state, float bouncePointX);
+    void TakeOffStep(State state, const ValuesMeter& meter);
     void FlightStep(GameObject& body, State state, float now);
     void LandedStep(State state, float now);
 
     JumpScript script;
-    int steps = 0;
+    std::optional<double> startedAt;
+    bool pushedOff = false;
     enum class TakeOff { WAITING, PRESSED, DONE } takeOff = TakeOff::WAITING;
     float lastHeight = 0;
-    int airFrames = 0;
+    double lastHeightAt = 0;
+    float sinking = 0;
+    float airTime = 0;
     bool steering = false;
     glm::vec2 finger{0.0f};
     int landingTapsDone = 0;
@@ -75,5 +81,5 @@ private:
     int landedTapsDone = 0;
     bool tutorialFingers = false;
     bool tutorialSteering = false;
-    int tutorialLandingWait = 0;
+    std::optional<double> tutorialLandingTapAt;
 };

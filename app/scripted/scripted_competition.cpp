@@ -3,6 +3,7 @@
 #include "competition/control/result_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
-// The go-on button and the hand-back tap come every 20 frames, a player's calm pace.
-constexpr int PressEvery = 20;
+// The go-on button and the hand-back tap come a third of a second apart (unscaled), a player's
+// calm pace.
+constexpr double PressGap = 1.0 / 3;
 
 }  // namespace
 
@@ -47,7 +49,14 @@ bool ScriptedCompetition::Step() {
     if (hooks.watch && hooks.watch(*loop)) return true;
     if (loop->currentGameView == GameLoop::GameView::PLAYER_ATTEMPT) return PlayerAttemptStep(*body);
     driver.reset();
-    if (frame % PressEvery == 0) loop->GoNext(GameLoop::ActionLoop::NONE);
+    if (PressDue()) loop->GoNext(GameLoop::ActionLoop::NONE);
+    return true;
+}
+
+bool ScriptedCompetition::PressDue() {
+    const double now = Time::UnscaledTime();
+    if (lastPress && now - *lastPress < PressGap) return false;
+    lastPress = now;
     return true;
 }
 
@@ -59,7 +68,7 @@ bool ScriptedCompetition::PlayerAttemptStep(GameObject& body) {
     }
     driver->Step(body);
     const State state = body.GetComponent<StateManager>()->GetCurrentState();
-    if (state == State::STATE_ENDED && !handedBack && frame % PressEvery == 0) {
+    if (state == State::STATE_ENDED && !handedBack && PressDue()) {
         if (hooks.attemptEnded && !hooks.attemptEnded()) return false;
         JumpDriver::HandBack();
         handedBack = true;

@@ -34,6 +34,8 @@ public:
 
 private:
     bool PlayerAttemptStep(GameObject& body);
+    // True at most once every calm press gap.
+    bool PressDue();
 
     Hooks hooks;
     bool started = false;
@@ -41,6 +43,7 @@ private:
     bool handedBack = false;
     int frame = 0;
     int attempts = 0;
+    std::optional<double> lastPress;
     Ref<GameLoop> tutorialLoop;
     std::optional<JumpDriver> driver;
 };

@@ -74,8 +74,7 @@ void Engine::RunFrame() {
     RunModuleHook(&EngineModule::BeginFrame);
     MainThreadQueue::Drain();
 
-    int steps = clock.TakeFixedSteps();
-    for (int i = 0; i < steps; ++i) {
+    while (clock.TakeFixedStep()) {
         clock.EnterFixedStep();
         world.RunStarts();
         world.RunFixedUpdate();

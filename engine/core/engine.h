@@ -3,7 +3,8 @@
 //      replies came, so that their routines resume in step 4 of this same frame), then the
 //      main-thread queue;
 //   2. fixed steps of 0.02 s of scaled time from an accumulator, each: pending Start calls,
-//      FixedUpdate, the modules' fixed step (physics), routines waiting for the fixed update;
+//      FixedUpdate, the modules' fixed step (physics), routines waiting for the fixed update; a
+//      time scale set in a step scales the steps still owed to the frame;
 //   3. pending Start calls, Update;
 //   4. timed calls (Invoke), then routines;
 //   5. LateUpdate;

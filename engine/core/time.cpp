@@ -22,14 +22,11 @@ void Clock::BeginFrame(float unscaledSeconds, double realNow) {
     ++frameCount;
 }
 
-int Clock::TakeFixedSteps() {
-    int steps = 0;
+bool Clock::TakeFixedStep() {
     // A small tolerance keeps 0.02 s frames at exactly one step despite float rounding.
-    while (fixedAccumulator >= FixedStep - 1e-6) {
-        fixedAccumulator -= FixedStep;
-        ++steps;
-    }
-    return steps;
+    if (fixedAccumulator < FixedStep - 1e-6) return false;
+    fixedAccumulator -= FixedStep;
+    return true;
 }
 
 void Clock::EnterFixedStep() { inFixedStep = true; }
@@ -44,7 +41,12 @@ double Time::RealtimeSinceStartup() { return activeClock.realtime; }
 float Time::TimeScale() { return activeClock.timeScale; }
 void Time::SetTimeScale(float scale) {
     SKIJUMP_ASSERT(scale >= 0);
-    activeClock.timeScale = std::max(0.0f, scale);
+    scale = std::max(0.0f, scale);
+    // The physics still owed to this frame was counted at the old scale: time stopped in one of
+    // the frame's steps stops the world at that step, not a long frame later.
+    if (activeClock.inFixedStep && activeClock.timeScale > 0)
+        activeClock.fixedAccumulator *= scale / activeClock.timeScale;
+    activeClock.timeScale = scale;
 }
 int64_t Time::FrameCount() { return activeClock.frameCount; }
 bool Time::InFixedStep() { return activeClock.inFixedStep; }

@@ -16,7 +16,8 @@ public:
     // Seconds since start by the wall clock (the virtual clock in headless runs).
     static double RealtimeSinceStartup();
     static float TimeScale();
-    // 0 and up: 0 stops scaled time, 1 is real speed.
+    // 0 and up: 0 stops scaled time, 1 is real speed. Set inside a fixed step, it also scales
+    // the steps still owed to the frame.
     static void SetTimeScale(float scale);
     static int64_t FrameCount();
     static bool InFixedStep();
@@ -35,8 +36,9 @@ public:
 
     void Reset();
     void BeginFrame(float unscaledSeconds, double realNow);
-    // Moves the fixed-step accumulator; returns how many fixed steps this frame runs.
-    int TakeFixedSteps();
+    // Takes one fixed step from the accumulator; false when less than a step is left. Taken one
+    // at a time, so that a time scale set inside a step governs the steps after it.
+    bool TakeFixedStep();
     void EnterFixedStep();
     void LeaveFixedStep();
 

@@ -19,6 +19,14 @@ float AngleBetween(glm::vec2 a, glm::vec2 b) {
     return std::acos(c) * 57.29578f;
 }
 
+// The shortest time there can have been between two touch edges seen at the ends of frames `a`
+// and `b` long: on a slow device a quick two-finger tap shows its lift a whole frame after its
+// press, and is judged by the shortest hold those frames allow.
+float ShortestGap(float a, float aFrame, float b, float bFrame) {
+    if (a == b) return 0;
+    return std::max(0.0f, std::fabs(b - a) - (b > a ? bFrame : aFrame));
+}
+
 }  // namespace
 
 JumpGestures::JumpGestures(glm::vec2 screenSize) {
@@ -57,6 +65,7 @@ void JumpGestures::TakeOffFrame(const GestureFrame& frame) {
     if (f0.pressed) {
         mStartPosition = f0.position;
         mSwipeStartTime = t0startTime = frame.now;
+        t0startFrame = frame.frameTime;
         if (!std::isnan(t1startTime) && std::fabs(frame.now - t1startTime) < TwoFingerPressWindow)
             PreBounceAnim(frame.now);
         isLandingPress = false;
@@ -65,6 +74,7 @@ void JumpGestures::TakeOffFrame(const GestureFrame& frame) {
     if (f1.pressed) {
         mStartPosition = f1.position;
         mSecondButtonStartTime = t1startTime = frame.now;
+        t1startFrame = frame.frameTime;
         if (!std::isnan(t0startTime) && std::fabs(t0startTime - frame.now) < TwoFingerPressWindow)
             PreBounceAnim(frame.now);
         isLandingPress = false;
@@ -74,6 +84,7 @@ void JumpGestures::TakeOffFrame(const GestureFrame& frame) {
     if (!f0.pressed && !f1.pressed && trackMovementTakeOff) SwipePreCheck(frame);
     if (f0.lifted) {
         t0endTime = frame.now;
+        t0endFrame = frame.frameTime;
         endPosition = f0.position;
         SwipeTest(frame, 0, false);
         TwoFingerCheck();
@@ -81,6 +92,7 @@ void JumpGestures::TakeOffFrame(const GestureFrame& frame) {
     }
     if (f1.lifted) {
         t1endTime = frame.now;
+        t1endFrame = frame.frameTime;
         endPosition = f1.position;
         SwipeTest(frame, 1, false);
         TwoFingerCheck();
@@ -128,9 +140,9 @@ void JumpGestures::SwipeTest(const GestureFrame& frame, int touchIndex, bool isP
 void JumpGestures::TwoFingerCheck() {
     if (!takeOffStarted) return;
     if (std::isnan(t0endTime) || std::isnan(t1endTime)) return;
-    if (!(std::fabs(t0startTime - t0endTime) < JumpConstants::TakeOffDuration)) return;
-    bool goodEnough = std::fabs(t0endTime - t1endTime) < TwoFingerGoodSpread &&
-                      std::fabs(t0startTime - t1startTime) < TwoFingerGoodSpread;
+    if (!(ShortestGap(t0startTime, t0startFrame, t0endTime, t0endFrame) < JumpConstants::TakeOffDuration)) return;
+    bool goodEnough = ShortestGap(t0endTime, t0endFrame, t1endTime, t1endFrame) < TwoFingerGoodSpread &&
+                      ShortestGap(t0startTime, t0startFrame, t1startTime, t1startFrame) < TwoFingerGoodSpread;
     BounceNew(goodEnough);
 }
 

@@ -24,6 +24,8 @@ struct GestureFrame {
     };
 
     float now = 0;  // game clock, s
+    // Game seconds the frame spans: a press or lift it shows came at some moment within them.
+    float frameTime = 0;
     std::array<Finger, 2> fingers;
     int lastTouchIndex = 0;  // the index of the last touch down (touch count - 1)
     glm::vec2 lastTouchPosition{-1000.0f, -1000.0f};
@@ -74,6 +76,8 @@ public:
     // In BOUNCE, FLYING and LANDING.
     void FlightFrame(const GestureFrame& frame, State state);
     // A take-off movement not finished within TakeOffDuration still takes off, as not good enough.
+    // Called after the frame's touches, so that a lift in the frame that passes the limit still
+    // finishes the gesture it belongs to.
     void Tick(float now);
 
     // The steering step on the local flying angle: a user swipe scaled by the sensitivity, the sum
@@ -112,6 +116,11 @@ private:
     float t1startTime = 0;
     float t0endTime = 0;
     float t1endTime = 0;
+    // The lengths of the frames that showed those presses and lifts.
+    float t0startFrame = 0;
+    float t1startFrame = 0;
+    float t0endFrame = 0;
+    float t1endFrame = 0;
     bool takeOffStarted = false;
     bool BouncedPrebounce = false;
     bool bounced = false;

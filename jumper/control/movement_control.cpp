@@ -75,6 +75,7 @@ void MovementControl::SetBody(GameObject* sjrb) {
 GestureFrame MovementControl::ReadTouches() const {
     GestureFrame f;
     f.now = static_cast<float>(Time::GameTime());
+    f.frameTime = Time::DeltaTime();
     const std::vector<Touch>& touches = Input::Touches();
     for (size_t i = 0; i < touches.size() && i < 2; ++i) {
         f.fingers[i].pressed = touches[i].phase == TouchPhase::BEGAN;
@@ -96,7 +97,6 @@ void MovementControl::Update() {
     auto* bc = body ? body->GetComponent<BodyController>() : nullptr;
     if (!sm || !bc) return;
     GestureFrame f = ReadTouches();
-    gestures.Tick(f.now);
     State state = sm->GetCurrentState();
     switch (state) {
     case State::STATE_GATE:
@@ -125,6 +125,7 @@ void MovementControl::Update() {
         if (tick.shown) ShowCountdown(*tick.shown);
         if (tick.disqualify) CallDisqualify();
     }
+    gestures.Tick(f.now);
     bc->ParametersCalculation(state, GetFALocal(), true);
 }
 
@@ -138,13 +139,30 @@ void MovementControl::Reset(bool withWind) {
     CancelInvoke();
     ResetFunction(withWind);
     // The follow-up steps belong to this attempt: the next reset stops them with the routines.
-    StartCoroutine(ResetFollowUp(withWind));
+    pendingReset = PendingReset{.withWind = withWind};
+    pendingReset->routine = StartCoroutine(ResetFollowUp());
 }
 
-Routine MovementControl::ResetFollowUp(bool withWind) {
+Routine MovementControl::ResetFollowUp() {
     co_await NextFrame{};
-    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_SLIDE);
+    SettleInRun();
     co_await WaitFrames(4);
+    const bool withWind = pendingReset->withWind;
+    pendingReset.reset();
+    ResetFunction(withWind);
+}
+
+void MovementControl::SettleInRun() {
+    pendingReset->settled = true;
+    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_SLIDE);
+}
+
+void MovementControl::FinishPendingReset() {
+    if (!pendingReset) return;
+    StopCoroutine(pendingReset->routine);
+    if (!pendingReset->settled) SettleInRun();
+    const bool withWind = pendingReset->withWind;
+    pendingReset.reset();
     ResetFunction(withWind);
 }
 
@@ -194,15 +212,20 @@ void MovementControl::RefreshSJP() {
 }
 
 void MovementControl::MyTryStarted() {
+    // The start comes a quarter second after the reset and the reset's follow-up five frames
+    // after it: on long frames the start comes first, and would find the jumper in the follow-up's
+    // in-run state and have its permissions taken back a frame later.
+    FinishPendingReset();
     if (auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr) props->IS_CONTROLLED_BY_PLAYER = true;
     Invoke("CallStart", JumpConstants::StartDelay, [this] {
         startTimerEnded = true;
         // A learner reading the tutorial's first card must not be disqualified at the gate.
         if (!TUTORIAL_ON) ShowCountdown(*countdown.Start(Time::RealtimeSinceStartup()).shown);
     });
-    if (hud.attemptStarted) hud.attemptStarted();
     if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->ResetState(false);
     isJumpStartAllowed = true;
+    // Told once the jumper stands at the gate: the tutorial picks its card from this state.
+    if (hud.attemptStarted) hud.attemptStarted();
 }
 
 void MovementControl::CallDisqualify() {

@@ -13,6 +13,7 @@
 #include "jumper/physics/bounce_force_parameters.h"
 
 #include <functional>
+#include <optional>
 
 class BodyController;
 class StateManager;
@@ -116,7 +117,11 @@ private:
     void ShowCountdown(int shown);
     void ResetFunction(bool withWind);
     void DoOnBounce();
-    Routine ResetFollowUp(bool withWind);
+    Routine ResetFollowUp();
+    // The follow-up's in-run state, between the two runs of the reset steps.
+    void SettleInRun();
+    // Runs at once what is left of the reset's follow-up.
+    void FinishPendingReset();
     void BounceNew(bool goodEnough);
     void Land();
     void LandSafe();
@@ -130,6 +135,14 @@ private:
     JumpGestures gestures;
     GateCountdown countdown;
     RoutineHandle baseAngleRoutine = 0;
+    // The reset's follow-up while it is still to come: its routine, its wind and whether the
+    // in-run state has been passed.
+    struct PendingReset {
+        RoutineHandle routine = 0;
+        bool withWind = false;
+        bool settled = false;
+    };
+    std::optional<PendingReset> pendingReset;
     float FlyingAngleLocal = 0;
     float FABase = 0;
     float Sensitivity = 1;

@@ -117,7 +117,7 @@ TEST_P(AtmosphereRender, ThePlaySceneShowsTheBackgroundWeatherAndFlag) {
     EXPECT_EQ(weather->isAutumnSeason, look.season == SeasonType::AUTUMN);
     EXPECT_FALSE(GameObject::FindObjectsOfType<FlagController>().empty());
 
-    JumpDriver driver(PlayedGame::GateToLanding([](const Flight& f) { return f.airFrames > 120 && f.height < 3.0f; }));
+    JumpDriver driver(PlayedGame::GateToLanding([](const Flight& f) { return f.airTime > 2.0f && f.height < 3.0f; }));
     auto shoot = [&](const std::string& moment) {
         const std::filesystem::path file = OutputFolder() / (std::string(look.name) + "_" + moment + ".png");
         EXPECT_TRUE(renderer->Screenshot(file)) << file;

@@ -44,6 +44,37 @@ TEST(CommandLineTest, AnOptionIsNeverTakenAsTheValueOfAnother) {
     EXPECT_TRUE(parsed.options->headless);
 }
 
+// The frames drawn from a schedule given on the command line.
+std::vector<float> FramesOf(const std::string& schedule, int count) {
+    CommandLineResult parsed = ParseCommandLine({"--frame-schedule", schedule});
+    std::vector<float> frames;
+    if (!parsed.options) return frames;
+    for (int i = 0; i < count; ++i) frames.push_back(parsed.options->frameSchedule.Next());
+    return frames;
+}
+
+TEST(CommandLineTest, AFrameScheduleIsFixedUnevenFromItsSeedOrOpensWithALongFrame) {
+    EXPECT_EQ(FramesOf("0.1", 3), (std::vector<float>{0.1f, 0.1f, 0.1f}));
+    EXPECT_EQ(FramesOf("0.05,first=1", 3), (std::vector<float>{1.0f, 0.05f, 0.05f}));
+
+    const std::vector<float> uneven = FramesOf("0.0167-0.25,seed=3", 200);
+    ASSERT_EQ(uneven.size(), 200u);
+    EXPECT_GE(*std::min_element(uneven.begin(), uneven.end()), 0.0167f);
+    EXPECT_LE(*std::max_element(uneven.begin(), uneven.end()), 0.25f);
+    // Spread over the range, not bunched at one end.
+    EXPECT_LT(*std::min_element(uneven.begin(), uneven.end()), 0.04f);
+    EXPECT_GT(*std::max_element(uneven.begin(), uneven.end()), 0.22f);
+    EXPECT_EQ(FramesOf("0.0167-0.25,seed=3", 200), uneven) << "a seed gives the same frames every run";
+    EXPECT_NE(FramesOf("0.0167-0.25,seed=4", 200), uneven);
+
+    for (const char* wrong :
+         {"", "0", "-0.1", "0.2-0.1", "fast", "0.1,seed=x", "0.1,seed=-1", "0.1,first=0", "0.1,speed=2", "0.1,"}) {
+        CommandLineResult parsed = ParseCommandLine({"--frame-schedule", wrong});
+        EXPECT_FALSE(parsed.options) << wrong;
+        EXPECT_NE(parsed.error.find("--frame-schedule"), std::string::npos) << wrong;
+    }
+}
+
 class GameRunTest : public ::testing::Test {
 protected:
     void SetUp() override {

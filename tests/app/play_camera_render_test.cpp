@@ -142,7 +142,7 @@ TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
         // A long enough flight for a picture in mid-air.
         if (!driver)
             driver.emplace(
-                PlayedGame::GateToLanding([](const Flight& f) { return f.airFrames > 90 && f.height < 3.0f; }));
+                PlayedGame::GateToLanding([](const Flight& f) { return f.airTime > 1.5f && f.height < 3.0f; }));
         driver->Step(*sjrb);
         return shots.size() < 4;
     });

@@ -100,7 +100,7 @@ TEST(PlayHud, TheTutorialJumpHasNoGateCountdownAndShowsTheTakeOffSpeedInItsText)
         if (!driver) {
             // Twelve seconds at the gate, past the countdown a competition would run.
             JumpScript script = PlayedGame::GateToLanding();
-            script.framesAtGate = 12 * 60;
+            script.secondsAtGate = 12;
             driver.emplace(script);
         }
         if (state == State::STATE_ENDED) disqualified = true;

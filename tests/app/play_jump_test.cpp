@@ -1,7 +1,8 @@
 // The first start's tutorial jump played through the real play scene with scripted touches: the
 // competition loop starts the attempt, the jump lands and is scored into the player's result, and
 // the tap on the ended jump hands the turn back to the loop. On the way the jumper's sensor reads
-// the built hill: the in-run track under the skis and the crowd's loudness down the hill.
+// the built hill: the in-run track under the skis and the crowd's loudness down the hill. At
+// steady frames and on a slow, uneven device.
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
@@ -14,6 +15,7 @@
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/physics/values_meter.h"
 #include "jumper/states/state_manager.h"
+#include "tests/support/frame_schedules.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,9 @@
 
 namespace {
 
-TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
+class PlayScene : public ::testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("skijump-play-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
@@ -37,7 +41,8 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     options.dataDir = folder.string();
     options.headless = true;
     options.playerName = "ALEX TESTER";
-    options.frames = 60 * 120;
+    options.frameSchedule = GetParam().schedule;
+    options.frames = FramesFor(options.frameSchedule, 120);
     options.log = true;
 
     // The loop opens the attempt; give it the start delay before the push-off. Once the landed
@@ -66,7 +71,7 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
         loudest = std::max(loudest, meter->GetSoundScaler());
         if (!driver) {
             driver.emplace(JumpScript{
-                .framesAtGate = 121,
+                .secondsAtGate = 2,
                 .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
                 .landingDue =
                     [](const Flight& f) {
@@ -94,5 +99,7 @@ TEST(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     EXPECT_FALSE(leftTrack);
     EXPECT_GT(loudest, 0.3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Schedules, PlayScene, SteadyAndSlowUneven(), ScheduleCaseName);
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(PlayJumperModel, TheJumperIsPosedThroughThePlayersJump) {
         // A flight long enough for the V to open fully.
         if (!driver)
             driver.emplace(
-                PlayedGame::GateToLanding([](const Flight& f) { return f.airFrames > 90 && f.height < 4.5f; }));
+                PlayedGame::GateToLanding([](const Flight& f) { return f.airTime > 1.5f && f.height < 4.5f; }));
         driver->Step(*sjrb);
         return true;
     });

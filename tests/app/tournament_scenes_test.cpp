@@ -2,6 +2,7 @@
 // the play scene builds each hill, the competition loop is pressed on as the go-on button would,
 // the player's jumps are played by scripted touches and rated by the competition, and the results
 // scene hands over to the next hill. Beside the player fly the two test jumpers of the game's wind.
+// At steady frames and on a slow, uneven device.
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/scripted/scripted_competition.h"
@@ -21,6 +22,7 @@
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/simulation/simulation_controller.h"
 #include "jumper/states/state_manager.h"
+#include "tests/support/frame_schedules.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,9 @@ struct HillPlayed {
     int computersWaiting = -1;
 };
 
-TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
+class TournamentScenes : public ::testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("skijump-tournament-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
@@ -58,7 +62,8 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
     options.dataDir = folder.string();
     options.headless = true;
     options.playerName = "ALEX TESTER";
-    options.frames = 60 * 900;
+    options.frameSchedule = GetParam().schedule;
+    options.frames = FramesFor(options.frameSchedule, 900);
 
     std::vector<HillPlayed> hills;
     ScriptedCompetition competition(
@@ -136,5 +141,7 @@ TEST(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
         EXPECT_EQ(p.computersWaiting, 0) << "hill " << h;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Schedules, TournamentScenes, SteadyAndSlowUneven(), ScheduleCaseName);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Training jumps played through the real scenes: the first start's tutorial is left for the levels
 // screen, whose wind panel sets the wind; the training game then opens the play scene, and the
 // jump is played by scripted touches alone. The wind, the profile's easy mode and the counters of
-// the played game are read from the running game.
+// the played game are read from the running game. At steady frames and on a slow, uneven device.
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
@@ -21,6 +21,7 @@
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
+#include "tests/support/frame_schedules.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ struct Played {
 
 enum class Step { TUTORIAL, LEVELS, PANEL, TRAINING };
 
-Played Play(const Training& training) {
+Played PlayTraining(const Training& training, const FrameSchedule& schedule) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("skijump-training-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
@@ -68,7 +69,8 @@ Played Play(const Training& training) {
     options.dataDir = folder.string();
     options.headless = true;
     options.playerName = "ALEX TESTER";
-    options.frames = 60 * 120;
+    options.frameSchedule = schedule;
+    options.frames = FramesFor(schedule, 120);
 
     Played played;
     Step step = Step::TUTORIAL;
@@ -108,12 +110,12 @@ Played Play(const Training& training) {
             // From here the winds' drift and the posture's lift draw the same numbers every run.
             CommonFunctions::SeedRandom(Seed);
             driver.emplace(JumpScript{
-                .framesAtGate = 121,
+                .secondsAtGate = 2,
                 .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
                 .steeredAngle = training.steeredAngle,
                 // Well after leaving the table, some 0.7 s before touchdown.
                 .landingDue =
-                    [](const Flight& f) { return f.airFrames > 30 && f.sinking > 0 && f.height < 0.7f * f.sinking; },
+                    [](const Flight& f) { return f.airTime > 0.5f && f.sinking > 0 && f.height < 0.7f * f.sinking; },
             });
         }
         driver->Step(*sjrb);
@@ -137,12 +139,19 @@ Played Play(const Training& training) {
     return played;
 }
 
-TEST(TrainingJump, AHeadWindSetOnThePanelCarriesTheJumpFartherAndDriftsWithinTheLock) {
+class TrainingJump : public ::testing::TestWithParam<ScheduleCase> {
+protected:
+    Played Play(const Training& training) { return PlayTraining(training, GetParam().schedule); }
+};
+
+TEST_P(TrainingJump, AHeadWindSetOnThePanelCarriesTheJumpFartherAndDriftsWithinTheLock) {
     const Played calm = Play({.steeredAngle = SteeredAngle});
     const Played head = Play({.panelStrength = 2.0f, .steeredAngle = SteeredAngle});
     ASSERT_GT(calm.length, 10.0f);
     ASSERT_GT(head.length, 10.0f);
-    EXPECT_GT(head.length, calm.length + 5.0f) << calm.length << " m in calm air, " << head.length << " m";
+    // Near 6 m by the sport's wind compensation on this hill; the coarse steering of long frames
+    // flies it a little less evenly.
+    EXPECT_GT(head.length, calm.length + 4.0f) << calm.length << " m in calm air, " << head.length << " m";
 
     // Training locks the wind: within 2 degrees and 0.05 m/s of the panel's, and moving.
     EXPECT_GE(head.minAngle, HeadWindAngle - 2);
@@ -160,7 +169,7 @@ TEST(TrainingJump, AHeadWindSetOnThePanelCarriesTheJumpFartherAndDriftsWithinThe
     EXPECT_FLOAT_EQ(Play({.steeredAngle = SteeredAngle}).length, calm.length);
 }
 
-TEST(TrainingJump, TheProfilesEasyModeChangesTheJump) {
+TEST_P(TrainingJump, TheProfilesEasyModeChangesTheJump) {
     const Played pro = Play({});
     const Played easy = Play({.easyMode = true});
     ASSERT_GT(pro.length, 10.0f);
@@ -168,5 +177,7 @@ TEST(TrainingJump, TheProfilesEasyModeChangesTheJump) {
     // Unsteered, the air lifts a pro jumper's posture into the drag; easy mode holds it flat.
     EXPECT_GT(easy.length, pro.length + 5.0f) << pro.length << " m pro, " << easy.length << " m easy";
 }
+
+INSTANTIATE_TEST_SUITE_P(Schedules, TrainingJump, SteadyAndSlowUneven(), ScheduleCaseName);
 
 }  // namespace

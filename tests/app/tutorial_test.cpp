@@ -2,7 +2,7 @@
 // button, each instruction card is answered with the touches it asks for (a tap at the gate, two
 // fingers at the take-off, a finger slid the way the flight tip's arrow points, the landing tap),
 // the time stands still while an instruction waits, and the attempt after the landing shows the
-// closing panel, whose tap leads home. The first start's tutorial is drawn at an instruction, with
+// closing panel, whose tap leads home; at steady frames and on a slow, uneven device. The first start's tutorial is drawn at an instruction, with
 // the flight tip and at the closing panel to "tutorial-shots/tutorial_<step><look>.png" in the
 // working directory (the build's tests/ folder under ctest).
 #include "app/game_app.h"
@@ -15,29 +15,22 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/scenes/scenes_numeration.h"
-#include "jumper/physics/jumper_object_names.h"
-#include "jumper/states/state_manager.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
+#include "tests/support/tutorial_player.h"
 #include "ui/home/home_menu.h"
-#include "ui/tutorial/tip_controller_flight.h"
 #include "ui/tutorial/tutorial_manager.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-
-const glm::vec2 TapPoint(540, 700);
-const glm::vec2 LeftFinger(400, 800);
-const glm::vec2 RightFinger(680, 800);
 
 void Tap(glm::vec2 at) {
     Input::InjectTouch(0, TouchPhase::BEGAN, at);
@@ -49,108 +42,14 @@ glm::vec2 CentreOf(UiNode node) {
     return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
 }
 
-bool Visible(const char* path) {
-    const GameObject* object = GameObject::Find(path);
-    return object && object->transform.LocalScale().x > 0.99f;
-}
+class TutorialFromHome : public InstalledGameTest, public ::testing::WithParamInterface<ScheduleCase> {};
 
-State JumperState() {
-    GameObject* body = GameObject::Find(JumperObjectNames::PlayerBodyPath);
-    auto* states = body ? body->GetComponent<StateManager>() : nullptr;
-    return states ? states->GetCurrentState() : State::STATE_GATE;
-}
-
-// What the player answers to each card, read off the screen once the card has popped up.
-class TutorialPlayer {
-public:
-    // One frame of touches; `onCard` hears each new card's text once it is fully shown.
-    void Step(const std::function<void(const std::string&)>& onCard = {}) {
-        TutorialManager* tutorial = TutorialManager::Find();
-        if (!tutorial) return;
-        minTimeScale = std::min(minTimeScale, Time::TimeScale());
-        const std::string card = Visible("TutorialManagerHolder/Objects") ? tutorial->DescText() : "";
-        if (!card.empty() && (cards.empty() || cards.back() != card)) {
-            cards.push_back(card);
-            waited = 0;
-            if (onCard) onCard(card);
-        }
-        ++waited;
-        Answer(cards.empty() ? "" : cards.back(), card.empty());
-    }
-
-    std::vector<std::string> cards;
-    float minTimeScale = 1;
-    float takeOffTimeScale = -1;
-
-private:
-    void Answer(const std::string& card, bool hidden) {
-        if (card == "TAP TO START" && !hidden && waited == 60) Tap(TapPoint);
-        if (card.starts_with("FAST SWIPE UP") && !hidden && waited == 30) {
-            takeOffTimeScale = Time::TimeScale();
-            Input::InjectTouch(0, TouchPhase::BEGAN, LeftFinger);
-            Input::InjectTouch(1, TouchPhase::BEGAN, RightFinger);
-            fingersDown = true;
-        } else if (fingersDown) {
-            Input::InjectTouch(0, TouchPhase::ENDED, LeftFinger);
-            Input::InjectTouch(1, TouchPhase::ENDED, RightFinger);
-            fingersDown = false;
-        }
-        const bool steer = card == "TRANSIT TO FLYING POSITION SMOOTHLY" || card.starts_with("HOLD FINGER");
-        if (steer && waited > 10) Steer();
-        if (card == "TAP OR DOUBLE TAP TO LAND" && waited == 20) {
-            Lift();
-            Tap(TapPoint);
-        }
-        // The jump over, a tap hands the turn on; on the closing panel a tap leads home.
-        if (JumperState() == State::STATE_ENDED && ++endedFrames == 60) Tap(TapPoint);
-        if (card.starts_with("GOOD LUCK!") && waited == 90) Tap(TapPoint);
-    }
-
-    // The arrow points up while the skis are too low and turns over while they are too high; the
-    // finger follows it in small steps until the tick shows.
-    void Steer() {
-        GameObject* tips = GameObject::Find("TutorialManagerHolder/Tips");
-        auto* tip = tips ? tips->GetComponent<TipControllerFlight>() : nullptr;
-        if (!steering) {
-            Input::InjectTouch(0, TouchPhase::BEGAN, finger);
-            steering = true;
-            return;
-        }
-        if (tip && tip->CurrentSprite() == 1) {
-            const bool turnedOver = tips->transform.Children()[0]->LocalEulerAngles().z > 90;
-            finger.y += turnedOver ? -3.0f : 3.0f;
-        }
-        Input::InjectTouch(0, TouchPhase::MOVED, finger);
-    }
-
-    void Lift() {
-        if (!steering) return;
-        Input::InjectTouch(0, TouchPhase::ENDED, finger);
-        steering = false;
-    }
-
-    int waited = 0;
-    int endedFrames = 0;
-    bool fingersDown = false;
-    bool steering = false;
-    glm::vec2 finger{540, 1000};
-};
-
-const std::vector<std::string> Instructions{
-    "TAP TO START",
-    "FAST SWIPE UP TO TAKE-OFF (OR TWO FINGERS TAP)",
-    "TRANSIT TO FLYING POSITION SMOOTHLY",
-    "HOLD FINGER ON SCREEN.\nCONTROL POSITION.\nKEEP IT STABLE",
-    "TAP OR DOUBLE TAP TO LAND",
-    TutorialManager::SummaryText,
-};
-
-class TutorialFromHome : public InstalledGameTest {};
-
-TEST_F(TutorialFromHome, ThePlayerFollowsEachInstructionToTheClosingPanelAndHome) {
-    options.frames = 60 * 90;
+TEST_P(TutorialFromHome, ThePlayerFollowsEachInstructionToTheClosingPanelAndHome) {
+    options.frameSchedule = GetParam().schedule;
+    options.frames = FramesFor(options.frameSchedule, 90);
     TutorialPlayer player;
-    int homeFrames = 0;
+    double homeSince = -1;
+    int homeTaps = 0;
     bool leftHome = false;
     bool backHome = false;
     float homeTimeScale = 0;
@@ -158,9 +57,16 @@ TEST_F(TutorialFromHome, ThePlayerFollowsEachInstructionToTheClosingPanelAndHome
         const int scene = SceneManager::GetActiveScene().BuildIndex();
         if (scene == ScenesNumeration::HomeScene && !leftHome) {
             UiNode menu(GameObject::Find(HomeMenu::CanvasName));
-            ++homeFrames;
-            if (homeFrames == 30) Tap(CentreOf(menu.Find(std::string(HomeMenu::TabBarPath) + "/MORE")));
-            if (homeFrames == 60) Tap(CentreOf(menu.Find(std::string(HomeMenu::MorePath) + "/ReplayTutorial")));
+            if (homeSince < 0) homeSince = Time::UnscaledTime();
+            // Half a second to look at each screen before the tap.
+            const double looked = Time::UnscaledTime() - homeSince;
+            if (homeTaps == 0 && looked >= 0.5) {
+                Tap(CentreOf(menu.Find(std::string(HomeMenu::TabBarPath) + "/MORE")));
+                ++homeTaps;
+            } else if (homeTaps == 1 && looked >= 1) {
+                Tap(CentreOf(menu.Find(std::string(HomeMenu::MorePath) + "/ReplayTutorial")));
+                ++homeTaps;
+            }
         }
         if (scene == ScenesNumeration::PlayScene) {
             leftHome = true;
@@ -170,13 +76,15 @@ TEST_F(TutorialFromHome, ThePlayerFollowsEachInstructionToTheClosingPanelAndHome
         if (backHome) homeTimeScale = Time::TimeScale();
         return !backHome;
     });
-    EXPECT_EQ(player.cards, Instructions);
+    EXPECT_EQ(player.cards, TutorialInstructions);
     EXPECT_FLOAT_EQ(player.takeOffTimeScale, TutorialManager::stop_time) << "the take-off card waits in frozen time";
     EXPECT_TRUE(backHome) << "the closing panel's tap leads home";
     EXPECT_EQ(homeTimeScale, 1.0f);
     ResetProcessState();
     EXPECT_EQ(Store::Open(folder)->GetInt("TUTORIAL_ON", 1), 0) << "the tutorial is done";
 }
+
+INSTANTIATE_TEST_SUITE_P(Schedules, TutorialFromHome, SteadyAndSlowUneven(), ScheduleCaseName);
 
 class TutorialLooks : public ::testing::TestWithParam<ScreenLook> {};
 

@@ -25,7 +25,7 @@ JumpScript PlayedGame::GateToLanding(std::function<bool(const Flight&)> landingD
             return (f.state == State::STATE_FLYING || f.state == State::STATE_LANDING) && f.height < 3.0f;
         };
     return JumpScript{
-        .framesAtGate = 121,
+        .secondsAtGate = 2,
         .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
         .landingDue = std::move(landingDue),
     };

@@ -214,6 +214,36 @@ TEST_P(TimeScaleTest, FixedStepsFollowScaledTime) {
     EXPECT_NEAR(Time::UnscaledTime(), std::min(c.frameTime, Clock::MaximumDeltaTime) * c.frames, 1e-6);
 }
 
+// Changes the time scale in its fixed step number `atStep` (from 1).
+class ScaleSetter : public Component {
+public:
+    int atStep = 0;
+    float scale = 1;
+    int fixed = 0;
+    void FixedUpdate() override {
+        if (++fixed == atStep) Time::SetTimeScale(scale);
+    }
+};
+
+// A long frame of 0.1 s owes five steps; a scale set in one of them governs the rest.
+TEST(Clock, ATimeScaleSetInAFixedStepGovernsTheStepsTheFrameStillOwes) {
+    struct Case {
+        int atStep;
+        float scale;
+        int stepsInTheFrame;
+    };
+    // Stopped in step 2: the three owed steps go. Halved in step 1: 0.08 s owed become 0.04 s.
+    for (const Case c : {Case{2, 0.0f, 2}, Case{1, 0.5f, 3}, Case{3, 1.0f, 5}}) {
+        Engine engine({.headless = true, .frameTime = 0.1f});
+        auto* setter = GameObject::Create("Setter")->AddComponent<ScaleSetter>();
+        setter->atStep = c.atStep;
+        setter->scale = c.scale;
+        engine.RunFrame();
+        EXPECT_EQ(setter->fixed, c.stepsInTheFrame) << c.atStep << " " << c.scale;
+        Time::SetTimeScale(1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Clock, TimeScaleTest,
                          ::testing::Values(ScaleCase{1.0f, 0.02f, 50, 50, 1.0}, ScaleCase{0.2f, 0.02f, 50, 10, 0.2},
                                            ScaleCase{0.0f, 0.02f, 50, 0, 0.0},

@@ -15,6 +15,7 @@ struct Hand {
     std::vector<std::string> events;
     std::array<bool, 2> down{false, false};
     std::array<glm::vec2, 2> at{glm::vec2(-1000), glm::vec2(-1000)};
+    float frameTime = 0;  // the length of each frame; 0 reads every edge at its very moment
 
     Hand() {
         gestures.Reset(Screen);
@@ -31,6 +32,7 @@ struct Hand {
     GestureFrame Frame(float t) const {
         GestureFrame f;
         f.now = t;
+        f.frameTime = frameTime;
         for (int i = 0; i < 2; ++i)
             if (down[i]) f.fingers[i].position = at[i];
         int last = down[1] ? 1 : 0;
@@ -38,9 +40,10 @@ struct Hand {
         f.lastTouchPosition = at[last];
         return f;
     }
+    // As the jumper's control reads a frame: the touches, then the take-off's time limit.
     void TakeOff(GestureFrame f) {
-        gestures.Tick(f.now);
         gestures.TakeOffFrame(f);
+        gestures.Tick(f.now);
     }
     void Press(int finger, float t, glm::vec2 p = {500, 500}) {
         down[finger] = true;
@@ -121,6 +124,49 @@ TEST(JumpGestures, TwoFingerTakeOffWindows) {
                 h.TakeOff(h.Frame(t));
             }
         }
+        EXPECT_EQ(h.events, c.expected) << c.name;
+    }
+}
+
+// A slow device shows each press and lift at the end of the frame it came in: a quick tap of both
+// fingers reads a whole frame long, and presses a moment apart can fall in two frames.
+TEST(JumpGestures, OnLongFramesAQuickTwoFingerTapIsTheTapItWas) {
+    struct Case {
+        const char* name;
+        float frame;
+        int pressFrames;  // the frames the two presses came in: 1 together, 2 one after the other
+        int liftFrame;    // the frame both lifts came in, after the last press
+        Events expected;
+    };
+    const Case cases[] = {
+        {"0.34 s frames, the lift in the next", 0.34f, 1, 1, {"prebounce", "bounce good"}},
+        {"0.1 s frames, presses across two", 0.1f, 2, 1, {"prebounce", "bounce good"}},
+        // Three frames of 0.1 s: at least 0.2 s held, still within the take-off's quarter second.
+        {"0.1 s frames, held three", 0.1f, 1, 3, {"prebounce", "bounce good"}},
+        // Four frames: at least 0.3 s held, so the late take-off came first.
+        {"0.1 s frames, held four", 0.1f, 1, 4, {"prebounce", "bounce weak"}},
+    };
+    for (const Case& c : cases) {
+        Hand h;
+        h.frameTime = c.frame;
+        float t = c.frame;
+        h.down = {true, c.pressFrames == 1};
+        h.at = {glm::vec2(400, 800), c.pressFrames == 1 ? glm::vec2(680, 800) : glm::vec2(-1000)};
+        GestureFrame first = h.Frame(t);
+        first.fingers[0].pressed = true;
+        first.fingers[1].pressed = c.pressFrames == 1;
+        h.TakeOff(first);
+        if (c.pressFrames == 2) {
+            t += c.frame;
+            h.Press(1, t, {680, 800});
+        }
+        for (int i = 1; i < c.liftFrame; ++i) h.TakeOff(h.Frame(t += c.frame));
+        GestureFrame lift = h.Frame(t += c.frame);
+        for (int i = 0; i < 2; ++i) {
+            lift.fingers[i].lifted = true;
+            lift.fingers[i].position = h.at[i];
+        }
+        h.TakeOff(lift);
         EXPECT_EQ(h.events, c.expected) << c.name;
     }
 }

@@ -88,7 +88,7 @@ std::optional<JumpReport> PlayerJump(const HillComplexData& venue, int hid, bool
         .steeredAngle = SteeredAngle,
         // Well after leaving the table: the landing posture is ready in time and the flight is
         // not cut short.
-        .landingDue = [](const Flight& f) { return f.airFrames > 30 && f.sinking > 0 && f.height < 0.7f * f.sinking; },
+        .landingDue = [](const Flight& f) { return f.airTime > 0.5f && f.sinking > 0 && f.height < 0.7f * f.sinking; },
     });
     player.engine.RunUntil(
         [&] {
