@@ -5,16 +5,11 @@
 // built as the play scene builds it, with its colliders, models, decorations, terrain and forest,
 // giving a played hill or the error dialog; whatever does not read is refused with a reason.
 // Nothing may abort the game. The cases are cut into shards that ctest runs side by side.
-#include "engine/core/game_object.h"
-#include "foundation/scenes/manage_level.h"
 #include "hill/file/custom_xml_serialization.h"
 #include "hill/file/hill_serialization.h"
-#include "hill/file/hills_data.h"
 #include "jumper/simulation/sim_jump.h"
-#include "tests/support/drawing_renderer.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/venue_scene_fixture.h"
-#include "ui/dialogs/dialog_manager.h"
+#include "tests/support/play_scene_venue.h"
+#include "tests/support/venue_test_game.h"
 
 #include <gtest/gtest.h>
 
@@ -169,36 +164,8 @@ Case Collapsed(const Target& target) {
 
 constexpr int Shards = 24;
 
-class HostileVenue : public VenueSceneTest, public ::testing::WithParamInterface<int> {
+class HostileVenue : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        VenueSceneTest::SetUp();
-        engine->AddModule<DrawingRenderer>();  // the decorations are built only where frames are drawn
-        GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
-        GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 1);
-        GlobalVariables::SetSettings(SettingsType::FOREST_COUNT_MAX, 6);
-        GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);
-        SetHillsToLoadIndex(3);
-        OpenPlayScene();
-    }
-
-    // Built as the play scene builds the current game's venue: every case either gives a played
-    // hill or takes the error path with its dialog.
-    void BuildAsPlayed(const std::string& name, const HillComplexData& venue) {
-        LogCapture log;
-        StoreVenue(venue);
-        StartTestGame(GameMode::TRAINING, HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, venue.CID,
-                                                                        venue.HID_to_play, false));
-        HillComplexManager* builder = BuildVenue();
-        engine->RunFrame();
-        const bool built = !HillOpened::IsNull() && HillComplexManager::PlayedHill() != nullptr;
-        EXPECT_TRUE(built || log.Contains("DIALOG: ERROR")) << name;
-        EndTestGame();
-        HillComplexManager::ClearComplex();
-        Destroy(&builder->GetGameObject());
-        engine->RunFrame();
-    }
-
     // One case, read, flown and built.
     void Check(const Case& hostile) {
         const HillSerialization::DeserializeResult read = HillSerialization::Deserialize(hostile.text, false);
@@ -224,10 +191,11 @@ protected:
                 ++flown;
             }
         }
-        BuildAsPlayed(hostile.name, *read.venue);
+        EXPECT_NE(playScene.Build(*read.venue), PlaySceneVenue::Outcome::NEITHER) << hostile.name;
         ++built;
     }
 
+    PlaySceneVenue playScene;
     int refused = 0;
     int flown = 0;
     int built = 0;
