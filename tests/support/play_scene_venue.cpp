@@ -50,13 +50,13 @@ PlaySceneVenue::Outcome PlaySceneVenue::Build(const HillComplexData& venue) {
     StoreVenue(venue);
     StartTestGame(GameMode::TRAINING,
                   HillsData::LoadHillProperties(DataModel::HillType::BUILT_IN, venue.CID, venue.HID_to_play, false));
-    GameObject* builder = GameObject::Create(HillComplexManager::ObjectName);
-    builder->AddComponent<HillComplexManager>();
+    GameObject::Create(HillComplexManager::ObjectName)->AddComponent<HillComplexManager>();
     engine->RunFrame();
     const bool played = !HillOpened::IsNull() && HillComplexManager::PlayedHill() != nullptr;
+    // Left as the game leaves it: the play scene opened afresh takes everything the build made.
     EndTestGame();
     HillComplexManager::ClearComplex();
-    Destroy(builder);
+    SceneManager::LoadScene(ScenesNumeration::PlayScene);
     engine->RunFrame();
     if (played) return Outcome::PLAYED;
     return log.Contains("DIALOG: ERROR") ? Outcome::ERROR_DIALOG : Outcome::NEITHER;

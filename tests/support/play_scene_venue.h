@@ -23,8 +23,8 @@ public:
 
     enum class Outcome { PLAYED, ERROR_DIALOG, NEITHER };
     // Stores `venue` as a built-in one, starts a training game on its hill to play, builds the
-    // venue and runs a frame: a played hill, or the error path's dialog. The venue is cleared away
-    // afterwards.
+    // venue and runs a frame: a played hill, or the error path's dialog. The play scene is opened
+    // again afterwards, which clears the venue away.
     Outcome Build(const HillComplexData& venue);
 
 private:
