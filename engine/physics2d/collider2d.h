@@ -50,6 +50,12 @@ public:
     // The body this collider is part of; null for a static collider.
     Rigidbody2D* AttachedRigidbody() const { return attachedBody; }
 
+    // How many of its shapes the physics world left out when it last took the collider in (kept
+    // while it is switched off): shapes with a point that is not finite, and pieces or chains that
+    // Box2D, in single precision, cannot make (corners that weld together or give no hull, a chain
+    // with no two points apart).
+    int LeftOutShapes() const { return leftOutShapes; }
+
     virtual std::vector<ColliderShape2D> Shapes() const = 0;
 
     void OnEnable() override;
@@ -75,6 +81,7 @@ private:
     // Where each shape's fixtures begin in `fixtures`: one fixture for most shapes, a standing
     // chain's segments for a chain.
     std::vector<size_t> shapeStarts;
+    int leftOutShapes = 0;
     uint64_t syncedVersion = 0;
     glm::vec2 builtScale{1.0f};
 };

@@ -7,6 +7,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/edge_ray.h"
+#include "engine/physics2d/polygon_hull.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics2d/static_pair_search.h"
 #include "engine/physics2d/swept_separation.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #ifdef SKIJUMP_BOX2D_SHARED
 #include <dlfcn.h>
@@ -575,6 +577,7 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
     }
     std::optional<ShapeBuild> build = BeginShapes(collider, rb);
     if (!build) return;
+    collider.leftOutShapes = 0;
     for (const ColliderShape2D& shape : collider.Shapes()) {
         switch (shape.kind) {
         case ColliderShape2D::Kind::CIRCLE: AddCircle(*build, shape); break;
@@ -582,6 +585,9 @@ void Physics2DWorld::AttachCollider(Collider2D& collider) {
         case ColliderShape2D::Kind::CHAIN: AddChain(*build, shape); break;
         }
     }
+    if (collider.leftOutShapes > 0)
+        Log::Error("PHYSICS: " + collider.GetGameObject().Name() +
+                   " LEAVES OUT SHAPES THAT BOX2D CANNOT TAKE: " + std::to_string(collider.leftOutShapes));
     FileCollider(*build);
 }
 
@@ -632,7 +638,9 @@ void Physics2DWorld::AddCircle(ShapeBuild& build, const ColliderShape2D& shape) 
     b2CircleShape circle;
     circle.m_p = build.Place(shape.center);
     circle.m_radius = shape.radius * std::max(std::abs(build.scale.x), std::abs(build.scale.y));
-    if (circle.m_radius > 0 && std::isfinite(circle.m_radius) && Finite(ToGlm(circle.m_p)))
+    if (!std::isfinite(circle.m_radius) || !Finite(ToGlm(circle.m_p)))
+        ++build.collider.leftOutShapes;
+    else if (circle.m_radius > 0)
         AddFixture(build, circle, *build.target);
 }
 
@@ -643,11 +651,16 @@ void Physics2DWorld::AddPolygon(ShapeBuild& build, const ColliderShape2D& shape)
     std::vector<b2Vec2>& corners = build.corners;
     corners.clear();
     for (glm::vec2 p : shape.points) corners.push_back(build.Place(p));
-    if (!std::all_of(corners.begin(), corners.end(), [](const b2Vec2& p) { return Finite(ToGlm(p)); }) ||
-        !UsablePolygon(corners))
+    const int count = static_cast<int>(corners.size());
+    const bool finite = std::all_of(corners.begin(), corners.end(), [](const b2Vec2& p) { return Finite(ToGlm(p)); });
+    // A sliver is left out by design; a piece whose hull Box2D would fail on is a piece lost.
+    if (finite && !UsablePolygon(corners)) return;
+    if (!finite || !PolygonHull::TakenByBox2D(corners.data(), count)) {
+        ++build.collider.leftOutShapes;
         return;
+    }
     b2PolygonShape polygon;
-    polygon.Set(corners.data(), static_cast<int32>(corners.size()));
+    polygon.Set(corners.data(), count);
     AddFixture(build, polygon, *build.target);
 }
 
@@ -656,7 +669,10 @@ void Physics2DWorld::AddChain(ShapeBuild& build, const ColliderShape2D& shape) {
     std::vector<b2Vec2> placed;
     for (glm::vec2 p : shape.points) placed.push_back(build.Place(p));
     std::vector<b2Vec2> points = UsableChain(placed);
-    if (points.size() < 2) return;
+    if (points.size() < 2) {
+        ++build.collider.leftOutShapes;
+        return;
+    }
     // Box2D chains collide on one side only; a second chain the other way round makes the line
     // solid from both sides, while each keeps its smooth joints.
     for (int pass = 0; pass < 2; ++pass) {

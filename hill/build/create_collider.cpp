@@ -71,6 +71,18 @@ GameObject* Marker(const char* name, GameObject* parent, const char* tag = nullp
     return marker;
 }
 
+// A piece of a hill's outline or line that the physics could not take is a hole in that part,
+// but the rest of the hill plays, so the hill is kept and the log names the part. A venue read
+// from a file keeps its numbers within what single precision holds; this is for hills whose
+// numbers did not come through the reader, as the creator's do.
+void ReportLeftOutPieces(const GameObject& construction, int hid) {
+    for (const Collider2D* collider : construction.GetComponentsInChildren<Collider2D>()) {
+        if (collider->LeftOutShapes() == 0) continue;
+        Log::Error("HILL " + std::to_string(hid) + ": " + collider->GetGameObject().Name() +
+                   " LEFT OUT COLLIDER PIECES THE PHYSICS CANNOT TAKE: " + std::to_string(collider->LeftOutShapes()));
+    }
+}
+
 }  // namespace
 
 GameObject* CreateCollider::CreateConstruction(GameObject* holder) {
@@ -149,6 +161,7 @@ void CreateCollider::Create(const HillData& _HD, const ComplexSpecialProperties&
     if (CreateColliderInrun* inRun = InRun()) inRun->Create(is_hill_to_play);
     if (CreateColliderSlope* slope = Slope()) slope->Create(is_hill_to_play);
     if (CreateColliderAddition* addition = Addition()) addition->Create(is_hill_to_play);
+    ReportLeftOutPieces(GetGameObject(), hill->HID);
 }
 
 void CreateCollider::AddObjectToParent(GameObject* go, PolygonType _type) {

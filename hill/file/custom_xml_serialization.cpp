@@ -395,7 +395,7 @@ float ParseFloatText(const XmlNode& node, const char* raw) {
 float RequireUsableHillFloat(const XmlNode& node, float value) {
     if (!std::isfinite(value) || std::abs(value) > MaxHillFloat)
         throw HillFileError("There is an error in XML document: '" + std::string(Trimmed(node.text().get())) +
-                            "' of element " + node.name() + " is no usable number (not finite, or beyond 1E+09).");
+                            "' of element " + node.name() + " is no usable number (not finite, or beyond 1E+05).");
     return value;
 }
 

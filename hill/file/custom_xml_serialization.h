@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -243,9 +244,11 @@ void WriteColorS(TextOut& out, std::string_view name, const ColorS& c, int depth
 // Parsing of element text; each throws HillFileError when the text is not a valid value.
 int ParseIntText(const XmlNode& node);
 float ParseFloatText(const XmlNode& node);
-// No member of a hill is this large; a value beyond it, or one that is not finite, would only
-// overflow or poison the arithmetic that builds and flies the hill.
-inline constexpr float MaxHillFloat = 1e9f;
+// No member of a hill is this large (the built-in venues stay under 1E+03). The hill is built and
+// simulated in single precision, whose step at this size (1/128 m) is already about the physics'
+// own tolerance of 5 mm: beyond it the corners of a hill's shapes run together and its lines
+// lose their form. Such a value, or one that is not finite, refuses the venue.
+inline constexpr float MaxHillFloat = 1e5f;
 // A float of a hill member: ParseFloatText, and HillFileError for a value that is not finite or is
 // beyond MaxHillFloat, so that such a venue is refused whole rather than built wrong.
 float HillFloat(const XmlNode& node);
@@ -278,10 +281,10 @@ inline int ParseIntText(const XmlNode& node, const char* text) {
     return ParseAnyIntText(node, text);
 }
 
-// A short plain decimal (most of a file's floats) is finite and within MaxHillFloat, since its
-// digits make at most 2^24.
+// A short plain decimal (most of a file's floats) is finite; only its size is left to check.
 inline float HillFloat(const XmlNode& node, const char* text) {
-    if (const std::optional<float> exact = ExactShortDecimal<float>(text)) return *exact;
+    if (const std::optional<float> exact = ExactShortDecimal<float>(text); exact && std::abs(*exact) <= MaxHillFloat)
+        return *exact;
     return AnyHillFloat(node, text);
 }
 

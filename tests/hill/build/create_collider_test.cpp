@@ -19,6 +19,7 @@
 #include "hill/store/game_meta_data.h"
 #include "tests/hill/build/create_collider_fixture.h"
 #include "tests/hill/sample_hills.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/venue_test_game.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,23 @@ TEST_F(CreateColliderTest, ABallLetGoAtTheGateSlidesOffTheEdgeAndLandsOnTheGroun
     EXPECT_EQ(touches->tags.front(), "Track&Flight");
     EXPECT_EQ(touches->tags.back(), "Ground");
     EXPECT_GT(body->Position().x, edge.x + 50);
+}
+
+// A start 1E+09 m up the in-run puts its corners where a float's step is 64 m: the in-run body's
+// pieces that Box2D could not make are left out and named, and the rest of the hill is built.
+TEST_F(CreateColliderTest, PiecesBeyondSinglePrecisionAreLeftOutAndNamed) {
+    HillComplexData venue = *ReadBuiltInVenue(0);
+    HillData& data = venue.hills.at(venue.HID_to_play);
+    data.inrun.startLength = 1e9f;
+    LogCapture log;
+    const BuiltHill b = BuiltHill::Make(data, venue.special, true);
+    const auto* body = b.Find("Najazd")->GetComponent<PolygonCollider2D>();
+    EXPECT_GT(body->LeftOutShapes(), 0);
+    EXPECT_TRUE(log.HasLine("HILL " + std::to_string(data.HID) + ": Najazd LEFT OUT COLLIDER PIECES THE PHYSICS " +
+                            "CANNOT TAKE: " + std::to_string(body->LeftOutShapes())));
+    EXPECT_EQ(b.Find("Zjazd")->GetComponent<PolygonCollider2D>()->LeftOutShapes(), 0);
+    EXPECT_EQ(b.Edge("Zjazd/Stok")->LeftOutShapes(), 0);
+    EXPECT_NE(b.cc->model_3d_tr.Get(), nullptr);
 }
 
 TEST_F(CreateColliderTest, SwitchAllCollidersReachesEveryPartButLeavesTheTriggers) {

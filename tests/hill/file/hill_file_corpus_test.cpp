@@ -1,8 +1,9 @@
 // Runs the hill file reader over the fuzzing seed corpus and over cut-off copies of each seed, and
-// builds the hills of every whole seed that reads: the cheap part of fuzzing that every test run
-// can afford.
+// builds every whole seed that reads as the fuzz target does, headless and as the play scene
+// builds it: the cheap part of fuzzing that every test run can afford.
 #include "hill/file/hill_serialization.h"
 #include "jumper/simulation/headless_hill.h"
+#include "tests/support/play_scene_venue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 TEST(HillFileCorpus, EverySeedAndEveryCutGivesAVenueOrACleanFailure) {
     const std::filesystem::path corpus =
         std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / ".." / "tests" / "fuzz" / "corpus";
+    PlaySceneVenue playScene;
     int seeds = 0;
     int built = 0;
     for (const auto& file : std::filesystem::directory_iterator(corpus)) {
@@ -26,6 +28,7 @@ TEST(HillFileCorpus, EverySeedAndEveryCutGivesAVenueOrACleanFailure) {
             if (!whole.venue) continue;
             for (int hill = 0; hill < static_cast<int>(whole.venue->hills.size()); ++hill, ++built)
                 HeadlessHill::Build(*whole.venue, hill);
+            EXPECT_NE(playScene.Build(*whole.venue), PlaySceneVenue::Outcome::NEITHER) << file.path();
         }
         for (size_t cut = 0; cut <= text.size(); cut += 1 + text.size() / 40) {
             for (bool escaped : {false, true}) {

@@ -109,7 +109,7 @@ TEST(HillFile, FloatsAndSpecialValuesReadBackExactly) {
     HillComplexData venue = SmallVenue();
     PhysicsProperties& p = venue.hills[0].physics;
     p.bounce_coefficient = 1.28f;
-    p.lift_coefficients = Vector2S(1e-05f, 1.234568e+07f);
+    p.lift_coefficients = Vector2S(1e-05f, 98765.43f);
     venue.hills[0].inrun.gate_length = -0.0f;
     std::string text = HillSerialization::SerializeSimple(venue);
     EXPECT_NE(text.find("<bounce_coefficient>1.28</bounce_coefficient>"), std::string::npos);
@@ -273,7 +273,8 @@ TEST(HillFile, AFloatThatIsNotFiniteOrAbsurdMakesTheVenueUnreadable) {
     const std::string places[] = {"<ski_angle>0</ski_angle>", "<float>1.15</float>", "<y>-9.81</y>",
                                   "<bezier_base_v>\n          <x>0</x>"};
     for (const std::string& place : places) {
-        for (const char* broken : {"INF", "-INF", "NaN", "3E+38", "-2E+09"}) {
+        // Beyond the limit written plainly too, as most of a file's numbers are.
+        for (const char* broken : {"INF", "-INF", "NaN", "3E+38", "-2E+09", "1E+09", "100000.01", "-200000"}) {
             const size_t number = place.find_last_of('>', place.rfind("</")) + 1;
             std::string replaced = place;
             replaced.replace(number, place.rfind("</") - number, broken);
@@ -282,10 +283,10 @@ TEST(HillFile, AFloatThatIsNotFiniteOrAbsurdMakesTheVenueUnreadable) {
             EXPECT_NE(result.error.find("no usable number"), std::string::npos) << result.error;
         }
     }
-    EXPECT_EQ(
-        HillSerialization::Deserialize(Replace(good, "<ski_angle>0</ski_angle>", "<ski_angle>9E+08</ski_angle>"), false)
-            .code,
-        Code::OK);
+    for (const char* limit : {"<ski_angle>1E+05</ski_angle>", "<ski_angle>-100000</ski_angle>"})
+        EXPECT_EQ(HillSerialization::Deserialize(Replace(good, "<ski_angle>0</ski_angle>", limit), false).code,
+                  Code::OK)
+            << limit;
 }
 
 TEST(HillFile, NestedMirrorElementDecidesAndMayBeMissing) {
