@@ -2,6 +2,7 @@
 
 #include "engine/core/assert.h"
 #include "foundation/settings/global_variables.h"
+#include "hill/file/custom_xml_serialization.h"
 #include "presentation/parallax/color_presets.h"
 
 #include <initializer_list>
@@ -41,9 +42,11 @@ struct PresetRow {
     Row row;
 };
 
-// NO_LIMITS_INT is not whole-number: typed fractions stay until the registry converts them for an
-// integer field. Both whole-number presets without limits stop at the largest whole number a float
-// still holds exactly, so no typed value overflows an integer field or loses its step.
+// The float presets without limits stop where the hill file's reader does, so that every value
+// typed in the creator is saved into a venue that reads again. NO_LIMITS_INT is not whole-number:
+// typed fractions stay until the registry converts them for an integer field. Both whole-number
+// presets without limits stop at the largest whole number a float still holds exactly, so no
+// typed value overflows an integer field or loses its step.
 const PresetRow PresetRows[] = {
     {Default::DEFAULT, {0.01f, 99.99f, 0.01f, "0.00", NONE, OFF, THRESHOLD, Default::DEFAULT}},
     {Default::DEFAULT_EXTENDED, {-99.99f, 99.99f, 0.01f, "0.00", NONE, OFF, THRESHOLD, Default::DEFAULT_EXTENDED}},
@@ -51,8 +54,10 @@ const PresetRow PresetRows[] = {
     {Default::INDEX, {0, 99, 1, "0", INT, OFF, THRESHOLD, Default::INDEX}},
     {Default::MATERIAL, {0, 5, 1, "0", NAMED | INT, OFF, THRESHOLD, Default::MATERIAL}},
     {Default::SIDE, {0, 2, 1, "0", NAMED | WRAP | INT, OFF, THRESHOLD, Default::SIDE}},
-    {Default::NO_LIMITS, {-100000000, 100000000, 0.01f, "0.00", NONE, OFF, THRESHOLD, Default::NO_LIMITS}},
-    {Default::NO_LIMITS_ABOVE_0, {0, 100000000000.0f, 0.01f, "0.00", NONE, OFF, THRESHOLD, Default::NO_LIMITS_ABOVE_0}},
+    {Default::NO_LIMITS,
+     {-xml_io::MaxHillFloat, xml_io::MaxHillFloat, 0.01f, "0.00", NONE, OFF, THRESHOLD, Default::NO_LIMITS}},
+    {Default::NO_LIMITS_ABOVE_0,
+     {0, xml_io::MaxHillFloat, 0.01f, "0.00", NONE, OFF, THRESHOLD, Default::NO_LIMITS_ABOVE_0}},
     {Default::DEFAULT_INT_ABOVE_0, {0, 99999, 1, "0", INT, OFF, THRESHOLD, Default::DEFAULT_INT_ABOVE_0}},
     {Default::NO_LIMITS_INT,
      {-HCMP::MaxExactInteger, HCMP::MaxExactInteger, 1, "0", NONE, OFF, THRESHOLD, Default::NO_LIMITS}},

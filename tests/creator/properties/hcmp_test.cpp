@@ -1,4 +1,5 @@
 #include "creator/properties/hcmp.h"
+#include "hill/file/custom_xml_serialization.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +96,9 @@ TEST(HcmpTest, WholeNumberPresetsWithoutLimitsStopWhereFloatsStayExact) {
     EXPECT_EQ(aboveZero.max, 16777216.0f);
     EXPECT_EQ((aboveZero.max - aboveZero.changeStep) + aboveZero.changeStep, aboveZero.max);
     EXPECT_EQ(aboveZero.my_property_type, HCMP::DefaultProperties::NO_LIMITS_ABOVE_0);
-    // The float presets keep their wide ranges.
-    EXPECT_EQ(HCMP::Get(HCMP::DefaultProperties::NO_LIMITS_ABOVE_0).max, 100000000000.0f);
+    // The float presets stop at the reader's bound, so a typed value is never saved unreadable.
+    EXPECT_EQ(HCMP::Get(HCMP::DefaultProperties::NO_LIMITS_ABOVE_0).max, xml_io::MaxHillFloat);
+    EXPECT_EQ(HCMP::Get(HCMP::DefaultProperties::NO_LIMITS).min, -xml_io::MaxHillFloat);
 }
 
 TEST(HcmpTest, RowsByRegistryItem) {
