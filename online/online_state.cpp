@@ -1,5 +1,9 @@
 #include "online/online_state.h"
 
+#include "online/gamedata/game_data_symchronized.h"
 #include "online/requests/address_table.h"
 
-void ResetOnlineState() { AddressTable::Reset(); }
+void ResetOnlineState() {
+    AddressTable::Reset();
+    GameDataSymchronized::Reset();
+}

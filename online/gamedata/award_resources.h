@@ -1,0 +1,8 @@
+// HandleAwardResources: the award resource reply of custom tournaments (the owners of CT-codes
+// and their trophy pictures) into the award store, then "DR_ID" = "SR_ID" so the next start-up
+// fetches them again only when the server's data revision grew.
+#pragma once
+
+#include <string_view>
+
+void HandleAwardResources(std::string_view reply);
