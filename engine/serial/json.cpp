@@ -18,6 +18,24 @@ void WriteNumber(double value, std::string& out) {
     out += text;
 }
 
+// A text of printable ASCII without quote or backslash is written as it is, the same as the
+// library's writer would, without making one of its writers for every key and text.
+bool WritesAsItIs(std::string_view text) {
+    for (char c : text)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    return true;
+}
+
+void WriteText(const std::string& text, std::string& out) {
+    if (!WritesAsItIs(text)) {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
 void WriteValue(const Json& value, std::string& out) {
     switch (value.type()) {
     case Json::value_t::object: {
@@ -26,7 +44,7 @@ void WriteValue(const Json& value, std::string& out) {
         for (const auto& [key, member] : value.items()) {
             if (!first) out += ',';
             first = false;
-            out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+            WriteText(key, out);
             out += ':';
             WriteValue(member, out);
         }
@@ -45,6 +63,8 @@ void WriteValue(const Json& value, std::string& out) {
         break;
     }
     case Json::value_t::number_float: WriteNumber(value.get<double>(), out); break;
+    case Json::value_t::number_integer: out += FormatInt(value.get<int64_t>()); break;
+    case Json::value_t::string: WriteText(value.get_ref<const std::string&>(), out); break;
     default: out += value.dump(-1, ' ', false, Json::error_handler_t::replace); break;
     }
 }

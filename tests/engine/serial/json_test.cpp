@@ -57,4 +57,12 @@ TEST(JsonWrite, BadUtf8IsReplacedNotThrown) {
     EXPECT_EQ(written, "\"ab\xEF\xBF\xBD\"");
 }
 
+TEST(JsonWrite, TextsAndKeysAreEscapedAsTheLibraryEscapesThem) {
+    for (const std::string text :
+         {"plain / text ~", "a \"quote\"", "back\\slash", "tab\tand\r\nline", "\x01\x7F", "Żółw", "ab\xFF", ""}) {
+        const Json json = {{text, text}, {"n", -12345678901LL}};
+        EXPECT_EQ(WriteJson(json), json.dump(-1, ' ', false, Json::error_handler_t::replace)) << text;
+    }
+}
+
 }  // namespace
