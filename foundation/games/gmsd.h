@@ -25,6 +25,8 @@ struct GMSD {
     int apCount = 0;
     // A bare picture name looked up in the game's own tile pictures, never a path.
     std::string iconName;
+
+    bool operator==(const GMSD&) const = default;
 };
 
 // The twelve members under the field names; from_json throws Json::exception on a member of the

@@ -127,8 +127,9 @@ void GameDataSymchronized::HandleResult(std::string_view reply) {
         else
             store.SetString(write.key, std::get<std::string_view>(write.value));
     }
-    // A reply without tiles says nothing of them: the tiles shown stay as they were.
-    if (update->tiles.empty()) return;
+    // A reply without tiles says nothing of them: the tiles shown stay as they were. The same
+    // tiles again, the usual refresh, are stored already.
+    if (update->tiles.empty() || (update->tiles == gmsds && store.HasKey(TilesKey))) return;
     gmsds = std::move(update->tiles);
     store.SetString(TilesKey, ItemsWrapper<GMSD>{*gmsds}.ToJson());
     RebuildHomeTilesOnHome();

@@ -89,6 +89,16 @@ TEST_F(GameDataTest, TilesReplaceTheListAndAreStoredAsJson) {
     EXPECT_EQ(Titles(stored->items), Titles(GameDataSymchronized::gmsds));
 }
 
+TEST_F(GameDataTest, TheSameTilesAgainAreStoredAgainOnlyWhenTheStoredTextIsGone) {
+    const std::string reply = Reply::Records(Reply::Nul, {Tile(1, "SAME")});
+    GameDataSymchronized::HandleResult(reply);
+    store->DeleteKey("gmsds");
+    GameDataSymchronized::HandleResult(reply);
+    const auto stored = ItemsWrapper<GMSD>::FromJson(store->GetString("gmsds"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Titles(stored->items), std::vector<std::string>{"SAME"});
+}
+
 TEST_F(GameDataTest, ARevisionAloneKeepsTheTilesInMemoryAndStored) {
     GameDataSymchronized::HandleResult(Reply::Records(Reply::Nul, {Tile(1, "KEPT")}));
     const std::string storedTiles = store->GetString("gmsds");
