@@ -62,6 +62,7 @@ std::optional<PrefValue> ReadValue(const AllowedPref& allowed, std::string_view 
         if (!flag) return std::nullopt;
         return *flag ? 1 : 0;
     }
+    // No setting the server may change is kept as a float.
     case PrefKind::FLOAT: break;
     }
     return std::nullopt;
@@ -99,6 +100,7 @@ size_t CodePoints(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The ASCII letters, as in the game's other upper-case texts; other letters keep their case.
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
