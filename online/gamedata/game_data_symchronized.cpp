@@ -83,8 +83,9 @@ std::optional<GMSD> ReadTile(const ReplyFields& f) {
 std::optional<std::string> ReadRecord(const ReplyFields& record, GameDataUpdate& update) {
     const std::string_view key = record[0];
     if (key == DiscordLinkRecord) {
-        if (record.size() != 2) return "a community link of " + std::to_string(record.size()) + " fields";
-        update.writes.push_back({DiscordLinkKey, record[1]});
+        // Only this record is passed over: a link of other than one field is no link, not a sign
+        // of a cut reply.
+        if (record.size() == 2) update.writes.push_back({DiscordLinkKey, record[1]});
     } else if (Among(key, TextRecords)) {
         if (record.size() < 2) return std::string(key) + " without a value";
         update.writes.push_back({WithoutColon(key), record[1]});

@@ -110,13 +110,11 @@ TEST_F(GameDataTest, ARevisionAloneKeepsTheTilesInMemoryAndStored) {
     EXPECT_EQ(Titles(GameDataSymchronized::gmsds), std::vector<std::string>{"KEPT"});
 }
 
-TEST_F(GameDataTest, ACommunityLinkOfThreeFieldsStoresNothingOfTheReply) {
-    LogCapture log;
+TEST_F(GameDataTest, ACommunityLinkOfThreeFieldsIsPassedOverAlone) {
     GameDataSymchronized::HandleResult(
         Reply::Records(Reply::Nul, {{"SR_ID:", "7"}, {"DISCORD_LINK:", "https://chat.test/x", "more"}}));
     EXPECT_EQ(GameDataSymchronized::GetDiscordLink(), "");
-    EXPECT_FALSE(store->HasKey("SR_ID"));
-    EXPECT_TRUE(log.Contains(LogLevel::WARNING, "GAME DATA REPLY REFUSED: record 1"));
+    EXPECT_EQ(store->GetInt("SR_ID"), 7);
 
     GameDataSymchronized::UpdateDiscordLink({"DISCORD_LINK:", "a", "b"});
     EXPECT_EQ(GameDataSymchronized::GetDiscordLink(), "");
