@@ -2,6 +2,8 @@
 // --server-config FILE` starts it: which requests the start-up sends and in which order; and the
 // same run without a server config, which sends nothing and plays offline.
 #include "engine/net/http_client.h"
+#include "engine/ui/text.h"
+#include "foundation/startup/canvas_init_manager.h"
 #include "foundation/startup/intro1.h"
 #include "server/scripts/script_table.h"
 #include "tests/support/game_run_fixture.h"
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,8 +73,20 @@ protected:
 TEST_F(OnlineStartupTest, TheStartUpAsksForTheGameDataThenForTheAwardsItLacks) {
     StoreRevisionWithoutItsAwards();
     options.serverConfig = local.ConfigFile().string();
-    ASSERT_EQ(RunGame(options, [this] { return AnswerWithinAFrame(); }), 0);
+    // What the loading panel says while the awards download.
+    std::set<std::string> said;
+    ASSERT_EQ(RunGame(options,
+                      [&] {
+                          if (CanvasInitManager* canvas = CanvasInitManager::Find())
+                              for (const Ref<Text>& label : {canvas->desc, canvas->desc1})
+                                  if (Text* text = label.Get(); text && !text->GetText().empty())
+                                      said.insert(text->GetText());
+                          return AnswerWithinAFrame();
+                      }),
+              0);
     EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "HomeScene"}));
+    EXPECT_TRUE(said.contains("SYNC..."));
+    EXPECT_TRUE(said.contains(".......")) << "the dots run up to seven";
     // The start-up scene waits for each in turn. No validation of the device exists yet, so the
     // first scene goes on offline, and the home scene asks for nothing.
     EXPECT_THAT(local.Scripts(), ElementsAre(Scripts::GameData, Scripts::GameDataAwards));
