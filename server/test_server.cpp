@@ -5,6 +5,7 @@
 #include "server/http/script_routes.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <thread>
@@ -17,6 +18,9 @@ constexpr const char* Host = "127.0.0.1";
 // The client's own cap is lower than any payload the scripts take; more is refused unread.
 constexpr size_t PayloadMaxLength = 2 * 1024 * 1024;
 constexpr size_t WorkerThreads = 8;
+// cpp-httplib listens with a backlog of 5: many requests sent at once, as a home screen's timers
+// send them, would wait a second for the kernel to retry the ones past it.
+constexpr int ListenBacklog = 128;
 
 }  // namespace
 
@@ -40,9 +44,16 @@ bool TestServer::Start(int httpPort) {
     listener->http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     listener->http.set_payload_max_length(PayloadMaxLength);
     AddScriptRoutes(listener->http, listener->state);
+    int listening = -1;
+    listener->http.set_socket_options([&listening](int socketId) {
+        httplib::default_socket_options(socketId);
+        listening = socketId;
+    });
     const int port = httpPort == 0 ? listener->http.bind_to_any_port(Host)
                                    : (listener->http.bind_to_port(Host, httpPort) ? httpPort : -1);
     if (port <= 0) return false;
+    // Listening again on the bound socket widens its backlog.
+    if (listening >= 0) listen(listening, ListenBacklog);
     controls_.Resume();
     listener->thread = std::thread([&l = *listener] {
         l.http.listen_after_bind();

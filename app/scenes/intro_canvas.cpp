@@ -1,8 +1,10 @@
 #include "app/scenes/intro_canvas.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/startup/canvas_init_manager.h"
+#include "ui/dialogs/dot_animation.h"
 
 GameObject* BuildCanvasInit() {
     UiNode canvas = UiNode::Canvas("CanvasInit", 100);
@@ -11,6 +13,9 @@ GameObject* BuildCanvasInit() {
     panel.Label("text", "", 64).Anchor({0.5f, 0.5f}).Size(900, 120).Position(0, 0);
     panel.Label("desc", "", 40).Anchor({0.5f, 0.5f}).Size(900, 80).Position(0, -120);
     panel.Label("desc1", "", 40).Anchor({0.5f, 0.5f}).Size(900, 80).Position(0, -200);
-    canvas.Object()->AddComponent<CanvasInitManager>();
+    CanvasInitManager* manager = canvas.Object()->AddComponent<CanvasInitManager>();
+    manager->DefineOperation(CanvasInitManager::RunDownloadDots, [manager] {
+        if (Text* dots = manager->desc1.Get()) dots->GetGameObject().AddComponent<DotAnimation>();
+    });
     return canvas.Object();
 }

@@ -13,6 +13,7 @@
 #include "foundation/timing/extensions.h"
 #include "foundation/timing/timers.h"
 #include "hill/mesh/mesh_generator.h"
+#include "online/sync/synchronization.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/sfx_sounds.h"
 #include "presentation/sound/sound_player.h"
@@ -70,10 +71,13 @@ void RegisterPersistentTemplates() {
         Keep<KeepAlive4>(o);
         UiNode::Canvas("Rect", -1, &o).Object()->AddComponent<Orientation>();
     });
-    Register("Required/ServerCOM", "ServerCOM", Kind::SERVER_COM, Keep<KeepAlive5>);
+    Register("Required/ServerCOM", Synchronization::ObjectName, Kind::SERVER_COM, [](GameObject& o) {
+        Keep<KeepAlive5>(o);
+        o.AddComponent<Synchronization>();
+    });
     Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep<DoNotDestroyValidation>);
     Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep<KeepAlive6>);
-    Register("Required/InternetConnectionTimer", "InternetConnectionTimer", Kind::ICT,
+    Register("Required/InternetConnectionTimer", Timers::ObjectName, Kind::ICT,
              [](GameObject& o) { o.AddComponent<Timers>(); });
     // The scene controller object holds the scene history and runs the per-scene hooks.
     Register("Required/SceneController", "SceneController", Kind::SCENE_CONTR,

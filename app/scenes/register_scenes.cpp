@@ -91,6 +91,7 @@ void RegisterScenes() {
     InstallVenueHooks();
     RegisterCreatorScene();
     InstallCompetitionHooks();
+    InstallOnlineServices();
     PlayHud::Install();
     Telemetry::Install();
     TelemetryWindowManager::RegisterTemplate();

@@ -32,3 +32,6 @@ void RegisterCreatorScene();
 // The competition's control behind the loop's hooks: the field, the computer jumps, the rating of
 // the player's jump and the coins.
 void InstallCompetitionHooks();
+// The server's client behind the start-up's game data and the requests started after every scene
+// load.
+void InstallOnlineServices();

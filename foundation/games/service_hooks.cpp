@@ -6,6 +6,8 @@ ServiceHooks Offline() {
     ServiceHooks hooks;
     hooks.getUserInfo = [](const std::string&) {};
     hooks.setOfflineIndicator = [](bool) {};
+    hooks.getGameData = [](const ServiceHooks::RequestStatus& status) { status(ServiceHooks::RequestEnded); };
+    hooks.getAwardResources = [](const ServiceHooks::RequestStatus& status) { status(ServiceHooks::RequestEnded); };
     return hooks;
 }
 

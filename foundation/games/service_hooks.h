@@ -1,5 +1,6 @@
-// ServiceHooks: where the screens reach the game's online services (the server's user pages and
-// its indicator of offline play). Each hook starts as the offline game: it does nothing. The
+// ServiceHooks: where the screens and the start-up scene reach the game's online services (the
+// server's user pages, its indicator of offline play, the start-up's game data). Each hook starts
+// as the offline game: it does nothing, and a request reports at once that it has ended. The
 // online services replace them once they run; tests replace them with doubles.
 #pragma once
 
@@ -11,6 +12,15 @@ struct ServiceHooks {
     std::function<void(const std::string& uid)> getUserInfo;
     // Shows or hides the services' sign that the game runs offline.
     std::function<void(bool on)> setOfflineIndicator;
+    // Start the game data request, and the award resources request of custom tournaments. `status`
+    // hears RequestFailed or RequestReplied (right before the reply is handled), then RequestEnded
+    // once the request is over, either way.
+    using RequestStatus = std::function<void(int status)>;
+    static constexpr int RequestFailed = 404;
+    static constexpr int RequestReplied = 200;
+    static constexpr int RequestEnded = 1;
+    std::function<void(RequestStatus status)> getGameData;
+    std::function<void(RequestStatus status)> getAwardResources;
 
     static ServiceHooks& Current();
     // Back to the offline game, as at program start; the process-state reset calls it.

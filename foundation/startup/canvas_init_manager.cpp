@@ -26,3 +26,8 @@ void CanvasInitManager::SetMain(std::string text) {
     if (CanvasInitManager* manager = Find())
         if (Text* label = manager->main.Get()) label->SetText(std::move(text));
 }
+
+void CanvasInitManager::SetDesc(std::string text) {
+    if (CanvasInitManager* manager = Find())
+        if (Text* label = manager->desc.Get()) label->SetText(std::move(text));
+}

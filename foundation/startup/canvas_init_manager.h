@@ -13,6 +13,10 @@ class Text;
 
 class CanvasInitManager : public Component {
 public:
+    // The operation that runs the waiting dots on "desc1" while data downloads; the canvas's
+    // builder defines it, since the dots belong to the interface above this layer.
+    static constexpr const char* RunDownloadDots = "RunDownloadDots";
+
     Ref<Text> main;
     Ref<Text> desc;
     Ref<Text> desc1;
@@ -21,4 +25,5 @@ public:
     // The manager of "CanvasInit" in this scene, or null.
     static CanvasInitManager* Find();
     static void SetMain(std::string text);
+    static void SetDesc(std::string text);
 };

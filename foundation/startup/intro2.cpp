@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/player/flags_loader.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/manage_level.h"
@@ -14,6 +15,7 @@
 #include "hill/store/built_in_hills_refresh.h"
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -25,6 +27,12 @@ GameObject* FirstChildOf(const char* name) {
 
 void SetShown(GameObject* panel, bool shown) {
     if (panel) panel->transform.SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+}
+
+ServiceHooks::RequestStatus SetsWhenEnded(std::shared_ptr<bool> ended) {
+    return [ended = std::move(ended)](int status) {
+        if (status == ServiceHooks::RequestEnded) *ended = true;
+    };
 }
 
 }  // namespace
@@ -50,13 +58,42 @@ void Intro2::Start() {
 
 Routine Intro2::Sync() {
     Log::Info("Sync() START");
-    // The game data reports on a later frame at the earliest, after this scene's hooks have
-    // ended the previous game; a start made before them would be ended with it.
-    co_await NextFrame();
+    // A request that cannot start never ends, and the scene stays here, as it would while a server
+    // keeps it waiting.
+    auto dataEnded = std::make_shared<bool>(false);
+    try {
+        ServiceHooks::Current().getGameData(SetsWhenEnded(dataEnded));
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Sync() ERROR ") + e.what());
+    }
+    // Checked from the next frame on, after this scene's hooks have ended the previous game; going
+    // on before them would end the game started from here with it. (No WaitUntil: GCC 12 destroys
+    // a lambda made inside a co_await expression twice, and this one holds a shared flag.)
+    do {
+        co_await NextFrame();
+    } while (!*dataEnded);
     Log::Info("Sync() STATUS END");
     int sr = Store::Current().GetInt("SR_ID");
     int dr = Store::Current().GetInt("DR_ID");
     Log::Info("Sync() SRIDIK: " + std::to_string(sr) + " : " + std::to_string(dr));
+    if (sr > dr) {
+        Log::Info("Sync() SRIDIK SYNC R START POBIERAM DANE Z SERWERA");
+        SetShown(LoadingPanel(), true);
+        if (CanvasInitManager* canvas = CanvasInitManager::Find())
+            canvas->CallOperation(CanvasInitManager::RunDownloadDots);
+        CanvasInitManager::SetDesc("SYNC...");
+        auto awardsEnded = std::make_shared<bool>(false);
+        try {
+            ServiceHooks::Current().getAwardResources(SetsWhenEnded(awardsEnded));
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Sync() R ERROR ") + e.what());
+            CanvasInitManager::SetDesc("SYNC ERROR...");
+        }
+        while (!*awardsEnded) co_await NextFrame();
+        Log::Info("Sync() SUCCEDED? ");
+        co_await WaitForSeconds(4);
+        Log::Info("Sync() STATUS END");
+    }
     // The modes started from here read the built-in venues, so their refresh must be done.
     while (BuiltInHillsRefresh::IsRunning()) co_await NextFrame();
     Log::Info("Sync() SYNC X1");

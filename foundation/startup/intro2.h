@@ -1,7 +1,8 @@
-// Intro2: the second start-up scene. It compares the server's data revision with the one
-// downloaded last, waits for the check of the built-in hills, loads the nation flags, asks a
-// player without a name for one and for a difficulty, and opens the tutorial jump or the home
-// scene. A scene without the name prompt goes on at once.
+// Intro2: the second start-up scene. It waits for the server's game data (ServiceHooks), fetches
+// the award resources when the server's data revision is ahead of the one downloaded last, waits
+// for the check of the built-in hills, loads the nation flags, asks a player without a name for
+// one and for a difficulty, and opens the tutorial jump or the home scene. A scene without the
+// name prompt goes on at once.
 #pragma once
 
 #include "engine/core/component.h"

@@ -12,6 +12,7 @@
 
 class Timers : public Component {
 public:
+    static constexpr const char* ObjectName = "InternetConnectionTimer";
     static constexpr int timersCountDefault = 7;
     static inline std::map<TimerType, SingleTimer> timers;
     static inline int timersCount = 0;

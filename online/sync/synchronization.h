@@ -1,0 +1,57 @@
+// Synchronization: the game's client of its server scripts, a component of the persistent object
+// "ServerCOM", on which its request routines run so that a scene change does not end them. It
+// sends what the server pushes to the game (the game data, the award resources of custom
+// tournaments, the settings overrides, the banner messages, the duel player counts) through the
+// request frame and hands each reply to its handler in online/gamedata. After every scene load
+// the scene hook calls StartRun, which starts the scene's own requests; the start-up scene
+// reaches the game data through ServiceHooks.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "foundation/games/service_hooks.h"
+#include "foundation/timing/timers.h"
+
+class Synchronization : public Component {
+public:
+    static constexpr const char* ObjectName = "ServerCOM";
+
+    // What a request that reports its progress tells its caller (see ServiceHooks::RequestStatus).
+    using StatusCallback = ServiceHooks::RequestStatus;
+
+    // The timers of "InternetConnectionTimer", once found.
+    Ref<Timers> timers;
+
+    // The component on "ServerCOM", or null.
+    static Synchronization* Find();
+
+    void Start() override;
+    // Looks the timers up until they are found; does nothing once they are.
+    void FindTimers();
+    // After every scene load: unless the player chose to play offline, starts the requests of the
+    // scene. The home scene runs the groups of its 30-second, 5-minute and 15-minute timers whose
+    // time has come, and starts each timer again; a group that falls due waits for the next home
+    // scene load.
+    void StartRun();
+
+    // Starts GetGameDataIE without a status callback, unless offline.
+    void GetGameData();
+    // The game data request; it sends whether or not the game plays offline. `status` may be empty.
+    Routine GetGameDataIE(StatusCallback status);
+    // The award resources of custom tournaments, with the same statuses.
+    Routine GetGameDataSIE(StatusCallback status);
+    // Starts PrefsCheckerIE, unless offline.
+    void PrefsChecker();
+    // The server's overrides of stored settings, signed with the player's id, name and score.
+    Routine PrefsCheckerIE();
+    // The banner messages.
+    Routine GetMessages();
+    // Starts GetDuelPlayersCountEnum, unless offline.
+    void GetDuelPlayersCount();
+    // How many players wait for an online world cup and for a duel at each stake.
+    Routine GetDuelPlayersCountEnum();
+
+private:
+    void RunHomeTimers(Timers& homeTimers);
+};
