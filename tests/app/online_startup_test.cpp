@@ -59,6 +59,18 @@ protected:
         store->SetInt("SR_ID", 1);
         store->Save();
     }
+    // What the start-up's two replies leave in the store, read back as the next start reads it.
+    void ExpectTheGameDataStored() {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        EXPECT_EQ(store->GetInt("SR_ID"), 3);
+        EXPECT_EQ(store->GetInt("DR_ID"), 3) << "the awards were taken";
+        EXPECT_EQ(store->GetString("SERVER_IP"), "127.0.0.1");
+        EXPECT_EQ(store->GetString("SERVER_PORT"), "7777");
+        EXPECT_EQ(store->GetInt("BR"), 0);
+        EXPECT_TRUE(store->HasKey("BC"));
+        EXPECT_EQ(store->GetInt("CT_A"), 1);
+        EXPECT_THAT(store->GetString("gmsds"), testing::HasSubstr("\"WINTER CUP\""));
+    }
     void ExpectEveryRequestTaken() {
         for (const LocalServer::RequestLogRow& row : local.server.RequestLog())
             EXPECT_EQ(row.verdict, "ok") << row.script;
@@ -91,6 +103,7 @@ TEST_F(OnlineStartupTest, TheStartUpAsksForTheGameDataThenForTheAwardsItLacks) {
     // first scene goes on offline, and the home scene asks for nothing.
     EXPECT_THAT(local.Scripts(), ElementsAre(Scripts::GameData, Scripts::GameDataAwards));
     ExpectEveryRequestTaken();
+    ExpectTheGameDataStored();
 }
 
 TEST_F(OnlineStartupTest, OnceTheDeviceIsValidatedTheHomeSceneAsksForItsThreeTimerGroups) {
@@ -108,6 +121,7 @@ TEST_F(OnlineStartupTest, OnceTheDeviceIsValidatedTheHomeSceneAsksForItsThreeTim
         std::vector(sent.begin() + 2, sent.end()),
         UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData, Scripts::PrefsChecker, Scripts::Messages));
     ExpectEveryRequestTaken();
+    ExpectTheGameDataStored();
 }
 
 TEST_F(OnlineStartupTest, WithoutAServerConfigNothingIsSentAndTheGamePlaysOffline) {
