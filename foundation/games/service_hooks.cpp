@@ -1,11 +1,16 @@
 #include "foundation/games/service_hooks.h"
 
+#include "foundation/scenes/dialogs.h"
+
 namespace {
 
 ServiceHooks Offline() {
     ServiceHooks hooks;
     hooks.getUserInfo = [](const std::string&) {};
     hooks.setOfflineIndicator = [](bool) {};
+    // A custom tournament lives on the server: without it the tile answers as the other online
+    // modes do.
+    hooks.openCustomTournament = [](int) { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
     return hooks;
 }
 
