@@ -57,7 +57,7 @@ void Badge(UiNode art, const ScreenPalette& colors) {
     badge.Label("Text", Bold(HomeTileTexts::Closed), 40).Stretch().Color(colors.text);
 }
 
-// At the picture's top right, or `offset` units from the card's left edge, kept on the card.
+// At the picture's top right, or centred infoHintOffset units from the card's left edge; kept on the card.
 void HintButton(UiNode card, const GMSD& tile, const ScreenPalette& colors) {
     UiNode hint =
         card.Button("Hint", Bold("?"), colors.card, 64).Anchor({0, 1}).Pivot({0.5f, 1}).Size(HintSize, HintSize);
