@@ -6,10 +6,12 @@
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/settings/settings.h"
 #include "hill/venue/hill_opened.h"
+#include "online/gamedata/game_data_symchronized.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/themes/theme_controller.h"
 #include "profile/inventory/populate_inventory.h"
 #include "profile/statistics/statistics_analyzer.h"
+#include "ui/home/home_tiles.h"
 #include "ui/layout/orientation.h"
 #include "ui/widgets/notifications_manager.h"
 #include "ui/widgets/utc_clock.h"
@@ -24,6 +26,7 @@ void RegisterSceneHooks() {
         GameModeManager::CallOnIntro();
         OpponentsData::CreateDefaultList();
     });
+    SceneQueue::SetHook(SceneHook::HOME_TILES, [](int) { HomeTiles::Rebuild(GameDataSymchronized::gmsds); });
     SceneQueue::SetHook(SceneHook::MUSIC_START, [](int) {
         Settings::SetAndStartMusic();
         if (BGSoundScript* music = BGSoundScript::Instance()) music->ChangeTracksSet(BGSoundScript::HomeSet);

@@ -6,9 +6,9 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<ToolCommand> commands = {CompeteCommand(),    HillCheckCommand(),  MakeBackgroundsCommand(),
-                                               MakeSoundsCommand(), MakeVenuesCommand(), SimJumpCommand(),
-                                               SimulateCommand()};
+    const std::vector<ToolCommand> commands = {CompeteCommand(),          HillCheckCommand(),  MakeBackgroundsCommand(),
+                                               MakeHomePicturesCommand(), MakeSoundsCommand(), MakeVenuesCommand(),
+                                               SimJumpCommand(),          SimulateCommand()};
     const std::string name = argc > 1 ? argv[1] : "";
     for (const ToolCommand& command : commands) {
         if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));

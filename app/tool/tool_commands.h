@@ -16,6 +16,7 @@ struct ToolCommand {
 ToolCommand CompeteCommand();
 ToolCommand HillCheckCommand();
 ToolCommand MakeBackgroundsCommand();
+ToolCommand MakeHomePicturesCommand();
 ToolCommand MakeSoundsCommand();
 ToolCommand MakeVenuesCommand();
 ToolCommand SimJumpCommand();

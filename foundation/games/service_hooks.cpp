@@ -1,5 +1,7 @@
 #include "foundation/games/service_hooks.h"
 
+#include "foundation/scenes/dialogs.h"
+
 namespace {
 
 ServiceHooks Offline() {
@@ -8,6 +10,9 @@ ServiceHooks Offline() {
     hooks.setOfflineIndicator = [](bool) {};
     hooks.getGameData = [](const ServiceHooks::RequestStatus& status) { status(ServiceHooks::RequestEnded); };
     hooks.getAwardResources = [](const ServiceHooks::RequestStatus& status) { status(ServiceHooks::RequestEnded); };
+    // A custom tournament lives on the server: without it the tile answers as the other online
+    // modes do.
+    hooks.openCustomTournament = [](int) { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
     return hooks;
 }
 

@@ -1,13 +1,17 @@
 // ServiceHooks: where the screens and the start-up scene reach the game's online services (the
-// server's user pages, its indicator of offline play, the start-up's game data). Each hook starts
-// as the offline game: it does nothing, and a request reports at once that it has ended. The
-// online services replace them once they run; tests replace them with doubles.
+// server's user pages, its indicator of offline play, the start-up's game data, its custom
+// tournaments). Each hook starts as the offline game: it does nothing, a request reports at once
+// that it has ended, or what needs the server says it is not available. The online services
+// replace them once they run; tests replace them with doubles.
 #pragma once
 
 #include <functional>
 #include <string>
 
 struct ServiceHooks {
+    // What the offline game answers where the server is needed.
+    static constexpr const char* NotAvailable = "NOT AVAILABLE NOW";
+
     // Opens the information window of the player with that user id (a hill's creator).
     std::function<void(const std::string& uid)> getUserInfo;
     // Shows or hides the services' sign that the game runs offline.
@@ -21,6 +25,8 @@ struct ServiceHooks {
     static constexpr int RequestEnded = 1;
     std::function<void(RequestStatus status)> getGameData;
     std::function<void(RequestStatus status)> getAwardResources;
+    // Makes the custom tournament with that id the current one and opens it (a home tile's tap).
+    std::function<void(int tid)> openCustomTournament;
 
     static ServiceHooks& Current();
     // Back to the offline game, as at program start; the process-state reset calls it.

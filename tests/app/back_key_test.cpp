@@ -42,7 +42,7 @@ std::string LabelText(std::string_view path) {
     return label ? label->GetComponent<Text>()->GetText() : "";
 }
 
-std::string BannerText() { return LabelText("CanvasHome/BannerArea/Banner/InformationDialog/Objects/Text"); }
+std::string BannerText() { return LabelText("CanvasHome/BannerArea/Holder/Banner/InformationDialog/Objects/Text"); }
 
 TEST_F(BackKeyTest, InThePlaySceneItCancelsTheDialogFirstThenGoesHome) {
     int playFrames = 0, homeFrames = 0;

@@ -2,8 +2,8 @@
 // again into a scratch folder, and every file it writes must equal the one in data/ byte for byte,
 // and data/ must hold no file in the generator's folders that it no longer writes. So a changed
 // generator cannot leave stale data behind. The venues' generator runs the tool's make-venues and
-// simulate (which flies the stored test jumps), the sounds and backgrounds the tool's make-sounds
-// and make-backgrounds; the rest are the Python scripts under tools/.
+// simulate (which flies the stored test jumps), the sounds, backgrounds and home pictures the tool's
+// make-sounds, make-backgrounds and make-home-pictures; the rest are the Python scripts under tools/.
 #include "tests/support/shell_command.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +109,10 @@ const std::vector<Generator>& Generators() {
          {{"Complexes", ""}}},
         {"sounds", "tools/sounds/generate", {"TOOL make-sounds OUT"}, {{"", ".ogg"}}},
         {"backgrounds", "tools/backgrounds/generate", {"TOOL make-backgrounds OUT"}, {{"Backgrounds", ""}}},
+        {"home_pictures",
+         "tools/home_pictures/generate",
+         {"TOOL make-home-pictures OUT"},
+         {{"HomeCards", ""}, {"HomeTiles", ""}}},
         {"competitors",
          "tools/competitors/generate_default_list.py",
          {"python3 tools/competitors/generate_default_list.py OUT"},

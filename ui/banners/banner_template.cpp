@@ -7,9 +7,6 @@
 namespace {
 
 constexpr float Margin = 48;
-constexpr float Height = 220;
-// Above the screen's top edge, where the card waits between messages.
-constexpr glm::vec2 Away{0, Height + Margin + 40};
 constexpr float Slide = 0.35f;
 
 glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
@@ -25,18 +22,21 @@ UiAnimationState Move(const char* name, float length, glm::vec2 from, glm::vec2 
 
 }  // namespace
 
-UiNode BuildBanner(UiNode parent) {
+UiNode BuildBanner(UiNode parent, float height, float fontSize) {
+    // Above the parent's top edge, where the card waits between messages.
+    const glm::vec2 away{0, height + Margin + 40};
     UiNode banner =
-        parent.Node("Banner").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -Margin).Size(-2 * Margin, Height);
+        parent.Node("Banner").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Position(0, -Margin).Size(-2 * Margin, height);
     UiNode card = banner.Node("InformationDialog").Stretch();
     UiNode background = card.Image("Background");
     background.Stretch();
     background.Object()->AddComponent<ImageOnClick>();
-    card.Node("Objects").Stretch(40, 16, 40, 16).Label("Text", "", 38).Stretch().Get<Text>()->raycastTarget = false;
+    card.Node("Objects").Stretch(40, 16, 40, 16).Label("Text", "", fontSize).Stretch().Get<Text>()->raycastTarget =
+        false;
     auto* animator = banner.Object()->AddComponent<UiAnimator>();
-    animator->AddState(Move(MessagesManager::HiddenState, 0.01f, Away, Away, 0, 0));
-    animator->AddState(Move(MessagesManager::ShowState, Slide, Away, {0, 0}, 0, 1));
-    animator->AddState(Move(MessagesManager::HideState, Slide, {0, 0}, Away, 1, 0));
+    animator->AddState(Move(MessagesManager::HiddenState, 0.01f, away, away, 0, 0));
+    animator->AddState(Move(MessagesManager::ShowState, Slide, away, {0, 0}, 0, 1));
+    animator->AddState(Move(MessagesManager::HideState, Slide, {0, 0}, away, 1, 0));
     animator->entryState = MessagesManager::HiddenState;
     animator->stateEnded.Add([animator](const std::string& state) {
         if (state == MessagesManager::HideState) animator->Play(MessagesManager::HiddenState);

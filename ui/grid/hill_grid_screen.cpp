@@ -26,14 +26,31 @@ constexpr float Gap = 24;
 
 glm::vec4 Packed(uint32_t colour) { return ColorsLibrary::FromPacked(colour); }
 
+bool Landscape() { return Screen::Width() > Screen::Height(); }
+
+// The grid's columns and sizes follow the orientation it was opened in, so a turned screen opens it
+// anew in the other.
+class HillGridFit : public Component {
+public:
+    bool builtLandscape = false;
+
+    void Update() override {
+        if (Landscape() == builtLandscape) return;
+        Destroy(&GetGameObject());
+        GetGameObject().SetName("CanvasHillGridLeaving");
+        Open();
+    }
+};
+
 }  // namespace
 
 GameObject* Open() {
     if (GameObject* open = GameObject::Find(CanvasName)) return open;
-    const bool landscape = Screen::Width() > Screen::Height();
+    const bool landscape = Landscape();
     const float width = landscape ? 1920 : 1080;
     UiNode canvas = UiNode::Canvas(CanvasName, SortingOrder);
     canvas.Object()->AddComponent<IgnoreThemingParent>();
+    canvas.Object()->AddComponent<HillGridFit>()->builtLandscape = landscape;
     if (landscape) canvas.Get<CanvasScaler>()->referenceResolution = {1920, 1080};
     canvas.Image("Background", Packed(ThemeController::GetBackgroundColor())).Stretch();
 

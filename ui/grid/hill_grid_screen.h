@@ -1,7 +1,8 @@
 // Area ui/grid: the hill picker grid and its items.
 // HillGridScreen: the training hill list over the home menu: a title, a back button and the
 // scrolling grid of every built-in hill and the player's own, in as many columns as the screen's
-// shape gives room for. A tap on a hill starts its training jump.
+// shape gives room for, laid out again when the screen turns. A tap on a hill starts its training
+// jump.
 #pragma once
 
 class GameObject;

@@ -11,13 +11,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
-#include "foundation/helpers/colors_library.h"
 #include "presentation/themes/color_lerp.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/banners/banner_template.h"
 #include "ui/home/home_actions.h"
+#include "ui/home/home_card.h"
 #include "ui/home/home_menu_fit.h"
 #include "ui/navigation/button_listener.h"
 #include "ui/pickers/scroll_rect_adjust.h"
@@ -32,17 +32,23 @@ namespace {
 
 constexpr float Margin = 48;
 constexpr float HeaderHeight = 140;
-constexpr float TabBarHeight = 150;
 constexpr float Gap = 24;
-constexpr float CardWidth = 560;
-constexpr float ButtonHeight = 140;
 constexpr float VersionHeight = 48;
+constexpr float ProfileWidth = 300;
+constexpr float SettingsWidth = 120;
+constexpr const char* CardPictures = "HomeCards/";
 
-struct Palette : ScreenPalette {
-    // Snow with a cool blue in shade, so that the slope stands off the white card.
-    glm::vec4 snow = ThemeController::IsDarkModeOn() ? ColorsLibrary::FromPacked(ThemeController::greyStandard)
-                                                     : glm::vec4(0.86f, 0.91f, 0.97f, 1);
-};
+using Palette = ScreenPalette;
+
+// The banner strip has a row of its own under the player panel in portrait. Lying down there is no
+// room for one, and it slides in over the title block between the header's buttons instead.
+constexpr float BannerHeight = 220;
+
+// Lying down every unit of height goes to the cards' pictures: the tab bar and the cards' buttons
+// keep to the smallest touch target.
+float TabBarHeight(bool landscape) { return landscape ? 120 : 150; }
+float ButtonHeight(bool landscape) { return landscape ? 120 : 140; }
+float ButtonBottom(bool landscape) { return landscape ? 24 : 40; }
 
 UiNode NamedButton(UiNode parent, const char* name, std::string label, glm::vec4 fill, glm::vec4 ink,
                    float fontSize = 44) {
@@ -60,62 +66,33 @@ void Header(UiNode menu, const Palette& colors) {
     NamedButton(header, "Profile", "PROFILE", colors.card, colors.text, 40)
         .Anchor({0, 0.5f})
         .Pivot({0, 0.5f})
-        .Size(300, 120);
+        .Size(ProfileWidth, 120);
     NamedButton(header, "Settings", "\u2699", colors.card, colors.text, 64)
         .Anchor({1, 0.5f})
         .Pivot({1, 0.5f})
-        .Size(120, 120);
+        .Size(SettingsWidth, 120);
 }
 
-// A ski-jumping hill in a few flat shapes against the sky, standing on the bottom of the picture so
-// that it fits a short landscape card as well as a tall portrait one: the in-run on its tower, the
-// take-off table in the accent colour, the landing slope falling to the out-run, and a jumper's
-// skis in their V.
-void HillArt(UiNode picture, const Palette& colors, float scale) {
-    UiNode art = picture.Node("Hill").Anchor({0, 0}).Pivot({0, 0}).Size(0, 0).Scale(scale);
-    const auto at = [&](const char* name, glm::vec4 color, glm::vec2 pivot, glm::vec2 position, glm::vec2 size,
-                        float degrees) {
-        art.Image(name, color)
-            .Anchor({0, 0})
-            .Pivot(pivot)
-            .Position(position.x, position.y)
-            .Size(size.x, size.y)
-            .Rotation(degrees);
-    };
-    at("Slope", colors.snow, {0, 1}, {150, 196}, {900, 400}, -32);
-    at("Outrun", colors.snow, {0, 0}, {0, 0}, {1200, 36}, 0);
-    at("Tower", colors.text, {0.5f, 0}, {96, 0}, {22, 236}, 0);
-    at("Inrun", colors.snow, {1, 0.5f}, {158, 206}, {250, 22}, -35);
-    at("Table", colors.accent, {1, 0.5f}, {164, 204}, {46, 14}, -8);
-    at("SkiLeft", colors.text, {0, 0.5f}, {300, 236}, {96, 8}, -12);
-    at("SkiRight", colors.text, {0, 0.5f}, {300, 236}, {96, 8}, -34);
-}
-
-// Room under the picture for the card's title above its button.
-constexpr float CardFoot = 300;
-
-UiNode Card(UiNode strip, const char* name, int page, const char* title, const Palette& colors, float height) {
-    UiNode card =
-        strip.Image(name, colors.card).Size(CardWidth, height).Position(ScrollRectAdjust::PageWidth * page, 0);
-    UiNode art = card.Image("Art", colors.secondary).Stretch(16, CardFoot, 16, 16);
-    art.Object()->AddComponent<RectMask>();
-    // A short landscape card draws the hill smaller, so that the in-run's top stays in the picture.
-    HillArt(art, colors, std::min(1.0f, (height - CardFoot - 16) / 360));
-    card.Label("Title", Bold(title), 52)
+// A mode's card: its own picture, its title and its start button in the foot.
+UiNode Card(UiNode strip, const char* name, int page, const char* title, const Palette& colors,
+            const HomeCard::Shape& shape) {
+    UiNode card = HomeCard::Build(strip, name, page, std::string(CardPictures) + name, colors.card, shape);
+    const float button = ButtonHeight(shape.landscape);
+    card.Label("Title", Bold(title), shape.landscape ? 44 : 52)
         .Anchors({0, 0}, {1, 0})
         .Pivot({0.5f, 0})
-        .Size(-48, 110)
-        .Position(0, 40 + ButtonHeight + 20)
+        .Size(-48, shape.Foot() - ButtonBottom(shape.landscape) - button - 12)
+        .Position(0, ButtonBottom(shape.landscape) + button + 4)
         .Color(colors.text);
     return card;
 }
 
-UiNode StartButton(UiNode card, std::string label, glm::vec4 fill, glm::vec4 ink) {
+UiNode StartButton(UiNode card, std::string label, glm::vec4 fill, glm::vec4 ink, bool landscape) {
     return NamedButton(card, "StartGame", std::move(label), fill, ink, 48)
         .Anchor({0.5f, 0})
         .Pivot({0.5f, 0})
-        .Size(CardWidth - 80, ButtonHeight)
-        .Position(0, 40);
+        .Size(HomeCard::Width - 80, ButtonHeight(landscape))
+        .Position(0, ButtonBottom(landscape));
 }
 
 // A horizontal scroll view whose strip holds one card per page, the current page in the middle.
@@ -132,36 +109,37 @@ UiNode Pager(UiNode page, ScrollRectAdjust::Type type, int screens) {
     return pager.Find("Viewport/Content");
 }
 
-void PlaySection(UiNode page, const Palette& colors, float cardHeight) {
+void PlaySection(UiNode page, const Palette& colors, const HomeCard::Shape& shape) {
     UiNode strip = Pager(page, ScrollRectAdjust::Type::T0, static_cast<int>(std::size(PlayCards)));
     const char* titles[] = {"TRAINING", "TOURNAMENT", "SEASON", "WEEKLY CHALLENGE", "CREATOR"};
     for (int i = 0; i < static_cast<int>(std::size(PlayCards)); ++i) {
-        UiNode card = Card(strip, PlayCards[i], i, titles[i], colors, cardHeight);
-        UiNode start = StartButton(card, "PLAY", colors.accent, colors.onAccent);
+        UiNode card = Card(strip, PlayCards[i], i, titles[i], colors, shape);
+        UiNode start = StartButton(card, "PLAY", colors.accent, colors.onAccent, shape.landscape);
         start.Get<Button>()->onClick.AddPersistentListener(HomeActions::PlayCard(i));
     }
 }
 
-void OnlineSection(UiNode page, const Palette& colors, float cardHeight) {
+void OnlineSection(UiNode page, const Palette& colors, const HomeCard::Shape& shape) {
     UiNode strip = Pager(page, ScrollRectAdjust::Type::T1, static_cast<int>(std::size(OnlineCards)));
     const char* titles[] = {"DUEL", "WORLD CUP", "ONLINE HILLS"};
     for (int i = 0; i < static_cast<int>(std::size(OnlineCards)); ++i) {
-        UiNode card = Card(strip, OnlineCards[i], i, titles[i], colors, cardHeight);
+        UiNode card = Card(strip, OnlineCards[i], i, titles[i], colors, shape);
         const bool offline = HomeActions::OnlineUnavailable();
         if (offline) {
             UiNode badge =
                 card.Find("Art").Image("Offline", colors.card).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(340, 72);
             badge.Position(0, -24).Label("Text", Bold("OFFLINE MODE"), 36).Stretch().Color(colors.text);
         }
-        UiNode start = StartButton(card, offline ? "NOT AVAILABLE NOW" : "PLAY",
-                                   offline ? colors.secondary : colors.accent, offline ? colors.text : colors.onAccent);
+        UiNode start =
+            StartButton(card, offline ? "NOT AVAILABLE NOW" : "PLAY", offline ? colors.secondary : colors.accent,
+                        offline ? colors.text : colors.onAccent, shape.landscape);
         if (offline) start.Find("Text").Get<Text>()->fontSize = 38;
         start.Get<Button>()->onClick.AddPersistentListener(HomeActions::OnlineCard(i));
     }
 }
 
 void MoreSection(UiNode page, const Palette& colors, bool landscape) {
-    const glm::vec2 cell = landscape ? glm::vec2(400, ButtonHeight) : glm::vec2(468, 160);
+    const glm::vec2 cell = landscape ? glm::vec2(400, ButtonHeight(true)) : glm::vec2(468, 160);
     UiNode grid = page.Grid("Grid", cell, {Gap, Gap}).Stretch(Margin, 0, Margin, 0);
     auto* layout = grid.Get<GridLayoutGroup>();
     layout->constraint = GridConstraint::FIXED_COLUMN_COUNT;
@@ -172,11 +150,11 @@ void MoreSection(UiNode page, const Palette& colors, bool landscape) {
         NamedButton(grid, MoreButtons[i], labels[i], colors.card, colors.text, 42);
 }
 
-void TabBar(UiNode menu, const Palette& colors, float canvasWidth) {
-    const float tabWidth = (canvasWidth - 2 * Margin - 2 * Gap) / 3;
-    UiNode bar =
-        TabLook::BuildBar(menu, {"PLAY", "ONLINE", "MORE"}, {tabWidth, TabBarHeight}, Gap, colors.card, colors.text);
-    bar.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-2 * Margin, TabBarHeight).Position(0, Margin);
+void TabBar(UiNode menu, const Palette& colors, bool landscape) {
+    const float tabWidth = ((landscape ? 1920 : 1080) - 2 * Margin - 2 * Gap) / 3;
+    const float height = TabBarHeight(landscape);
+    UiNode bar = TabLook::BuildBar(menu, {"PLAY", "ONLINE", "MORE"}, {tabWidth, height}, Gap, colors.card, colors.text);
+    bar.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-2 * Margin, height).Position(0, Margin);
     bar.Object()->AddComponent<SectionPickerManager>()->SetPickerType(SectionPickerType::START_VIEW, 3);
 }
 
@@ -196,41 +174,52 @@ GameObject* Build(GameObject* parent, const Panel& panel) {
     canvas.Image("Background", colors.background).Stretch();
     UiNode menu = canvas.Node("Menu").Stretch();
     Header(menu, colors);
-    const float below = Margin + TabBarHeight + Gap;
+    const float below = Margin + TabBarHeight(landscape) + Gap;
+    // From the top down: the header, the version line, the panel, in portrait the banner's row.
+    float top = Margin + HeaderHeight + VersionHeight;
     const float panelHeight = panel.height && panel.build ? panel.height(landscape) : 0;
     if (panelHeight > 0) {
         UiNode slot = menu.Node("PanelSlot").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-2 * Margin, panelHeight);
-        // Below the version line.
-        slot.Position(0, -(Margin + HeaderHeight + VersionHeight));
+        slot.Position(0, -top);
         panel.build(slot, landscape);
+        top += panelHeight;
     }
-    const float above = Margin + HeaderHeight + (panelHeight > 0 ? VersionHeight + panelHeight : 0) + Gap;
+    const float bannerTop = top + Gap;
+    if (!landscape) top += Gap + BannerHeight;
+    const float above = top + Gap;
     UiNode sections = menu.Node("Sections").Stretch(0, below, 0, above);
-    const float cardHeight = std::min(height - below - above - 2 * Gap, 1000.0f);
-    PlaySection(sections.Node("Play").Stretch(), colors, cardHeight);
-    OnlineSection(sections.Node("Online").Stretch(), colors, cardHeight);
+    const HomeCard::Shape shape{std::min(height - below - above - Gap, 1000.0f), landscape};
+    PlaySection(sections.Node("Play").Stretch(), colors, shape);
+    OnlineSection(sections.Node("Online").Stretch(), colors, shape);
     MoreSection(sections.Node("More").Stretch(), colors, landscape);
-    TabBar(menu, colors, landscape ? 1920 : 1080);
+    TabBar(menu, colors, landscape);
     // The title block: the game's title in the header's middle, its colours drifting through a
-    // palette kept readable on the backdrop, and the version under the header. Under it the banner
-    // strip, which slides in from above; its own area clips it, so that while hidden it neither
-    // shows over the header nor takes the header's taps.
+    // palette kept readable on the backdrop, and the version under the header.
     UiNode title = canvas.Node("TitleBlock").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
-    title.Position(0, -Margin).Size(0, HeaderHeight + 48);
+    title.Position(0, -Margin).Size(0, HeaderHeight + VersionHeight);
     // Bold by its face: the block's own component writes the title again as plain text.
     UiNode name = title.Label("Title", SetTitleText::GameTitle, 64).Anchor({0.5f, 1}).Pivot({0.5f, 1});
     name.Size(440, HeaderHeight).Color(colors.text).Get<Text>()->font = Font::Bold();
     title.Label("Version", "", 28)
         .Anchors({0, 0}, {1, 0})
         .Pivot({0.5f, 0})
-        .Size(0, 48)
+        .Size(0, VersionHeight)
         .Color(colors.text * glm::vec4(1, 1, 1, 0.6f));
     title.Object()->AddComponent<SetTitleText>();
     title.Object()->AddComponent<ColorLerp>()->background = colors.background;
+    // The banner slides in from above; its area is exactly where it comes to rest and clips it, so
+    // that it never shows over the header or the panel, nor takes their taps.
     UiNode bannerArea = canvas.Node("BannerArea").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
-    bannerArea.Position(0, -(Margin + HeaderHeight + 48)).Size(0, 300);
+    if (landscape) {
+        const float left = Margin + ProfileWidth + Gap, right = Margin + SettingsWidth + Gap;
+        bannerArea.Position((left - right) / 2, -Margin).Size(-(left + right), HeaderHeight + VersionHeight);
+    } else {
+        bannerArea.Position(0, -bannerTop).Size(-2 * Margin, BannerHeight);
+    }
     bannerArea.Object()->AddComponent<RectMask>();
-    BuildBanner(bannerArea);
+    // The banner keeps the screen's margins around itself: its holder reaches that far past the area.
+    UiNode holder = bannerArea.Node("Holder").Stretch(-Margin, 0, -Margin, -Margin);
+    BuildBanner(holder, landscape ? HeaderHeight + VersionHeight : BannerHeight, landscape ? 32 : 38);
     return canvas.Object();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "ui/home/home_menu.h"
+#include "ui/home/home_tiles.h"
 
 void HomeMenuFit::Update() {
     const bool landscape = Screen::Width() > Screen::Height();
@@ -10,6 +11,7 @@ void HomeMenuFit::Update() {
     builtLandscape = landscape;
     GameObject* parent = GetGameObject().Parent();
     const HomeMenu::Panel kept = panel;
+    const std::optional<std::vector<GMSD>> keptTiles = tiles;
     Destroy(&GetGameObject());
-    HomeMenu::Build(parent, kept);
+    HomeTiles::Fill(*HomeMenu::Build(parent, kept), keptTiles);
 }

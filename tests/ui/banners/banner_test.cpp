@@ -54,6 +54,9 @@ TEST(BannerMessages, KeepOnlyWhatAppliesToThisBuildAndPlatform) {
         {Record("1", "unreadable maximum", "0", "", "0", "abc"), false},
         {Record("1", "exact build", "0", "", "50", "50"), true},
         {"1\tseven\tfields\t1\t0\t0\t9", false},
+        // A line of the banner reply keeps the carriage return at its end.
+        {Record("1", "banned here, stored with CR", "0", "2,1") + "\r", false},
+        {Record("1", "kept, stored with CR", "0", "3") + "\r", true},
     };
     for (const Case& c : cases) {
         std::vector<MessageTopHeader> list{BannerMessages::Parse(c.stored)};
