@@ -2,6 +2,7 @@
 
 #include "foundation/games/service_hooks.h"
 #include "foundation/scenes/scene_queue.h"
+#include "online/gamedata/game_data_symchronized.h"
 #include "online/sync/synchronization.h"
 
 #include <utility>
@@ -30,6 +31,8 @@ void InstallOnlineServices() {
     hooks.getAwardResources = [](ServiceHooks::RequestStatus status) {
         StartOnServerCom(std::move(status), &Synchronization::GetGameDataSIE);
     };
+    // The tiles of the last game data, shown before this start's reply comes.
+    SceneQueue::SetHook(SceneHook::RESTORE_TILE_DATA, [](int) { GameDataSymchronized::LoadExistingData(); });
     SceneQueue::SetHook(SceneHook::SERVER_REQUESTS, [](int) {
         if (Synchronization* synchronization = Synchronization::Find()) synchronization->StartRun();
     });

@@ -1,7 +1,6 @@
 // The home screen as a player meets it, started from a data folder and reached by taps and swipes
-// alone, upright and lying down. Online (the start-up's validation accepted by a stand-in) with
-// banner lines stored as the banner reply leaves them and three tiles as the game data hands them
-// over: the strip shows the one line meant for this build and platform, the online pager shows the
+// alone, upright and lying down. Online against the local test server (the start-up's validation
+// accepted by a stand-in), which holds three banner lines and three tiles: the strip shows the one line meant for this build and platform, the online pager shows the
 // tiles after the online modes, and the closed tile's tap says why. Offline the built-in banner
 // shows beside the player panel, not over it, and the training hill grid turned with the screen is
 // laid out in the new orientation. Each view is drawn under "home-screen/" in the build's tests/
@@ -9,6 +8,7 @@
 #include "app/game_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
@@ -18,10 +18,10 @@
 #include "engine/ui/ui_animator.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/startup/intro1.h"
-#include "online/gamedata/game_data_symchronized.h"
 #include "profile/statistics/player_panel_manager.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
+#include "tests/support/local_server.h"
 #include "tests/support/touch_steps.h"
 #include "ui/banners/messages_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -39,21 +40,53 @@
 
 namespace {
 
-std::vector<GMSD> ServerTiles() {
-    GMSD open{11, 0, "WEEKEND CUP", "NORMAL HILL, 2 SERIES", "PLAYERS:\\n", "", 0, 0, "", 57, 230, "cup"};
-    GMSD closed{12, 0, "NIGHT CUP", "UNDER THE FLOODLIGHTS", "ENTERED:\\n", "", 0, 1, "OPENS ON FRIDAY", 0, 0, "night"};
-    GMSD hinted{13, 0,  "FLYING WEEK", "THE BIGGEST HILLS", "PLAYERS:\\n", "THE BEST OF THREE JUMPS COUNTS", 0, 0, "",
-                8,  90, "flying"};
-    return {open, closed, hinted};
-}
-
-// The line meant for everyone, one for any platform but this PC (3), one for newer builds.
-void StoreBannerLines(Store& store) {
-    const char* lines[] = {"1\tNEW TOURNAMENTS EVERY WEEKEND!\t\t100\t2\t0\t999\t-1",
-                           "1\tUPDATE ON YOUR PHONE\t\t100\t3\t0\t999\t1,2,3",
-                           "1\tFOR THE NEXT VERSION\t\t100\t3\t30\t999\t-1"};
-    store.SetInt(MessagesManager::QuantityKey, 3);
-    for (int i = 0; i < 3; ++i) store.SetString(MessagesManager::RecordKey + std::to_string(i), lines[i]);
+// Three tiles and three banner lines as the server holds them.
+void SeedServer(LocalServer::TestServer& server) {
+    server.PutTile({.pos = 0,
+                    .tid = 11,
+                    .title = "WEEKEND CUP",
+                    .info1 = "NORMAL HILL, 2 SERIES",
+                    .info2 = "PLAYERS:\\n",
+                    .cp = 57,
+                    .ap = 230,
+                    .iconName = "cup"});
+    server.PutTile({.pos = 1,
+                    .tid = 12,
+                    .title = "NIGHT CUP",
+                    .info1 = "UNDER THE FLOODLIGHTS",
+                    .info2 = "ENTERED:\\n",
+                    .hide = 1,
+                    .hideInfo = "OPENS ON FRIDAY",
+                    .iconName = "night"});
+    server.PutTile({.pos = 2,
+                    .tid = 13,
+                    .title = "FLYING WEEK",
+                    .info1 = "THE BIGGEST HILLS",
+                    .info2 = "PLAYERS:\\n",
+                    .hint = "THE BEST OF THREE JUMPS COUNTS",
+                    .cp = 8,
+                    .ap = 90,
+                    .iconName = "flying"});
+    // The line meant for everyone, one for any platform but this PC (3), one for newer builds.
+    server.PutBanner({.pos = 0,
+                      .message = "NEW TOURNAMENTS EVERY WEEKEND!",
+                      .showtime = 100,
+                      .priority = "2",
+                      .buildMax = 999,
+                      .bannedPlatforms = "-1"});
+    server.PutBanner({.pos = 1,
+                      .message = "UPDATE ON YOUR PHONE",
+                      .showtime = 100,
+                      .priority = "3",
+                      .buildMax = 999,
+                      .bannedPlatforms = "1,2,3"});
+    server.PutBanner({.pos = 2,
+                      .message = "FOR THE NEXT VERSION",
+                      .showtime = 100,
+                      .priority = "3",
+                      .buildMin = 30,
+                      .buildMax = 999,
+                      .bannedPlatforms = "-1"});
 }
 
 UiNode BannerCard() { return HomeMenuNode().Find("BannerArea/Holder/Banner/InformationDialog/Background"); }
@@ -91,6 +124,7 @@ protected:
         options.frames = 60 * 40;
     }
     bool Landscape() const { return GetParam(); }
+    std::optional<LocalServerRun> server;
     std::string Suffix() const { return Landscape() ? "_landscape.png" : "_portrait.png"; }
 
     // Runs the game held in this test's orientation, turned the other way once no more than
@@ -100,6 +134,7 @@ protected:
         int homeFrames = 0;
         TouchScript script(std::move(steps));
         RunGame(options, [&] {
+            if (server) AnswerWithinAFrame();
             const bool turned = turnWhenLeft && script.Remaining() <= *turnWhenLeft;
             Hold(Landscape() != turned);
             if (homeFrames < 30) {
@@ -113,6 +148,14 @@ protected:
         return script.Remaining();
     }
 
+    // Headless frames run far faster than the server answers: after each frame the run waits until
+    // every request sent has been answered.
+    static void AnswerWithinAFrame() {
+        HttpClient* client = HttpClient::Find();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (client && client->InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) client->Poll();
+    }
+
     // As a player who fixes the orientation in the settings: the start-up applies it again.
     static void Hold(bool landscape) {
         Store::Current().SetInt("SCREEN_ORIENTATION", landscape ? 1 : 0);
@@ -122,13 +165,10 @@ protected:
 
 TEST_P(HomeScreenTest, TheServersBannerAndTilesShowOnlineAndAClosedTileSaysWhy) {
     const std::filesystem::path pictures = PicturesIn("home-screen", "home_tiles_last" + Suffix());
-    {
-        std::unique_ptr<Store> store = Store::Open(folder);
-        StoreBannerLines(*store);
-        store->Save();
-    }
+    server.emplace();
+    SeedServer(server->server);
+    options.serverConfig = server->ConfigFile().string();
     Intro1::startValidation = [](std::function<void(bool)> done) { done(true); };
-    GameDataSymchronized::gmsds = ServerTiles();
     std::vector<std::string> kept, seenTitles;
     std::string closedAnswer;
     bool clearOfPanel = true;
