@@ -155,8 +155,14 @@ void Install() {
         });
         rate(report);
     };
+    // The table over the hill takes the turn's panels with it: a countdown left at 0 by a
+    // disqualification would stand over the table's rows.
     hooks.showResults = [show = std::move(hooks.showResults)](bool withAnimation) {
-        OnHud([](HUDManager& hud) { hud.HideAllShown(false); });
+        OnHud([](HUDManager& hud) {
+            hud.HideAllShown(false);
+            hud.HideToBeat(false);
+            hud.HideTime(false);
+        });
         show(withAnimation);
     };
 }
