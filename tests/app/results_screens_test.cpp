@@ -432,8 +432,10 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         EXPECT_GT(table->scrolled, 0.99f) << table->title;
         EXPECT_TRUE(table->boundToPrinted) << table->title;
         EXPECT_NE(table->frame, table->screen) << table->title;
-        // Six rows of 100 and their gaps lying down, more standing up.
-        EXPECT_GE(table->height, 6 * 110 - 10) << table->title;
+        // Six rows of 100 and their gaps lying down (five over the hill, below its name), more
+        // standing up.
+        const int rowsLyingDown = table == &*overlay ? 5 : 6;
+        EXPECT_GE(table->height, rowsLyingDown * 110 - 10) << table->title;
     }
 
     // The results scene: a swipe turns the table to the tournament's standings (overall points, the
