@@ -83,6 +83,9 @@ void InstallCompetitionHooks() {
         ResultsController* results = ResultsController::Find();
         if (!results || !results->Refresh()) ResultsPrinter::RefreshResults();
     };
+    hooks.showCurrentAthlete = [] {
+        if (ResultsController* results = ResultsController::Find()) results->SetInfo();
+    };
     hooks.feedScorePanel = FeedScorePanel;
     hooks.hideScorePanel = HideScorePanel;
     hooks.showResults = [](bool withAnimation) {

@@ -64,7 +64,12 @@ void OnTakeOffTips(const TakeOffTips& tips, F&& action) {
 // the camera keeps them in the middle), shown the take-off, gone two seconds into the flight.
 void AddTakeOffTips(MovementControl& movement) {
     const TakeOffTips tips = std::make_shared<FoundComponents<TipControllerTakeOff>>();
-    OnTakeOffTips(tips, [&](TipControllerTakeOff& tip) { tip.Follow(movement.Body()); });
+    // The tutorial's own card says what the bar waits for.
+    const std::string introduction = movement.TUTORIAL_ON ? "" : TutorialManager::TakeOffText;
+    OnTakeOffTips(tips, [&](TipControllerTakeOff& tip) {
+        tip.Follow(movement.Body());
+        tip.introduction = introduction;
+    });
     movement.hud.takeOffTipsForced = [] { return GlobalVariables::GetHillJumpsAll() <= TakeOffTipsForcedUpToJumps; };
     movement.hud.takeOffTips = [tips](bool on) {
         CompleteCameraController* rig = CompleteCameraController::Find();
@@ -155,8 +160,14 @@ void Install() {
         });
         rate(report);
     };
+    // The table over the hill takes the turn's panels with it: a countdown left at 0 by a
+    // disqualification would stand over the table's rows.
     hooks.showResults = [show = std::move(hooks.showResults)](bool withAnimation) {
-        OnHud([](HUDManager& hud) { hud.HideAllShown(false); });
+        OnHud([](HUDManager& hud) {
+            hud.HideAllShown(false);
+            hud.HideToBeat(false);
+            hud.HideTime(false);
+        });
         show(withAnimation);
     };
 }

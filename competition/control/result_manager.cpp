@@ -45,12 +45,13 @@ CompetitorMember* CurrentAthlete() {
 
 // The panel drops the turn's start view and shows the rated jump with its notes.
 void ShowOnScorePanel(const CompetitorMember& athlete, const CompetitorResult& result, const Notes& notes,
-                      bool disqualified) {
+                      LandingType landing, bool disqualified) {
     AdvancedPanelManager* panel = AdvancedPanelManager::Find();
     if (!panel) return;
     for (PanelType shown : {PanelType::DSQ, PanelType::SERIES1, PanelType::SERIES2, PanelType::RESULT})
         panel->HidePanel(shown, true);
     panel->FeedData(athlete, result, &notes);
+    panel->FeedLanding(landing);
     panel->OpenPanel(disqualified ? PanelType::DSQ : PanelType::RESULT);
 }
 
@@ -91,7 +92,7 @@ float ResultManager::RateJump(float distance, LandingType landing, std::optional
         if (GameLoop* loop = helper->GetComponent<GameLoop>()) loop->CallOnLandedToGenerate();
     const float points = OpponentsData::SetPlayerScore(*athlete, distance, notes, at, kPoint, disqualified);
     const CompetitorResult result = athlete->GetResult(at.GetCurrentHillIterator());
-    ShowOnScorePanel(*athlete, result, notes, disqualified);
+    ShowOnScorePanel(*athlete, result, notes, landing, disqualified);
     if (game->IsOnlineMode()) MatchHooks::Current().clientCallResultUpdate(result);
     Log::Info("RATE JUMP: " + athlete->name + " " + FormatFixed(distance, 2) + " m, " + FormatFixed(points, 1) +
               " points" + (disqualified ? " (DSQ)" : ""));

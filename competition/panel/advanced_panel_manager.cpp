@@ -34,6 +34,7 @@ constexpr const char* PartNames[] = {"PlayerInfo", "ResultsInfo", "NotesInfo", "
 constexpr glm::vec4 CardColour{0.08f, 0.08f, 0.09f, 0.86f};
 constexpr glm::vec4 TextColour{0.9098039f, 0.9098039f, 0.9098039f, 1};
 constexpr glm::vec4 CaptionColour{0.62f, 0.62f, 0.64f, 1};
+constexpr glm::vec4 VerdictColour{0.96f, 0.42f, 0.38f, 1};
 
 const std::vector<Countries> MainJudgesNations = {
     Countries::AUSTRIA, Countries::FINLAND, Countries::FRANCE, Countries::GERMANY, Countries::ITALY,
@@ -202,7 +203,10 @@ void AdvancedPanelManager::RandomizeNotesCountries() {
 void AdvancedPanelManager::FeedData(const CompetitorMember& athlete, const CompetitorResult& res, const Notes* notes) {
     athleteData = athlete;
     resData = res;
-    if (notes) notesData = *notes;
+    if (notes)
+        notesData = *notes;
+    else
+        landingData = LandingType::NULL_;
 }
 
 void AdvancedPanelManager::FeedDataNextAthlete(const CompetitorMember* next) {
@@ -220,6 +224,17 @@ void AdvancedPanelManager::RefreshData() {
     }
     Write(distance1FieldSingle, ScorePanelTexts::Distance(resData.Length1, dr));
     Write(distance2FieldSingle, ScorePanelTexts::Distance(resData.Length2, dr));
+    // The jump just rated is the last distance written.
+    const int ratedSeries = resData.Length2 >= 0 ? 1 : 0;
+    for (int series = 0; series < 2; ++series) {
+        Text* caption = LabelAt(panels[1], series == 0 ? "Data/Caption 1ST" : "Data/Caption 2ND");
+        const LandingType landing = series == ratedSeries ? landingData : LandingType::NULL_;
+        const std::string heading = ScorePanelTexts::JumpHeading(series, landing);
+        Write(caption, heading);
+        if (caption)
+            caption->SetColor(heading == ScorePanelTexts::JumpHeading(series, LandingType::NULL_) ? CaptionColour
+                                                                                                  : VerdictColour);
+    }
     if (notesData.notes.size() >= notesFields.size()) {
         for (size_t i = 0; i < notesFields.size(); ++i)
             Write(notesFields[i], ScorePanelTexts::Note(notesData.notes[i].value, true));

@@ -9,6 +9,7 @@
 #include "competition/scoring/notes.h"
 #include "engine/core/component.h"
 #include "engine/ui/ui_node.h"
+#include "jumper/states/jumper_types.h"
 
 #include <array>
 #include <optional>
@@ -56,6 +57,9 @@ public:
     // Stores what the next OpenPanel shows; no notes leaves the notes row as it is.
     void FeedData(const CompetitorMember& athlete, const CompetitorResult& res, const Notes* notes);
     void FeedDataNextAthlete(const CompetitorMember* next);
+    // How the rated jump ended; a fall or a disqualification heads its distance column instead
+    // of the series. Every FeedData without notes (a turn's start) forgets it.
+    void FeedLanding(LandingType landing) { landingData = landing; }
     void OpenPanel(PanelType type);
     void HidePanel(PanelType type, bool withAnim);
     void SkipResultAnimationToEnd();
@@ -78,6 +82,7 @@ private:
 
     bool shown = false;
     bool hasNextAthlete = false;
+    LandingType landingData = LandingType::NULL_;
     float anchoredY = 0;
     std::vector<DataModel::Countries> judgesNations;
 };

@@ -26,6 +26,12 @@ std::string Place(int place, bool gameWithSimulation) { return gameWithSimulatio
 
 std::string Points(float points) { return FormatFixed(points, 1); }
 
+std::string JumpHeading(int series, LandingType landing) {
+    if (landing == LandingType::FALL) return "FALL";
+    if (landing == LandingType::DSQ) return "DSQ";
+    return series == 0 ? "1ST" : "2ND";
+}
+
 std::string AthleteName(const std::string& prefix, const std::string& name) {
     std::istringstream words(name);
     std::vector<std::string> parts;

@@ -41,6 +41,7 @@ CompetitionHooks LeastBehaviour() {
     hooks.showResults = [](bool) {};
     hooks.hideResults = [](bool) {};
     hooks.refreshResults = [] {};
+    hooks.showCurrentAthlete = [] {};
     hooks.finishCompetition = [](GameModel&) {};
     hooks.addCoinsForCompetition = [](GameModel&) {};
     return hooks;

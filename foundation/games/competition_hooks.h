@@ -50,6 +50,8 @@ struct CompetitionHooks {
     std::function<void(bool withAnimation)> showResults;
     std::function<void(bool withAnimation)> hideResults;
     std::function<void()> refreshResults;
+    // The results frame's line of the athlete whose turn it now is; told at every change of turn.
+    std::function<void()> showCurrentAthlete;
     // Pays a finished coin-reward competition once (when a game ends) and the coins of a hill.
     std::function<void(GameModel& game)> finishCompetition;
     std::function<void(GameModel& game)> addCoinsForCompetition;

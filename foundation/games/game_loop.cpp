@@ -255,8 +255,9 @@ void GameLoop::RefreshCurrentAthlete() {
 
 void GameLoop::SetCurrentAthleteInfo() {
     // The athlete's info is shown by the results canvas; without it there is nothing to mark.
-    if (!GameObject::Find("CanvasRes") || !currentAthlete) return;
-    currentAthlete->UpdateState(PState::WAITING);
+    if (!GameObject::Find("CanvasRes")) return;
+    CompetitionHooks::Current().showCurrentAthlete();
+    if (currentAthlete) currentAthlete->UpdateState(PState::WAITING);
 }
 
 void GameLoop::ScheduleAttemptStart() {

@@ -54,6 +54,8 @@ void JumpGestures::Reset(glm::vec2 screenSize) {
     trackMovementTakeOff = trackMovementFlight = trackFlightEnabled = isLandingPress = false;
     landedSafe = false;
     lateBouncePending = false;
+    withinReach = true;
+    heldPreBounce = heldBounce = false;
     t0startTime = t1startTime = t0endTime = t1endTime = NaN;
 }
 
@@ -151,7 +153,26 @@ void JumpGestures::PreBounceAnim(float now) {
     BouncedPrebounce = true;
     takeOffStarted = true;
     trackFlightEnabled = true;
+    if (!withinReach) {
+        heldPreBounce = true;
+        return;
+    }
     if (actions.preBounce) actions.preBounce();
+    lateBouncePending = true;
+    lateBounceAt = now + JumpConstants::TakeOffDuration;
+}
+
+void JumpGestures::SetWithinReach(bool within, float now) {
+    const bool reached = within && !withinReach;
+    withinReach = within;
+    if (!reached || !heldPreBounce) return;
+    heldPreBounce = false;
+    if (actions.preBounce) actions.preBounce();
+    if (heldBounce) {
+        heldBounce = false;
+        if (actions.bounce) actions.bounce(bounceGoodEnough);
+        return;
+    }
     lateBouncePending = true;
     lateBounceAt = now + JumpConstants::TakeOffDuration;
 }
@@ -172,6 +193,10 @@ void JumpGestures::BounceNew(bool goodEnough) {
     }
     bounced = true;
     bounceGoodEnough = goodEnough;
+    if (heldPreBounce) {
+        heldBounce = true;
+        return;
+    }
     if (actions.bounce) actions.bounce(goodEnough);
 }
 

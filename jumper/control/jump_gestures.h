@@ -67,6 +67,11 @@ public:
     void SetTutorial(bool on) { tutorial = on; }
     void SetLandingAllowed(bool allowed) { landingAllowed = allowed; }
     void SetAllowInputFromServer(bool allowed) { allowInputFromServer = allowed; }
+    // Whether the jumper is near enough to the take-off window to take off. A take-off gesture
+    // made before is read as usual, but its movement and its take-off wait for the first frame
+    // within reach: a take-off a little early is an early, weak take-off, never a spring off the
+    // in-run's curve.
+    void SetWithinReach(bool within, float now);
     void SetHintsEnabled(bool enabled) { hintsEnabled = enabled; }
 
     // At the gate: finger 0 or 1 lifted this frame.
@@ -133,6 +138,10 @@ private:
     float startTime = 0;
     float lateBounceAt = 0;
     bool lateBouncePending = false;
+    bool withinReach = true;
+    // What an early gesture left to give once within reach.
+    bool heldPreBounce = false;
+    bool heldBounce = false;
     bool takeOffAllowed = true;
     bool tutorial = false;
     bool landingAllowed = true;

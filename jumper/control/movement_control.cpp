@@ -106,6 +106,7 @@ void MovementControl::Update() {
     case State::STATE_SLIDE:
     case State::STATE_INAIR:
     case State::STATE_PREBOUNCE:
+        gestures.SetWithinReach(state != State::STATE_SLIDE || WithinTakeOffReach(), f.now);
         if (ControlsEnabled && !gestures.Bounced()) gestures.TakeOffFrame(f);
         break;
     case State::STATE_BOUNCE:
@@ -127,6 +128,14 @@ void MovementControl::Update() {
     }
     gestures.Tick(f.now);
     bc->ParametersCalculation(state, GetFALocal(), true);
+}
+
+bool MovementControl::WithinTakeOffReach() const {
+    const auto* meter = body ? body->GetComponent<ValuesMeter>() : nullptr;
+    if (!meter) return true;
+    const float reach =
+        JumpConstants::BounceStartPointOffset + meter->GetVelocity() * JumpConstants::EarliestTakeOffBeforeWindow;
+    return meter->GetDistanceToThreshold() >= -reach;
 }
 
 void MovementControl::SetAllowInputFromServer(bool value) {

@@ -113,6 +113,8 @@ public:
 
 private:
     GestureFrame ReadTouches() const;
+    // The skis are near enough to the take-off window for the take-off to leave the in-run.
+    bool WithinTakeOffReach() const;
     void PushOff();
     void ShowCountdown(int shown);
     void ResetFunction(bool withWind);

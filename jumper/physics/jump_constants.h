@@ -63,6 +63,10 @@ struct JumpConstants {
     // Where the take-off window ends: "BounceEnd" lies this far past the take-off object (the
     // edge), so the window runs from 0.1 m before the edge to half a metre beyond it.
     static constexpr float BounceEndPastEdge = 0.5f;
+    // The earliest take-off, in seconds of the in-run's speed before the take-off window. Earlier
+    // the skis are still in the in-run's curve, which rises to meet a jumper who springs off it, and
+    // the jumper would come down on the track; a gesture made earlier takes off from here.
+    static constexpr float EarliestTakeOffBeforeWindow = 0.2f;
 
     // Ski markers under "Points/Skiis", relative to the body centre, m.
     static constexpr float SkiCenterOffsetY = -BodyColliderRadius;

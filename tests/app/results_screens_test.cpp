@@ -6,7 +6,8 @@
 // 1, six rows lying down, the frame standing off the screen) and drawn to PNG files under
 // "results-screens/" in the working directory (the build's tests/ folder under ctest), in portrait
 // light and landscape dark. The portrait light run also scrolls the results scene's table through
-// its swipe field, taps through the field, presses the advert offer, and goes on to the second hill.
+// its swipe field, taps through the field, taps where the advert offer would stand, and goes on to
+// the second hill.
 // In both looks the results scene is first switched to the tournament's standings by a swipe and
 // back by the top row's button, then its rows are expanded to their statistics and rewards lines by
 // the title bar's switches (drawn as results_{standings,expanded,rewards}_*.png), and its coins
@@ -431,8 +432,10 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         EXPECT_GT(table->scrolled, 0.99f) << table->title;
         EXPECT_TRUE(table->boundToPrinted) << table->title;
         EXPECT_NE(table->frame, table->screen) << table->title;
-        // Six rows of 100 and their gaps lying down, more standing up.
-        EXPECT_GE(table->height, 6 * 110 - 10) << table->title;
+        // Six rows of 100 and their gaps lying down (five over the hill, below its name), more
+        // standing up.
+        const int rowsLyingDown = table == &*overlay ? 5 : 6;
+        EXPECT_GE(table->height, rowsLyingDown * 110 - 10) << table->title;
     }
 
     // The results scene: a swipe turns the table to the tournament's standings (overall points, the
@@ -498,10 +501,11 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         EXPECT_EQ(clicksAfterSlow, 1);
         EXPECT_EQ(clicksAfterMoved, 1);
         EXPECT_LT(scrolledAfterDrag, 0.9f);
-        // The advert offer of a tournament, answered offline.
-        EXPECT_EQ(offerScale, 1);
-        EXPECT_EQ(offerLabel, "DOUBLE COINS?");
-        EXPECT_EQ(offerAnswer, ConfirmationDialog::OfflineMessage);
+        // Offline no advert can double the coins: the offer stays hidden, and a tap where it
+        // would stand opens no dialog.
+        EXPECT_EQ(offerScale, 0);
+        EXPECT_NE(offerLabel, "DOUBLE COINS?");
+        EXPECT_EQ(offerAnswer, "");
     }
 }
 

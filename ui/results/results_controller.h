@@ -41,6 +41,9 @@ public:
     // false, with nothing printed, when the match has no competition to show.
     bool Refresh();
     float TableHeight() const { return currentHeight; }
+    // The next-athlete line for the athlete whose turn the competition loop holds now, and the
+    // match state's title.
+    void SetInfo();
     // The row size and expanded line the switches hold, given to every row; the table re-sized.
     void ApplyRowOptions();
     float RowHeight() const;
@@ -52,7 +55,6 @@ public:
 private:
     void Open(bool isOn, bool withAnimation);
     void SetStateText();
-    void SetInfo();
     void PopulateTable(int count);
     int RowCount() const;
     void SetCurrentHeight();

@@ -55,7 +55,7 @@ std::string PointsLimitedText(float overall, float limited) {
 }
 
 float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, float rowHeight) {
-    float h = canvasHeight - (portrait ? 750 : LandscapeReserve);
+    float h = canvasHeight - (portrait ? 750 : scene == Scene::PLAY ? LandscapePlayReserve : LandscapeReserve);
     if (scene == Scene::CUP) h -= 280;
     const float pitch = rowHeight + RowGap;
     h = std::min(h, rows * pitch);

@@ -26,10 +26,12 @@ constexpr float RowHeightCompact = 100;
 constexpr float RowHeightExpanded = 200;
 constexpr float RowGap = 10;
 // Lying down, the buttons stand beside the table, so it holds six rows instead of three: in the
-// results scene it starts right below the top margin, in the play scene below the hill's name.
+// results scene it starts right below the top margin. In the play scene its title bar starts below
+// the hill's name, which keeps the room of one row more.
 constexpr float LandscapeY = -160;
-constexpr float LandscapePlayY = -230;
+constexpr float LandscapePlayY = -290;
 constexpr float LandscapeReserve = 410;
+constexpr float LandscapePlayReserve = LandscapeReserve + 60;
 
 // The table's height for whole rows within the canvas' room; never below 0, so that a canvas too
 // small for one row shows an empty table instead of a turned-over one.

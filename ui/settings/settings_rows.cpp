@@ -62,7 +62,7 @@ const std::vector<SettingsRow>& All() {
             Separator(a),
             Stepper(a, "QUALITY LEVEL", S::QUALITY_LEVEL, 2),
             Stepper(a, "HILL MODELS QUALITY", S::MODELS_QUALITY, quality),
-            Stepper(a, "H. M. Q. UNUSED", S::MODELS_UNUSED_QUALITY, quality),
+            Stepper(a, "OTHER HILLS QUALITY", S::MODELS_UNUSED_QUALITY, quality),
             Separator(a),
             Stepper(a, "FOREST MAX QUANT.", S::FOREST_COUNT_MAX, Last(Settings::forestCountMax.size())),
             Stepper(a, "3D OBJECTS MAX. Q.", S::FREEOBJECTS_COUNT_MAX, Last(Settings::freeObjectsCountMax.size())),

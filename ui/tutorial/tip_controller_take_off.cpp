@@ -71,6 +71,10 @@ void TipControllerTakeOff::LateUpdate() {
                           static_cast<int>(state) <= static_cast<int>(State::STATE_FLYING);
     if (!lockPosition && onTheWay) FollowJumper(*body);
     KeepOnScreen();
+    if (!introduced && !introduction.empty() && Shown()) {
+        introduced = true;
+        ShowMessage(introduction);
+    }
 }
 
 void TipControllerTakeOff::FollowJumper(const GameObject& body) {
@@ -153,6 +157,7 @@ void TipControllerTakeOff::SetLockPos(bool lock) {
 
 void TipControllerTakeOff::ResetTips() {
     SkalePas(false);
+    introduced = false;
     if (GameObject* value = GetGameObject().FindChild("Value")) value->GetComponent<Text>()->SetText("");
     stopIndicator = false;
     Paint(glm::vec4(1));

@@ -1,5 +1,5 @@
 // TipControllerTakeOff: the take-off tip under the jumper on the in-run: a bar that the indicator
-// runs along as the take-off edge comes closer (full at the edge), and after the take-off the
+// runs along as the take-off edge comes closer (the edge marked on it), and after the take-off the
 // signed distance of the jump from the take-off window ("+0.37 m", in the take-off's quality
 // colour). New players have it on; the profile's take-off tip setting switches it for the rest.
 // It follows the jumper on screen, or stands in the middle when the camera preset locks it.
@@ -30,6 +30,9 @@ public:
     bool TIPS_ON = false;
     bool lockPosition = false;
     bool stopIndicator = false;
+    // Said on the tip's message once an attempt, as the bar first shows, so that a player who has
+    // not met the bar yet reads what it waits for; empty says nothing.
+    std::string introduction;
 
     void LateUpdate() override;
 
@@ -57,6 +60,9 @@ private:
     void KeepOnScreen();
     void Paint(glm::vec4 colour);
 
+    bool Shown() const { return GetGameObject().transform.LocalScale().x > 0; }
+
     Ref<GameObject> followed;
+    bool introduced = false;
     Ref<CompleteCameraController> rig;
 };

@@ -42,6 +42,12 @@ void BuildTakeOffTip(UiNode canvas) {
     tip.Size(TipControllerTakeOff::tipWidth + 2 * Inset, 150);
     tip.Image("Plate", glm::vec4(0, 0, 0, 0.55f)).Stretch();
     tip.Image("Bar", white).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-2 * Inset, 16).Position(0, 28);
+    // The take-off edge's place on the bar: the indicator reaching it says "now".
+    tip.Image("Edge", ColorsLibrary::FromPacked(ColorsLibrary::green))
+        .Anchor({0, 0})
+        .Pivot({0.5f, 0})
+        .Size(8, 40)
+        .Position(Inset + TipControllerTakeOff::IndicatorX(0).value_or(0), 16);
     tip.Image("Indicator", ColorsLibrary::FromPacked(ColorsLibrary::yellow))
         .Anchor({0, 0})
         .Pivot({0.5f, 0})
@@ -50,7 +56,7 @@ void BuildTakeOffTip(UiNode canvas) {
     UiNode value = tip.Label("Value", "", 52).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 76).Color(white);
     value.Get<Text>()->font = Font::Bold();
     UiNode message = tip.Image("Message", glm::vec4(0, 0, 0, 0.55f)).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 0});
-    message.Size(0, 80).Position(0, 12).Scale(0);
+    message.Size(0, 112).Position(0, 12).Scale(0);
     message.Label("Desc", "", 40).Stretch(16, 0, 16, 0).Color(white);
     tip.Scale(0);
     tip.Object()->AddComponent<TipControllerTakeOff>();

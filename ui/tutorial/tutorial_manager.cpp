@@ -157,7 +157,7 @@ void TutorialManager::PlayTutorialFunction(State s, int stage) {
     switch (s) {
     case State::STATE_GATE: Show("Instruction1", "TAP TO START", 64); break;
     case State::STATE_SLIDE:
-        Show("Instruction2", "FAST SWIPE UP TO TAKE-OFF (OR TWO FINGERS TAP)", 56);
+        Show("Instruction2", TakeOffText, 56);
         if (control) control->SetCanBounceInTutorial(true);
         Stop();
         break;

@@ -21,7 +21,10 @@ class TutorialManager : public Component {
 public:
     static constexpr const char* ObjectName = "TutorialManagerHolder";
     static constexpr float stop_time = 0.0001f;
-    static constexpr const char* SummaryText = "GOOD LUCK! MORE TIPS IN \"HOW TO PLAY?\"";
+    // The take-off card's instruction; the take-off tip says it too as it first shows.
+    static constexpr const char* TakeOffText = "FAST SWIPE UP TO TAKE-OFF (OR TWO FINGERS TAP)";
+    // The closing card names where the tutorial jump can be played again: MORE, then TUTORIAL.
+    static constexpr const char* SummaryText = "GOOD LUCK! REPLAY THE TUTORIAL IN \"MORE\"";
 
     static TutorialManager* Find();
 

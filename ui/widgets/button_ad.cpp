@@ -61,8 +61,9 @@ void ButtonAd::ShowTrainingAttempts() {
 void ButtonAd::ShowDoubler() {
     const GameModel* game = GameModeManager::GameModel.get();
     const int multiplier = ResultManager::bonusMultiplierForAd;
-    const bool offered =
-        game && game->IsValidGameMode() && !game->IsOnlineMode() && (multiplier == 1 || multiplier == 2);
+    // Offline no advert can be shown, so the offer would only answer with an error.
+    const bool offered = game && game->IsValidGameMode() && !game->IsOnlineMode() && !GlobalVariables::IsOffline() &&
+                         (multiplier == 1 || multiplier == 2);
     if (offered) SetLabel(multiplier == 2 ? "TRIPLE COINS?" : "DOUBLE COINS?");
     Turn(offered);
 }

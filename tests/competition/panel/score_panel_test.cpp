@@ -142,6 +142,37 @@ TEST_F(ScorePanelTest, ResultAndDisqualificationShowTheirParts) {
     EXPECT_FALSE(panel->IsShown());
 }
 
+// A fall or a disqualification heads the rated jump's column with what ended it; the other
+// column, and the next turn's start view, keep their series.
+TEST_F(ScorePanelTest, AFallOrADisqualificationHeadsTheRatedJumpsColumn) {
+    struct Case {
+        float length1, length2;
+        LandingType landing;
+        PanelType view;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {42.5f, -1, LandingType::FALL, PanelType::RESULT, "FALL", "2ND"},
+        {0, -1, LandingType::DSQ, PanelType::DSQ, "DSQ", "2ND"},
+        {0, -1, LandingType::FALL, PanelType::DSQ, "FALL", "2ND"},  // a crash on the track
+        {98.2f, 0, LandingType::DSQ, PanelType::DSQ, "1ST", "DSQ"},
+        {98.2f, 95, LandingType::TELEMARK, PanelType::RESULT, "1ST", "2ND"},
+    };
+    const Notes notes = Rated();
+    UiNode results(panel->GetPaneL(PanelPart::RESULTS));
+    for (const Case& c : cases) {
+        panel->FeedData(Athlete("Anna Nowak", 2), Result(c.length1, c.length2, 2, 1), &notes);
+        panel->FeedLanding(c.landing);
+        panel->OpenPanel(c.view);
+        EXPECT_EQ(results.Find("Data/Caption 1ST").Get<Text>()->GetText(), c.first) << c.first << c.second;
+        EXPECT_EQ(results.Find("Data/Caption 2ND").Get<Text>()->GetText(), c.second) << c.first << c.second;
+    }
+    panel->FeedData(Athlete("Anna Nowak", 2), Result(0, -1, 2, 1), nullptr);
+    panel->OpenPanel(PanelType::SERIES2);
+    EXPECT_EQ(results.Find("Data/Caption 1ST").Get<Text>()->GetText(), "1ST");
+}
+
 TEST_F(ScorePanelTest, ASingleGameShowsNoStartViewAndNoPlace) {
     Play(GameMode::TRAINING);
     const Notes notes = Rated();

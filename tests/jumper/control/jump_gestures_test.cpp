@@ -208,6 +208,34 @@ TEST(JumpGestures, SwipePreCheckStartsTheTakeOffMovementEarly) {
     EXPECT_EQ(h.events, (Events{"prebounce", "bounce good"}));
 }
 
+// A gesture made before the jumper is within reach of the take-off window is judged as usual,
+// but its movement and take-off come on the first frame within reach; a movement never finished
+// then takes off weak a take-off duration later.
+TEST(JumpGestures, AnEarlyTakeOffWaitsUntilWithinReach) {
+    Hand swiped;
+    swiped.gestures.SetWithinReach(false, 0);
+    swiped.Swipe({500, 500}, {500, 900}, 0.1f);  // 4000 px/s over 400 px: good
+    EXPECT_TRUE(swiped.events.empty());
+    EXPECT_TRUE(swiped.gestures.Bounced());
+    swiped.gestures.SetWithinReach(false, 0.3f);
+    EXPECT_TRUE(swiped.events.empty());
+    swiped.gestures.SetWithinReach(true, 0.4f);
+    EXPECT_EQ(swiped.events, (Events{"prebounce", "bounce good"}));
+    swiped.gestures.SetWithinReach(true, 0.5f);
+    EXPECT_EQ(swiped.events.size(), 2u) << "given once";
+
+    Hand held;
+    held.gestures.SetWithinReach(false, 0);
+    held.Press(0, 0);
+    held.Press(1, 0.01f);  // two fingers together, still held
+    EXPECT_TRUE(held.events.empty());
+    held.gestures.SetWithinReach(true, 0.5f);
+    held.gestures.Tick(0.7f);
+    EXPECT_EQ(held.events, Events{"prebounce"});
+    held.gestures.Tick(0.75f);
+    EXPECT_EQ(held.events, (Events{"prebounce", "bounce weak"}));
+}
+
 TEST(JumpGestures, OneTakeOffPerAttemptAndResetForgetsIt) {
     Hand h;
     h.Swipe({500, 500}, {500, 700}, 0.05f);

@@ -70,7 +70,8 @@ float ReferenceTakeOffSpeed(int k) {
 // landing tap some 0.7 s before touchdown. Gives the jump's report, or nothing without one.
 constexpr float SteeredAngle = -1;
 
-std::optional<JumpReport> PlayerJump(const HillComplexData& venue, int hid, bool takeOff = true) {
+// `before` moves the two fingers' press that far ahead of the take-off window, m.
+std::optional<JumpReport> PlayerJump(const HillComplexData& venue, int hid, bool takeOff = true, float before = 0.5f) {
     std::optional<HeadlessHill> h = HeadlessHill::Build(venue, hid);
     EXPECT_TRUE(h);
     if (!h) return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<JumpReport> PlayerJump(const HillComplexData& venue, int hid, bool
     player.StartAttempt();
     JumpDriver driver({
         .takeOff = takeOff,
-        .takeOffAt = h->hill->bounceStart.x - 0.5f,
+        .takeOffAt = h->hill->bounceStart.x - before,
         .steeredAngle = SteeredAngle,
         // Well after leaving the table: the landing posture is ready in time and the flight is
         // not cut short.
@@ -169,6 +170,21 @@ TEST(Calibration, APlayersGoodJumpLandsBetweenKAndHSAndAMissedOneFarShorter) {
         EXPECT_GE(good->distance, 0.99f * h.k()) << h.name();
         EXPECT_LE(good->distance, h.hs()) << h.name();
         EXPECT_LT(missed->distance, 0.8f * good->distance) << h.name();
+    }
+}
+
+// Two fingers pressed 15 m before the take-off window, with the skis still in the in-run's curve:
+// the take-off waits until the jumper is within reach and is an early, weak one. It flies shorter
+// but lands, where springing off the curve would bring the jumper down on the track at 0 m.
+TEST(Calibration, AnEarlyTakeOffFliesShorterAndNeverCrashesOnTheInRun) {
+    for (const BuiltInHill& h : AllHills()) {
+        std::optional<JumpReport> good = PlayerJump(h.venue, h.hid);
+        std::optional<JumpReport> early = PlayerJump(h.venue, h.hid, true, 15);
+        ASSERT_TRUE(good && early) << h.name();
+        EXPECT_FALSE(early->disqualified) << h.name();
+        EXPECT_EQ(early->landing, LandingType::TELEMARK) << h.name();
+        EXPECT_GT(early->distance, 0.3f * h.k()) << h.name();
+        EXPECT_LT(early->distance, good->distance) << h.name();
     }
 }
 

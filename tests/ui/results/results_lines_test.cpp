@@ -32,8 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TableHeight,
     ::testing::Values(HeightCase{"30 compact rows in portrait: ten rows", 1920, true, Scene::PLAY, 30, 100, 1090},
                       HeightCase{"3 expanded rows on a tall canvas", 1920, true, Scene::RESULTS, 3, 200, 620},
-                      HeightCase{"landscape leaves 410 for the frame: six rows", 1080, false, Scene::PLAY, 30, 100,
+                      HeightCase{"landscape leaves 410 for the frame: six rows", 1080, false, Scene::RESULTS, 30, 100,
                                  650},
+                      HeightCase{"over the hill lying down the hill's name takes 60 more: five rows", 1080, false,
+                                 Scene::PLAY, 30, 100, 540},
                       HeightCase{"the cup's panel takes 280 more", 1920, true, Scene::CUP, 30, 100, 870},
                       HeightCase{"a canvas shorter than the frame", 600, true, Scene::PLAY, 30, 100, 0},
                       HeightCase{"room for less than one row", 800, true, Scene::PLAY, 30, 100, 0}));
@@ -76,7 +78,7 @@ TEST(ResultsLines, HolderPlaces) {
     EXPECT_EQ(ResultsLines::HolderY(true, Scene::PLAY, true, false), -430);
     // Lying down the table starts below the hill's name in the play scene, below the margin in the
     // results scene.
-    EXPECT_EQ(ResultsLines::HolderY(true, Scene::PLAY, false, false), -230);
+    EXPECT_EQ(ResultsLines::HolderY(true, Scene::PLAY, false, false), -290);
     EXPECT_EQ(ResultsLines::HolderY(true, Scene::RESULTS, false, false), -160);
     EXPECT_EQ(ResultsLines::HolderY(true, Scene::OTHER, true, false), 2000);
 }

@@ -28,16 +28,18 @@ protected:
     }
 };
 
-TEST_F(ButtonAdTest, TheCoinDoublerOffersByMultiplierAndNeverInAnOnlineMatch) {
+TEST_F(ButtonAdTest, TheCoinDoublerOffersByMultiplierAndNeverInAnOnlineMatchOrOffline) {
     struct Case {
         GameMode mode;
         int multiplier;
         bool shown;
         const char* label;
+        bool offline = false;
     };
-    for (const Case c :
-         {Case{GameMode::TOURNAMENT, 1, true, "DOUBLE COINS?"}, Case{GameMode::SEASON, 2, true, "TRIPLE COINS?"},
-          Case{GameMode::TOURNAMENT, 3, false, ""}, Case{GameMode::DUEL, 1, false, ""}}) {
+    for (const Case c : {Case{GameMode::TOURNAMENT, 1, true, "DOUBLE COINS?"},
+                         Case{GameMode::SEASON, 2, true, "TRIPLE COINS?"}, Case{GameMode::TOURNAMENT, 3, false, ""},
+                         Case{GameMode::DUEL, 1, false, ""}, Case{GameMode::TOURNAMENT, 1, false, "", true}}) {
+        GlobalVariables::SetOffline(c.offline);
         Play(c.mode);
         ResultManager::bonusMultiplierForAd = c.multiplier;
         UiNode button = Make("PlayAdDoubler");
