@@ -227,10 +227,12 @@ float CompetitorMember::SetScore(float distance, const Notes& notes, const Match
     float points = Judges::JumpPoints(distance, notes, kPoint, disqualified);
     if (at.IsSecondJumpOfHill()) {
         result->Length2 = distance;
+        result->Notes2 = notes;
         result->Score2 = points;
         result->OverallScore += points;
     } else {
         result->Length1 = distance;
+        result->Notes1 = notes;
         result->Score1 = points;
         result->OverallScore = points;
     }

@@ -64,6 +64,9 @@ struct CompetitorResult {
     int Position = 0;
     int PointsAwarded = 0;
     bool TakenPart = false;
+    // The judges' notes of each jump, kept for the printed tables.
+    Notes Notes1;
+    Notes Notes2;
 
     CompetitorResult() = default;
     explicit CompetitorResult(int hillIndex) : ResultID(hillIndex) {}

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "foundation/helpers/vector_functions.h"
-#include "jumper/physics/jump_constants.h"
 
 #include <cmath>
 
@@ -85,7 +84,7 @@ void AerodynamicForces::CalculateParameter(const AerodynamicInput& in) {
     }
 
     WindToApply = in.wind;
-    RelativeWind = JumpConstants::WindShareOfAirSpeed * in.wind - in.velocity;
+    RelativeWind = in.wind - in.velocity;
     AirSpeed_w = glm::length(RelativeWind);
 
     // Measured from straight down, so a hill's tilted gravity turns the whole force frame with it.
@@ -109,11 +108,7 @@ void AerodynamicForces::CalculateParameter(const AerodynamicInput& in) {
     Drag_coefficient = DragCoefApproximator.CalculateParameter(in.windCoefficientInput);
     AirDenisty_p = AirDensityApproximator.CalculateParameter(in.heightFraction);
 
-    // The sensor measures the angle of attack against the body's path; the air meets the body along
-    // the relative wind, so a wind from below ahead raises it and one from above behind lowers it.
-    // Lift flattens out towards its best angle, so a tail wind costs more than a head wind gives.
-    float incidence = std::atan2(in.velocity.y, in.velocity.x) - std::atan2(-RelativeWind.y, -RelativeWind.x);
-    float alpha = (gamma + in.angleOfAttack) * DegToRad + incidence;
+    float alpha = (gamma + in.angleOfAttack) * DegToRad;
     float sinA = std::sin(alpha);
     float cosA = std::cos(alpha);
     float w2 = AirSpeed_w * AirSpeed_w;

@@ -51,12 +51,6 @@ struct JumpConstants {
 
     // Chosen for this game
 
-    // How much of the wind enters the air speed of the flight's drag and lift. The body's lift and
-    // drag tables are fitted to whole calm jumps and answer a change of air speed about twice as
-    // strongly as a real jumper does; at this share a head wind adds the sport's wind compensation
-    // figure, (HS - 36) / 20 m per m/s, on hills from HS 85 to HS 240.
-    static constexpr float WindShareOfAirSpeed = 0.455f;
-
     // Circle collider of the body "SJRB", centred on the body; the skis run along its bottom.
     static constexpr float BodyColliderRadius = 0.25f;
 

@@ -243,9 +243,7 @@ Routine ValuesMeter::RoundingSpeedRoutine(std::optional<float> start, float dela
 void ValuesMeter::CalculateSkisAngle(float inputAnimAngle, float outputAngle) {
     auto* props = GetComponent<SkiJumperProperties>();
     const WindGenerator* wind = props ? props->WindSource() : nullptr;
-    // A wind tilts the skis by its direction as far as it blows: still air leaves them alone.
-    float w =
-        wind ? skiAngleWindOffset.CalculateParameter(wind->GetWindAngle()) * wind->GetWindStrengthNormalized() : 0;
+    float w = wind ? skiAngleWindOffset.CalculateParameter(wind->GetWindAngle()) : 0;
     SkisAngleInputAnim = w + skiAngleTable.CalculateParameter(inputAnimAngle);
     SkisAngle = w + skiAngleTable.CalculateParameter(outputAngle);
 }

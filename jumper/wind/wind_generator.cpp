@@ -96,9 +96,7 @@ void WindGenerator::RandomizeWind() {
 float WindGenerator::CalculateAirCorridorModifier(float d) {
     constexpr float c = 2.0f;
     if (d <= c) return 1.0f + 0.25f * (c - d);
-    // Higher above the slope the jumper leaves the wind that runs along it: a head wind that lifts a
-    // jumper carries it less from there on, a tail wind that sinks it presses it more.
-    return std::max(0.3f, 1.0f - 0.065f * (d - c));
+    return std::max(0.3f, 1.0f - 0.025f * (d - c));
 }
 
 glm::vec2 WindGenerator::GetWindVectorWithStrengthToStateModifier(State state, float distanceToGround) const {

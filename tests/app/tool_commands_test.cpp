@@ -1,10 +1,12 @@
 // skijump-tool's commands run as their own processes. compete: a whole tournament through the
-// real scenes prints the same tables for the same seed. simulate: a built-in hill simulated again
-// gives its shipped file byte for byte. Bad arguments end either with one line and a failure.
+// real scenes prints the same tables for the same seed, and one hill in a chosen wind each jump's
+// notes. simulate: a built-in hill simulated again gives its shipped file byte for byte. Bad
+// arguments end either with one line and a failure.
 #include "tests/support/shell_command.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -47,10 +49,39 @@ TEST(CompeteTool, ATournamentPrintsTheSameTablesForTheSameSeed) {
     EXPECT_NE(Tool("--mode tournament --seed 12").out, first.out);
 }
 
+// One hill in calm air with the notes: one table of the player and the fifty computers, each of
+// their first jumps with five notes of which the lowest and the highest are dropped.
+TEST(CompeteTool, OneHillInAChosenWindPrintsEachJumpsNotes) {
+    const CommandRun ran =
+        Tool("--mode tournament --seed 3 --venue 18 --hill 0 --wind-angle 0 --wind-strength 0 --notes");
+    ASSERT_EQ(ran.status, 0);
+    EXPECT_EQ(Count(ran.out, "hill 1: OBERWALD  K 130  HS 145"), 1) << ran.out;
+    EXPECT_EQ(Count(ran.out, "hill "), 1);
+    std::istringstream in(ran.out);
+    std::string line;
+    while (std::getline(in, line) && line.rfind("rank", 0) != 0) {}
+    const size_t first = line.find("notes 1"), second = line.find("notes 2");
+    ASSERT_NE(second, std::string::npos) << line;
+    int rows = 0;
+    while (std::getline(in, line) && !line.empty()) {
+        ++rows;
+        const std::string notes = line.substr(first, second - first);
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), '('), 2) << line;
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), '.'), 5) << line;
+    }
+    EXPECT_EQ(rows, 51) << ran.out;
+    EXPECT_NE(Tool("--mode tournament --seed 3 --venue 18 --hill 0 --wind-angle 135 --wind-strength 2.5").out,
+              Tool("--mode tournament --seed 3 --venue 18 --hill 0 --wind-angle 0 --wind-strength 0").out);
+}
+
 TEST(CompeteTool, BadArgumentsGiveOneLineAndAFailure) {
     for (const char* args :
          {"", "--mode tournament", "--seed 3", "--mode duel --seed 3", "--mode season --seed x",
-          "--mode season --seed -1", "--mode training --seed", "--mode training --seed 3 --wind calm"}) {
+          "--mode season --seed -1", "--mode training --seed", "--mode training --seed 3 --wind calm",
+          "--mode tournament --seed 3 --venue 18", "--mode tournament --seed 3 --venue 18 --hill 4",
+          "--mode tournament --seed 3 --venue x --hill 0", "--mode tournament --seed 3 --wind-angle 90",
+          "--mode tournament --seed 3 --wind-angle 400 --wind-strength 1",
+          "--mode tournament --seed 3 --wind-angle 90 --wind-strength 3"}) {
         const CommandRun ran = Tool(args, "2>&1 >/dev/null");
         EXPECT_NE(ran.status, 0) << args;
         EXPECT_EQ(Count(ran.out, "compete: "), 1) << args << ": " << ran.out;

@@ -82,16 +82,31 @@ def outfit(nation, rnd):
     return {"colors": slots}
 
 
+# A real World Cup field in calm air: the winner lands near HS, half the field beyond K, the 10th to
+# 90th percentile spread over 15 to 35 m on a large hill, and a jump short of 0.8 K is rare. The
+# computer jump scales its distance from half the weak test jumper's up to the strong one's by form,
+# so form runs from the leaders' 1.0 down to the tail's value per hill-size class (normal, large,
+# flying); the flying hills' K lies further below the strong test jumper, so their field sits lower.
+# Stability sets how often a jump fails and how far it may miss; it is drawn apart from form, except
+# that the tail of the field jumps steadily (from 0.84 a jump never fails): its jumps land closest
+# to 0.8 K already, so nearly every failure there would land short of it.
+FORM_TOP = (1.0, 1.0, 0.98)
+FORM_TAIL = (0.74, 0.68, 0.58)
+FORM_NOISE = 0.03
+STABILITY = (0.37, 0.97)
+STEADY_TAIL = 0.3
+STEADY_STABILITY = (0.84, 0.97)
+
+
 def jumper(slot, strength, name, nation, rnd):
-    # Form from the leaders (about 1.0) down to the tail (about 0.45), with some noise and
-    # different strengths on small, large and flying hills; stability likewise.
     rank = 1.0 - strength
-    form = 1.0 - 0.55 * rank
-    stab = 0.9 - 0.45 * rank
+    stability = STEADY_STABILITY if rank > 1.0 - STEADY_TAIL else STABILITY
     cpu = {}
     for k in (1, 2, 3):
-        cpu[f"form{k}"] = round(min(1.0, max(0.3, form + rnd.uniform(-0.08, 0.08))), 3)
-        cpu[f"stability{k}"] = round(min(1.0, max(0.3, stab + rnd.uniform(-0.1, 0.1))), 3)
+        top, tail = FORM_TOP[k - 1], FORM_TAIL[k - 1]
+        form = top - (top - tail) * rank + rnd.uniform(-FORM_NOISE, FORM_NOISE)
+        cpu[f"form{k}"] = round(min(1.0, max(0.0, form)), 3)
+        cpu[f"stability{k}"] = round(rnd.uniform(*stability), 3)
     return {
         "profileID": slot,
         "listID": 0,

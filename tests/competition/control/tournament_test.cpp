@@ -219,17 +219,26 @@ TEST_F(TournamentTest, FiveHillsWithTheComputerFieldRunToTheEnd) {
     EXPECT_EQ(PlayerProperties::GetCoinsQuantity(), before + earned);
 }
 
-// In calm air the built-in list's computers fly each built-in hill as a real field would on it,
-// scaled into the hill's stored test jumps: the winner between K and a little past HS, most of
-// the field between 15 % short of K and HS, and every hill its own table.
-TEST_F(TournamentTest, InCalmAirTheFieldFliesEachBuiltInHillBetweenKAndHS) {
-    // A fixed draw: from entropy a hill's field sometimes lands exactly half within the band.
-    CommonFunctions::SeedRandom(11);
+// The value below which the share q of the sorted lengths lie.
+float Percentile(const std::vector<float>& sorted, float q) {
+    return sorted[static_cast<size_t>(std::lround(q * static_cast<float>(sorted.size() - 1)))];
+}
+
+// In calm air the built-in list's computers fly each built-in hill as a real World Cup field does,
+// scaled into the hill's stored test jumps, over five draws of the first jump: each draw's winner
+// lands between HS - 5 % and HS + 5 % (real winners land within HS + 8 %), the median within 8 %
+// of K, most of the field between 15 % short of K and HS, and every hill has its own table. On the
+// large hills (HS 110 to 159) the 10th to 90th percentile spread lies between 15 and 35 m, and of
+// all their jumps under 5 % land short of 0.8 K. The smallest hill's strong test jumper lands 6 %
+// short of its HS, so its winner does too: its winner is checked against K only.
+TEST_F(TournamentTest, InCalmAirTheFieldFliesEachBuiltInHillAsARealFieldDoes) {
     GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0);
     GameModeManager::GamePrefs->initialWindAngle = 0;
     GameModeManager::GamePrefs->initialWindStrength = 0;
     std::set<std::vector<float>> tables;
     int hills = 0;
+    int largeHillJumps = 0;
+    int largeHillJumpsShortOfFourFifthsK = 0;
     for (const Hill_IDS& entry : GameMetaData::hill_cids()) {
         std::optional<HillComplexData> venue = ReadBuiltInVenue(entry.CID);
         ASSERT_TRUE(venue);
@@ -238,27 +247,47 @@ TEST_F(TournamentTest, InCalmAirTheFieldFliesEachBuiltInHillBetweenKAndHS) {
             HillOpened::current_complex = *venue;
             const HillConstruction& c = venue->hills[static_cast<size_t>(hid)].construction;
             const float K = static_cast<float>(c.k_point), HS = static_cast<float>(c.hill_size);
+            SCOPED_TRACE(c.hill_name + " K" + std::to_string(c.k_point) + " HS" + std::to_string(c.hill_size));
             std::vector<float> lengths;
-            for (CompetitorMember* cm : Match().GetPlayers()) {
-                if (!cm->Is(Participant::CPU)) continue;
-                ScoresGenerator::Generator(Match().Iterator, *cm);
-                lengths.push_back(cm->GetResult(Match().Iterator.HillIterator).Length1);
+            for (int draw = 0; draw < 5; ++draw) {
+                // Each hill its own five seeds: with the same draws every hill's field would fail
+                // alike, and the large hills' jumps would not add up to a larger sample.
+                const int seed = 5 * hills + draw + 1;
+                CommonFunctions::SeedRandom(seed);
+                float winner = 0;
+                for (CompetitorMember* cm : Match().GetPlayers()) {
+                    if (!cm->Is(Participant::CPU)) continue;
+                    ScoresGenerator::Generator(Match().Iterator, *cm);
+                    const float length = cm->GetResult(Match().Iterator.HillIterator).Length1;
+                    lengths.push_back(length);
+                    winner = std::max(winner, length);
+                }
+                EXPECT_GE(winner, HS >= 30 ? 0.95f * HS : K) << "seed " << seed;
+                EXPECT_LE(winner, 1.05f * HS) << "seed " << seed;
             }
-            std::sort(lengths.rbegin(), lengths.rend());
+            std::sort(lengths.begin(), lengths.end());
+            const float median = Percentile(lengths, 0.5f),
+                        spread = Percentile(lengths, 0.9f) - Percentile(lengths, 0.1f);
+            SCOPED_TRACE("median " + std::to_string(median) + ", spread " + std::to_string(spread));
+            EXPECT_FALSE(ResultManager::simulationWarning);
+            EXPECT_NEAR(median, K, 0.08f * K);
             const auto within =
                 std::count_if(lengths.begin(), lengths.end(), [&](float l) { return l >= 0.85f * K && l <= HS; });
-            SCOPED_TRACE(c.hill_name + " K" + std::to_string(c.k_point) + " HS" + std::to_string(c.hill_size) +
-                         ": winner " + std::to_string(lengths.front()) + ", 10th " + std::to_string(lengths[9]) +
-                         ", last " + std::to_string(lengths.back()));
-            EXPECT_FALSE(ResultManager::simulationWarning);
-            EXPECT_GE(lengths.front(), K);
-            EXPECT_LE(lengths.front(), 1.05f * HS);
             EXPECT_GT(within, static_cast<long>(lengths.size() / 2));
+            if (HS >= 110 && HS < 160) {
+                EXPECT_GE(spread, 15);
+                EXPECT_LE(spread, 35);
+                largeHillJumps += static_cast<int>(lengths.size());
+                largeHillJumpsShortOfFourFifthsK += static_cast<int>(
+                    std::count_if(lengths.begin(), lengths.end(), [&](float l) { return l < 0.8f * K; }));
+            }
             EXPECT_TRUE(tables.insert(lengths).second) << "the same table as another hill";
             ++hills;
         }
     }
     EXPECT_EQ(hills, 36);
+    EXPECT_LT(largeHillJumpsShortOfFourFifthsK, 0.05f * static_cast<float>(largeHillJumps))
+        << largeHillJumpsShortOfFourFifthsK << " of " << largeHillJumps;
 }
 
 TEST_F(TournamentTest, ASeasonRunsOnTheChosenListWithLeaguePointsAndNoFinalCoins) {

@@ -201,6 +201,25 @@ TEST(CompetitorMember, ScoresGoToTheIteratorsHillAndSeries) {
     EXPECT_FALSE(a.SetScoreDirectly(stray));
 }
 
+TEST(CompetitorMember, EachJumpKeepsItsJudgesNotes) {
+    MatchModel match(0);
+    match.SetHillsIDs(Picks(1));
+    match.AddPlayer(Computer("A", 0, 1));
+    CompetitorMember& a = *match.GetPlayer(1);
+    const std::vector<float> first{17, 17.5f, 18, 18, 18.5f}, second{19, 19.5f, 19, 18.5f, 19};
+    match.Iterator = MatchIterator(0, 0, false, 2, &match);
+    a.SetScore(118, Notes(first), match.Iterator, 120, false);
+    match.Iterator = MatchIterator(0, 1, false, 2, &match);
+    a.SetScore(131, Notes(second), match.Iterator, 120, false);
+    const CompetitorResult r = a.GetResult(0);
+    ASSERT_EQ(r.Notes1.notes.size(), 5u);
+    ASSERT_EQ(r.Notes2.notes.size(), 5u);
+    for (size_t judge = 0; judge < 5; ++judge) {
+        EXPECT_FLOAT_EQ(r.Notes1.notes[judge].value, first[judge]);
+        EXPECT_FLOAT_EQ(r.Notes2.notes[judge].value, second[judge]);
+    }
+}
+
 TEST(CompetitorMember, TheOverallScoreSumsOnlyHillsWithAScore) {
     MatchModel match(0);
     match.SetHillsIDs(Picks(3));

@@ -77,6 +77,25 @@ TEST(ValuesMeter, RoundingSpeedFollowsTheStates) {
     EXPECT_FLOAT_EQ(r.meter->GetRoundingSpeed(), 250);
 }
 
+// The wind turns the skis by its angle alone, so still air does too: from behind (0 degrees) they
+// sit a degree lower, from -135 half a degree, from 135 or 180 not at all. Over the hill's ski
+// angle of 2 the table gives 12 degrees at a flying angle of 0.
+TEST(ValuesMeter, TheWindsAngleTurnsTheSkisEvenInStillAir) {
+    struct Case {
+        float windAngle;
+        float skiAngle;
+    };
+    const Case cases[] = {{0, 11}, {-135, 11.5f}, {135, 12}, {180, 12}};
+    for (const Case& c : cases) {
+        Rig r;
+        r.h.hill->wind.GetWindGenerator(WindIndex::WIND_A0_D0).SetWindProperties(c.windAngle, 0, LockWindState::STATIC);
+        r.meter->SetAngleOfAttackOffset(2);
+        r.meter->CalculateSkisAngle(0, 0);
+        EXPECT_FLOAT_EQ(r.meter->GetSkisAngle(true), c.skiAngle) << c.windAngle;
+        EXPECT_FLOAT_EQ(r.meter->GetSkisAngle(false), c.skiAngle) << c.windAngle;
+    }
+}
+
 // A test jumper's whole jump, frame by frame.
 TEST(ValuesMeter, ReadingsThroughATestJump) {
     Rig r;

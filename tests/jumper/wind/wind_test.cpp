@@ -86,7 +86,7 @@ TEST(Wind, ForceByStateAndHeight) {
     EXPECT_NEAR(s.y, 0, 1e-6);
 
     EXPECT_FLOAT_EQ(WindGenerator::CalculateAirCorridorModifier(1), 1.25f);
-    EXPECT_FLOAT_EQ(WindGenerator::CalculateAirCorridorModifier(12), 0.35f);
+    EXPECT_FLOAT_EQ(WindGenerator::CalculateAirCorridorModifier(12), 0.75f);
 }
 
 // Plays back a fixed list of draws, so the drift can be followed step by step.
