@@ -11,6 +11,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/games/game_settings.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/grid/hill_grid_layout.h"
@@ -20,6 +21,7 @@
 #include "ui/widgets/camera_pad.h"
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -30,6 +32,9 @@ constexpr float LandscapePanelWidth = 1040;
 constexpr float BackWidth = 240;
 constexpr float TerrainHeaderButton = 200;
 constexpr float TelemetryHeaderButton = 320;
+constexpr const char* WindPanelName = "WindPanel";
+constexpr float WindTitleHeight = 50;
+constexpr const char* TestRunButtonName = "TestRunButton";
 
 struct Frame {
     bool landscape;
@@ -205,17 +210,62 @@ void BuildComplexParameters(const Frame& f) {
     PropertyPages::BuildVenuePages(sections, f.PanelWidth());
 }
 
+// The wind of the test jump: its direction (the arrow, turned by the panel, between the arrows that
+// step it) over its strength (the panel's own text, between "-" and "+"). The panel keeps both in
+// the store, where the test jump reads them.
+void WindCard(UiNode card) {
+    Title(card, "Title", "WIND", 40)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Position(0, -Gap)
+        .Size(0, WindTitleHeight);
+    UiNode panel = card.Label(WindPanelName, "", 48)
+                       .Anchors({0, 0}, {1, 0})
+                       .Pivot({0.5f, 0})
+                       .Position(0, Gap)
+                       .Size(-2 * Gap, ButtonHeight)
+                       .Color(Ink());
+    RoundButton(panel, "WindValue-", "-").Anchor({0, 0.5f}).Pivot({0, 0.5f});
+    RoundButton(panel, "WindValue+", "+").Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    const float directionY = ButtonHeight + Gap;
+    UiNode arrow = panel.Image("WindArrow", Ink()).Anchor({0.5f, 0.5f}).Position(0, directionY).Size(110, 14);
+    // The head: two strokes back from the tip.
+    for (float turn : {35.0f, -35.0f})
+        arrow.Image(turn > 0 ? "HeadUp" : "HeadDown", Ink())
+            .Anchor({1, 0.5f})
+            .Pivot({1, 0.5f})
+            .Size(44, 14)
+            .Object()
+            ->transform.SetLocalEulerAngles({0, 0, turn});
+    auto* settings = panel.Object()->AddComponent<GameSettings>();
+    for (auto [name, label, up] : {std::tuple{"WindDirection-", "<", false}, std::tuple{"WindDirection+", ">", true}}) {
+        UiNode button =
+            RoundButton(panel, name, label).Anchor({up ? 1.0f : 0.0f, 0.5f}).Pivot({up ? 1.0f : 0.0f, 0.5f});
+        button.Position(0, directionY);
+        button.Get<Button>()->onClick.AddListener([panel = Ref<GameSettings>(settings), up = up] {
+            if (GameSettings* wind = panel.Get()) wind->SwitchWindDirection(up);
+        });
+    }
+}
+
 void BuildTest(const Frame& f) {
     UiNode canvas = f.Canvas(HCView::WIND_TEST, false);
     UiNode header = Header(canvas, "TEST JUMP");
     BackButton(header, "TestBack");
     TelemetryButton(header, TelemetryHeaderButton).Anchor({1, 0.5f}).Pivot({1, 0.5f});
     FitTitle(header, f.HeaderWidth(), BackWidth + Gap, TelemetryHeaderButton + Gap);
+    // From the bottom up, under the hill: the custom scripts, the jump and the wind.
     const float width = f.landscape ? LandscapePanelWidth : f.width - 2 * Margin;
+    const glm::vec2 anchor{f.landscape ? 1.0f : 0.5f, 0};
+    const float x = f.landscape ? -Margin : 0;
+    constexpr float ScriptsHeight = 260;
+    // The three stand under the header in a landscape screen too.
+    constexpr float JumpHeight = 140;
+    constexpr float WindHeight = WindTitleHeight + 2 * ButtonHeight + 3 * Gap;
     UiNode scripts = canvas.Image("Scripts", ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
-                         .Anchor({f.landscape ? 1.0f : 0.5f, 0})
-                         .Pivot({f.landscape ? 1.0f : 0.5f, 0});
-    scripts.Position(f.landscape ? -Margin : 0, Margin).Size(width, 260);
+                         .Anchor(anchor)
+                         .Pivot(anchor);
+    scripts.Position(x, Margin).Size(width, ScriptsHeight);
     scripts.Label("Label", "CUSTOM SCRIPTS", 36, TextAnchor::MIDDLE_LEFT)
         .Anchors({0, 1}, {1, 1})
         .Pivot({0.5f, 1})
@@ -227,6 +277,15 @@ void BuildTest(const Frame& f) {
         .Pivot({0.5f, 0})
         .Position(0, 24)
         .Size(-48, ButtonHeight);
+    const float jumpY = Margin + ScriptsHeight + Gap;
+    UiNode jump = AccentButton(canvas, TestRunButtonName, "JUMP", width, 48).Anchor(anchor).Pivot(anchor);
+    jump.Position(x, jumpY).Size(width, JumpHeight);
+    jump.Find("Text").Anchors({0, 0.4f}, {1, 1}).Size(0, 0);
+    jump.Label("Desc", "ON THIS HILL IN THIS WIND", 32).Anchors({0, 0}, {1, 0.45f}).Size(0, 0).Color(AccentInk());
+    jump.Object()->AddComponent<ButtonListener>();
+    UiNode wind = canvas.Image("Wind", Card()).Anchor(anchor).Pivot(anchor);
+    wind.Position(x, jumpY + JumpHeight + Gap).Size(width, WindHeight);
+    WindCard(wind);
 }
 
 void BuildTemplatePicker(const Frame& f) {
