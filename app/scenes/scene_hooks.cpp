@@ -3,6 +3,7 @@
 #include "competition/control/opponents_data.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/settings/settings.h"
 #include "hill/venue/hill_opened.h"
@@ -28,6 +29,9 @@ void RegisterSceneHooks() {
         Settings::SetAndStartMusic();
         if (BGSoundScript* music = BGSoundScript::Instance()) music->ChangeTracksSet(BGSoundScript::HomeSet);
     });
+    ManageLevel::creatorMusic = [] {
+        if (BGSoundScript* music = BGSoundScript::Instance()) music->ChangeTracksSet(BGSoundScript::CreatorSet);
+    };
     SceneQueue::SetHook(SceneHook::MUSIC_STOP, [](int) { Settings::MuteAndStopMusic(); });
     SceneQueue::SetHook(SceneHook::CLEAR_BUILT_HILL, [](int) { HillOpened::ClearNullHill(); });
     SceneQueue::SetHook(SceneHook::THEME, [](int) { ThemeController::OnChangedScene(); });

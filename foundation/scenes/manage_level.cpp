@@ -195,6 +195,7 @@ void ManageLevel::RunCreatorBuildNewHill() {
 
 void ManageLevel::LoadHillCreator() {
     GameModeManager::Print("");
+    if (creatorMusic) creatorMusic();
     try {
         GameModeManager::SwitchGameMode(GameMode::CREATOR_MODE, DataModel::HillType::CREATOR);
     } catch (const NoHillsPicked& e) {
@@ -435,4 +436,5 @@ void ManageLevel::Reset() {
     turnSteamOn = false;
     commandLineLogging = false;
     leavingCreator = nullptr;
+    creatorMusic = nullptr;
 }

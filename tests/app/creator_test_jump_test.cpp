@@ -1,5 +1,5 @@
 // The creator's test jump by a player's finger alone, from the home menu: a stored venue opened in
-// the creator, its TEST JUMP screen, the wind turned and weakened on the screen's panel, the jump
+// the creator (which plays its own music), its TEST JUMP screen, the wind turned and weakened on the screen's panel, the jump
 // button; a jump flown on the edited hill in that wind, with the venue's hill switcher on the
 // canvas; and the back button to the creator on the same venue. At steady frames and on a slow,
 // uneven device. The screens are drawn by the real renderer under "creator-e2e/".
@@ -20,6 +20,7 @@
 #include "jumper/states/ski_jumper_properties.h"
 #include "jumper/states/state_manager.h"
 #include "jumper/wind/wind_generator.h"
+#include "presentation/sound/background_music.h"
 #include "tests/hill/sample_hills.h"
 #include "tests/support/creator_steps.h"
 #include "tests/support/frame_schedules.h"
@@ -66,6 +67,7 @@ struct TestJump {
     bool backShown = false;
     float minAngle = 360, maxAngle = 0, minStrength = 10, maxStrength = 0;
     float length = -1;
+    int musicInCreator = -1;
     GameMode modeAfter = GameMode::NONE;
     int editedCID = -2;
 };
@@ -99,7 +101,16 @@ TEST_P(CreatorTestJump, FliesTheEditedHillInThePanelsWindAndReturnsToTheCreator)
         return glm::vec2(0);
     }));
     steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::HILL && Shown("Canvas"); }));
-    steps.push_back([](int frame) { return frame > 60; });
+    int musicAtHome = -1;
+    steps.push_front([&](int) {
+        if (BGSoundScript* music = BGSoundScript::Instance()) musicAtHome = music->CurrentSetID();
+        return true;
+    });
+    steps.push_back([&](int frame) {
+        if (frame < 60) return false;
+        if (BGSoundScript* music = BGSoundScript::Instance()) seen.musicInCreator = music->CurrentSetID();
+        return true;
+    });
     steps.push_back(TapPath("Canvas/Screens/TestJumpButton"));
     steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::WIND_TEST && WindPanel(); }));
     int iteratorBefore = -1;
@@ -163,6 +174,9 @@ TEST_P(CreatorTestJump, FliesTheEditedHillInThePanelsWindAndReturnsToTheCreator)
     steps.push_back(ScreenPicture(out / ("test_jump_back_in_creator" + suffix)));
     EXPECT_EQ(PlayFromHome(options, std::move(steps)), 0u) << "steps were not reached";
 
+    // The creator plays its own music.
+    EXPECT_EQ(musicAtHome, BGSoundScript::HomeSet);
+    EXPECT_EQ(seen.musicInCreator, BGSoundScript::CreatorSet);
     // The panel's wind, as the player set it.
     EXPECT_FLOAT_EQ(seen.panelStrength, 2.0f);
     EXPECT_FLOAT_EQ(seen.panelAngle, GameSettings::GetWindAngle(iteratorBefore + 2));
