@@ -326,8 +326,11 @@ void BuildSimulation(const Frame& f) {
     cancel.Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, Gap).Find("Text").Color(Ink());
 }
 
-// The terrain screens: their tools fill the named panel at the bottom (on the right in landscape).
-void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const char* prefix, const char* panelName) {
+// The terrain screens: the shaper's tools fill the named panel at the bottom (on the right in
+// landscape); the arrange tools open their own window on the object, so that screen leaves the
+// whole terrain under its header in view.
+void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const char* prefix,
+                        const char* panelName = nullptr) {
     UiNode canvas = f.Canvas(view, false);
     UiNode header = Header(canvas, title);
     BackButton(header, (std::string(prefix) + "Back").c_str());
@@ -339,6 +342,7 @@ void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const ch
         .Pivot({1, 0.5f})
         .Position(-TerrainHeaderButton - Gap, 0);
     FitTitle(header, f.HeaderWidth(), BackWidth + Gap, 2 * (TerrainHeaderButton + Gap));
+    if (!panelName) return;
     glm::vec4 shade = Card();
     shade.a = 0.9f;
     UiNode panel = canvas.Image(panelName, shade);
@@ -373,7 +377,7 @@ void BuildCreatorCanvases(GameObject& hillCreator) {
     BuildTemplatePicker(f);
     BuildSimulation(f);
     BuildComplexParameters(f);
-    BuildTerrainScreen(f, HCView::TERRAIN_ARRANGE, "ARRANGE", "Arrange", CreatorCanvasNames::ArrangePanel);
+    BuildTerrainScreen(f, HCView::TERRAIN_ARRANGE, "ARRANGE", "Arrange");
     BuildTerrainScreen(f, HCView::TERRAIN_SHAPER, "SHAPE", "Shaper", CreatorCanvasNames::ShaperPanel);
     BuildError(f);
     for (const char* name : CreatorCanvasNames::Canvases)

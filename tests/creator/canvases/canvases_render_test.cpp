@@ -84,7 +84,7 @@ TEST_P(CanvasesRender, EveryCanvasKeepsItsButtonsOnScreenAndIsWrittenAsPng) {
         {"CanvasSimulate/SimulationControlPanel/Desc", "CanvasSimulate/SimulationControlPanel/Progress",
          "CanvasSimulate/SimulationControlPanel/Cancel"},
         {"ComplexBack", "InputComplexName", "ScreenArrange", "ScreenShaper", "Tab3"},
-        {"ArrangeBack", "ArrangeHome", "ArrangeTest", CreatorCanvasNames::ArrangePanel},
+        {"ArrangeBack", "ArrangeHome", "ArrangeTest"},
         {"ShaperBack", "ShaperHome", "ShaperTest", CreatorCanvasNames::ShaperPanel},
         {"ErrorBack", "ErrorText"}};
     for (int v = 0; v < HCViewCount; ++v) {
