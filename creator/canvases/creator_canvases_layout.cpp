@@ -32,6 +32,7 @@ constexpr float LandscapePanelWidth = 1040;
 constexpr float BackWidth = 240;
 constexpr float TerrainHeaderButton = 200;
 constexpr float TelemetryHeaderButton = 320;
+constexpr float LiveWidth = 180;
 constexpr const char* WindPanelName = "WindPanel";
 constexpr float WindTitleHeight = 50;
 constexpr const char* TestRunButtonName = "TestRunButton";
@@ -43,11 +44,15 @@ struct Frame {
     UiNode Canvas(HCView view, bool opaque) const {
         return CreatorCanvas(CreatorCanvasNames::CanvasOf(view), landscape, opaque);
     }
-    // The part of the screen a property panel takes.
+    // The part of the screen a property panel takes, over its backdrop "Background", which the
+    // live view thins to let the hill show through.
     UiNode Panel(UiNode canvas) const {
-        UiNode panel = canvas.Image("Panel", Background());
-        if (landscape) return panel.Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(LandscapePanelWidth + 2 * Margin, 0);
-        return panel.Stretch();
+        Place(canvas.Image("Background", Background()));
+        return Place(canvas.Node("Panel"));
+    }
+    UiNode Place(UiNode node) const {
+        if (landscape) return node.Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(LandscapePanelWidth + 2 * Margin, 0);
+        return node.Stretch();
     }
     float PanelWidth() const { return landscape ? LandscapePanelWidth : width - 2 * Margin; }
     float HeaderWidth() const { return width - 2 * Margin; }
@@ -128,20 +133,20 @@ void BuildHillScreen(const Frame& f) {
     RoundButton(top, "HelpHill0", "?").Anchor({1, 0.5f}).Pivot({1, 0.5f});
 
     // The view switches down the right edge, clear of the hill's profile.
-    const std::pair<const char*, const char*> switches[] = {{"ComplexViewSwitcher", "HILL\nVIEW"},
-                                                            {"ModelViewSwitcher", "3D\nVIEW"},
-                                                            {"LiveViewSwitcher0", "LIVE"},
-                                                            {"HC_Load_template", "TEMPLATES"}};
+    const std::pair<const char*, const char*> switches[] = {
+        {"ComplexViewSwitcher", "HILL\nVIEW"}, {"ModelViewSwitcher", "3D\nVIEW"}, {"HC_Load_template", "TEMPLATES"}};
+    constexpr int Switches = 3;
     // Portrait: a column down the right edge, clear of the hill's profile; landscape, where the
     // screen is short: along the top bar, between the hill counter and help.
     const float columnTop = Margin + HeaderHeight + Gap;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Switches; ++i) {
         UiNode button = CardButton(canvas, switches[i].first, switches[i].second, 260, 34).Size(260, 140);
         if (f.landscape)
             button.Anchor({1, 1})
                 .Pivot({1, 1})
                 .Size(230, ButtonHeight)
-                .Position(-Margin - ButtonHeight - Gap - static_cast<float>(3 - i) * (230 + Gap), -Margin - 10);
+                .Position(-Margin - ButtonHeight - Gap - static_cast<float>(Switches - 1 - i) * (230 + Gap),
+                          -Margin - 10);
         else
             button.Anchor({1, 1}).Pivot({1, 1}).Position(-Margin, -columnTop - static_cast<float>(i) * (140 + Gap));
     }
@@ -166,7 +171,7 @@ void BuildHillScreen(const Frame& f) {
             .Anchor({0, 0})
             .Pivot({0, 0})
             .Position(static_cast<float>(i) * (width + Gap), 0);
-    // Portrait: the fifth of the right-hand column; landscape: between the screens and the primary.
+    // Portrait: the last of the right-hand column; landscape: between the screens and the primary.
     if (f.landscape)
         TelemetryButton(canvas, 260).Anchor({0, 0}).Pivot({0, 0}).Position(Margin + 3 * (300 + Gap), Margin);
     else
@@ -174,7 +179,7 @@ void BuildHillScreen(const Frame& f) {
             .Size(260, 140)
             .Anchor({1, 1})
             .Pivot({1, 1})
-            .Position(-Margin, -columnTop - 4 * (140 + Gap));
+            .Position(-Margin, -columnTop - Switches * (140 + Gap));
     const float screensTop = f.landscape ? Margin + 160 : Margin + 160 + Gap + ButtonHeight;
     PlaceCameraPad(canvas, f.landscape, screensTop + Gap);
 }
@@ -185,6 +190,12 @@ void BuildHillParameters(const Frame& f) {
     UiNode header = Header(panel, "HILL");
     BackButton(header, "ParamsBack");
     CardButton(header, "RandomizerLook", "<b>RANDOM LOOK</b>", 320).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    // The live view shows the hill as its values change, while the player stays on these pages.
+    CardButton(header, "LiveViewSwitcher0", "<b>LIVE</b>", LiveWidth)
+        .Anchor({1, 0.5f})
+        .Pivot({1, 0.5f})
+        .Position(-320 - Gap, 0);
+    FitTitle(header, f.PanelWidth(), BackWidth + Gap, 320 + Gap + LiveWidth + Gap);
     NameField(panel, CreatorCanvasNames::HillNameField, "HILL NAME");
     const int columns = 4;
     UiNode sections =

@@ -77,7 +77,7 @@ TEST_F(CreatorCanvasTest, TheHillCounterArrowsSwitchToTheNextAndThePreviousHill)
     EXPECT_EQ(controller->hillSwitches, (std::vector<bool>{true, false, true, false}));
 }
 
-TEST_F(CreatorCanvasTest, TheHillScreenButtonsReachTheController) {
+TEST_F(CreatorCanvasTest, TheHillAndParameterScreenButtonsReachTheController) {
     for (const char* name : {"HelpHill0", "LiveViewSwitcher0", "ComplexViewSwitcher", "ModelViewSwitcher"}) Click(name);
     canvases->CallItAwake();
     Click("LiveViewSwitcher0");
