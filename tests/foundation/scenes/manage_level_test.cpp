@@ -156,6 +156,9 @@ TEST_F(ManageLevelTest, ACupJumpTakesTheWindAndSeedOfTheTournamentsCompetition) 
 
 TEST_F(ManageLevelTest, TheWindPanelSteps) {
     Enter(10);
+    // Each step sounds, higher up than down; a press at a bound steps nowhere and is silent.
+    std::vector<bool> sounds;
+    GameSettings::stepSound = [&sounds](bool up) { sounds.push_back(up); };
     GameSettings* panel = GameObject::Create("WindPanel")->AddComponent<GameSettings>();
     engine->RunFrame();
     // A fresh installation stores direction 0 and 2.5 m/s under both modes.
@@ -172,6 +175,8 @@ TEST_F(ManageLevelTest, TheWindPanelSteps) {
     panel->SwitchWindDirection(true);
     EXPECT_FLOAT_EQ(panel->windAngle, 135);
     EXPECT_FLOAT_EQ(GameSettings::GetWindAngle(18), 90);
+    EXPECT_EQ(sounds, (std::vector<bool>{false, false, true}));
+    GameSettings::Reset();
 }
 
 TEST_F(ManageLevelTest, DisablingTheButtonsSparesTreesMarkedToKeepThem) {
