@@ -4,6 +4,7 @@
 #include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/game_settings.h"
 #include "foundation/games/match_hooks.h"
 #include "foundation/games/service_hooks.h"
 #include "foundation/player/flags_loader.h"
@@ -31,6 +32,7 @@ void ResetFoundationState() {
     CurrentCustomTournament::Reset();
     GameDataManager::Reset();
     GameModeManager::Reset();
+    GameSettings::Reset();
     FlagsLoader::Reset();
     ListLoaded::Reset();
     ProfileLoaded::Reset();

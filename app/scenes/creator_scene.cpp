@@ -27,6 +27,7 @@
 #include "jumper/simulation/simulation_hooks.h"
 #include "presentation/cameras/universal_camera_control.h"
 #include "presentation/sound/jukebox.h"
+#include "terrain/maps/terrain_map_generator.h"
 #include "terrain/objects/terrain_objects_helper.h"
 #include "ui/grid/populate_grid.h"
 #include "ui/navigation/navigation.h"
@@ -186,6 +187,9 @@ void RegisterCreatorScene() {
     };
     venue.creatorBuildsAllHills = [] { return HillCreatorManager::ViewType != ViewTypeEnum::HILL; };
     venue.creatorBuildsTerrain = [] { return HillCreatorManager::ViewType == ViewTypeEnum::COMPLEX_TERRAIN; };
+    TerrainMapGenerator::forestInCreator = [] {
+        return HillCreatorManager::ViewType == ViewTypeEnum::COMPLEX_TERRAIN || HillCreatorManager::ArrangeMode();
+    };
     InstallCreatorHooks();
 }
 

@@ -3,11 +3,14 @@
 #include "competition/control/opponents_data.h"
 #include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/game_settings.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/settings/settings.h"
 #include "hill/venue/hill_opened.h"
 #include "online/gamedata/game_data_symchronized.h"
 #include "presentation/sound/background_music.h"
+#include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
 #include "profile/inventory/populate_inventory.h"
 #include "profile/statistics/statistics_analyzer.h"
@@ -31,6 +34,12 @@ void RegisterSceneHooks() {
         Settings::SetAndStartMusic();
         if (BGSoundScript* music = BGSoundScript::Instance()) music->ChangeTracksSet(BGSoundScript::HomeSet);
     });
+    GameSettings::stepSound = [](bool up) {
+        Jukebox::PlaySound(up ? SoundsLibrary::BTN_NEXT : SoundsLibrary::BTN_BACK);
+    };
+    ManageLevel::creatorMusic = [] {
+        if (BGSoundScript* music = BGSoundScript::Instance()) music->ChangeTracksSet(BGSoundScript::CreatorSet);
+    };
     SceneQueue::SetHook(SceneHook::MUSIC_STOP, [](int) { Settings::MuteAndStopMusic(); });
     SceneQueue::SetHook(SceneHook::CLEAR_BUILT_HILL, [](int) { HillOpened::ClearNullHill(); });
     SceneQueue::SetHook(SceneHook::THEME, [](int) { ThemeController::OnChangedScene(); });

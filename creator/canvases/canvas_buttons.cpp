@@ -5,12 +5,11 @@
 #include "creator/canvases/hill_creator_canvas_manager.h"
 #include "creator/controls/color_picker_temp.h"
 #include "creator/controls/creator_cell_hooks.h"
+#include "creator/properties/property_info_texts.h"
 #include "creator/registry/hill_creator_variables_storage.h"
 #include "engine/core/game_object.h"
-#include "engine/core/number_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
-#include "foundation/settings/global_variables.h"
 #include "presentation/sound/jukebox.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -34,10 +33,10 @@ void OnClick(std::string_view name, std::function<void()> action) {
     }
 }
 
-std::string AirDensityText() {
-    return "AIR DENSITY - HIGHER VALUE MEANS THAT PLAYER CAN LIFT UP EASIER\n[DEFAULT = " +
-           FormatFixed(GlobalVariables::DefaultAirDensity, 2) + "]";
-}
+// The buttons beside the physics cells; their texts give each value's default as a new hill has it.
+constexpr const char* InformationButtons[] = {"LiftInfo",      "DragInfo",    "WindInfluenceInfo", "BounceInfo",
+                                              "GravityInfo",   "AngleInfo",   "AirDensityInfo",    "GateInfo",
+                                              "TrackTypeInfo", "LinePosZInfo"};
 
 struct SwatchRow {
     const char* name;
@@ -60,24 +59,11 @@ constexpr CopyPasteRow CopyPasteRows[] = {
 }  // namespace
 
 void HillCreatorCanvasManager::WireInformationButtons() {
-    const std::pair<const char*, std::string> texts[] = {
-        {"LiftInfo", "LIFT - HOW MUCH DOES YOUR PLAYER LIFT UP IN FLIGHT PHASE"},
-        {"DragInfo", "DRAG - HOW MUCH DOES YOUR PLAYER SLOW DOWN IN FLIGHT PHASE"},
-        {"WindInfluenceInfo", "INFLUENCE OF THE WIND ON THE SPEED OF THE JUMPER AT THE TAKE-OFF\n[DEFAULT = 1]"},
-        {"BounceInfo", "BOUNCE - FORCE OF BOUNCE ON TAKE-OFF"},
-        {"GravityInfo", "GRAV. - GRAVITY MOD (X AND Y AXIS)"},
-        {"AngleInfo", "SKIS ANGLE - ANGLE OF ATTACK IN FLIGHT PHASE (TLIT OF SKI JUMPER)\n[DEFAULT = 0]"},
-        {"AirDensityInfo", AirDensityText()},
-        {"GateInfo", "GATE LENGTH - DISTANCE FROM THE TOP OF THE IN-RUN WHERE GATE IS PLACED\n[DEFAULT = 3.5]"},
-        {"TrackTypeInfo", "MEANS SLOWER/FASTER SPEED OF SKI JUMPER ON TAKE OFF\n[DEFAULT = 3.5]"},
-        {"LinePosZInfo",
-         "SLOPE EDGE LINE WITH ADDITIONAL Z OFFSET, USED BY INDICATORS AND LINES GENERATED ON "
-         "SLOPE. CAN BE USED BY FENCE/BANDS BY SETTING ALIGN: LINEMOD"},
-    };
-    for (const auto& [name, text] : texts)
-        OnClick(name, [text] {
-            if (DialogManager* dialogs = DialogManager::Find()) dialogs->ShowSimpleDialog(text, false, true);
-        });
+    for (const char* name : InformationButtons)
+        if (std::optional<std::string> text = PropertyInfoTexts::Of(name))
+            OnClick(name, [text = *text] {
+                if (DialogManager* dialogs = DialogManager::Find()) dialogs->ShowSimpleDialog(text, false, true);
+            });
 }
 
 void HillCreatorCanvasManager::BindSwatch(std::string_view name, ColorPickerType type, int index) {

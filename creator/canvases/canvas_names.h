@@ -25,8 +25,7 @@ inline constexpr const char* ObjectSlotRowTemplate = "Prefabs/HillCreator/HCItem
 inline constexpr const char* HillCounter = "creator-hilll-id-Value";
 inline constexpr const char* HillNameField = "InputHillName";
 inline constexpr const char* ComplexNameField = "InputComplexName";
-// The two panels the terrain tools fill.
-inline constexpr const char* ArrangePanel = "ArrangePanel";
+// The panel the terrain shaper's tools fill.
 inline constexpr const char* ShaperPanel = "ShaperPanel";
 
 // The buttons that move between the screens: the button's name, its canvas and the screen it opens.

@@ -11,6 +11,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/games/game_settings.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/grid/hill_grid_layout.h"
@@ -20,6 +21,7 @@
 #include "ui/widgets/camera_pad.h"
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -30,6 +32,10 @@ constexpr float LandscapePanelWidth = 1040;
 constexpr float BackWidth = 240;
 constexpr float TerrainHeaderButton = 200;
 constexpr float TelemetryHeaderButton = 320;
+constexpr float LiveWidth = 180;
+constexpr const char* WindPanelName = "WindPanel";
+constexpr float WindTitleHeight = 50;
+constexpr const char* TestRunButtonName = "TestRunButton";
 
 struct Frame {
     bool landscape;
@@ -38,11 +44,15 @@ struct Frame {
     UiNode Canvas(HCView view, bool opaque) const {
         return CreatorCanvas(CreatorCanvasNames::CanvasOf(view), landscape, opaque);
     }
-    // The part of the screen a property panel takes.
+    // The part of the screen a property panel takes, over its backdrop "Background", which the
+    // live view thins to let the hill show through.
     UiNode Panel(UiNode canvas) const {
-        UiNode panel = canvas.Image("Panel", Background());
-        if (landscape) return panel.Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(LandscapePanelWidth + 2 * Margin, 0);
-        return panel.Stretch();
+        Place(canvas.Image("Background", Background()));
+        return Place(canvas.Node("Panel"));
+    }
+    UiNode Place(UiNode node) const {
+        if (landscape) return node.Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(LandscapePanelWidth + 2 * Margin, 0);
+        return node.Stretch();
     }
     float PanelWidth() const { return landscape ? LandscapePanelWidth : width - 2 * Margin; }
     float HeaderWidth() const { return width - 2 * Margin; }
@@ -123,20 +133,20 @@ void BuildHillScreen(const Frame& f) {
     RoundButton(top, "HelpHill0", "?").Anchor({1, 0.5f}).Pivot({1, 0.5f});
 
     // The view switches down the right edge, clear of the hill's profile.
-    const std::pair<const char*, const char*> switches[] = {{"ComplexViewSwitcher", "HILL\nVIEW"},
-                                                            {"ModelViewSwitcher", "3D\nVIEW"},
-                                                            {"LiveViewSwitcher0", "LIVE"},
-                                                            {"HC_Load_template", "TEMPLATES"}};
+    const std::pair<const char*, const char*> switches[] = {
+        {"ComplexViewSwitcher", "HILL\nVIEW"}, {"ModelViewSwitcher", "3D\nVIEW"}, {"HC_Load_template", "TEMPLATES"}};
+    constexpr int Switches = 3;
     // Portrait: a column down the right edge, clear of the hill's profile; landscape, where the
     // screen is short: along the top bar, between the hill counter and help.
     const float columnTop = Margin + HeaderHeight + Gap;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Switches; ++i) {
         UiNode button = CardButton(canvas, switches[i].first, switches[i].second, 260, 34).Size(260, 140);
         if (f.landscape)
             button.Anchor({1, 1})
                 .Pivot({1, 1})
                 .Size(230, ButtonHeight)
-                .Position(-Margin - ButtonHeight - Gap - static_cast<float>(3 - i) * (230 + Gap), -Margin - 10);
+                .Position(-Margin - ButtonHeight - Gap - static_cast<float>(Switches - 1 - i) * (230 + Gap),
+                          -Margin - 10);
         else
             button.Anchor({1, 1}).Pivot({1, 1}).Position(-Margin, -columnTop - static_cast<float>(i) * (140 + Gap));
     }
@@ -161,7 +171,7 @@ void BuildHillScreen(const Frame& f) {
             .Anchor({0, 0})
             .Pivot({0, 0})
             .Position(static_cast<float>(i) * (width + Gap), 0);
-    // Portrait: the fifth of the right-hand column; landscape: between the screens and the primary.
+    // Portrait: the last of the right-hand column; landscape: between the screens and the primary.
     if (f.landscape)
         TelemetryButton(canvas, 260).Anchor({0, 0}).Pivot({0, 0}).Position(Margin + 3 * (300 + Gap), Margin);
     else
@@ -169,7 +179,7 @@ void BuildHillScreen(const Frame& f) {
             .Size(260, 140)
             .Anchor({1, 1})
             .Pivot({1, 1})
-            .Position(-Margin, -columnTop - 4 * (140 + Gap));
+            .Position(-Margin, -columnTop - Switches * (140 + Gap));
     const float screensTop = f.landscape ? Margin + 160 : Margin + 160 + Gap + ButtonHeight;
     PlaceCameraPad(canvas, f.landscape, screensTop + Gap);
 }
@@ -180,6 +190,12 @@ void BuildHillParameters(const Frame& f) {
     UiNode header = Header(panel, "HILL");
     BackButton(header, "ParamsBack");
     CardButton(header, "RandomizerLook", "<b>RANDOM LOOK</b>", 320).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    // The live view shows the hill as its values change, while the player stays on these pages.
+    CardButton(header, "LiveViewSwitcher0", "<b>LIVE</b>", LiveWidth)
+        .Anchor({1, 0.5f})
+        .Pivot({1, 0.5f})
+        .Position(-320 - Gap, 0);
+    FitTitle(header, f.PanelWidth(), BackWidth + Gap, 320 + Gap + LiveWidth + Gap);
     NameField(panel, CreatorCanvasNames::HillNameField, "HILL NAME");
     const int columns = 4;
     UiNode sections =
@@ -205,17 +221,62 @@ void BuildComplexParameters(const Frame& f) {
     PropertyPages::BuildVenuePages(sections, f.PanelWidth());
 }
 
+// The wind of the test jump: its direction (the arrow, turned by the panel, between the arrows that
+// step it) over its strength (the panel's own text, between "-" and "+"). The panel keeps both in
+// the store, where the test jump reads them.
+void WindCard(UiNode card) {
+    Title(card, "Title", "WIND", 40)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Position(0, -Gap)
+        .Size(0, WindTitleHeight);
+    UiNode panel = card.Label(WindPanelName, "", 48)
+                       .Anchors({0, 0}, {1, 0})
+                       .Pivot({0.5f, 0})
+                       .Position(0, Gap)
+                       .Size(-2 * Gap, ButtonHeight)
+                       .Color(Ink());
+    RoundButton(panel, "WindValue-", "-").Anchor({0, 0.5f}).Pivot({0, 0.5f});
+    RoundButton(panel, "WindValue+", "+").Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    const float directionY = ButtonHeight + Gap;
+    UiNode arrow = panel.Image("WindArrow", Ink()).Anchor({0.5f, 0.5f}).Position(0, directionY).Size(110, 14);
+    // The head: two strokes back from the tip.
+    for (float turn : {35.0f, -35.0f})
+        arrow.Image(turn > 0 ? "HeadUp" : "HeadDown", Ink())
+            .Anchor({1, 0.5f})
+            .Pivot({1, 0.5f})
+            .Size(44, 14)
+            .Object()
+            ->transform.SetLocalEulerAngles({0, 0, turn});
+    auto* settings = panel.Object()->AddComponent<GameSettings>();
+    for (auto [name, label, up] : {std::tuple{"WindDirection-", "<", false}, std::tuple{"WindDirection+", ">", true}}) {
+        UiNode button =
+            RoundButton(panel, name, label).Anchor({up ? 1.0f : 0.0f, 0.5f}).Pivot({up ? 1.0f : 0.0f, 0.5f});
+        button.Position(0, directionY);
+        button.Get<Button>()->onClick.AddListener([panel = Ref<GameSettings>(settings), up = up] {
+            if (GameSettings* wind = panel.Get()) wind->SwitchWindDirection(up);
+        });
+    }
+}
+
 void BuildTest(const Frame& f) {
     UiNode canvas = f.Canvas(HCView::WIND_TEST, false);
     UiNode header = Header(canvas, "TEST JUMP");
     BackButton(header, "TestBack");
     TelemetryButton(header, TelemetryHeaderButton).Anchor({1, 0.5f}).Pivot({1, 0.5f});
     FitTitle(header, f.HeaderWidth(), BackWidth + Gap, TelemetryHeaderButton + Gap);
+    // From the bottom up, under the hill: the custom scripts, the jump and the wind.
     const float width = f.landscape ? LandscapePanelWidth : f.width - 2 * Margin;
+    const glm::vec2 anchor{f.landscape ? 1.0f : 0.5f, 0};
+    const float x = f.landscape ? -Margin : 0;
+    constexpr float ScriptsHeight = 260;
+    // The three stand under the header in a landscape screen too.
+    constexpr float JumpHeight = 140;
+    constexpr float WindHeight = WindTitleHeight + 2 * ButtonHeight + 3 * Gap;
     UiNode scripts = canvas.Image("Scripts", ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()))
-                         .Anchor({f.landscape ? 1.0f : 0.5f, 0})
-                         .Pivot({f.landscape ? 1.0f : 0.5f, 0});
-    scripts.Position(f.landscape ? -Margin : 0, Margin).Size(width, 260);
+                         .Anchor(anchor)
+                         .Pivot(anchor);
+    scripts.Position(x, Margin).Size(width, ScriptsHeight);
     scripts.Label("Label", "CUSTOM SCRIPTS", 36, TextAnchor::MIDDLE_LEFT)
         .Anchors({0, 1}, {1, 1})
         .Pivot({0.5f, 1})
@@ -227,6 +288,15 @@ void BuildTest(const Frame& f) {
         .Pivot({0.5f, 0})
         .Position(0, 24)
         .Size(-48, ButtonHeight);
+    const float jumpY = Margin + ScriptsHeight + Gap;
+    UiNode jump = AccentButton(canvas, TestRunButtonName, "JUMP", width, 48).Anchor(anchor).Pivot(anchor);
+    jump.Position(x, jumpY).Size(width, JumpHeight);
+    jump.Find("Text").Anchors({0, 0.4f}, {1, 1}).Size(0, 0);
+    jump.Label("Desc", "ON THIS HILL IN THIS WIND", 32).Anchors({0, 0}, {1, 0.45f}).Size(0, 0).Color(AccentInk());
+    jump.Object()->AddComponent<ButtonListener>();
+    UiNode wind = canvas.Image("Wind", Card()).Anchor(anchor).Pivot(anchor);
+    wind.Position(x, jumpY + JumpHeight + Gap).Size(width, WindHeight);
+    WindCard(wind);
 }
 
 void BuildTemplatePicker(const Frame& f) {
@@ -267,8 +337,11 @@ void BuildSimulation(const Frame& f) {
     cancel.Anchor({0.5f, 0}).Pivot({0.5f, 0}).Position(0, Gap).Find("Text").Color(Ink());
 }
 
-// The terrain screens: their tools fill the named panel at the bottom (on the right in landscape).
-void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const char* prefix, const char* panelName) {
+// The terrain screens: the shaper's tools fill the named panel at the bottom (on the right in
+// landscape); the arrange tools open their own window on the object, so that screen leaves the
+// whole terrain under its header in view.
+void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const char* prefix,
+                        const char* panelName = nullptr) {
     UiNode canvas = f.Canvas(view, false);
     UiNode header = Header(canvas, title);
     BackButton(header, (std::string(prefix) + "Back").c_str());
@@ -280,6 +353,7 @@ void BuildTerrainScreen(const Frame& f, HCView view, const char* title, const ch
         .Pivot({1, 0.5f})
         .Position(-TerrainHeaderButton - Gap, 0);
     FitTitle(header, f.HeaderWidth(), BackWidth + Gap, 2 * (TerrainHeaderButton + Gap));
+    if (!panelName) return;
     glm::vec4 shade = Card();
     shade.a = 0.9f;
     UiNode panel = canvas.Image(panelName, shade);
@@ -314,7 +388,7 @@ void BuildCreatorCanvases(GameObject& hillCreator) {
     BuildTemplatePicker(f);
     BuildSimulation(f);
     BuildComplexParameters(f);
-    BuildTerrainScreen(f, HCView::TERRAIN_ARRANGE, "ARRANGE", "Arrange", CreatorCanvasNames::ArrangePanel);
+    BuildTerrainScreen(f, HCView::TERRAIN_ARRANGE, "ARRANGE", "Arrange");
     BuildTerrainScreen(f, HCView::TERRAIN_SHAPER, "SHAPE", "Shaper", CreatorCanvasNames::ShaperPanel);
     BuildError(f);
     for (const char* name : CreatorCanvasNames::Canvases)

@@ -4,7 +4,9 @@
 #include "creator/controls/creator_cell_hooks.h"
 #include "creator/controls/scroll_controller_params.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/grid/populate_grid.h"
 #include "ui/layout/orientation.h"
@@ -108,6 +110,17 @@ void HillCreatorCanvasManager::SwitchHillCreatorView(HCView type) {
     SwitchHillCreatorViewAll(false);
     if (GameObject* canvas = CanvasOf(type)) canvas->SetActive(true);
     for (PopulateGrid* grid : GameObject::FindObjectsOfType<PopulateGrid>(true)) grid->allowInput = true;
+}
+
+void HillCreatorCanvasManager::MakeRoomForLiveView(float height) {
+    // In landscape the lists stand beside the hill, which stays in view.
+    if (Screen::Width() > Screen::Height()) return;
+    GameObject* params = CanvasOf(HCView::HILL_PARAMETERS);
+    GameObject* sections = params ? params->FindChild("Panel/Sections") : nullptr;
+    auto* rect = sections ? sections->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    if (!listsFoot) listsFoot = rect->OffsetMin().y;
+    rect->SetOffsetMin({rect->OffsetMin().x, *listsFoot + height});
 }
 
 void HillCreatorCanvasManager::LoadTemplate() {

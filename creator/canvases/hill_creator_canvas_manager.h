@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     std::vector<Ref<GameObject>> Blocker;
     // Loaded on the first parameter window wired.
     bool tempPref = false;
+    // The foot of the hill's property lists as laid out, before the live view took room there.
+    std::optional<float> listsFoot;
 
     void Start() override;
     void CallItAwake() override;
@@ -54,6 +57,7 @@ public:
     void AmITouchingAButton(bool value) override;
     void StopScroll() override;
     void StartScroll() override;
+    void MakeRoomForLiveView(float height) override;
 
     void RefreshFenceColorPicker(ItemParentType item_type, int current_index);
     void RefreshStairsColorPicker(ItemParentType item_type, int current_index);

@@ -64,6 +64,8 @@ public:
     virtual void AmITouchingAButton(bool value) = 0;
     virtual void StopScroll() = 0;
     virtual void StartScroll() = 0;
+    // The hill's property lists give up `height` at their foot for the live view (0: none).
+    virtual void MakeRoomForLiveView(float /*height*/) {}
     // Wires `button` as the item picker of the slot `key`: a choice stores the object in the slot,
     // places its parameters at `initialPosition` (fresh ones when `clearParams`), rebuilds the
     // free objects and then runs `RunOnEnd`. The arrange gizmo's "Add" and "Edit" call it.

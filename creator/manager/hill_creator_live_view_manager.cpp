@@ -68,8 +68,9 @@ void HillCreatorLiveViewManager::TurnLiveView(bool isOn) {
     if (GameObject* canvas = Canvas.Get()) canvas->SetActive(isOn);
     if (GameObject* params = GameObject::Find("CanvasParams", true)) {
         Transform* background = params->transform.Find("Background");
+        // The backdrop keeps the theme's colour and only thins, so the hill shows through it.
         if (UiImage* image = background ? background->Owner().GetComponent<UiImage>() : nullptr)
-            image->SetColor({0, 0, 0, isOn ? DimmedBackgroundAlpha : 1.0f});
+            image->SetAlpha(isOn ? DimmedBackgroundAlpha : 1.0f);
     }
     TurnRefreshImage(isOn);
     if (!isOn) return;

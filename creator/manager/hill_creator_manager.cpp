@@ -126,6 +126,7 @@ void HillCreatorManager::SwitchHillCreatorView(HCView type, bool skip_complex_re
     EnterView(type, skip_complex_refresh);
     if (!IsTerrainView(old) && IsTerrainView(type)) AimCameraAtVenue();
     if (HillCreatorLiveViewManager* live = LiveView()) live->TurnLiveView(false);
+    LiveRefreshRects();
     Orientation::CalculateAspectRatio();
     SetCurrentHillText();
     BindCustomScripts();
@@ -214,6 +215,7 @@ void HillCreatorManager::LiveRefreshRects() {
         adapter->height_minuser = on ? static_cast<int>(LiveViewListHeight) : 0;
         adapter->RefreshSize();
     }
+    if (CreatorCanvases* canvases = Canvases()) canvases->MakeRoomForLiveView(on ? LiveViewListHeight : 0);
 }
 
 void HillCreatorManager::OpenHelp() {

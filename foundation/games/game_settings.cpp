@@ -74,8 +74,11 @@ void GameSettings::SetTextAndArrow() {
 
 void GameSettings::SwitchWindStrength(bool IsUp) {
     // A tenth of a metre per second per press, kept on that grid.
-    if (IsUp && windStrength < MaximumStrength) windStrength += 0.1f;
-    if (!IsUp && windStrength > 0.2f) windStrength -= 0.1f;
+    const bool steps = IsUp ? windStrength < MaximumStrength : windStrength > 0.2f;
+    if (steps) {
+        windStrength += IsUp ? 0.1f : -0.1f;
+        if (stepSound) stepSound(IsUp);
+    }
     windStrength = std::clamp(std::round(windStrength * 10.0f) / 10.0f, MinimumStrength, MaximumStrength);
     SetTextAndArrow();
 }
@@ -83,6 +86,7 @@ void GameSettings::SwitchWindStrength(bool IsUp) {
 void GameSettings::SwitchWindDirection(bool IsUp) {
     iterator = IsUp ? (iterator >= 15 ? 0 : iterator + 1) : (iterator <= 0 ? 15 : iterator - 1);
     windAngle = GetWindAngle(iterator);
+    if (stepSound) stepSound(IsUp);
     SetTextAndArrow();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 class GameSettings : public Component {
@@ -18,6 +19,10 @@ public:
         angleStep * 10, angleStep * 9,  angleStep * 8,  angleStep * 7};
     static constexpr float MaximumStrength = 2.5f;
     static constexpr float MinimumStrength = 0.1f;
+
+    // A step of either stepper sounds, higher up than down; installed by the app.
+    static inline std::function<void(bool up)> stepSound;
+    static void Reset() { stepSound = nullptr; }
 
     float windStrength = 2.5f;
     float windAngle = 0;

@@ -114,6 +114,8 @@ void ManageLevel::BackToHome(SceneQueue::ActionList onSceneLoaded) {
 void ManageLevel::SceneLoadPass(int sceneToLoad) {
     Log::Info("SCENE TO LOAD: " + std::to_string(sceneToLoad));
     switch (sceneToLoad) {
+    case 6: LoadCreatorAllHillsView(); break;
+    case 7: LoadHillCreator(); break;
     case 11: LoadLeaderboards(0); break;
     case 14: LoadTournamentConfig(false); break;
     case 15: LoadChallenge(); break;
@@ -193,6 +195,7 @@ void ManageLevel::RunCreatorBuildNewHill() {
 
 void ManageLevel::LoadHillCreator() {
     GameModeManager::Print("");
+    if (creatorMusic) creatorMusic();
     try {
         GameModeManager::SwitchGameMode(GameMode::CREATOR_MODE, DataModel::HillType::CREATOR);
     } catch (const NoHillsPicked& e) {
@@ -433,4 +436,5 @@ void ManageLevel::Reset() {
     turnSteamOn = false;
     commandLineLogging = false;
     leavingCreator = nullptr;
+    creatorMusic = nullptr;
 }

@@ -24,6 +24,8 @@ public:
     static inline bool commandLineLogging = false;
     // The creator keeps its camera pose for the venue as it is left; installed by the creator scene.
     static inline std::function<void()> leavingCreator;
+    // The music turns to the hill creator's own set as the creator opens; installed by the app.
+    static inline std::function<void()> creatorMusic;
     // Back to the values at program start; the process-state reset calls it.
     static void Reset();
 

@@ -119,7 +119,12 @@ void UniversalCameraControl::SaveCamera(int cid) const {
 void UniversalCameraControl::LoadLastCameraPosition(int cid) {
     const Store& s = Store::Current();
     position_to_set = GetDefaultCamPos();
-    if (!s.GetBool(Key("IsSaved", cid))) return;
+    // The default place faces the hill's profile; kept, a turn left by the live views or another
+    // venue would leave the hill out of sight.
+    if (!s.GetBool(Key("IsSaved", cid))) {
+        rotation_to_set = look_at = glm::vec3(0.0f);
+        return;
+    }
     position_to_set = {s.GetFloat(Key("CameraXPos", cid)), s.GetFloat(Key("CameraYPos", cid)),
                        s.GetFloat(Key("CameraZPos", cid))};
     rotation_to_set = {s.GetFloat(Key("CameraXRot", cid)), s.GetFloat(Key("CameraYRot", cid)),

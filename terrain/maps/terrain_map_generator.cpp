@@ -133,7 +133,9 @@ void DestroyChild(GameObject& parent, const char* name) {
 void TerrainMapGenerator::CreateForest(GameObject& chunk, bool loadAllObjects) {
     DestroyChild(chunk, "Forest");
     auto* forest = GetComponent<ForestGenerator>();
-    if (forest && (forestInCreator || !GlobalVariables::CompareScene(ScenesNumeration::CreatorScene))) {
+    const bool shownHere =
+        !GlobalVariables::CompareScene(ScenesNumeration::CreatorScene) || (forestInCreator && forestInCreator());
+    if (forest && shownHere) {
         forest->Clear();
         GameObject* view = viewer.Get();
         if (view) forest->Init(view, objectViewRange);

@@ -15,6 +15,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,8 +51,10 @@ public:
     float waterLevel = 0.0f;
     int forestSeed = 0;
     Ref<GameObject> freeObjects;
-    // The creator's views that show the forest set this; elsewhere in the creator it is left out.
-    bool forestInCreator = false;
+    // Whether the creator's view shows the forest (its full venue with terrain, or the arrange
+    // screen); installed by the creator. Elsewhere in the creator the forest is left out.
+    static inline std::function<bool()> forestInCreator;
+    static void Reset() { forestInCreator = {}; }
     FloatMap heightMap;
     // The meshes are built from the height map itself; the terrain is not upscaled.
     FloatMap heightMapUpscaled;

@@ -70,6 +70,7 @@ void CanvasManager::Start() {
     CanBeat = Ref<GameObject>(GameObject::Find("CanBeat", true));
     Title = Ref<GameObject>(Child(root, "GameModeTitle"));
     HillButtons = Ref<GameObject>(Child(root, "HillButtons"));
+    HillSwitcher = Ref<GameObject>(Child(root, HillSwitcherName));
     if (GameObject* prompt = Child(root, "DisablePixelationPrompt")) prompt->SetActive(false);
     if (const HillData* hill = HillOpened::GetCurrentHill())
         Write(Child(root, "HillNameText"), hill->GetHillName(false));
@@ -78,12 +79,14 @@ void CanvasManager::Start() {
         if (auto* button = restart->GetComponent<Button>()) button->onClick.RemoveAllListeners();
         Show(restart, false);
     }
+    Show(HillSwitcher.Get(), false);
     LayOut();
     RefreshTrainingText();
+    RefreshCurrentHillText(false);
 }
 
-// Which of the fixed elements the current mode shows. Modes with online or creator features this
-// game does not carry (rating, deletion, the hill switcher) show their back button only.
+// Which of the fixed elements the current mode shows. The online modes' rating and deletion are
+// not carried by this game.
 void CanvasManager::LayOut() {
     GameObject& root = GetGameObject();
     GameObject* home = Child(root, "HomeButton");
@@ -96,6 +99,7 @@ void CanvasManager::LayOut() {
     Show(home, !withBack);
     Show(back, withBack);
     if (withBack) Wire(back, [this] { Back(); });
+    if (mode == GameMode::CREATOR_TESTING || mode == GameMode::ONLINE) WireHillSwitcher();
     Show(CanBeat.Get(), training);
     Show(HillButtons.Get(), false);
     Show(Title.Get(), mode == GameMode::DUEL);
@@ -108,6 +112,7 @@ void CanvasManager::LayOut() {
 
 void CanvasManager::TurnUI(bool val, bool instant) {
     UIstatus = val;
+    StopAllCoroutines();
     turnFrom = val ? -90.0f : 0.0f;
     turnTo = val ? 0.0f : -90.0f;
     turnDuration = instant ? 0 : UI_turnTime;

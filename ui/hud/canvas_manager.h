@@ -1,7 +1,8 @@
 // Area ui/hud: the play scene's heads-up display and the canvas around the jump
 // CanvasManager: the play scene's canvas "CanvasHill" around the jump. Once per load it shows the
 // elements the current game's mode uses (home or back button, restart, the attempts counter and
-// its buttons, the mode's title) and names the played hill; it turns its elements in and out
+// its buttons, the mode's title, the switcher between the venue's hills) and names the played
+// hill; it turns its elements in and out
 // edge-on, keeps the attempts counter current and recolours itself for contrast with the painted
 // background. Children marked GameUIAlwaysShow never turn out.
 #pragma once
@@ -20,6 +21,12 @@ class CanvasManager : public Component {
 public:
     static constexpr float UI_turnTime = 0.25f;
     static constexpr const char* ObjectName = "CanvasHill";
+    // The switcher between the hills of the played venue; its first child shows "hill / count" and
+    // holds the next and the previous button.
+    static constexpr const char* HillSwitcherName = "opened-hilll-id";
+    // A switch waits this long after the last press, then this long behind the wait dialog.
+    static constexpr float SwitchHillDelay = 1.25f;
+    static constexpr float SwitchHillDialogDelay = 0.25f;
 
     static CanvasManager* Find();
 
@@ -39,16 +46,24 @@ public:
     static glm::vec4 ContrastColour(glm::vec4 background);
     void Home();
     void Back();
+    // The switcher's text: the played hill's number and the venue's count, red right after a switch.
+    void RefreshCurrentHillText(bool after_change);
+    // Starts the game again on the venue's next (or previous) hill and, once the presses have
+    // stopped, plays it as the mode does.
+    void SwitchCurrentHill(bool IsUp);
 
     glm::vec4 current_saved{0};
 
 private:
     void LayOut();
+    void WireHillSwitcher();
+    Routine SwitchHillRoutine(int hill);
     void ApplyAngle(float angle);
 
     Ref<GameObject> CanBeat;
     Ref<GameObject> Title;
     Ref<GameObject> HillButtons;
+    Ref<GameObject> HillSwitcher;
     std::vector<Ref<GameObject>> childs;
     bool UIstatus = true;
     // The running turn: from one angle to another over a duration, from a start time.

@@ -181,6 +181,17 @@ void BuildCanvas(UiNode canvas) {
     Words(Button(buttons, "BuyChallenge", "", 420), "Desc", "GET MORE", TextAnchor::MIDDLE_CENTER)
         .Anchors({0, 0}, {1, 1})
         .Stretch();
+    // The venue's hills in a creator test jump: "hill / count" on its plate between the previous and
+    // the next button, where the attempts counter stands in training. Hidden until a mode shows it.
+    UiNode switcher = canvas.Image(CanvasManager::HillSwitcherName, Neutral())
+                          .Anchor({1, 1})
+                          .Pivot({1, 1})
+                          .Size(200, ButtonSize)
+                          .Position(-Margin - ButtonSize - Gap, windY)
+                          .Scale(0);
+    UiNode hillText = Words(switcher, "Text", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 1}).Stretch();
+    Button(hillText, "Next", ">").Anchor({1, 0.5f}).Pivot({0, 0.5f}).Position(Gap, 0);
+    Button(hillText, "Previous", "<").Anchor({0, 0.5f}).Pivot({1, 0.5f}).Position(-Gap, 0);
     canvas.Node("DisablePixelationPrompt").Active(false);
     canvas.Object()->AddComponent<CanvasManager>();
 }

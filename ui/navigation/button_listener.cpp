@@ -112,6 +112,8 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"DiscordButton", {S::BTN_DEF, {Level(&ManageLevel::LoadDiscord)}, {}}},
             {"ClearProfile", {S::BTN_DEF, {Level(&ManageLevel::DeleteProfile)}, {}}},
             {"DeleteAccount", {S::BTN_DEF, {[](GameObject&) { DeleteAccount(); }}, {}}},
+            // The creator's test jump: the edited venue saved and flown in the wind of the screen's panel.
+            {"TestRunButton", {S::BTN_DEF, {Level(&ManageLevel::LoadHillCreated)}, {}}},
             {"TelemetryTrigger", {S::BTN_DEF, {[](GameObject&) { ObjectResource::OpenTelemetryWindow(); }}, {}}},
             {"TURNOFF", {std::nullopt, {[](GameObject&) { CameraPanelSwitch(); }}, {}}},
             {"QuitButton", {std::nullopt, {}, [](GameObject& self) { self.transform.SetLocalScale(glm::vec3(0)); }}},

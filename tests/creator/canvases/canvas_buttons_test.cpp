@@ -1,5 +1,6 @@
 #include "creator/canvases/canvas_names.h"
 #include "creator/controls/color_picker_temp.h"
+#include "creator/properties/property_info_texts.h"
 #include "creator/registry/entry_rows.h"
 #include "creator/registry/entry_tables.h"
 #include "engine/ui/input_field.h"
@@ -17,6 +18,12 @@ TEST_F(CreatorCanvasTest, AnInformationButtonShowsItsTextInASimpleDialog) {
     Click("AirDensityInfo");
     EXPECT_EQ(LabelOf("InformationDialog/Objects/Desc"),
               "AIR DENSITY - HIGHER VALUE MEANS THAT PLAYER CAN LIFT UP EASIER\n[DEFAULT = 1.15]");
+    // The track is a kind, not a number: its default is named as its cell shows it.
+    TapButton("InformationDialog/Objects/Cancel");
+    Frame(2);
+    Click("TrackTypeInfo");
+    EXPECT_EQ(LabelOf("InformationDialog/Objects/Desc"), PropertyInfoTexts::Of("TrackTypeInfo"));
+    EXPECT_EQ(LabelOf("InformationDialog/Objects/Desc").find("3.5"), std::string::npos);
 }
 
 TEST_F(CreatorCanvasTest, RandomizingASectionWaitsForTheConfirmation) {
@@ -70,7 +77,7 @@ TEST_F(CreatorCanvasTest, TheHillCounterArrowsSwitchToTheNextAndThePreviousHill)
     EXPECT_EQ(controller->hillSwitches, (std::vector<bool>{true, false, true, false}));
 }
 
-TEST_F(CreatorCanvasTest, TheHillScreenButtonsReachTheController) {
+TEST_F(CreatorCanvasTest, TheHillAndParameterScreenButtonsReachTheController) {
     for (const char* name : {"HelpHill0", "LiveViewSwitcher0", "ComplexViewSwitcher", "ModelViewSwitcher"}) Click(name);
     canvases->CallItAwake();
     Click("LiveViewSwitcher0");

@@ -76,14 +76,15 @@ TEST_P(CanvasesRender, EveryCanvasKeepsItsButtonsOnScreenAndIsWrittenAsPng) {
     // What a player must reach on each screen.
     const std::vector<std::vector<const char*>> reachable = {
         {"SimulateHillButton", "ScreenParams", "TestJumpButton", "HelpHill0", "HC_Load_template", "ScreenComplex",
-         "ComplexViewSwitcher", "LiveViewSwitcher0", "Canvas/TelemetryTrigger", "Canvas/CameraPad"},
-        {"ParamsBack", "RandomizerLook", "InputHillName", "Tab0", "Tab7"},
-        {"TestBack", "CustomScriptsIF", "CanvasTest/Header/TelemetryTrigger"},
+         "ComplexViewSwitcher", "Canvas/TelemetryTrigger", "Canvas/CameraPad"},
+        {"ParamsBack", "RandomizerLook", "LiveViewSwitcher0", "InputHillName", "Tab0", "Tab7"},
+        {"TestBack", "CustomScriptsIF", "CanvasTest/Header/TelemetryTrigger", "TestRunButton", "WindValue-",
+         "WindValue+", "WindDirection-", "WindDirection+", "WindArrow"},
         {"TemplateBack"},
         {"CanvasSimulate/SimulationControlPanel/Desc", "CanvasSimulate/SimulationControlPanel/Progress",
          "CanvasSimulate/SimulationControlPanel/Cancel"},
         {"ComplexBack", "InputComplexName", "ScreenArrange", "ScreenShaper", "Tab3"},
-        {"ArrangeBack", "ArrangeHome", "ArrangeTest", CreatorCanvasNames::ArrangePanel},
+        {"ArrangeBack", "ArrangeHome", "ArrangeTest"},
         {"ShaperBack", "ShaperHome", "ShaperTest", CreatorCanvasNames::ShaperPanel},
         {"ErrorBack", "ErrorText"}};
     for (int v = 0; v < HCViewCount; ++v) {

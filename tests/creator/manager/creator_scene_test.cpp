@@ -4,6 +4,8 @@
 
 #include "creator/manager/hill_creator_manager.h"
 #include "engine/physics2d/edge_collider2d.h"
+#include "engine/render/camera.h"
+#include "hill/build/hill_properties.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
@@ -44,6 +46,19 @@ TEST_F(CreatorSceneTest, APickedTemplateBecomesTheNewVenuesFirstHill) {
     ASSERT_TRUE(HillOpened::current_complex);
     EXPECT_EQ(HillOpened::current_complex->hills.size(), 1u);
     EXPECT_EQ(HillCreatorManager::CurrentHID, 0);
+    // It opens with the hill in view, whatever the camera was turned to before: the take-off
+    // edge lies inside the picture, in front of the camera.
+    engine->RunFrames(10);
+    const HillProperties* built = HillComplexManager::PlayedHill();
+    ASSERT_NE(built, nullptr);
+    const glm::vec3 edge = GameObject::Find("Main Camera")
+                               ->GetComponent<Camera>()
+                               ->WorldToViewportPoint(glm::vec3(built->jumpHill.takeOffEdge, 0));
+    EXPECT_GT(edge.z, 0);
+    EXPECT_GT(edge.x, 0);
+    EXPECT_LT(edge.x, 1);
+    EXPECT_GT(edge.y, 0);
+    EXPECT_LT(edge.y, 1);
 }
 
 TEST_F(CreatorSceneTest, AStoredVenueOpensOnItsHill) {

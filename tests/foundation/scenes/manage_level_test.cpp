@@ -86,6 +86,24 @@ TEST_F(ManageLevelTest, SceneHandlersWithoutOwnHandlerGoHome) {
     EXPECT_EQ(Requested(), std::make_pair(22, 2));
 }
 
+// The back key from a creator test jump comes here with the creator (7), and from the creator
+// with its venue list (6).
+TEST_F(ManageLevelTest, TheCreatorAndItsListOpenThroughTheirOwnHandlers) {
+    std::vector<HillData> hills = {HillData(true, DataModel::HillType::CREATOR, 0, 0, 1.28f)};
+    GameModeManager::StartGame(GameMode::CREATOR_TESTING, DataModel::HillType::CREATOR, -1, 0, &hills);
+    Enter(4);
+    ML().SceneLoadPass(7);
+    EXPECT_EQ(Requested().first, 7);
+    EXPECT_EQ(GameModeManager::GameModel->gameType, GameMode::CREATOR_MODE);
+    ASSERT_TRUE(GameModeManager::GameModel->GetCurrentHill());
+    EXPECT_EQ(GameModeManager::GameModel->GetCurrentHill()->hill_type, DataModel::HillType::CREATOR);
+    Destroy(GameObject::Find("Fader"));
+    Enter(7);
+    ML().SceneLoadPass(6);
+    EXPECT_EQ(Requested().first, 6);
+    EXPECT_EQ(GameModeManager::GameModel->gameType, GameMode::NONE);
+}
+
 TEST_F(ManageLevelTest, OpeningTheCurrentScreenAgainChangesNothing) {
     Enter(11);
     ML().LoadLeaderboards(3);
@@ -138,6 +156,9 @@ TEST_F(ManageLevelTest, ACupJumpTakesTheWindAndSeedOfTheTournamentsCompetition) 
 
 TEST_F(ManageLevelTest, TheWindPanelSteps) {
     Enter(10);
+    // Each step sounds, higher up than down; a press at a bound steps nowhere and is silent.
+    std::vector<bool> sounds;
+    GameSettings::stepSound = [&sounds](bool up) { sounds.push_back(up); };
     GameSettings* panel = GameObject::Create("WindPanel")->AddComponent<GameSettings>();
     engine->RunFrame();
     // A fresh installation stores direction 0 and 2.5 m/s under both modes.
@@ -154,6 +175,8 @@ TEST_F(ManageLevelTest, TheWindPanelSteps) {
     panel->SwitchWindDirection(true);
     EXPECT_FLOAT_EQ(panel->windAngle, 135);
     EXPECT_FLOAT_EQ(GameSettings::GetWindAngle(18), 90);
+    EXPECT_EQ(sounds, (std::vector<bool>{false, false, true}));
+    GameSettings::Reset();
 }
 
 TEST_F(ManageLevelTest, DisablingTheButtonsSparesTreesMarkedToKeepThem) {

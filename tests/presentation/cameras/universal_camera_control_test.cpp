@@ -146,9 +146,10 @@ TEST_F(ControlTest, TheCreatorCameraIsStoredPerVenue) {
     EXPECT_EQ(ucc.position_to_set, glm::vec3(1, 2, 3));
     EXPECT_EQ(ucc.rotation_to_set, glm::vec3(4, 5, 6));
     EXPECT_EQ(ucc.fov, 33);
-    // An unsaved venue (-1) starts at the default place.
+    // An unsaved venue (-1) starts at the default place, facing the profile.
     ucc.LoadLastCameraPosition(-1);
     EXPECT_EQ(ucc.position_to_set, glm::vec3(0, 0, -100));
+    EXPECT_EQ(ucc.rotation_to_set, glm::vec3(0));
 }
 
 TEST_F(ControlTest, TurningTheHillSwingsTheCameraAroundTheVerticalAxis) {

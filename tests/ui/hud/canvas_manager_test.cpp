@@ -5,9 +5,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/helpers/colors_library.h"
 #include "foundation/player/player_properties.h"
+#include "hill/store/hill_loader_xml.h"
+#include "hill/venue/hill_opened.h"
+#include "tests/hill/sample_hills.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/hud/hud_layout.h"
 
@@ -77,10 +82,12 @@ TEST_F(CanvasTest, TheCanvasTurnsOutEdgeOnOverAQuarterSecondAndBackAtOnce) {
 TEST_F(CanvasTest, EachModeShowsItsButtons) {
     struct Case {
         GameMode mode;
-        bool home, back, canBeat;
+        bool home, back, canBeat, switcher;
     };
-    for (const Case& c : {Case{GameMode::TRAINING, true, false, true}, Case{GameMode::TOURNAMENT, true, false, false},
-                          Case{GameMode::SEASON, true, false, false}, Case{GameMode::CHALLENGE, false, true, false}}) {
+    for (const Case& c :
+         {Case{GameMode::TRAINING, true, false, true, false}, Case{GameMode::TOURNAMENT, true, false, false, false},
+          Case{GameMode::SEASON, true, false, false, false}, Case{GameMode::CHALLENGE, false, true, false, false},
+          Case{GameMode::CREATOR_TESTING, false, true, false, true}}) {
         Play(c.mode);
         canvas = nullptr;
         Canvas();
@@ -88,6 +95,7 @@ TEST_F(CanvasTest, EachModeShowsItsButtons) {
         EXPECT_EQ(Scale("BackButton"), c.back ? 1 : 0) << static_cast<int>(c.mode);
         EXPECT_EQ(Scale("CanBeat"), c.canBeat ? 1 : 0) << static_cast<int>(c.mode);
         EXPECT_EQ(Scale("RestartButton"), 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(Scale(CanvasManager::HillSwitcherName), c.switcher ? 1 : 0) << static_cast<int>(c.mode);
         Destroy(&Canvas().GetGameObject());
         engine->RunFrames(1);
     }
@@ -102,6 +110,32 @@ TEST_F(CanvasTest, TrainingShowsItsAttemptsAndTheButtonsForMoreWhenNoneAreLeft) 
                   std::to_string(attempts));
         EXPECT_EQ(Scale("HillButtons"), attempts <= 0 ? 1 : 0) << attempts;
     }
+}
+
+// A creator test jump on the last of three hills: the next button wraps to the first, whose game
+// starts at once and whose number shows in red until it is loaded; on a venue of one hill the
+// buttons leave the game as it is.
+TEST_F(CanvasTest, TheHillSwitcherStepsThroughTheVenueAndWraps) {
+    HillComplexData venue = SmallVenue(3);
+    const int cid = HillLoaderXml::AddComplex(venue, DataModel::HillType::CREATOR);
+    HillOpened::current_complex = HillLoaderXml::LoadComplex(cid, DataModel::HillType::CREATOR, true);
+    HillOpened::current_complex->HID_to_play = 2;
+    GameModeManager::StartGame(GameMode::CREATOR_TESTING, DataModel::HillType::CREATOR, cid, 2);
+    GameObject* text = Canvas().GetGameObject().FindChild(std::string(CanvasManager::HillSwitcherName) + "/Text");
+    const auto Shown = [text] { return text->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(Shown(), "3 / 3");
+    text->FindChild("Next")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(GameModeManager::GameModel->GetCurrentHill()->HID, 0);
+    EXPECT_EQ(GameModeManager::GameModel->GetCurrentGameMode(), GameMode::CREATOR_TESTING);
+    EXPECT_EQ(Shown(), "1 / 3");
+    EXPECT_EQ(text->GetComponent<Text>()->Color(), ColorsLibrary::FromPacked(ColorsLibrary::red));
+
+    HillOpened::current_complex->hills.resize(1);
+    const GameModel* game = GameModeManager::GameModel.get();
+    text->FindChild("Previous")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(GameModeManager::GameModel.get(), game);
+    EXPECT_EQ(Shown(), "1 / 1");
+    HillOpened::current_complex.reset();
 }
 
 }  // namespace
