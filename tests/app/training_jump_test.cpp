@@ -116,7 +116,8 @@ std::deque<TouchStep> ToTrainingJump(float strength, bool easyMode, Played& play
 }
 
 // One run from a fresh data folder: the tutorial to home, then the training jump with the panel
-// at `strength`; drawn into `picture` while the jumper stands at the gate, when one is named.
+// at `strength`; a second at the gate it notes the attempts row and draws into `picture`, when
+// one is named.
 Played PlayTraining(float strength, bool easyMode, const FrameSchedule& schedule, std::optional<float> steeredAngle,
                     const std::filesystem::path& picture = {}) {
     const std::filesystem::path folder =
@@ -135,7 +136,7 @@ Played PlayTraining(float strength, bool easyMode, const FrameSchedule& schedule
     TouchScript script(ToTrainingJump(strength, easyMode, played));
     std::optional<JumpDriver> driver;
     bool leftGate = false;
-    bool drawn = picture.empty();
+    bool looked = false;
     std::optional<double> gateSince;
     // The tutorial's drift too draws the same numbers every run, so that the training jump meets
     // the same frames of an uneven schedule.
@@ -164,9 +165,12 @@ Played PlayTraining(float strength, bool easyMode, const FrameSchedule& schedule
         const State state = sjrb->GetComponent<StateManager>()->GetCurrentState();
         if (!gateSince) gateSince = Time::UnscaledTime();
         // A second at the gate: the canvas has laid out what the mode shows.
-        if (!drawn && state == State::STATE_GATE && Time::UnscaledTime() - *gateSince > 1) {
+        if (!looked && state == State::STATE_GATE && Time::UnscaledTime() - *gateSince > 1) {
             played.attemptsRowShown = ScaleOf("CanBeat") != 0 || ScaleOf("HillButtons") != 0;
-            drawn = Renderer::Current()->Screenshot(picture.string());
+            looked = true;
+            if (!picture.empty()) {
+                EXPECT_TRUE(Renderer::Current()->Screenshot(picture.string())) << picture;
+            }
         }
         driver->Step(*sjrb);
         const WindGenerator* wind = sjrb->GetComponent<SkiJumperProperties>()->WindSource();
@@ -203,7 +207,9 @@ protected:
 TEST_P(TrainingJump, FliesTheWindSetOnThePanelWithNoAttemptsRowOffline) {
     const std::filesystem::path pictures = std::filesystem::current_path() / "training-jump";
     std::filesystem::create_directories(pictures);
-    const Played head = Play(0.5f, SteeredAngle, pictures / ("after_tutorial_" + GetParam().name + ".png"));
+    // Drawn on the slow device alone: the picture draws every frame of the run.
+    const bool drawn = GetParam().name == SlowUnevenSchedule().name;
+    const Played head = Play(0.5f, SteeredAngle, drawn ? pictures / "after_tutorial.png" : std::filesystem::path());
     EXPECT_EQ(head.panelText, "0.5 m/s");
     ASSERT_GT(head.length, 10.0f);
 
