@@ -116,8 +116,8 @@ std::deque<TouchStep> ToTrainingJump(float strength, bool easyMode, Played& play
 }
 
 // One run from a fresh data folder: the tutorial to home, then the training jump with the panel
-// at `strength`; a second at the gate it notes the attempts row and draws into `picture`, when
-// one is named.
+// at `strength`; once the loading card is gone it notes the attempts row and draws into
+// `picture`, when one is named.
 Played PlayTraining(float strength, bool easyMode, const FrameSchedule& schedule, std::optional<float> steeredAngle,
                     const std::filesystem::path& picture = {}) {
     const std::filesystem::path folder =
@@ -128,7 +128,9 @@ Played PlayTraining(float strength, bool easyMode, const FrameSchedule& schedule
     options.playerName = "ALEX TESTER";
     options.frameSchedule = schedule;
     options.frames = FramesFor(schedule, 300);
-    if (!picture.empty()) options.screenshot = picture.string();
+    // The run's last frame, once the jump has ended, beside the picture taken at the gate.
+    if (!picture.empty())
+        options.screenshot = (picture.parent_path() / (picture.stem().string() + "_ended.png")).string();
 
     Played played;
     TutorialPlayer learner;
@@ -137,7 +139,7 @@ Played PlayTraining(float strength, bool easyMode, const FrameSchedule& schedule
     std::optional<JumpDriver> driver;
     bool leftGate = false;
     bool looked = false;
-    std::optional<double> gateSince;
+    std::optional<double> shownSince;
     // The tutorial's drift too draws the same numbers every run, so that the training jump meets
     // the same frames of an uneven schedule.
     CommonFunctions::SeedRandom(Seed);
@@ -162,16 +164,16 @@ Played PlayTraining(float strength, bool easyMode, const FrameSchedule& schedule
                     [](const Flight& f) { return f.airTime > 0.5f && f.sinking > 0 && f.height < 0.7f * f.sinking; },
             });
         }
-        const State state = sjrb->GetComponent<StateManager>()->GetCurrentState();
-        if (!gateSince) gateSince = Time::UnscaledTime();
-        // A second at the gate: the canvas has laid out what the mode shows.
-        if (!looked && state == State::STATE_GATE && Time::UnscaledTime() - *gateSince > 1) {
+        // A second after the loading card has faded away: the canvas has laid out what the mode shows.
+        if (!shownSince && !GameObject::Find("Fader")) shownSince = Time::UnscaledTime();
+        if (!looked && shownSince && Time::UnscaledTime() - *shownSince > 1) {
             played.attemptsRowShown = ScaleOf("CanBeat") != 0 || ScaleOf("HillButtons") != 0;
             looked = true;
             if (!picture.empty()) {
                 EXPECT_TRUE(Renderer::Current()->Screenshot(picture.string())) << picture;
             }
         }
+        const State state = sjrb->GetComponent<StateManager>()->GetCurrentState();
         driver->Step(*sjrb);
         const WindGenerator* wind = sjrb->GetComponent<SkiJumperProperties>()->WindSource();
         played.minAngle = std::min(played.minAngle, wind->GetWindAngle());
