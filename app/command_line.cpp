@@ -47,6 +47,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             auto file = value();
             if (!file || file->empty()) return {std::nullopt, "--server-config needs a file name"};
             options.serverConfig = *file;
+        } else if (arg == "--input-script") {
+            auto file = value();
+            if (!file || file->empty()) return {std::nullopt, "--input-script needs a file name"};
+            options.inputScript = *file;
         } else {
             return {std::nullopt, "unknown option " + arg};
         }

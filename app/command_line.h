@@ -1,5 +1,6 @@
 // The game's command line: `skijump [--data-dir DIR] [--log] [--headless] [--sound] [--frames N]
-// [--frame-schedule SCHEDULE] [--screenshot FILE] [--name NAME] [--server-config FILE]`.
+// [--frame-schedule SCHEDULE] [--screenshot FILE] [--name NAME] [--server-config FILE]
+// [--input-script FILE]`.
 #pragma once
 
 #include "app/frame_schedule.h"
@@ -21,6 +22,8 @@ struct CommandLine {
     std::string playerName;
     // The server configuration file; without one the game has no server and plays offline.
     std::string serverConfig;
+    // A developer's scripted touches and clicks for the real window (app/input_script.h).
+    std::string inputScript;
 };
 
 // The parsed options, or an error text for the user.

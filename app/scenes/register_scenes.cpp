@@ -59,6 +59,7 @@ void RegisterScenes() {
         {N::PlayScene, BuildPlayScene},
         {N::ResultsScene, BuildResultsScene},
         {N::StatsScene, BuildStatsScene},
+        {N::LevelsScene, BuildLevelsScene},
         {N::InventoryScene, BuildInventoryScene},
         {N::CompetitorsScene, BuildCompetitorsScene},
         {N::CreatorAllView, BuildCreatorAllViewScene},

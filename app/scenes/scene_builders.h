@@ -15,6 +15,7 @@ void BuildHomeScene(Scene& scene);
 void BuildPlayScene(Scene& scene);
 void BuildResultsScene(Scene& scene);
 void BuildStatsScene(Scene& scene);
+void BuildLevelsScene(Scene& scene);
 void BuildInventoryScene(Scene& scene);
 void BuildCompetitorsScene(Scene& scene);
 void BuildCreatorAllViewScene(Scene& scene);

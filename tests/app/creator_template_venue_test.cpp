@@ -29,8 +29,8 @@
 #include "tests/support/game_run_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/grid/creator_all_view_screen.h"
-#include "ui/grid/hill_grid_screen.h"
 #include "ui/grid/hill_picker_data.h"
+#include "ui/grid/levels_screen.h"
 #include "ui/grid/populate_grid.h"
 
 #include <gtest/gtest.h>
@@ -318,13 +318,13 @@ TEST_F(CreatorTemplateVenueTest, ANewVenueFromATemplateIsEditedSavedJumpedAndKep
     // The pager stayed on the creator's card, the fifth: four pages back to training's.
     for (int page = 0; page < 4; ++page) steps.push_back(SwipeHomePagerBack(HomeMenu::PlayPagerPath));
     steps.push_back(TapHomePath(HomePlayCard(0)));
-    steps.push_back(WaitFor([] { return GameObject::Find(HillGridScreen::CanvasName) != nullptr; }));
+    steps.push_back(WaitFor([] { return GameObject::Find(LevelsScreen::CanvasName) != nullptr; }));
     steps.push_back(Pause(30));
     const auto trainingItem = [&venue]() -> GameObject* {
-        return venue ? GridItemOf(
-                           GameObject::Find(std::string(HillGridScreen::CanvasName) + "/" + HillGridScreen::GridPath),
-                           *venue)
-                     : nullptr;
+        return venue
+                   ? GridItemOf(GameObject::Find(std::string(LevelsScreen::CanvasName) + "/" + LevelsScreen::GridPath),
+                                *venue)
+                   : nullptr;
     };
     steps.push_back(ScrollIntoView(trainingItem));
     steps.push_back(ScreenPicture(out / "training_list.png"));

@@ -31,11 +31,12 @@
 #include "profile/statistics/statistics_screen.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
+#include "tests/support/levels_steps.h"
 #include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/touch_steps.h"
-#include "ui/grid/hill_grid_screen.h"
 #include "ui/grid/hill_picker_data.h"
+#include "ui/grid/levels_screen.h"
 #include "ui/hud/canvas_manager.h"
 #include "ui/loading/fader_text.h"
 #include "ui/results/results_controller.h"
@@ -143,39 +144,6 @@ TouchStep PlayFirstHill(TournamentSeen& seen) {
     };
 }
 
-// Whether the whole of `item` lies inside the scroll view's viewport.
-bool InSight(UiNode viewport, UiNode item) {
-    if (!item.Valid()) return true;
-    const auto view = viewport.Rect().GetWorldCorners();
-    const auto rect = item.Rect().GetWorldCorners();
-    return rect[0].y >= view[0].y && rect[2].y <= view[2].y;
-}
-
-// The finger drags the content until the item is in sight.
-TouchStep ScrollIntoSight(std::function<UiNode()> viewport, std::function<UiNode()> item) {
-    return RepeatWhile(
-        [=] { return !InSight(viewport(), item()); },
-        [=] {
-            const auto view = viewport().Rect().GetWorldCorners();
-            const glm::vec2 centre = (glm::vec2(view[0]) + glm::vec2(view[2])) * 0.5f;
-            const auto rect = item().Rect().GetWorldCorners();
-            // Screen y grows upwards: an item below the view comes up with the finger.
-            const float toCentre = centre.y - (rect[0].y + rect[2].y) / 2;
-            // A slow finger, which the content follows a third farther as it glides on.
-            const float travel =
-                std::clamp(toCentre, -0.8f * (view[2].y - view[0].y), 0.8f * (view[2].y - view[0].y)) / 1.5f;
-            return DragBetween(centre - glm::vec2(0, travel / 2), centre + glm::vec2(0, travel / 2), 60, 60);
-        });
-}
-
-UiNode GridItemOf(const HillPick& hill) {
-    UiNode grid = UiNode(GameObject::Find(HillGridScreen::CanvasName)).Find(HillGridScreen::GridPath);
-    for (Transform* child : grid.Object()->transform.Children())
-        if (const auto* data = child->Owner().GetComponent<HillPickerData>(); data && data->data.pick == hill)
-            return UiNode(&child->Owner());
-    return UiNode(nullptr);
-}
-
 UiNode StatsRowOf(const std::string& shortName) {
     UiNode content = UiNode(GameObject::Find(StatisticsScreen::CanvasName)).Find(StatisticsScreen::GridPath);
     for (Transform* child : content.Object()->transform.Children())
@@ -229,7 +197,7 @@ protected:
         const ScreenLook look = GetParam();
         ShownSeen seen;
         const auto stats = [] { return UiNode(GameObject::Find(StatisticsScreen::CanvasName)); };
-        const auto grid = [] { return UiNode(GameObject::Find(HillGridScreen::CanvasName)); };
+        const auto grid = [] { return UiNode(GameObject::Find(LevelsScreen::CanvasName)); };
         std::deque<TouchStep> steps{
             TapHomePath(std::string(HomeMenu::TabBarPath) + "/MORE"),
             TapHomePath(std::string(HomeMenu::MorePath) + "/Stats"),

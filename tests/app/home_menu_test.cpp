@@ -18,8 +18,8 @@
 #include "tests/support/home_steps.h"
 #include "tests/support/touch_steps.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/grid/hill_grid_screen.h"
 #include "ui/grid/hill_picker_data.h"
+#include "ui/grid/levels_screen.h"
 #include "ui/navigation/navigation.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ protected:
 std::string PlayCard(int index) { return HomePlayCard(index); }
 
 UiNode GridHill(int index) {
-    UiNode grid = UiNode(GameObject::Find(HillGridScreen::CanvasName)).Find(HillGridScreen::GridPath);
+    UiNode grid = UiNode(GameObject::Find(LevelsScreen::CanvasName)).Find(LevelsScreen::GridPath);
     return UiNode(&grid.Object()->transform.Children()[static_cast<std::size_t>(index)]->Owner());
 }
 
@@ -148,12 +148,14 @@ TEST_F(HomeMenuTest, TrainingJumpsTheHillThePlayerPicksInTheGrid) {
     std::deque<Step> steps = OpenTrainingGrid();
     GameMode mode = GameMode::NONE;
     int starts = 0;
+    int gridScene = -1;
     bool armed = false;
     const GameModel* seen = nullptr;
     // The fourth built-in hill, in the grid's second row; a second tap on it must not start again.
     for (int tap = 0; tap < 2; ++tap)
         steps.push_back(TapAt([&] {
-            if (!GameObject::Find(HillGridScreen::CanvasName)) return glm::vec2(0);
+            if (!GameObject::Find(LevelsScreen::CanvasName)) return glm::vec2(0);
+            gridScene = SceneManager::GetActiveScene().BuildIndex();
             UiNode hill = GridHill(3);
             picked = hill.Get<HillPickerData>()->data.pick;
             if (!armed) seen = GameModeManager::GameModel.get();
@@ -172,6 +174,7 @@ TEST_F(HomeMenuTest, TrainingJumpsTheHillThePlayerPicksInTheGrid) {
         return true;
     });
     ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(gridScene, ScenesNumeration::LevelsScene) << "the training card opens the levels screen";
     EXPECT_EQ(GameMetaData::GetHillPick(3), *picked);
     EXPECT_EQ(played, picked);
     EXPECT_EQ(mode, GameMode::TRAINING);

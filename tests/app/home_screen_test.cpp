@@ -25,7 +25,7 @@
 #include "tests/support/touch_steps.h"
 #include "ui/banners/messages_manager.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/grid/hill_grid_screen.h"
+#include "ui/grid/levels_screen.h"
 #include "ui/home/home_tiles.h"
 
 #include <gtest/gtest.h>
@@ -227,8 +227,8 @@ TEST_P(HomeScreenTest, OfflineTheBannerStandsClearOfThePanelAndTheHillGridTurnsW
         // Here the screen turns, with the grid open.
         WaitFor([settle] { return ++*settle > 40; }),
         WaitFor([&] {
-            columns = UiNode(GameObject::Find(HillGridScreen::CanvasName))
-                          .Find(HillGridScreen::GridPath)
+            columns = UiNode(GameObject::Find(LevelsScreen::CanvasName))
+                          .Find(LevelsScreen::GridPath)
                           .Get<GridLayoutGroup>()
                           ->constraintCount;
             return true;

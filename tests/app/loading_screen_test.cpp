@@ -1,17 +1,18 @@
 // The loading screens of the real game started headless: the start-up canvas counts the built-in
-// venues as they are checked, and a training jump started from the home scene is covered by the
-// card of the hill being loaded.
+// venues as they are checked, and a training jump started from the home menu by taps (the training
+// card, the first hill of the levels screen's grid) is covered by the card of the hill being loaded.
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
-#include "foundation/games/game_mode_manager.h"
-#include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/startup/canvas_init_manager.h"
 #include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/levels_steps.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 #include <string>
 
@@ -34,15 +35,20 @@ TEST_F(LoadingScreenTest, StartUpCountsTheVenuesAndAJumpShowsItsHillCard) {
             if (Text* count = canvas->desc1.Get(); count && !count->GetText().empty()) counts.insert(count->GetText());
         return true;
     };
+    std::deque<TouchStep> steps{TapTrainingCard()};
+    for (TouchStep& step : PickHill(HillPick(DataModel::HillType::BUILT_IN, 0, 0))) steps.push_back(std::move(step));
+    TouchScript toJump(std::move(steps));
     auto script = [&] {
         countProgress();
         if (GameObject* screen = GameObject::Find("CanvasLoadingScreen")) {
             hillName = LabelOf(screen, "View/HillPickNew/Content/HillName");
             size = LabelOf(screen, "View/HillPickNew/Content/HS");
         }
-        if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene && ++homeFrames == 20) {
-            GameModeManager::StartGame(GameMode::TRAINING, DataModel::HillType::BUILT_IN, 0, 0);
-            ManageLevel::Find()->LoadGameSceneProperties();
+        if (homeFrames < 20) {
+            if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene && HomeMenuNode().Valid())
+                ++homeFrames;
+        } else {
+            toJump.Frame();
         }
         return SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene || hillName.empty();
     };

@@ -1,6 +1,8 @@
-// The first start's tutorial jump filmed by three gameplay cameras (the default CAM_3D_PLUS, the
-// broadcast TV1 and the first-person FPP) in portrait and in landscape, drawn by the real renderer
-// at the in-run, the take-off, mid-flight and the landing and written as PNG files to
+// A training jump on the tutorial's hill, reached from home by taps (the training card, the hill in
+// the levels screen's grid) with the camera the player chose before kept in the data folder,
+// filmed by three gameplay cameras (the default CAM_3D_PLUS, the broadcast TV1 and the
+// first-person FPP) in portrait and in landscape, drawn by the real renderer at the in-run, the
+// take-off, mid-flight and the landing and written as PNG files to
 // "camera-shots/<preset>_<orientation>_<moment>.png" in the working directory (the build's tests/
 // folder under ctest). The jumper is in front of the camera and on screen (but for the camera on
 // the jumper's own head), the landing slope is in view in the air and at the landing, and the
@@ -12,7 +14,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
-#include "foundation/settings/global_variables.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "jumper/physics/jumper_object_names.h"
@@ -20,18 +21,27 @@
 #include "presentation/cameras/camera_presets.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/default_gameplay_cam.h"
+#include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/levels_steps.h"
 #include "tests/support/played_game.h"
+#include "tests/support/touch_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The tutorial's hill, the one every installation has played first.
+const HillPick TutorialHill(DataModel::HillType::BUILT_IN, 6, 2);
 
 struct Shot {
     std::string name;
@@ -79,42 +89,57 @@ bool InsideJumper(const GameObject& jumper, const glm::vec3& camera) {
     return false;
 }
 
-class PlayCameraRender : public ::testing::TestWithParam<Filming> {};
+class PlayCameraRender : public InstalledGameTest, public ::testing::WithParamInterface<Filming> {
+protected:
+    // The camera the player chose before, kept in the data folder as the game keeps it.
+    void StoreCamera(CameraPreset chosen) {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+        store->SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
+        DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), true);
+        DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), false);
+        store->Save();
+        Store::SetCurrent(nullptr);
+        ResetProcessState();
+    }
+};
 
 TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
     const Filming filming = GetParam();
-    const std::filesystem::path folder = std::filesystem::current_path() / "camera-shots";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path pictures = std::filesystem::current_path() / "camera-shots";
+    std::filesystem::create_directories(pictures);
     const std::string prefix = Prefix(filming);
-    PlayedGame game(120);
-    game.options.screenshot = (folder / (prefix + "_landing.png")).string();
+    StoreCamera(filming.preset);
+    options.frames = 60 * 180;
+    options.screenshot = (pictures / (prefix + "_landing.png")).string();
 
+    std::deque<TouchStep> steps{TapTrainingCard()};
+    for (TouchStep& step : PickHill(TutorialHill)) steps.push_back(std::move(step));
+    TouchScript toJump(std::move(steps));
+    int homeFrames = 0;
     std::optional<JumpDriver> driver;
     std::vector<Shot> shots;
     int slideFrames = 0;
     int bounceFrame = -1;
     int frame = 0;
-    bool stored = false;
     bool headed = false;
-    RunGame(game.options, [&] {
+    RunGame(options, [&] {
         if (!filming.portrait) PlayedGame::HoldLandscape();
-        if (!stored) {
-            Store::Current().SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
-            DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(filming.preset), true);
-            DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(filming.preset), false);
-            stored = true;
+        if (homeFrames < 30) {
+            if (SceneManager::GetActiveScene().Name() == "HomeScene" && HomeMenuNode().Valid()) ++homeFrames;
+            return true;
         }
+        if (toJump.Frame()) return true;
         GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
         StateManager* sm = sjrb ? sjrb->GetComponent<StateManager>() : nullptr;
         GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
         CompleteCameraController* rig = holder ? holder->GetComponent<CompleteCameraController>() : nullptr;
         if (!sm || !rig || !rig->GetCamera() || SceneManager::GetActiveScene().Name() != "PlayScene") return true;
-        // The camera films a plain jump: the first start's tutorial cards would hold its time.
-        if (++frame == 1) GlobalVariables::SetTutorialSession(false);
+        ++frame;
         headed = sjrb->Parent()->FindChild("Head") || GameObject::Find("Head");
         const State state = sm->GetCurrentState();
         auto shoot = [&](const std::string& name) {
-            EXPECT_TRUE(Renderer::Current()->Screenshot(folder / (prefix + "_" + name + ".png"))) << name;
+            EXPECT_TRUE(Renderer::Current()->Screenshot(pictures / (prefix + "_" + name + ".png"))) << name;
             const Camera& cam = *rig->GetCamera();
             const std::vector<glm::vec3>& slope = HillComplexManager::PlayedHill()->jumpHill.measurementLine;
             const int visible = static_cast<int>(std::count_if(slope.begin(), slope.end(), [&](const glm::vec3& p) {
@@ -149,7 +174,7 @@ TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
 
     ASSERT_EQ(shots.size(), 4u);
     for (const Shot& shot : shots) {
-        EXPECT_GT(std::filesystem::file_size(folder / (prefix + "_" + shot.name + ".png")), 1000u) << shot.name;
+        EXPECT_GT(std::filesystem::file_size(pictures / (prefix + "_" + shot.name + ".png")), 1000u) << shot.name;
         if (filming.preset != CameraPreset::FPP) {
             EXPECT_TRUE(OnScreen(shot.jumperOnScreen, shot.nearPlane)) << shot.name;
         }

@@ -22,8 +22,8 @@
 #include "tests/support/home_steps.h"
 #include "tests/support/venue_test_game.h"
 #include "ui/grid/creator_all_view_screen.h"
-#include "ui/grid/hill_grid_screen.h"
 #include "ui/grid/hill_picker_data.h"
+#include "ui/grid/levels_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -273,10 +273,10 @@ TEST_F(TerrainToolsFromHomeTest, ATreeAndAFencePlacedAndTheGroundRaisedStandInTh
     // hill grid, scrolled to the player's own hill, plays it on a tap.
     for (int page = 1; page < 4; ++page) steps.push_back(SwipeHomePager(HomeMenu::PlayPagerPath, -1));
     steps.push_back(TapTrainingCard());
-    steps.push_back(WaitFor([] { return GameObject::Find(HillGridScreen::CanvasName) != nullptr; }));
+    steps.push_back(WaitFor([] { return GameObject::Find(LevelsScreen::CanvasName) != nullptr; }));
     steps.push_back(Settle(30));
     const auto ownHill = [] {
-        GameObject* grid = UiNode(GameObject::Find(HillGridScreen::CanvasName)).Find(HillGridScreen::GridPath).Object();
+        GameObject* grid = UiNode(GameObject::Find(LevelsScreen::CanvasName)).Find(LevelsScreen::GridPath).Object();
         for (Transform* child : grid ? grid->transform.Children() : std::vector<Transform*>{})
             if (const auto* data = child->Owner().GetComponent<HillPickerData>())
                 if (data->data.pick && data->data.pick->type == DataModel::HillType::CREATOR) return &child->Owner();

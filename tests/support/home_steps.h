@@ -31,7 +31,7 @@ inline std::string HomePlayCard(int index) {
 }
 
 // The training card peeks in at the left of the page the start-up opens; its play button opens the
-// hill grid.
+// levels screen with its hill grid.
 inline TouchStep TapTrainingCard() {
     return TapAt([] {
         const auto corners = HomeMenuNode().Find(HomePlayCard(0)).Rect().GetWorldCorners();

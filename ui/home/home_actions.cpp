@@ -3,7 +3,6 @@
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
-#include "ui/grid/hill_grid_screen.h"
 #include "ui/navigation/navigation.h"
 
 namespace HomeActions {
@@ -21,20 +20,13 @@ std::function<void()> Open(int scene, Handler handler) {
     return [scene, handler] { Navigation::Open(scene, [handler](ManageLevel& level) { (level.*handler)(); }); };
 }
 
-// Training picks its hill in the hill grid; a levels screen, once built, takes its place.
-void StartTraining() {
-    ManageLevel* level = ManageLevel::Find();
-    if (!level) return;
-    if (Navigation::IsSceneBuilt(ScenesNumeration::LevelsScene)) return level->LoadLevelsLayout();
-    HillGridScreen::Open();
-}
-
 }  // namespace
 
 std::function<void()> PlayCard(int index) {
     using N = ScenesNumeration;
     switch (index) {
-    case 0: return StartTraining;
+    // Training picks its hill and its wind on the levels screen.
+    case 0: return Open(N::LevelsScene, &ManageLevel::LoadLevelsLayout);
     case 1: return Run(&ManageLevel::StartNewTournament);
     case 2: return Run(&ManageLevel::StartNewSeason);
     case 3: return Open(N::ChallengeScene, &ManageLevel::LoadChallenge);

@@ -93,7 +93,9 @@ void CanvasManager::LayOut() {
     GameObject* back = Child(root, "BackButton");
     const GameMode mode = Mode();
     const bool tutorial = GlobalVariables::isTutorialSession();
-    const bool training = mode == GameMode::TRAINING && !tutorial;
+    // The server grants training attempts, so offline there are none to count: training is
+    // unlimited there and the counter with its buttons for more stays away.
+    const bool training = mode == GameMode::TRAINING && !tutorial && !GlobalVariables::IsOffline();
     const bool withBack = mode == GameMode::CHALLENGE || mode == GameMode::CREATOR_TESTING ||
                           mode == GameMode::ONLINE || mode == GameMode::TC;
     Show(home, !withBack);

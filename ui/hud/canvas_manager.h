@@ -1,8 +1,8 @@
 // Area ui/hud: the play scene's heads-up display and the canvas around the jump
 // CanvasManager: the play scene's canvas "CanvasHill" around the jump. Once per load it shows the
 // elements the current game's mode uses (home or back button, restart, the attempts counter and
-// its buttons, the mode's title, the switcher between the venue's hills) and names the played
-// hill; it turns its elements in and out
+// its buttons with a server, the mode's title, the switcher between the venue's hills) and names
+// the played hill; it turns its elements in and out
 // edge-on, keeps the attempts counter current and recolours itself for contrast with the painted
 // background. Children marked GameUIAlwaysShow never turn out.
 #pragma once

@@ -1,6 +1,6 @@
 // The canvas around the jump: the contrast colour against the painted background, the turn in
 // and out over a quarter second with the always-shown children left alone, the elements each
-// mode shows, and the training attempts counter with its buttons.
+// mode shows, and the training attempts counter with its buttons, which offline training has not.
 #include "ui/hud/canvas_manager.h"
 
 #include "engine/core/game_object.h"
@@ -10,6 +10,7 @@
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/player/player_properties.h"
+#include "foundation/settings/global_variables.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
 #include "tests/hill/sample_hills.h"
@@ -99,6 +100,17 @@ TEST_F(CanvasTest, EachModeShowsItsButtons) {
         Destroy(&Canvas().GetGameObject());
         engine->RunFrames(1);
     }
+}
+
+TEST_F(CanvasTest, OfflineTrainingIsUnlimitedAndShowsNoAttemptsRow) {
+    Play(GameMode::TRAINING);
+    PlayerProperties::SetTrainingAttempts(0);
+    GlobalVariables::SetOffline(true);
+    Canvas();
+    EXPECT_EQ(Scale("CanBeat"), 0);
+    EXPECT_EQ(Scale("HillButtons"), 0);
+    EXPECT_EQ(Scale("HomeButton"), 1);
+    GlobalVariables::SetOffline(false);
 }
 
 TEST_F(CanvasTest, TrainingShowsItsAttemptsAndTheButtonsForMoreWhenNoneAreLeft) {
