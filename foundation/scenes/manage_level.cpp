@@ -365,7 +365,10 @@ void ManageLevel::DeleteProfile() {
 
 void ManageLevel::LoadURL(std::string_view URL) { Application::OpenURL("https://" + std::string(URL)); }
 
-void ManageLevel::LoadPlayStoreLink() { Application::OpenURL(StorePage); }
+std::string ManageLevel::StorePage() { return GlobalVariables::GetServerConfig().storeLink; }
+std::string ManageLevel::ContactAddress() { return GlobalVariables::GetServerConfig().contactMail; }
+
+void ManageLevel::LoadPlayStoreLink() { Application::OpenURL(StorePage()); }
 
 void ManageLevel::LoadDownloadPageNew() {
     Log::Info("OPEN WEBSITENEW1: CALLED " + GetGameObject().Name());
@@ -400,7 +403,7 @@ void ManageLevel::EmailUs() {
                            "\n\nOS: " + GlobalVariables::GetOSType() + "\n\nver: " + GlobalVariables::GetGameVersion() +
                            "\n\nhash: " + GlobalVariables::GetDataHash() + "\n________________________";
     CopyToClipboard(subjectText + bodyText);
-    Application::OpenURL("mailto:" + ContactAddress + "?subject=" + MyEscapeURL(subjectText) +
+    Application::OpenURL("mailto:" + ContactAddress() + "?subject=" + MyEscapeURL(subjectText) +
                          "&body=" + MyEscapeURL(bodyText));
 }
 

@@ -95,10 +95,10 @@ public:
     // Percent-escaped, with blanks as "%20".
     static std::string MyEscapeURL(std::string_view url);
 
-    // The game's addresses.
-    static inline const std::string StorePage = "market://details?id=com.skijump.game";
+    // The game's addresses; the store page and the contact mail come from the server config.
     static inline const std::string WebServer = "skijump.example.com";
-    static inline const std::string ContactAddress = "contact@skijump.example.com";
+    static std::string StorePage();
+    static std::string ContactAddress();
 
     bool IsTesting() const { return isTesting; }
     static bool IsTestingS();

@@ -25,8 +25,9 @@ struct ServerConfig {
     std::string encPass = "KOPQogyGTZIM/6Dl01UWhO6dw+lPwvyD";
     std::string cryptoPhrase = "Sj4Hw9Tq2Lp7Xv3Kd8";
     std::string probeUrl;
-    std::string contactMail;
-    std::string storeLink;
+    // Where the player's mails and the store page go; the game's own unless a config says otherwise.
+    std::string contactMail = "contact@skijump.example.com";
+    std::string storeLink = "market://details?id=com.skijump.game";
     std::string advertGameId;
 
     bool HasServer() const { return !host.empty(); }

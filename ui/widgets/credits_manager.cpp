@@ -18,4 +18,4 @@ void CreditsManager::PayPal() {
 }
 
 // Only the address: nothing of the player's goes into the mail unasked.
-void CreditsManager::SendMail() { Application::OpenURL("mailto:" + ManageLevel::ContactAddress); }
+void CreditsManager::SendMail() { Application::OpenURL("mailto:" + ManageLevel::ContactAddress()); }
