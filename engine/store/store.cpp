@@ -301,6 +301,13 @@ OpenResult CheckIntegrity(sqlite3* database, CheckScope scope, std::string& reas
     return OpenResult::OK;
 }
 
+// Moves every committed page of the write-ahead log into the file and empties the log. A save that
+// filled the disk before its commit, or a game killed after one, leaves the log at the size it
+// grew to, which SQLite keeps for reuse: on a full disk it would hold that room at every start.
+void EmptyLog(sqlite3* database) {
+    sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 // Opens the database, checks it and readies it for the store. The long texts' table is not made
 // here but by the first save, after the settings it writes, so that it never sits between the
 // settings' first pages.
@@ -337,6 +344,9 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     mode.reset();
     // FULL: a saved write survives a power cut too, not only a crash of the game.
     if (!Execute(database, "PRAGMA synchronous=FULL")) return fail(LastError(database));
+    // A log that a large save grew is cut back to this once its pages are in the file.
+    if (!Execute(database, "PRAGMA journal_size_limit=4194304")) return fail(LastError(database));
+    EmptyLog(database);
     if (!Execute(database, CreateSql(ValuesTable).c_str())) return fail(LastError(database));
     return OpenResult::OK;
 }
@@ -441,7 +451,7 @@ void SalvageBySql(sqlite3* database, const Bytes& cipherKey, SalvageFinds& finds
 void SalvageByPages(sqlite3* database, const fs::path& path, const Bytes& cipherKey, SalvageFinds& finds,
                     int& dividersLost) {
     // Pages still in the write-ahead log go to the file first, so that the file holds every row.
-    sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    EmptyLog(database);
     PageRows pages = ReadPageRows(path);
     for (PageRow& row : pages.rows)
         finds.Keep(cipherKey, SealedRow{std::move(row.key), row.type, std::move(row.value)});
@@ -1183,6 +1193,7 @@ bool Store::WritePending(bool& damaged) {
         damaged = LastError(database_) == SQLITE_CORRUPT;
         Log::Error(std::string("Store: saving the settings failed at ") + step + ": " + sqlite3_errmsg(database_));
         Execute(database_, "ROLLBACK");
+        EmptyLog(database_);
         return false;
     };
     if (!Execute(database_, "BEGIN IMMEDIATE")) return failed("begin");

@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -797,6 +798,58 @@ TEST_F(StoreTest, ADamagedPageAmongTheLongTextsNeverGivesAWrongValueAndSavingGoe
         EXPECT_TRUE(again->Persistent()) << page;
     }
     EXPECT_GT(mendedAfterOpening, 0);
+}
+
+// A save on a disk that fills before its commit, or a game killed after a large one, leaves the
+// write-ahead log as large as it grew; kept for reuse, it would hold that room at every later start.
+// The failed save empties it, and so does the next opening.
+TEST_F(StoreTest, NoWriteAheadLogIsLeftHoldingTheRoomALargeSaveTook) {
+    struct Case {
+        const char* name;
+        // The most bytes a file may hold in the saving process, or 0 for no limit.
+        rlim_t fileLimit;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"the disk fills before the commit", 2u << 20, false},
+        {"the game is killed after the commit", 0, true},
+    };
+    const fs::path log = folder / "store.db-wal";
+    constexpr uintmax_t Small = 64 * 1024;
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        const std::map<std::string, std::string> written = FillStore(folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (c.fileLimit > 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{c.fileLimit, c.fileLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            auto store = Store::Open(folder);
+            // Letters drawn at random compress little: some 5 MB to store.
+            std::mt19937 random(5);
+            for (int i = 0; i < 8; ++i) {
+                std::string text(1 << 20, ' ');
+                for (char& letter : text) letter = static_cast<char>('a' + random() % 26);
+                store->SetString("large" + FormatInt(i), std::move(text));
+            }
+            const bool saved = store->Save();
+            std::error_code error;
+            const bool logLeft = fs::exists(log) && fs::file_size(log, error) > Small;
+            // Killed: no destructor closes the database.
+            _exit(saved == c.saved && logLeft == c.saved ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+        auto store = Store::Open(folder);
+        std::error_code error;
+        EXPECT_TRUE(!fs::exists(log) || fs::file_size(log, error) <= Small) << c.name;
+        EXPECT_EQ(CheckedValues(*store, written), written.size()) << c.name;
+        EXPECT_EQ(store->HasLongText("large7"), c.saved) << c.name;
+    }
 }
 
 // A number SQLite answers about store.db, or -1.
