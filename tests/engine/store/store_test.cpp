@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -23,10 +24,27 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// While set, every hard link is refused as a file system without them refuses it.
+bool refuseLinks = false;
+int refusedLinks = 0;
+
+}  // namespace
+
+// Takes the place of the C library's link(2) in this test binary, the store's included.
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (!refuseLinks) return static_cast<int>(syscall(SYS_link, from, to));
+    ++refusedLinks;
+    errno = EPERM;
+    return -1;
+}
 
 namespace {
 
@@ -1138,6 +1156,28 @@ TEST_F(StoreTest, KeyFileIsPrivateEvenUnderAPermissiveUmask) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, 32);
     EXPECT_FALSE(fs::exists(folder / "store.key.tmp"));
+}
+
+// A file system without hard links (a FAT memory card) refuses link(2) so: the key file is then
+// placed by a rename that never replaces one already there.
+TEST_F(StoreTest, AKeyFileIsPlacedByARefusingRenameWhereLinksAreMissing) {
+    refusedLinks = 0;
+    refuseLinks = true;
+    {
+        auto store = Store::Open(folder);
+        refuseLinks = false;
+        EXPECT_GT(refusedLinks, 0);
+        EXPECT_TRUE(store->Persistent());
+        EXPECT_EQ(store->Problem(), "");
+        store->SetInt("kept", 7);
+        EXPECT_TRUE(store->Save());
+    }
+    struct stat info {};
+    ASSERT_EQ(stat((folder / "store.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, 32);
+    EXPECT_FALSE(fs::exists(folder / "store.key.tmp"));
+    EXPECT_EQ(Store::Open(folder)->GetInt("kept"), 7);
 }
 
 TEST_F(StoreTest, ValuesAreNotStoredInClear) {
