@@ -101,9 +101,9 @@ public:
     // A read met damage the opening's check did not look for; the next Save() mends it, so a game
     // saves at once to tell the player.
     bool DamageMet() const { return damageSeen_; }
-    // The keys of the values that damage is known to have cost since opening, in the order they
-    // were found lost. A long text's key is kept apart from it, so a lost one is named; settings
-    // lost with their keys are only counted, in Problem().
+    // The keys of values damage is known to have cost since opening, each mending's sorted: rows
+    // that no longer decipher, and long texts, whose keys an index keeps apart. Settings lost with
+    // the page that held their keys are only counted, in Problem().
     const std::vector<std::string>& LostKeys() const { return lostKeys_; }
 
     // Every key with a readable value, in sorted order.
