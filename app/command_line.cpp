@@ -55,5 +55,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + arg};
         }
     }
+    // A headless run has no window to close: without a count of frames it would never end.
+    if (options.headless && options.frames < 0) return {std::nullopt, "--headless needs --frames N"};
     return {options, ""};
 }

@@ -20,6 +20,7 @@
 #include "foundation/settings/global_variables.h"
 #include "foundation/settings/server_config.h"
 #include "foundation/startup/intro2.h"
+#include "hill/store/lost_venues.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,18 @@ void UseServerConfig(const std::string& file) {
     GlobalVariables::SetServerConfig(std::move(reading.config));
 }
 
+// What the player is told of the store: the problem of its opening or of the damage last mended,
+// with the player's own venues it cost named; empty while all is well.
+std::string StoreNews(const Store& store) {
+    std::string news = store.Problem();
+    if (news.empty() && !store.Persistent())
+        news = "The settings cannot be saved in " + Paths::DataDir().string() + ". This run keeps them in memory only.";
+    const std::vector<std::string> lost = LostOwnVenueNames(store.LostKeys());
+    for (size_t i = 0; i < lost.size(); ++i) news += (i == 0 ? " Your venues lost to it: \"" : ", \"") + lost[i] + "\"";
+    if (!lost.empty()) news += ".";
+    return news;
+}
+
 int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEachFrame) {
     Log::SetEnabled(options.log);
     UseServerConfig(options.serverConfig);
@@ -68,11 +81,11 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
     std::unique_ptr<Store> store = Store::Open(Paths::DataDir());
     Store::SetCurrent(store.get());
     // One line, and in the game a dialog as well: the player may have lost values or be about to.
-    std::string storeProblem = store->Problem();
-    if (storeProblem.empty() && !store->Persistent())
-        storeProblem =
-            "The settings cannot be saved in " + Paths::DataDir().string() + ". This run keeps them in memory only.";
-    if (!storeProblem.empty()) std::fprintf(stderr, "skijump: %s\n", storeProblem.c_str());
+    // The run then ends in failure, so that a script starting the game hears of it too.
+    std::string storeProblem = StoreNews(*store);
+    std::string toldProblem = store->Problem();
+    bool storeTroubled = !storeProblem.empty();
+    if (storeTroubled) std::fprintf(stderr, "skijump: %s\n", storeProblem.c_str());
     Intro2::nameWhenAsked = options.playerName;
 
     EngineOptions engineOptions;
@@ -111,12 +124,23 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
     RegisterScenes();
     SceneManager::LoadScene(0);
 
+    const auto tellMended = [&](bool dialog) {
+        if (store->Problem() == toldProblem) return;
+        toldProblem = store->Problem();
+        const std::string news = StoreNews(*store);
+        std::fprintf(stderr, "skijump: %s\n", news.c_str());
+        if (dialog) Dialogs::ShowSimpleDialog(news, false);
+        storeTroubled = true;
+    };
     FrameSchedule schedule = options.frameSchedule;
     int frames = 0;
     while (!engine.QuitRequested() && (options.frames < 0 || frames < options.frames)) {
         engine.SetFrameTime(schedule.Next());
         engine.RunFrame();
         ++frames;
+        // Damage met after the opening is mended at once and told as the opening's is.
+        if (store->DamageMet()) store->Save();
+        tellMended(!options.headless);
         if (afterEachFrame && !afterEachFrame()) break;
     }
     SceneManager::SceneLoaded().Remove(sceneListener);
@@ -128,6 +152,8 @@ int RunUntilEnd(const CommandLine& options, const std::function<bool()>& afterEa
             std::fprintf(stderr, "skijump: cannot save the settings in %s\n", Paths::DataDir().c_str());
         exitCode = 1;
     }
+    tellMended(false);
+    if (storeTroubled) exitCode = 1;
 
     if (!options.screenshot.empty() && !Renderer::Current()->Screenshot(options.screenshot)) {
         std::fprintf(stderr, "skijump: cannot write the screenshot %s\n", options.screenshot.c_str());

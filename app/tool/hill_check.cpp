@@ -7,6 +7,7 @@
 #include "hill/file/hill_serialization.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,13 @@ int Run(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         std::fprintf(stderr, "hill-check: usage: skijump-tool hill-check FILE\n");
         return 2;
+    }
+    // A pipe or a device would block the read or never end it; a hill file is a file.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(args[0], error);
+    if (!error && !std::filesystem::is_regular_file(status)) {
+        std::fprintf(stderr, "hill-check: %s is not a regular file\n", args[0].c_str());
+        return 1;
     }
     std::ifstream file(args[0], std::ios::binary);
     if (!file) {

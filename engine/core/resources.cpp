@@ -51,6 +51,11 @@ std::optional<Container> ReadWhole(const fs::path& path) {
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();
     if (size < 0) return std::nullopt;
+    if (static_cast<uintmax_t>(size) > Resources::LargestFile) {
+        Log::Error("Resources: " + path.string() + " holds " + std::to_string(size) +
+                   " bytes, more than any resource; it is not read");
+        return std::nullopt;
+    }
     Container contents(static_cast<size_t>(size), 0);
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(contents.data()), size)) return std::nullopt;

@@ -19,8 +19,11 @@ public:
     // The file for a resource path: the exact name first, then with the known extensions.
     static std::optional<std::filesystem::path> Resolve(std::string_view resourcePath);
     static bool Exists(std::string_view resourcePath);
+    // A resource's whole content. A file larger than LargestFile is refused before it is read.
     static std::optional<std::string> ReadText(std::string_view resourcePath);
     static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view resourcePath);
+    // Ten times the largest file the game ships (a venue of some 3 MB).
+    static constexpr uintmax_t LargestFile = 32u << 20;
     // Resource paths (without extension) of the files in one folder, sorted.
     static std::vector<std::string> List(std::string_view folder);
 };

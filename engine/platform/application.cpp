@@ -45,13 +45,28 @@ std::string NewIdentifier() {
     return id;
 }
 
+// The first line of a regular file, read no further than an identifier and its line end: a file
+// that never ends, or is megabytes of one line, costs no more than one that holds an identifier.
+std::string FirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[34] = {};
+    in.read(head, sizeof head);
+    const std::string read(head, static_cast<size_t>(in.gcount()));
+    return read.substr(0, read.find('\n'));
+}
+
 std::string LoadOrCreateIdentifier() {
     std::filesystem::path file = Paths::DataDir() / "device_id";
-    {
-        std::ifstream in(file);
-        std::string stored;
-        if (in && std::getline(in, stored) && IsHexIdentifier(stored)) return stored;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    // A pipe or a device in its place would block the read or never end it: it is left as it is,
+    // and this run goes by an identifier of its own.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        Log::Error("THE DEVICE IDENTIFIER " + file.string() + " IS NOT A FILE; THIS RUN USES A NEW ONE");
+        return NewIdentifier();
     }
+    if (std::filesystem::is_regular_file(status))
+        if (std::string stored = FirstLine(file); IsHexIdentifier(stored)) return stored;
     std::string id = NewIdentifier();
     // Written beside and renamed, so a crash never leaves half an identifier behind.
     std::filesystem::path temporary = file;
@@ -64,7 +79,6 @@ std::string LoadOrCreateIdentifier() {
             return id;
         }
     }
-    std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (error) Log::Error("CANNOT STORE THE DEVICE IDENTIFIER");
     return id;

@@ -5,6 +5,7 @@
 #include "engine/crypto/crypto.h"
 #include "engine/store/adler32.h"
 #include "engine/store/folder_lock.h"
+#include "engine/store/page_rows.h"
 
 #include <sqlite3.h>
 #include <zlib.h>
@@ -22,6 +23,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -228,7 +230,7 @@ std::optional<Bytes> LoadOrCreateKey(const fs::path& keyPath, const fs::path& da
     return key;
 }
 
-enum class OpenResult { OK, DAMAGED, FAILED };
+enum class OpenResult { OK, DAMAGED, FAILED, UNDER_ANOTHER_KEY };
 
 // Damage is told apart from other failures (a locked or unreadable file), which must not cost the
 // player's data.
@@ -299,6 +301,13 @@ OpenResult CheckIntegrity(sqlite3* database, CheckScope scope, std::string& reas
     return OpenResult::OK;
 }
 
+// Moves every committed page of the write-ahead log into the file and empties the log. A save that
+// filled the disk before its commit, or a game killed after one, leaves the log at the size it
+// grew to, which SQLite keeps for reuse: on a full disk it would hold that room at every start.
+void EmptyLog(sqlite3* database) {
+    sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 // Opens the database, checks it and readies it for the store. The long texts' table is not made
 // here but by the first save, after the settings it writes, so that it never sits between the
 // settings' first pages.
@@ -335,6 +344,9 @@ OpenResult OpenDatabase(const fs::path& path, sqlite3*& database, std::string& r
     mode.reset();
     // FULL: a saved write survives a power cut too, not only a crash of the game.
     if (!Execute(database, "PRAGMA synchronous=FULL")) return fail(LastError(database));
+    // A log that a large save grew is cut back to this once its pages are in the file.
+    if (!Execute(database, "PRAGMA journal_size_limit=4194304")) return fail(LastError(database));
+    EmptyLog(database);
     if (!Execute(database, CreateSql(ValuesTable).c_str())) return fail(LastError(database));
     return OpenResult::OK;
 }
@@ -348,10 +360,16 @@ struct SealedRow {
 
 struct Salvage {
     std::vector<SealedRow> rows;
-    // Rows known to exist (read, or named by a key index) that could not be read or deciphered.
+    // Rows known to exist (read, or named by a key index) that could not be read or deciphered,
+    // by key where a key is known.
     int lost = 0;
-    // Whether some part of the table could not be walked, so that more rows may be lost.
+    std::vector<std::string> lostKeys;
+    // Whether some part of a table could be neither walked nor read page by page, so that more
+    // rows may be lost.
     bool incomplete = false;
+    // Rows read, whether or not they deciphered: when not one of them does, they were sealed under
+    // another key.
+    int read = 0;
 };
 
 bool Deciphers(const Bytes& cipherKey, int type, const Bytes& sealed);
@@ -365,22 +383,29 @@ std::optional<SealedRow> ReadRow(sqlite3_stmt* statement, int firstColumn) {
     return row;
 }
 
-// Every row of a damaged database that can still be read and deciphered. Each table is walked in
-// order until the damage stops it, then from its other end back to the damage, which reaches the
-// rows past a damaged page of a table ordered by key. A key index, stored apart from its table,
-// then names the rows still missing, and each is looked up alone.
-Salvage SalvageRows(sqlite3* database, const Bytes& cipherKey) {
-    Salvage salvage;
-    std::map<std::string, SealedRow, std::less<>> found;
-    auto keep = [&](std::optional<SealedRow> row) {
-        if (!row || found.contains(row->key)) return;
-        if (!Deciphers(cipherKey, row->type, row->sealed)) {
-            ++salvage.lost;
-            found.emplace(row->key, SealedRow{row->key, -1, {}});
-            return;
-        }
-        found.emplace(row->key, std::move(*row));
-    };
+// What the salvage of a damaged database has found so far, by key: a row that does not decipher
+// keeps its key, with no value.
+struct SalvageFinds {
+    std::map<std::string, std::optional<SealedRow>, std::less<>> rows;
+    // Keys a key index names whose rows have not been read.
+    std::set<std::string, std::less<>> unread;
+    bool settingsWalked = true;
+    bool otherTablesWalked = true;
+
+    void Keep(const Bytes& cipherKey, SealedRow row) {
+        if (rows.contains(row.key)) return;
+        unread.erase(row.key);
+        std::string key = row.key;
+        const bool deciphers = Deciphers(cipherKey, row.type, row.sealed);
+        rows.emplace(std::move(key), deciphers ? std::optional<SealedRow>(std::move(row)) : std::nullopt);
+    }
+};
+
+// Every row SQLite can still read. Each table is walked in order until the damage stops it, then
+// from its other end back to the damage, which reaches the rows past a damaged page of a table
+// ordered by key. A key index, stored apart from its table, then names the rows still missing, and
+// each is looked up alone.
+void SalvageBySql(sqlite3* database, const Bytes& cipherKey, SalvageFinds& finds) {
     for (const char* table : Tables) {
         TableShape shape = TableShape::ABSENT;
         if (FindTable(database, table, shape) == SQLITE_OK && shape == TableShape::ABSENT) continue;
@@ -390,37 +415,74 @@ Salvage SalvageRows(sqlite3* database, const Bytes& cipherKey) {
             if (walkedWhole) break;
             if (Statement scan = Prepare(database, ("SELECT key, type, value" + from + order).c_str())) {
                 int step;
-                while ((step = sqlite3_step(scan.get())) == SQLITE_ROW) keep(ReadRow(scan.get(), 0));
+                while ((step = sqlite3_step(scan.get())) == SQLITE_ROW)
+                    if (std::optional<SealedRow> row = ReadRow(scan.get(), 0)) finds.Keep(cipherKey, std::move(*row));
                 walkedWhole = step == SQLITE_DONE;
             }
         }
-        if (!walkedWhole) salvage.incomplete = true;
-        std::vector<std::string> indexed;
+        bool named = false;
         if (Statement names = Prepare(database, ("SELECT key" + from + " ORDER BY key").c_str())) {
             int step;
             while ((step = sqlite3_step(names.get())) == SQLITE_ROW) {
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
-                if (text && !found.contains(text)) indexed.emplace_back(text);
+                if (text && !finds.rows.contains(text)) finds.unread.emplace(text);
             }
-            if (step != SQLITE_DONE) salvage.incomplete = true;
+            named = step == SQLITE_DONE;
         }
+        // Every row a complete key index names is accounted for, read or not.
+        const bool accounted = walkedWhole || named;
+        (table == ValuesTable ? finds.settingsWalked : finds.otherTablesWalked) &= accounted;
         Statement lookup = Prepare(database, ("SELECT key, type, value" + from + " WHERE key = ?1").c_str());
-        for (const std::string& name : indexed) {
-            std::optional<SealedRow> row;
-            if (lookup) {
-                sqlite3_reset(lookup.get());
-                sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-                if (sqlite3_step(lookup.get()) == SQLITE_ROW) row = ReadRow(lookup.get(), 0);
-            }
-            if (row && row->key == name) {
-                keep(std::move(row));
-            } else {
-                ++salvage.lost;
-            }
+        const std::vector<std::string> missing(finds.unread.begin(), finds.unread.end());
+        for (const std::string& name : missing) {
+            if (!lookup) break;
+            sqlite3_reset(lookup.get());
+            sqlite3_bind_text(lookup.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            if (sqlite3_step(lookup.get()) != SQLITE_ROW) continue;
+            std::optional<SealedRow> row = ReadRow(lookup.get(), 0);
+            if (row && row->key == name) finds.Keep(cipherKey, std::move(*row));
         }
     }
-    for (auto& [name, row] : found)
-        if (row.type >= 0) salvage.rows.push_back(std::move(row));
+}
+
+// The rows SQLite could not reach, read from the file's pages. A table ordered by key that could
+// not be walked is accounted for by its leaves: each two neighbouring leaves have one row between
+// them on an interior page, so those not found are counted lost.
+void SalvageByPages(sqlite3* database, const fs::path& path, const Bytes& cipherKey, SalvageFinds& finds,
+                    int& dividersLost) {
+    // Pages still in the write-ahead log go to the file first, so that the file holds every row.
+    EmptyLog(database);
+    PageRows pages = ReadPageRows(path);
+    for (PageRow& row : pages.rows)
+        finds.Keep(cipherKey, SealedRow{std::move(row.key), row.type, std::move(row.value)});
+    if (finds.settingsWalked || pages.keyOrderedLeaves == 0) return;
+    const int dividers = pages.keyOrderedLeaves - 1;
+    // Fewer dividers than were found means a leaf of its own was lost, with rows no one can count.
+    if (dividers < pages.keyOrderedInteriorRows) return;
+    dividersLost = dividers - pages.keyOrderedInteriorRows;
+    finds.settingsWalked = true;
+}
+
+// Every row of a damaged database that can still be read and deciphered, through SQLite and then
+// page by page.
+Salvage SalvageRows(sqlite3* database, const fs::path& path, const Bytes& cipherKey) {
+    SalvageFinds finds;
+    SalvageBySql(database, cipherKey, finds);
+    int dividersLost = 0;
+    SalvageByPages(database, path, cipherKey, finds, dividersLost);
+    Salvage salvage;
+    salvage.read = static_cast<int>(finds.rows.size());
+    for (auto& [key, row] : finds.rows) {
+        if (row) {
+            salvage.rows.push_back(std::move(*row));
+        } else {
+            salvage.lostKeys.push_back(key);
+        }
+    }
+    salvage.lostKeys.insert(salvage.lostKeys.end(), finds.unread.begin(), finds.unread.end());
+    std::sort(salvage.lostKeys.begin(), salvage.lostKeys.end());
+    salvage.lost = static_cast<int>(salvage.lostKeys.size()) + dividersLost;
+    salvage.incomplete = !finds.settingsWalked || !finds.otherTablesWalked;
     return salvage;
 }
 
@@ -615,12 +677,16 @@ bool Deciphers(const Bytes& cipherKey, int type, const Bytes& sealed) {
 }
 
 // Moves a damaged database aside and starts a fresh one in its place with every row that can still
-// be read, each into its table; `problem` then tells the player what was kept.
-OpenResult ReplaceDamaged(const fs::path& path, sqlite3*& database, const Bytes& cipherKey, std::string& reason,
-                          std::string& problem) {
+// be read, each into its table; `problem` then tells the player what was kept, and `lostKeys` gains
+// the keys of the values known lost. A key not yet proven by the store's values opens none of the
+// rows read when they were sealed under another: the files are left as they are (UNDER_ANOTHER_KEY),
+// since moving them aside would start a store under the wrong key.
+OpenResult ReplaceDamaged(const fs::path& path, sqlite3*& database, const Bytes& cipherKey, bool keyProven,
+                          std::string& reason, std::string& problem, std::vector<std::string>& lostKeys) {
     // Read before the file is moved aside; the rows keep their seal, so the key stays.
-    Salvage salvage = SalvageRows(database, cipherKey);
+    Salvage salvage = SalvageRows(database, path, cipherKey);
     CloseDatabase(database);
+    if (!keyProven && salvage.read > 0 && salvage.rows.empty()) return OpenResult::UNDER_ANOTHER_KEY;
     if (!MoveDamagedAside(path, reason)) return OpenResult::DAMAGED;
     OpenResult result = OpenDatabase(path, database, reason);
     if (result != OpenResult::OK) return result;
@@ -633,6 +699,7 @@ OpenResult ReplaceDamaged(const fs::path& path, sqlite3*& database, const Bytes&
     if (salvage.lost > 0) problem += ", " + FormatInt(salvage.lost) + " could not be read";
     if (salvage.incomplete) problem += (salvage.lost > 0 ? " and" : ",") + std::string(" some may be lost");
     problem += ".";
+    lostKeys.insert(lostKeys.end(), salvage.lostKeys.begin(), salvage.lostKeys.end());
     return OpenResult::OK;
 }
 
@@ -665,11 +732,17 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder) {
     sqlite3* database = nullptr;
     std::string reason;
     std::string problem;
+    std::vector<std::string> lostKeys;
     OpenResult result = OpenDatabase(databasePath, database, reason);
-    if (result == OpenResult::DAMAGED) result = ReplaceDamaged(databasePath, database, *key, reason, problem);
+    if (result == OpenResult::DAMAGED)
+        result = ReplaceDamaged(databasePath, database, *key, false, reason, problem, lostKeys);
+    if (result == OpenResult::UNDER_ANOTHER_KEY)
+        return InMemory("the key file " + keyPath.string() + " opens none of the values stored in the damaged " +
+                        databasePath.string() + "; they are kept there untouched for recovery");
     if (result != OpenResult::OK) problem = MemoryOnly(databasePath, database, reason);
     if (!problem.empty()) Log::Error("Store: " + problem);
     std::unique_ptr<Store> store(new Store(database, std::move(*key)));
+    store->lostKeys_ = std::move(lostKeys);
     store->folderLock_ = std::move(lock);
     store->problem_ = std::move(problem);
     const Loaded loaded = store->Load();
@@ -1064,6 +1137,26 @@ bool Store::HasKey(std::string_view key) const {
     return Find(key) != nullptr || FindPendingLongText(key) || (IsUnread(key) && ReadUnread(key));
 }
 
+bool Store::HasLongText(std::string_view key) const {
+    if (FindPendingLongText(key)) return true;
+    if (!IsUnread(key)) return false;
+    // Among the settings only when a move to the texts' own table could not be made; the opening
+    // checked those.
+    if (!textsTable_) return true;
+    // The length of a blob is read from its row's header, not from its overflow pages.
+    Statement reach =
+        Prepare(database_, ("SELECT length(value) FROM " + std::string(TextsTable) + " WHERE key = ?1").c_str());
+    if (reach) sqlite3_bind_text(reach.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int step = reach ? sqlite3_step(reach.get()) : LastError(database_);
+    if (step == SQLITE_ROW) return true;
+    if (step != SQLITE_DONE) {
+        Log::Error("Store: the stored value of \"" + std::string(key) +
+                   "\" cannot be reached: " + sqlite3_errmsg(database_));
+        damageSeen_ = damageSeen_ || LastError(database_) == SQLITE_CORRUPT;
+    }
+    return false;
+}
+
 void Store::DeleteKey(std::string_view key) {
     if (auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
     auto found = values_.find(key);
@@ -1100,6 +1193,7 @@ bool Store::WritePending(bool& damaged) {
         damaged = LastError(database_) == SQLITE_CORRUPT;
         Log::Error(std::string("Store: saving the settings failed at ") + step + ": " + sqlite3_errmsg(database_));
         Execute(database_, "ROLLBACK");
+        EmptyLog(database_);
         return false;
     };
     if (!Execute(database_, "BEGIN IMMEDIATE")) return failed("begin");
@@ -1153,7 +1247,7 @@ bool Store::MendDamage() {
     if (CheckIntegrity(database_, CheckScope::WHOLE_FILE, reason) != OpenResult::DAMAGED) return false;
     const fs::path path = sqlite3_db_filename(database_, "main");
     std::string problem;
-    if (ReplaceDamaged(path, database_, cipherKey_, reason, problem) != OpenResult::OK)
+    if (ReplaceDamaged(path, database_, cipherKey_, true, reason, problem, lostKeys_) != OpenResult::OK)
         problem = MemoryOnly(path, database_, reason);
     Log::Error("Store: " + problem);
     problem_ = std::move(problem);

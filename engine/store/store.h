@@ -46,11 +46,11 @@ class Store {
 public:
     // Opens or creates the store in `folder` (not empty; store.db, store.key and store.lock
     // there). Never throws. A damaged database is moved aside to store.db.damaged-<timestamp> and
-    // a fresh one started with every row that could still be read, under the same key. A key file
-    // that is missing or damaged beside stored values, a key that opens none of them, a folder
-    // whose store another process uses or a folder that cannot hold a store at all leaves the
-    // files untouched: the store keeps its values in memory only and Save() fails. Problem() tells
-    // what went wrong.
+    // a fresh one started with every row that could still be read, through SQLite or page by page,
+    // under the same key. A key file that is missing or damaged beside stored values, a key that
+    // opens none of them (in a sound database or a damaged one), a folder whose store another
+    // process uses or a folder that cannot hold a store at all leaves the files untouched: the
+    // store keeps its values in memory only and Save() fails. Problem() tells what went wrong.
     static std::unique_ptr<Store> Open(const std::filesystem::path& folder);
 
     // The process-wide store used by game code; set by the app or a test (non-owning).
@@ -79,6 +79,10 @@ public:
     void SetBool(std::string_view key, bool value);
 
     bool HasKey(std::string_view key) const;
+    // Whether a long text is held under `key`, told without reading the text: written since the
+    // last save, or stored with its row reached. Cheap enough to ask of every built-in venue at
+    // start-up. A row that cannot be reached is damage, met as a read meets it (DamageMet()).
+    bool HasLongText(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -90,10 +94,17 @@ public:
 
     // False when the store keeps its values in memory only, so that no Save() can succeed.
     bool Persistent() const { return database_ != nullptr; }
-    // What the player is to be told about the opening (values lost to a damaged database, a key
-    // file that is missing or wrong, a data folder in use, settings that cannot be saved), or
-    // empty when all is well.
+    // What the player is to be told about the opening or the last mending of damage (values lost
+    // to a damaged database, a key file that is missing or wrong, a data folder in use, settings
+    // that cannot be saved), or empty when all is well.
     const std::string& Problem() const { return problem_; }
+    // A read met damage the opening's check did not look for; the next Save() mends it, so a game
+    // saves at once to tell the player.
+    bool DamageMet() const { return damageSeen_; }
+    // The keys of values damage is known to have cost since opening, each mending's sorted: rows
+    // that no longer decipher, and long texts, whose keys an index keeps apart. Settings lost with
+    // the page that held their keys are only counted, in Problem().
+    const std::vector<std::string>& LostKeys() const { return lostKeys_; }
 
     // Every key with a readable value, in sorted order.
     std::vector<std::string> Keys() const;
@@ -189,4 +200,5 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingDeleteAll_ = false;
     std::string problem_;
+    std::vector<std::string> lostKeys_;
 };

@@ -1,5 +1,6 @@
 #include "hill/build/hill_builder.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 std::vector<HillBuilder::Distances> HillBuilder::CalculateLines(int k_point, int hill_size, int linesDensity) {
@@ -58,16 +59,18 @@ std::vector<HillBuilder::Distances> HillBuilder::CalculateIndicators(int k_point
     const int middle = k_point + std::abs((hill_size - k_point) / 2);
     const int spacing = indicatorsSpacing < 2 ? 1 : indicatorsSpacing;
     std::vector<Distances> lists(4);
-    for (int distance = indicatorsStart; distance <= indicatorsEnd; distance += spacing) {
+    // Counted in 64 bits: a spacing as large as an int steps past the largest one.
+    for (int64_t distance = indicatorsStart; distance <= indicatorsEnd; distance += spacing) {
         if (distance == k_point || distance == hill_size) continue;
-        if (distance < k_point) {
-            lists[0].push_back(distance);
-        } else if (distance > hill_size) {
-            lists[3].push_back(distance);
-        } else if (distance < middle) {
-            lists[1].push_back(distance);
+        const int at = static_cast<int>(distance);
+        if (at < k_point) {
+            lists[0].push_back(at);
+        } else if (at > hill_size) {
+            lists[3].push_back(at);
+        } else if (at < middle) {
+            lists[1].push_back(at);
         } else {
-            lists[2].push_back(distance);
+            lists[2].push_back(at);
         }
     }
     return lists;

@@ -6,6 +6,7 @@
 #include "foundation/helpers/invariant_text.h"
 #include "hill/file/hills_data.h"
 #include "hill/store/game_meta_data.h"
+#include "hill/store/hill_loader_xml.h"
 
 #include <exception>
 
@@ -51,7 +52,10 @@ bool BuiltInHillsRefresh::Step() {
                 HillsData::LoadComplexProperties(DataModel::HillType::BUILT_IN, CID, 0, false);
             Log::Info("CheckBuiltInHills check: " + std::to_string(CID) + " :" + FloatToText(light.complex_version) +
                       ", newest is: " + FloatToText(HillsData::versionNewest));
-            if (light.complex_version != 0 && !(light.complex_version < HillsData::versionNewest)) {
+            // The light list is a setting of its own: a full text lost to damage leaves it behind,
+            // and the venue is then stored again as one that is missing.
+            if (light.complex_version != 0 && !(light.complex_version < HillsData::versionNewest) &&
+                Store::Current().HasLongText(HillLoaderXml::FullKey(CID, DataModel::HillType::BUILT_IN))) {
                 ++done;
                 if (progress) progress(done, VenueCount);
                 ++entry;

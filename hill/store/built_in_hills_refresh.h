@@ -1,6 +1,6 @@
 // Area hill/store: the hill store, its light list, the built-in catalogue and its start-up refresh.
 // BuiltInHillsRefresh: the start-up refresh of the built-in venues. Every built-in venue whose
-// stored copy is missing, unreadable or older than the newest format is replaced in the hill
+// stored copy or full text is missing, unreadable or older than the newest format is replaced in the hill
 // store by the resource shipped with the game, one venue attempt per frame. Started once per
 // process by the start-up chain; game starts that need the built-in hills wait for IsRunning()
 // to turn false.

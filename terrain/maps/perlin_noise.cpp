@@ -146,7 +146,9 @@ FloatMap Noise::GeneratePerlinNoiseMap(int width, int height, float scale, int o
         along.reserve(static_cast<size_t>(std::max(count, 0)) * static_cast<size_t>(layers));
         for (const float frequency : frequencies) {
             for (int i = 0; i < count; ++i) {
-                const float base = static_cast<float>(i + offset) / static_cast<float>(count) * scale;
+                // In 64 bits: an offset as large as an int goes past the largest one.
+                const float base =
+                    static_cast<float>(static_cast<int64_t>(i) + offset) / static_cast<float>(count) * scale;
                 along.push_back(PlaceOn(p, base * frequency));
             }
         }

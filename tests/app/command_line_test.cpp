@@ -27,16 +27,17 @@ namespace {
 
 TEST(CommandLineTest, AnOptionIsNeverTakenAsTheValueOfAnother) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--data-dir", "--headless"}, {"--screenshot", "--log"}, {"--frames", "--headless"}, {"--data-dir"},
-        {"--name", "--headless"},     {"--server-config"},       {"--input-script", "--log"}};
+        {"--data-dir", "--headless"}, {"--screenshot", "--log"}, {"--frames", "--headless"},  {"--data-dir"},
+        {"--name", "--headless"},     {"--server-config"},       {"--input-script", "--log"}, {"--headless"}};
     for (const auto& args : cases) {
         CommandLineResult parsed = ParseCommandLine(args);
         EXPECT_FALSE(parsed.options) << args[0];
         EXPECT_FALSE(parsed.error.empty()) << args[0];
     }
+    EXPECT_EQ(ParseCommandLine({"--headless"}).error, "--headless needs --frames N");
     CommandLineResult parsed =
         ParseCommandLine({"--data-dir", "-x", "--screenshot", "shot.png", "--headless", "--name", "ANNA BERG",
-                          "--server-config", "server.json", "--input-script", "hand.txt"});
+                          "--server-config", "server.json", "--input-script", "hand.txt", "--frames", "5"});
     ASSERT_TRUE(parsed.options);
     EXPECT_EQ(parsed.options->dataDir, "-x");
     EXPECT_EQ(parsed.options->screenshot, "shot.png");
@@ -44,6 +45,7 @@ TEST(CommandLineTest, AnOptionIsNeverTakenAsTheValueOfAnother) {
     EXPECT_EQ(parsed.options->serverConfig, "server.json");
     EXPECT_EQ(parsed.options->inputScript, "hand.txt");
     EXPECT_TRUE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->frames, 5);
 }
 
 // The frames drawn from a schedule given on the command line.

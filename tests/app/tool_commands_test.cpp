@@ -1,7 +1,7 @@
 // skijump-tool's commands run as their own processes. compete: a whole tournament through the
 // real scenes prints the same tables for the same seed, and one hill in a chosen wind each jump's
 // notes. simulate: a built-in hill simulated again gives its shipped file byte for byte. Bad
-// arguments end either with one line and a failure.
+// arguments end either with one line and a failure, and so does a hill-check of what is no file.
 #include "tests/support/shell_command.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,6 +120,27 @@ TEST(SimulateTool, BadArgumentsGiveOneLineAndAFailure) {
         EXPECT_EQ(Count(ran.out, "simulate: "), 1) << args << ": " << ran.out;
         EXPECT_EQ(ran.out.find('\n'), ran.out.size() - 1) << args << ": " << ran.out;
     }
+}
+
+// A pipe would block the read until something writes to it, a folder cannot be read: each is
+// refused at once. The run is bounded, so that a tool that blocks fails instead of hanging.
+TEST(HillCheckTool, WhatIsNoRegularFileIsRefusedAtOnce) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skijump-hill-check-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path pipe = folder / "venue.xml";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::filesystem::path& input : {pipe, folder}) {
+        const CommandRun ran = RunCommand("timeout 20 '" + std::string(SKIJUMP_TOOL) + "' hill-check '" +
+                                          input.string() + "' 2>&1 >/dev/null");
+        EXPECT_EQ(ran.status, 1) << input;
+        EXPECT_EQ(ran.out, "hill-check: " + input.string() + " is not a regular file\n") << input;
+    }
+    std::filesystem::remove_all(folder);
+    const CommandRun checked = RunTool(
+        "hill-check", (std::filesystem::path(SKIJUMP_SOURCE_DATA_DIR) / "Complexes" / "hcd_48.xml").string(), "2>&1");
+    EXPECT_EQ(checked.status, 0) << checked.out;
+    EXPECT_EQ(checked.out.rfind("venue: ", 0), 0u) << checked.out;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST_F(ArrangeTest, FreeObjectsCarryTheirSlotAndAColliderWhileArranging) {
 TEST_F(ArrangeTest, SaveAndRestoreAnObjectWithItsParameters) {
     Fill(5, {10, 0, 10});
     Fill(9, {-4, 1, 2}, {2, 2, 2});
-    GameObject* objects = Rebuild();
+    // Held weakly: the rebuild below destroys it.
+    const Ref<GameObject> objects(Rebuild());
     GameObject* five = tools->FindObjectTransformOfAID(5);
     ASSERT_NE(five, nullptr);
     EXPECT_EQ(tools->FindObjectTransformOfAID(9)->transform.LocalScale(), glm::vec3(2));
@@ -44,8 +45,7 @@ TEST_F(ArrangeTest, SaveAndRestoreAnObjectWithItsParameters) {
     // The rebuilt object comes back where it was saved, and is found by its slot again.
     Rebuild();
     engine->RunFrame();
-    EXPECT_TRUE(objects->IsDestroyRequested() ||
-                !chunk->FindChild("FreeObjects")->transform.IsChildOf(objects->transform));
+    EXPECT_EQ(objects.Get(), nullptr) << "the objects the rebuild replaced are gone";
     GameObject* again = tools->FindObjectTransformOfAID(5);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, five);

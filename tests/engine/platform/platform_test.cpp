@@ -12,7 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +83,46 @@ TEST(Application, DeviceIdentifierIsStoredAndStable) {
     EXPECT_EQ(line, id);
     EXPECT_EQ(Application::DeviceUniqueIdentifier(), id);
     EXPECT_FALSE(Application::DeviceModel().empty());
+    std::filesystem::remove_all(dir);
+}
+
+// The identifier is read once per process, so each case runs in a fresh run of the test binary,
+// bounded in time: a pipe in its place blocked the first start, and an endless file was read whole.
+TEST(Application, ADeviceIdentifierFileThatIsAPipeOrEndlessIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, false},
+        {"endless",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file).put('0');
+             std::filesystem::resize_file(file, 3ull << 30);
+         },
+         true},
+    };
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "skijump_device_id_test";
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.make(dir / "device_id");
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                alarm(5);
+                Paths::SetDataDir(dir);
+                std::exit(Application::DeviceUniqueIdentifier().size() == 32 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << c.name;
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::is_fifo(dir / "device_id", error), !c.replaced) << c.name;
+        if (c.replaced) {
+            EXPECT_EQ(std::filesystem::file_size(dir / "device_id"), 33u) << c.name;
+        }
+    }
     std::filesystem::remove_all(dir);
 }
 

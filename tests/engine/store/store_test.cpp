@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -21,11 +22,29 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// While set, every hard link is refused as a file system without them refuses it.
+bool refuseLinks = false;
+int refusedLinks = 0;
+
+}  // namespace
+
+// Takes the place of the C library's link(2) in this test binary, the store's included.
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (!refuseLinks) return static_cast<int>(syscall(SYS_link, from, to));
+    ++refusedLinks;
+    errno = EPERM;
+    return -1;
+}
 
 namespace {
 
@@ -799,6 +818,235 @@ TEST_F(StoreTest, ADamagedPageAmongTheLongTextsNeverGivesAWrongValueAndSavingGoe
     EXPECT_GT(mendedAfterOpening, 0);
 }
 
+// A save on a disk that fills before its commit, or a game killed after a large one, leaves the
+// write-ahead log as large as it grew; kept for reuse, it would hold that room at every later start.
+// The failed save empties it, and so does the next opening.
+TEST_F(StoreTest, NoWriteAheadLogIsLeftHoldingTheRoomALargeSaveTook) {
+    struct Case {
+        const char* name;
+        // The most bytes a file may hold in the saving process, or 0 for no limit.
+        rlim_t fileLimit;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"the disk fills before the commit", 2u << 20, false},
+        {"the game is killed after the commit", 0, true},
+    };
+    const fs::path log = folder / "store.db-wal";
+    constexpr uintmax_t Small = 64 * 1024;
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        const std::map<std::string, std::string> written = FillStore(folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (c.fileLimit > 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{c.fileLimit, c.fileLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            auto store = Store::Open(folder);
+            // Letters drawn at random compress little: some 5 MB to store.
+            std::mt19937 random(5);
+            for (int i = 0; i < 8; ++i) {
+                std::string text(1 << 20, ' ');
+                for (char& letter : text) letter = static_cast<char>('a' + random() % 26);
+                store->SetString("large" + FormatInt(i), std::move(text));
+            }
+            const bool saved = store->Save();
+            std::error_code error;
+            const bool logLeft = fs::exists(log) && fs::file_size(log, error) > Small;
+            // Killed: no destructor closes the database.
+            _exit(saved == c.saved && logLeft == c.saved ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+        auto store = Store::Open(folder);
+        std::error_code error;
+        EXPECT_TRUE(!fs::exists(log) || fs::file_size(log, error) <= Small) << c.name;
+        EXPECT_EQ(CheckedValues(*store, written), written.size()) << c.name;
+        EXPECT_EQ(store->HasLongText("large7"), c.saved) << c.name;
+    }
+}
+
+// A number SQLite answers about store.db, or -1.
+int64_t AskDatabase(const fs::path& folder, const std::string& sql) {
+    sqlite3* database = nullptr;
+    int64_t answer = -1;
+    if (sqlite3_open((folder / "store.db").c_str(), &database) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(database, sql.c_str(), -1, &select, nullptr) == SQLITE_OK &&
+            sqlite3_step(select) == SQLITE_ROW)
+            answer = sqlite3_column_int64(select, 0);
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(database);
+    return answer;
+}
+
+int64_t RootPage(const fs::path& folder, const std::string& table) {
+    return AskDatabase(folder, "SELECT rootpage FROM sqlite_schema WHERE name = '" + table + "'");
+}
+
+// How many pages of a kind ("internal", "leaf") the b-tree of `table` has.
+int64_t PagesOf(const fs::path& folder, const std::string& table, const std::string& kind) {
+    return AskDatabase(folder,
+                       "SELECT count(*) FROM dbstat WHERE name = '" + table + "' AND pagetype = '" + kind + "'");
+}
+
+// store.db with page `page` (counted from 1) overwritten by random bytes.
+std::string WithPageOverwritten(const fs::path& folder, int64_t page, unsigned seed) {
+    std::string bytes = ReadFile(folder / "store.db");
+    std::mt19937 random(seed);
+    for (size_t i = 0; i < 4096; ++i) bytes[(page - 1) * 4096 + i] = static_cast<char>(random());
+    return bytes;
+}
+
+// SQLite reaches a row only through the pages above it: with the root of the settings overwritten it
+// reaches none. Read page by page, every leaf still gives its rows. A table ordered by key keeps one
+// row between each two neighbouring leaves on an interior page, L - 1 of them over L leaves, so
+// those not found on an intact interior page are the ones the root held, and the loss told.
+TEST_F(StoreTest, ADamagedRootPageOfTheSettingsCostsOnlyTheRowsItHeld) {
+    struct Case {
+        const char* name;
+        std::function<std::map<std::string, std::string>()> fill;
+    };
+    const Case cases[] = {
+        // Long rows: few fit an interior page, so the tree is three pages deep.
+        {"long values", [&] { return FillStore(folder); }},
+        // A profile's settings: one root above the leaves.
+        {"short values",
+         [&] {
+             std::map<std::string, std::string> written;
+             auto store = Store::Open(folder);
+             for (int i = 0; i < 310; ++i) {
+                 const std::string key = "profile" + FormatInt(i / 10) + "/setting" + FormatInt(i);
+                 written[key] = FormatInt(i * 7);
+                 store->SetString(key, written[key]);
+             }
+             EXPECT_TRUE(store->Save());
+             return written;
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        const std::map<std::string, std::string> written = c.fill();
+        const int64_t root = RootPage(folder, "prefs");
+        const int64_t onRoot =
+            AskDatabase(folder, "SELECT ncell FROM dbstat WHERE name = 'prefs' AND pageno = " + FormatInt(root));
+        ASSERT_GT(PagesOf(folder, "prefs", "leaf"), 3) << c.name;
+        ASSERT_GT(onRoot, 0) << c.name;
+        PutDatabase(folder, WithPageOverwritten(folder, root, 11));
+
+        auto store = Store::Open(folder);
+        EXPECT_TRUE(store->Persistent()) << c.name;
+        const size_t onLeaves = written.size() - static_cast<size_t>(onRoot);
+        EXPECT_EQ(CheckedValues(*store, written), onLeaves) << c.name;
+        EXPECT_EQ(store->Problem(), "The settings were damaged: " + FormatInt(static_cast<int64_t>(onLeaves)) +
+                                        " stored values were kept, " + FormatInt(onRoot) + " could not be read.")
+            << c.name;
+        EXPECT_EQ(DamagedFiles(folder).size(), 1u) << c.name;
+        store.reset();
+        EXPECT_EQ(CheckedValues(*Store::Open(folder), written), onLeaves) << c.name;
+    }
+}
+
+// The opening does not check the long texts' table; asking whether a venue is stored reaches its
+// row, so a damaged page above the rows is met there, and the save mends it. The table's interior
+// pages hold no row, so every text is read from its leaves and none is lost.
+TEST_F(StoreTest, ADamagedRootPageOfTheLongTextsIsMetWhenOneIsSoughtAndCostsNone) {
+    const std::map<std::string, std::string> written = FillWithVenues(folder, 12, 30);
+    ASSERT_GE(PagesOf(folder, "texts", "internal"), 1);
+    PutDatabase(folder, WithPageOverwritten(folder, RootPage(folder, "texts"), 12));
+
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->Problem(), "");
+    EXPECT_FALSE(store->DamageMet());
+    EXPECT_FALSE(store->HasLongText("venue0"));
+    EXPECT_TRUE(store->DamageMet());
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->DamageMet());
+    EXPECT_EQ(store->Problem(), "The settings were damaged: " + FormatInt(static_cast<int64_t>(written.size())) +
+                                    " stored values were kept.");
+    EXPECT_TRUE(store->LostKeys().empty());
+    EXPECT_EQ(CheckedValues(*store, written), written.size());
+    EXPECT_TRUE(store->HasLongText("venue0"));
+    EXPECT_FALSE(store->HasLongText("setting0"));
+    EXPECT_FALSE(store->HasLongText("nothing"));
+}
+
+// A long text whose own page is damaged is lost, and named by its key, which the texts' key index
+// keeps apart from it.
+TEST_F(StoreTest, ALongTextLostToDamageIsNamed) {
+    const std::map<std::string, std::string> written = FillWithVenues(folder, 12, 30);
+    // A run of its sealed bytes far into the text lies on one of its overflow pages.
+    const std::string database = ReadFile(folder / "store.db");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "store.db").c_str(), &reader), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM texts WHERE key = 'venue7'", -1, &select, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+    ASSERT_GT(sqlite3_column_bytes(select, 0), 9000);
+    const std::string run(static_cast<const char*>(sqlite3_column_blob(select, 0)) + 8000, 64);
+    sqlite3_finalize(select);
+    sqlite3_close(reader);
+    const size_t at = database.find(run);
+    ASSERT_NE(at, std::string::npos);
+    PutDatabase(folder, WithPageOverwritten(folder, static_cast<int64_t>(at / 4096 + 1), 13));
+
+    auto store = Store::Open(folder);
+    EXPECT_EQ(store->GetString("venue7", "gone"), "gone");
+    EXPECT_TRUE(store->DamageMet());
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->LostKeys(), std::vector<std::string>{"venue7"});
+    EXPECT_NE(store->Problem().find(", 1 could not be read"), std::string::npos) << store->Problem();
+    EXPECT_EQ(CheckedValues(*store, written), written.size() - 1);
+}
+
+// A key that opens none of the rows a damaged database still gives is refused as it is for a sound
+// one: nothing is moved aside or stored under it, and with the right key back the salvage keeps them.
+TEST_F(StoreTest, AWrongKeyBesideADamagedDatabaseLeavesItForTheRightOne) {
+    struct Case {
+        const char* name;
+        std::function<int64_t()> page;
+    };
+    const Case cases[] = {
+        {"root of the settings", [&] { return RootPage(folder, "prefs"); }},
+        {"a leaf of the settings", [&] { return RootPage(folder, "prefs") + 10; }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        const std::map<std::string, std::string> written = FillStore(folder);
+        const std::string key = ReadFile(folder / "store.key");
+        PutDatabase(folder, WithPageOverwritten(folder, c.page(), 14));
+        const std::string damaged = ReadFile(folder / "store.db");
+        const Bytes anotherKey = Crypto::RandomBytes(32);
+        const std::string another(anotherKey.begin(), anotherKey.end());
+        WriteFile(folder / "store.key", another);
+        {
+            auto store = Store::Open(folder);
+            EXPECT_FALSE(store->Persistent()) << c.name;
+            EXPECT_NE(store->Problem().find("store.key opens none of the values stored in the damaged"),
+                      std::string::npos)
+                << c.name << store->Problem();
+            EXPECT_TRUE(store->Keys().empty()) << c.name;
+            store->SetString("fresh profile", "written under the other key");
+            EXPECT_FALSE(store->Save()) << c.name;
+        }
+        EXPECT_TRUE(ReadFile(folder / "store.db") == damaged) << c.name << ": store.db was written";
+        EXPECT_TRUE(ReadFile(folder / "store.key") == another) << c.name << ": store.key was replaced";
+        EXPECT_TRUE(DamagedFiles(folder).empty()) << c.name;
+        WriteFile(folder / "store.key", key);
+        auto store = Store::Open(folder);
+        EXPECT_TRUE(store->Persistent()) << c.name;
+        EXPECT_NE(store->Problem().find("damaged"), std::string::npos) << c.name;
+        EXPECT_GE(CheckedValues(*store, written), written.size() - 40) << c.name;
+        EXPECT_EQ(DamagedFiles(folder).size(), 1u) << c.name;
+    }
+}
+
 TEST_F(StoreTest, AKeyFileThatIsWrongBesideStoredValuesKeepsThemUntouched) {
     const std::map<std::string, std::string> written = FillStore(folder);
     const std::string key = ReadFile(folder / "store.key");
@@ -908,6 +1156,28 @@ TEST_F(StoreTest, KeyFileIsPrivateEvenUnderAPermissiveUmask) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, 32);
     EXPECT_FALSE(fs::exists(folder / "store.key.tmp"));
+}
+
+// A file system without hard links (a FAT memory card) refuses link(2) so: the key file is then
+// placed by a rename that never replaces one already there.
+TEST_F(StoreTest, AKeyFileIsPlacedByARefusingRenameWhereLinksAreMissing) {
+    refusedLinks = 0;
+    refuseLinks = true;
+    {
+        auto store = Store::Open(folder);
+        refuseLinks = false;
+        EXPECT_GT(refusedLinks, 0);
+        EXPECT_TRUE(store->Persistent());
+        EXPECT_EQ(store->Problem(), "");
+        store->SetInt("kept", 7);
+        EXPECT_TRUE(store->Save());
+    }
+    struct stat info {};
+    ASSERT_EQ(stat((folder / "store.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, 32);
+    EXPECT_FALSE(fs::exists(folder / "store.key.tmp"));
+    EXPECT_EQ(Store::Open(folder)->GetInt("kept"), 7);
 }
 
 TEST_F(StoreTest, ValuesAreNotStoredInClear) {

@@ -23,13 +23,21 @@ namespace {
 std::atomic<size_t> liveBytes{0};
 std::atomic<size_t> peakBytes{0};
 
-void* CountedAllocate(size_t size) {
-    void* memory = std::malloc(size ? size : 1);
+// A block counted as held; every block, aligned or not, goes back through CountedFree and free().
+void* Counted(void* memory) {
     if (!memory) return nullptr;
     const size_t live = liveBytes.fetch_add(malloc_usable_size(memory)) + malloc_usable_size(memory);
     size_t peak = peakBytes.load();
     while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {}
     return memory;
+}
+
+void* CountedAllocate(size_t size) { return Counted(std::malloc(size ? size : 1)); }
+
+// aligned_alloc takes a size that is a multiple of the alignment.
+void* CountedAllocateAligned(size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<size_t>(alignment);
+    return Counted(std::aligned_alloc(align, ((size ? size : 1) + align - 1) / align * align));
 }
 
 void CountedFree(void* memory) {
@@ -63,12 +71,38 @@ std::string ListBomb(const std::string& listEnd, const std::string& item) {
 
 }  // namespace
 
+// Every form of the global allocators is replaced, so that no block is made by one allocator and
+// freed by another (a sanitizer's, for one).
 void* operator new(size_t size) {
     if (void* memory = CountedAllocate(size)) return memory;
     throw std::bad_alloc();
 }
+void* operator new(size_t size, std::align_val_t alignment) {
+    if (void* memory = CountedAllocateAligned(size, alignment)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
+void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return CountedAllocateAligned(size, alignment);
+}
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new[](size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
+void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return CountedAllocateAligned(size, alignment);
+}
 void operator delete(void* memory) noexcept { CountedFree(memory); }
 void operator delete(void* memory, size_t) noexcept { CountedFree(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { CountedFree(memory); }
+void operator delete(void* memory, size_t, std::align_val_t) noexcept { CountedFree(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { CountedFree(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { CountedFree(memory); }
+void operator delete[](void* memory) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, size_t) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, size_t, std::align_val_t) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { CountedFree(memory); }
 
 TEST(HillFileBounds, AListBombBuildsNoMoreThanTheModelKeeps) {
     LogCapture log(LogSwitch::OFF);

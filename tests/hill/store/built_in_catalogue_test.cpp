@@ -108,10 +108,13 @@ TEST_F(StoredHillTest, StaleOrUnreadableStoredVenuesAreReplaced) {
     light.replace(light.find("\"ver\":1.28"), 10, "\"ver\":1.25");
     store->SetString(HillLoaderXml::LightListKey(45, HillType::BUILT_IN), light);
     HillLoaderXml::DeleteComplex(31, HillType::BUILT_IN);
+    // As damage leaves it: the light list without its full text.
+    store->DeleteKey(HillLoaderXml::FullKey(27, HillType::BUILT_IN));
 
     BuiltInHillsRefresh again;
     RunToEnd(again);
-    EXPECT_EQ(again.Converted(), 3);
+    EXPECT_EQ(again.Converted(), 4);
+    EXPECT_TRUE(store->HasLongText(HillLoaderXml::FullKey(27, HillType::BUILT_IN)));
     EXPECT_EQ(HillLoaderXml::LoadComplex(48, HillType::BUILT_IN, false).complex_name, "Fjellbakken");
     EXPECT_TRUE(HillLoaderXml::LoadComplex(31, HillType::BUILT_IN, true).enabled);
 }

@@ -33,15 +33,17 @@ TEST(Jukebox, EveryIdHasItsSoundAndAnyOtherValueTheDefault) {
 
 class SoundPlayerTest : public EngineStoreTest {
 protected:
-    // "UISounds" with a pool of `voices`.
-    GameObject* Make(int sfxOn, int voices = 2) {
+    // "UISounds" with a pool of `voices`, after its first frame; held weakly, since a second
+    // player removes its object in that frame.
+    Ref<GameObject> Make(int sfxOn, int voices = 2) {
         GlobalVariables::SetSettings(SettingsType::SFX_ON, sfxOn);
         GameObject* object = GameObject::Create("UISounds");
         for (int i = 0; i < voices; ++i) object->AddComponent<AudioSource>();
         object->AddComponent<SFXSounds>();
         object->AddComponent<SoundPlayer>();
+        const Ref<GameObject> made(object);
         engine->RunFrame();
-        return object;
+        return made;
     }
     static std::vector<std::string> Playing(const GameObject& object) {
         std::vector<std::string> names;
@@ -60,7 +62,7 @@ TEST_F(SoundPlayerTest, WithoutARegisteredPlayerNothingPlays) {
 }
 
 TEST_F(SoundPlayerTest, ASoundTakesTheFirstFreeVoiceAndIsDroppedWhenAllAreBusy) {
-    GameObject* sounds = Make(1);
+    const Ref<GameObject> sounds = Make(1);
     EXPECT_EQ(Jukebox::UISoundPlayer(), sounds->GetComponent<SoundPlayer>());
     Jukebox::PlaySound(SoundsLibrary::TICK_ON);
     Jukebox::PlaySound(SoundsLibrary::TICK_OFF);
@@ -73,7 +75,7 @@ TEST_F(SoundPlayerTest, ASoundTakesTheFirstFreeVoiceAndIsDroppedWhenAllAreBusy) 
 }
 
 TEST_F(SoundPlayerTest, WithSoundEffectsOffNoInterfaceOrCoinSoundPlays) {
-    GameObject* sounds = Make(0);
+    const Ref<GameObject> sounds = Make(0);
     sounds->GetComponent<SoundPlayer>()->SetVolume(1);
     Jukebox::PlaySound(SoundsLibrary::BTN_NEXT);
     sounds->GetComponent<SFXSounds>()->PlayCoinsTake();
@@ -81,9 +83,9 @@ TEST_F(SoundPlayerTest, WithSoundEffectsOffNoInterfaceOrCoinSoundPlays) {
 }
 
 TEST_F(SoundPlayerTest, ASecondPlayerRemovesItsObject) {
-    GameObject* first = Make(1);
-    GameObject* second = Make(1);
-    EXPECT_TRUE(second->IsDestroyRequested());
+    const Ref<GameObject> first = Make(1);
+    const Ref<GameObject> second = Make(1);
+    EXPECT_EQ(second.Get(), nullptr) << "removed at the end of its first frame";
     EXPECT_EQ(SoundPlayer::Instance(), first->GetComponent<SoundPlayer>());
 }
 
