@@ -1,7 +1,9 @@
-#include "tests/engine/net/test_certificates.h"
+#include "tests/support/test_certificates.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+
+#include <fstream>
 
 namespace {
 
@@ -27,6 +29,15 @@ TestIdentity NewIdentity(const std::string& commonName, long serial) {
     X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
     return identity;
+}
+
+// The text written into `memory`, which it frees.
+std::string TextOf(BIO* memory) {
+    char* text = nullptr;
+    const long length = BIO_get_mem_data(memory, &text);
+    std::string pem(text, static_cast<size_t>(length));
+    BIO_free(memory);
+    return pem;
 }
 
 }  // namespace
@@ -58,9 +69,21 @@ TestIdentity IssueServerIdentity(const TestIdentity& authority) {
 std::string PemOf(X509& certificate) {
     BIO* memory = BIO_new(BIO_s_mem());
     PEM_write_bio_X509(memory, &certificate);
-    char* text = nullptr;
-    const long length = BIO_get_mem_data(memory, &text);
-    std::string pem(text, static_cast<size_t>(length));
-    BIO_free(memory);
-    return pem;
+    return TextOf(memory);
+}
+
+std::string PemOf(EVP_PKEY& key) {
+    BIO* memory = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(memory, &key, nullptr, nullptr, 0, nullptr, nullptr);
+    return TextOf(memory);
+}
+
+TestCertificateFiles WriteTestCertificateFiles(const std::filesystem::path& folder, const std::string& name,
+                                               const TestIdentity& authority, const TestIdentity& server) {
+    const TestCertificateFiles files{folder / (name + "-authority.pem"), folder / (name + "-certificate.pem"),
+                                     folder / (name + "-key.pem")};
+    std::ofstream(files.authority) << PemOf(*authority.certificate);
+    std::ofstream(files.certificate) << PemOf(*server.certificate);
+    std::ofstream(files.key) << PemOf(*server.key);
+    return files;
 }
