@@ -50,7 +50,8 @@ bool TestServer::Start(int httpPort, const std::optional<TlsFiles>& tls) {
         if (!server->is_valid()) return false;
         address.scheme = "https";
         address.host = *host;
-        address.caFile = tls->authority;
+        // Read by the game from a folder of its own.
+        if (!tls->authority.empty()) address.caFile = std::filesystem::absolute(tls->authority);
     } else {
         server = std::make_unique<httplib::Server>();
     }

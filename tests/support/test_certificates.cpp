@@ -53,14 +53,14 @@ TestIdentity MakeTestAuthority(const std::string& name) {
     return authority;
 }
 
-TestIdentity IssueServerIdentity(const TestIdentity& authority) {
+TestIdentity IssueServerIdentity(const TestIdentity& authority, const char* names) {
     TestIdentity server = NewIdentity("localhost", 2);
     X509& certificate = *server.certificate;
     X509& issuer = *authority.certificate;
     X509_set_issuer_name(&certificate, X509_get_subject_name(&issuer));
     AddExtension(certificate, issuer, NID_basic_constraints, "critical,CA:FALSE");
     AddExtension(certificate, issuer, NID_ext_key_usage, "serverAuth");
-    AddExtension(certificate, issuer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+    AddExtension(certificate, issuer, NID_subject_alt_name, names);
     AddExtension(certificate, issuer, NID_authority_key_identifier, "keyid:always");
     X509_sign(&certificate, authority.key.get(), EVP_sha256());
     return server;

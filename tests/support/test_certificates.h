@@ -1,6 +1,6 @@
 // Throwaway certificates for the https tests of the network module, the test server and the online
-// services: an authority made afresh in every run, and a server certificate it signs for 127.0.0.1
-// and localhost, so that no key is ever kept in the repository. A library of its own, linked only
+// services: an authority made afresh in every run, and a server certificate it signs, for 127.0.0.1
+// and localhost unless a test names others, so that no key is ever kept in the repository. A library of its own, linked only
 // into the binaries that serve https.
 #pragma once
 
@@ -24,7 +24,8 @@ struct TestIdentity {
 };
 
 TestIdentity MakeTestAuthority(const std::string& name);
-TestIdentity IssueServerIdentity(const TestIdentity& authority);
+// `names`: the certificate's subject alternative names.
+TestIdentity IssueServerIdentity(const TestIdentity& authority, const char* names = "DNS:localhost,IP:127.0.0.1");
 // The certificate as a CA file holds it.
 std::string PemOf(X509& certificate);
 // The key as a server's key file holds it, unencrypted.
