@@ -1,5 +1,7 @@
 // skijump-testserver: the local test server as a process of its own, for a person (tools/server) or
-// a test that starts it. It serves until SIGINT or SIGTERM, then stops cleanly and exits 0.
+// a test that starts it. It serves until SIGINT or SIGTERM, then stops cleanly and exits 0. With
+// --tls-cert and --tls-key it serves https, and the client config it writes names the CA file of
+// --tls-ca.
 // --match-port is kept for the match server to come: nothing listens on it yet, and the client
 // config file says 0.
 #include "server/scripts/script_table.h"
@@ -21,10 +23,11 @@ namespace {
 
 constexpr const char* Usage =
     "usage: skijump-testserver --db FILE [--config server.json] [--http-port N] [--match-port N]"
-    " [--client-config OUT]\n";
+    " [--client-config OUT] [--tls-cert FILE --tls-key FILE [--tls-ca FILE]]\n";
 
 std::optional<std::map<std::string, std::string>> Options(int argc, char** argv) {
-    static const char* const Known[] = {"--db", "--config", "--http-port", "--match-port", "--client-config"};
+    static const char* const Known[] = {"--db",       "--config",  "--http-port", "--match-port", "--client-config",
+                                        "--tls-cert", "--tls-key", "--tls-ca"};
     std::map<std::string, std::string> options;
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
@@ -33,6 +36,8 @@ std::optional<std::map<std::string, std::string>> Options(int argc, char** argv)
         options[name] = argv[i + 1];
     }
     if (!options.contains("--db")) return std::nullopt;
+    const bool tls = options.contains("--tls-cert");
+    if (options.contains("--tls-key") != tls || (options.contains("--tls-ca") && !tls)) return std::nullopt;
     return options;
 }
 
@@ -79,14 +84,27 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    std::optional<TlsFiles> tls;
+    if (options->contains("--tls-cert")) {
+        const auto authority = options->find("--tls-ca");
+        tls = TlsFiles{options->at("--tls-cert"), options->at("--tls-key"),
+                       authority == options->end() ? "" : authority->second};
+    }
+
     try {
         TestServer server(options->at("--db"), std::move(config));
-        if (!server.Start(httpPort)) return Fail("cannot listen on port " + std::to_string(httpPort));
+        if (!server.Start(httpPort, tls)) {
+            if (tls)
+                return Fail("cannot serve https on port " + std::to_string(httpPort) + " with " +
+                            tls->certificate.string() + " and " + tls->key.string() +
+                            " (a certificate for 127.0.0.1 or localhost and its key)");
+            return Fail("cannot listen on port " + std::to_string(httpPort));
+        }
         if (options->contains("--client-config")) {
             std::string problem;
             if (!server.WriteClientConfig(options->at("--client-config"), problem)) return Fail(problem);
         }
-        std::printf("skijump-testserver: serving http://127.0.0.1:%d%s\n", server.HttpPort(),
+        std::printf("skijump-testserver: serving %s://127.0.0.1:%d%s\n", tls ? "https" : "http", server.HttpPort(),
                     std::string(BasePath).c_str());
         std::fflush(stdout);
         int received = 0;

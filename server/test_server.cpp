@@ -1,7 +1,7 @@
 #include "server/test_server.h"
 
 #include "engine/core/assert.h"
-#include "server/config/client_config_file.h"
+#include "server/config/certificate_host.h"
 #include "server/http/script_routes.h"
 
 #include <httplib.h>
@@ -25,10 +25,11 @@ constexpr int ListenBacklog = 128;
 }  // namespace
 
 struct TestServer::Listener {
-    explicit Listener(TestServer& owner) : state{owner.database_, owner.config_, owner.controls_, owner.lobby_} {}
+    Listener(TestServer& owner, std::unique_ptr<httplib::Server> server)
+        : state{owner.database_, owner.config_, owner.controls_, owner.lobby_}, http(std::move(server)) {}
 
     ServerState state;
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> http;
     std::thread thread;
     std::atomic<bool> ended = false;
 };
@@ -38,30 +39,46 @@ TestServer::TestServer(const std::filesystem::path& databaseFile, ServerConfig c
 
 TestServer::~TestServer() { Stop(); }
 
-bool TestServer::Start(int httpPort) {
+bool TestServer::Start(int httpPort, const std::optional<TlsFiles>& tls) {
     SKIJUMP_ASSERT(!listener_);
-    auto listener = std::make_unique<Listener>(*this);
-    listener->http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-    listener->http.set_payload_max_length(PayloadMaxLength);
-    AddScriptRoutes(listener->http, listener->state);
+    ClientAddress address;
+    std::unique_ptr<httplib::Server> server;
+    if (tls) {
+        const std::optional<std::string> host = CertificateHost(tls->certificate);
+        if (!host) return false;
+        server = std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->key.c_str());
+        if (!server->is_valid()) return false;
+        address.scheme = "https";
+        address.host = *host;
+        // Read by the game from a folder of its own.
+        if (!tls->authority.empty()) address.caFile = std::filesystem::absolute(tls->authority);
+    } else {
+        server = std::make_unique<httplib::Server>();
+    }
+    auto listener = std::make_unique<Listener>(*this, std::move(server));
+    httplib::Server& http = *listener->http;
+    http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+    http.set_payload_max_length(PayloadMaxLength);
+    AddScriptRoutes(http, listener->state);
     int listening = -1;
-    listener->http.set_socket_options([&listening](int socketId) {
+    http.set_socket_options([&listening](int socketId) {
         httplib::default_socket_options(socketId);
         listening = socketId;
     });
-    const int port = httpPort == 0 ? listener->http.bind_to_any_port(Host)
-                                   : (listener->http.bind_to_port(Host, httpPort) ? httpPort : -1);
+    const int port = httpPort == 0 ? http.bind_to_any_port(Host) : (http.bind_to_port(Host, httpPort) ? httpPort : -1);
     if (port <= 0) return false;
     // Listening again on the bound socket widens its backlog.
     if (listening >= 0) listen(listening, ListenBacklog);
     controls_.Resume();
     listener->thread = std::thread([&l = *listener] {
-        l.http.listen_after_bind();
+        l.http->listen_after_bind();
         l.ended = true;
     });
     // httplib's stop() does nothing before its loop has started, and the loop would then never end.
-    while (!listener->http.is_running() && !listener->ended) std::this_thread::yield();
+    while (!http.is_running() && !listener->ended) std::this_thread::yield();
     listener_ = std::move(listener);
+    address.httpPort = port;
+    address_ = address;
     httpPort_ = port;
     return true;
 }
@@ -69,7 +86,7 @@ bool TestServer::Start(int httpPort) {
 void TestServer::Stop() {
     if (!listener_) return;
     controls_.Interrupt();
-    listener_->http.stop();
+    listener_->http->stop();
     listener_->thread.join();
     listener_.reset();
     httpPort_ = 0;
@@ -77,7 +94,7 @@ void TestServer::Stop() {
 
 bool TestServer::WriteClientConfig(const std::filesystem::path& file, std::string& problem) const {
     SKIJUMP_ASSERT(listener_);
-    return WriteClientConfigFile(file, config_, httpPort_, 0, problem);
+    return WriteClientConfigFile(file, config_, address_, problem);
 }
 
 void TestServer::SetGameData(std::string_view key, std::string_view value) {

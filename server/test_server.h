@@ -1,11 +1,12 @@
-// TestServer: the local stand-in for the game's online service. It answers the HTTP scripts on
-// 127.0.0.1 from a thread pool, keeps its rows in one SQLite file and logs every request. Tests
-// embed it in process: they seed it through the control calls below, point the client at it with
-// the client config file it writes, and read its request log. skijump-testserver runs one for a
-// person. Scripts are named as below the base path ("game_data/get_game_data.php", see
-// server/scripts/script_table.h).
+// TestServer: the local stand-in for the game's online service. It answers the scripts over HTTP,
+// or https with a certificate the test gives it, on 127.0.0.1 from a thread pool, keeps its rows
+// in one SQLite file and logs every request. Tests embed it in process: they seed it through the
+// control calls below, point the client at it with the client config file it writes, and read its
+// request log. skijump-testserver runs one for a person. Scripts are named as below the base path
+// ("game_data/get_game_data.php", see server/scripts/script_table.h).
 #pragma once
 
+#include "server/config/client_config_file.h"
 #include "server/config/server_config.h"
 #include "server/db/database.h"
 #include "server/http/script_controls.h"
@@ -19,11 +20,20 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace LocalServer {
+
+// What https mode serves with: the server's certificate chain and its key (PEM files), and the
+// authority that the client config tells the client to trust ("ca_file"; empty: the system's).
+struct TlsFiles {
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+    std::filesystem::path authority;
+};
 
 class TestServer {
 public:
@@ -33,15 +43,18 @@ public:
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
 
-    // Listens on 127.0.0.1:`httpPort` (0: a free port) until Stop(); false when the port cannot be
-    // bound. Requests are accepted once it returns.
-    bool Start(int httpPort = 0);
+    // Listens on 127.0.0.1:`httpPort` (0: a free port) until Stop(), in https mode with `tls`;
+    // false when the port cannot be bound, or the certificate and key cannot be loaded together
+    // or the certificate names neither 127.0.0.1 nor localhost. Requests are accepted once it
+    // returns.
+    bool Start(int httpPort = 0, const std::optional<TlsFiles>& tls = std::nullopt);
     // Ends a delay that a request is waiting out, and returns once every request has been answered.
     void Stop();
     // The port it listens on; 0 while stopped.
     int HttpPort() const { return httpPort_; }
     const ServerConfig& Config() const { return config_; }
-    // The client config file that points the game at this server; no match server listens yet, so
+    // The client config file that points the game at this server: in https mode at the host its
+    // certificate names, trusting the authority of its TlsFiles. No match server listens yet, so
     // its match port is 0. False with `problem` when it cannot be written.
     bool WriteClientConfig(const std::filesystem::path& file, std::string& problem) const;
 
@@ -71,6 +84,7 @@ private:
     ScriptControls controls_;
     LobbyCounts lobby_;
     std::unique_ptr<Listener> listener_;
+    ClientAddress address_;
     int httpPort_ = 0;
 };
 

@@ -12,25 +12,25 @@ namespace LocalServer {
 
 namespace {
 
-constexpr const char* Host = "127.0.0.1";
-
-nlohmann::json ClientConfig(const ServerConfig& config, int httpPort, int matchPort) {
-    const std::string address = std::string("http://") + Host + ":" + std::to_string(httpPort);
-    return {{"scheme", "http"},
-            {"host", Host},
-            {"http_port", httpPort},
-            {"match_port", matchPort},
-            {"secret_key", config.secretKey},
-            {"handshake_marker", config.handshakeMarker},
-            {"enc_iv", config.encIv},
-            {"enc_pass", config.encPass},
-            {"crypto_phrase", config.cryptoPhrase},
-            {"probe_url", address + "/probe"}};
+nlohmann::json ClientConfig(const ServerConfig& config, const ClientAddress& address) {
+    const std::string base = address.scheme + "://" + address.host + ":" + std::to_string(address.httpPort);
+    nlohmann::json client = {{"scheme", address.scheme},
+                             {"host", address.host},
+                             {"http_port", address.httpPort},
+                             {"match_port", address.matchPort},
+                             {"secret_key", config.secretKey},
+                             {"handshake_marker", config.handshakeMarker},
+                             {"enc_iv", config.encIv},
+                             {"enc_pass", config.encPass},
+                             {"crypto_phrase", config.cryptoPhrase},
+                             {"probe_url", base + "/probe"}};
+    if (!address.caFile.empty()) client["ca_file"] = address.caFile.string();
+    return client;
 }
 
 }  // namespace
 
-bool WriteClientConfigFile(const std::filesystem::path& file, const ServerConfig& config, int httpPort, int matchPort,
+bool WriteClientConfigFile(const std::filesystem::path& file, const ServerConfig& config, const ClientAddress& address,
                            std::string& problem) {
     // Unique per writer, so that two servers of one process never share a temporary.
     static std::atomic<int> written = 0;
@@ -38,7 +38,7 @@ bool WriteClientConfigFile(const std::filesystem::path& file, const ServerConfig
     temporary += ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++written);
     {
         std::ofstream out(temporary, std::ios::trunc);
-        out << ClientConfig(config, httpPort, matchPort).dump(2) << '\n';
+        out << ClientConfig(config, address).dump(2) << '\n';
         if (!out.flush()) {
             problem = "cannot write " + temporary.string();
             return false;

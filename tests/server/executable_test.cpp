@@ -1,10 +1,11 @@
-// skijump-testserver as a process: it writes its client config, answers from it, keeps its rows in
-// its database file and exits cleanly on SIGTERM.
+// skijump-testserver as a process: it writes its client config, answers from it, over https too,
+// keeps its rows in its database file and exits cleanly on SIGTERM.
 #include "server/db/database.h"
 #include "server/http/reply.h"
 #include "server/scripts/script_table.h"
 #include "server/tables/request_log.h"
 #include "tests/server/server_fixture.h"
+#include "tests/support/test_certificates.h"
 
 #include <nlohmann/json.hpp>
 
@@ -122,15 +123,47 @@ TEST(Executable, WritesItsClientConfigAnswersAndStopsCleanly) {
     EXPECT_EQ(rows[0].script, Scripts::DuelPlayersCount);
 }
 
+TEST(Executable, ServesHttpsWithTheCertificateItIsGiven) {
+    ScratchFolder folder;
+    const TestIdentity authority = MakeTestAuthority("Skijump Process Test Authority");
+    const TestCertificateFiles files =
+        WriteTestCertificateFiles(folder.Path(), "server", authority, IssueServerIdentity(authority));
+    const std::filesystem::path clientConfig = folder.Path() / "client.json";
+    Child server({SKIJUMP_TESTSERVER, "--db", (folder.Path() / "server.db").string(), "--client-config",
+                  clientConfig.string(), "--tls-cert", files.certificate.string(), "--tls-key", files.key.string(),
+                  "--tls-ca", files.authority.string()});
+    ASSERT_TRUE(server.Started());
+    ASSERT_TRUE(WaitForFile(clientConfig, server));
+
+    std::ifstream in(clientConfig);
+    const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(config.is_object());
+    EXPECT_EQ(config["scheme"], "https");
+    EXPECT_EQ(config["ca_file"], files.authority.string());
+    httplib::SSLClient client(config["host"].get<std::string>(), config["http_port"].get<int>());
+    client.set_ca_cert_path(files.authority.c_str());
+    client.enable_server_certificate_verification(true);
+    const std::string path = std::string(BasePath) + std::string(Scripts::DuelPlayersCount) + "?build_index=1";
+    const httplib::Result reply = client.Post(path.c_str(), "myField=myData", "application/json");
+    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(server.Terminate(), 0);
+}
+
 TEST(Executable, RefusesABadCommandLine) {
     ScratchFolder folder;
     const std::string database = (folder.Path() / "server.db").string();
+    const std::string missing = (folder.Path() / "missing.pem").string();
     const std::vector<std::vector<std::string>> cases = {
         {SKIJUMP_TESTSERVER},
         {SKIJUMP_TESTSERVER, "--db"},
         {SKIJUMP_TESTSERVER, "--db", database, "--http-port", "http"},
         {SKIJUMP_TESTSERVER, "--db", database, "--port", "0"},
         {SKIJUMP_TESTSERVER, "--db", database, "--config", (folder.Path() / "missing.json").string()},
+        {SKIJUMP_TESTSERVER, "--db", database, "--tls-cert", missing},
+        {SKIJUMP_TESTSERVER, "--db", database, "--tls-key", missing},
+        {SKIJUMP_TESTSERVER, "--db", database, "--tls-ca", missing},
+        {SKIJUMP_TESTSERVER, "--db", database, "--tls-cert", missing, "--tls-key", missing},
     };
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(arguments.size());

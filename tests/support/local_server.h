@@ -1,24 +1,36 @@
 // LocalServerRun: the local test server embedded in a test, on a fresh database in a folder of its
-// own, with the client config file that points the game at it (`--server-config`). The online
-// services' tests and the game's runs against a server use it; their test binaries link the
-// server's library. Header-only, since the other binaries do not.
+// own, with the client config file that points the game at it (`--server-config`); over https, it
+// serves with a certificate of an authority made for the run, whose CA file the config names. The
+// online services' tests and the game's runs against a server use it; their test binaries link the
+// server's library and the test certificates. Header-only, since the other binaries do not.
 #pragma once
 
 #include "server/test_server.h"
+#include "tests/support/test_certificates.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 class LocalServerRun {
 public:
-    LocalServerRun()
+    enum class Transport { Http, Https };
+
+    explicit LocalServerRun(Transport transport = Transport::Http)
         : folder(std::filesystem::temp_directory_path() / ("skijump-server-" + std::to_string(std::random_device{}()))),
           server((std::filesystem::create_directories(folder), folder / "server.db")) {
-        EXPECT_TRUE(server.Start());
+        std::optional<LocalServer::TlsFiles> tls;
+        if (transport == Transport::Https) {
+            const TestIdentity authority = MakeTestAuthority("Skijump Local Server Authority");
+            const TestCertificateFiles files =
+                WriteTestCertificateFiles(folder, "server", authority, IssueServerIdentity(authority));
+            tls = LocalServer::TlsFiles{files.certificate, files.key, files.authority};
+        }
+        EXPECT_TRUE(server.Start(0, tls));
         std::string problem;
         EXPECT_TRUE(server.WriteClientConfig(ConfigFile(), problem)) << problem;
     }

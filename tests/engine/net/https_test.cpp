@@ -7,7 +7,7 @@
 #include "tests/engine/net/asker.h"
 #include "tests/engine/net/local_http_server.h"
 #include "tests/engine/net/pump_frames.h"
-#include "tests/engine/net/test_certificates.h"
+#include "tests/support/test_certificates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
-#include "tests/engine/net/test_certificates.h"
+#include "tests/support/test_certificates.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+
+#include <fstream>
 
 namespace {
 
@@ -29,6 +31,15 @@ TestIdentity NewIdentity(const std::string& commonName, long serial) {
     return identity;
 }
 
+// The text written into `memory`, which it frees.
+std::string TextOf(BIO* memory) {
+    char* text = nullptr;
+    const long length = BIO_get_mem_data(memory, &text);
+    std::string pem(text, static_cast<size_t>(length));
+    BIO_free(memory);
+    return pem;
+}
+
 }  // namespace
 
 TestIdentity MakeTestAuthority(const std::string& name) {
@@ -42,14 +53,14 @@ TestIdentity MakeTestAuthority(const std::string& name) {
     return authority;
 }
 
-TestIdentity IssueServerIdentity(const TestIdentity& authority) {
+TestIdentity IssueServerIdentity(const TestIdentity& authority, const char* names) {
     TestIdentity server = NewIdentity("localhost", 2);
     X509& certificate = *server.certificate;
     X509& issuer = *authority.certificate;
     X509_set_issuer_name(&certificate, X509_get_subject_name(&issuer));
     AddExtension(certificate, issuer, NID_basic_constraints, "critical,CA:FALSE");
     AddExtension(certificate, issuer, NID_ext_key_usage, "serverAuth");
-    AddExtension(certificate, issuer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+    AddExtension(certificate, issuer, NID_subject_alt_name, names);
     AddExtension(certificate, issuer, NID_authority_key_identifier, "keyid:always");
     X509_sign(&certificate, authority.key.get(), EVP_sha256());
     return server;
@@ -58,9 +69,21 @@ TestIdentity IssueServerIdentity(const TestIdentity& authority) {
 std::string PemOf(X509& certificate) {
     BIO* memory = BIO_new(BIO_s_mem());
     PEM_write_bio_X509(memory, &certificate);
-    char* text = nullptr;
-    const long length = BIO_get_mem_data(memory, &text);
-    std::string pem(text, static_cast<size_t>(length));
-    BIO_free(memory);
-    return pem;
+    return TextOf(memory);
+}
+
+std::string PemOf(EVP_PKEY& key) {
+    BIO* memory = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(memory, &key, nullptr, nullptr, 0, nullptr, nullptr);
+    return TextOf(memory);
+}
+
+TestCertificateFiles WriteTestCertificateFiles(const std::filesystem::path& folder, const std::string& name,
+                                               const TestIdentity& authority, const TestIdentity& server) {
+    const TestCertificateFiles files{folder / (name + "-authority.pem"), folder / (name + "-certificate.pem"),
+                                     folder / (name + "-key.pem")};
+    std::ofstream(files.authority) << PemOf(*authority.certificate);
+    std::ofstream(files.certificate) << PemOf(*server.certificate);
+    std::ofstream(files.key) << PemOf(*server.key);
+    return files;
 }
