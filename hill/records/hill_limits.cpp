@@ -78,14 +78,8 @@ void HillLimits::ClampSizes(HillData& hill) {
     ClampInt(slope.indicatorsStart, 0, MaxIndicatorDistance);
     ClampInt(slope.indicatorsEnd, 0, MaxIndicatorDistance);
     // The slope surface has a point every half metre across its width and the terrain strip
-    // beside it.
+    // beside it; the widths themselves the slope record keeps within its own limits.
     ClampFloat(slope.terrain_width, 0, 100);
-    float depthMin = slope.depth_min();
-    float depthMax = slope.depth_max();
-    ClampFloat(depthMin, 0.1f, 150);
-    ClampFloat(depthMax, 0.1f, 200);
-    slope.set_depth_min(depthMin);
-    slope.set_depth_max(depthMax);
     LimitLength(slope.indicatorsColors, MaxSlopeColors);
     LimitLength(slope.indicatorsTextsColors, MaxSlopeColors);
     LimitLength(slope.linesColors, MaxSlopeColors);

@@ -531,6 +531,24 @@ TEST(HillFile, ValuesBeyondTheCreatorsRangesRoundTripUnchanged) {
     EXPECT_EQ(back.hills[1].slope.indicatorsSpacing, 0);
 }
 
+TEST(HillFile, SlopeWidthsReadWithinTheRecordsOwnLimits) {
+    struct Case {
+        const char *minText, *maxText;
+        float min, max;
+    };
+    // The slope record keeps both widths within 0.1..1120 m; the reader adds no bound of its own
+    // below the largest number it takes.
+    for (const Case& c : {Case{"140", "1100", 140, 1100}, Case{"900", "1120", 900, 1120},
+                          Case{"0", "1E+05", 0.1f, 1120}, Case{"0.05", "50000", 0.1f, 1120}}) {
+        std::string text = HillSerialization::SerializeSimple(SmallVenue());
+        text = Replace(text, "<depth_min>4</depth_min>", std::string("<depth_min>") + c.minText + "</depth_min>");
+        text = Replace(text, "<depth_max>8</depth_max>", std::string("<depth_max>") + c.maxText + "</depth_max>");
+        const SlopeProperties& slope = ReadOk(text).hills[0].slope;
+        EXPECT_FLOAT_EQ(slope.depth_min(), c.min) << c.minText;
+        EXPECT_FLOAT_EQ(slope.depth_max(), c.max) << c.maxText;
+    }
+}
+
 TEST(HillFile, ListsLongerThanTheModelHoldsAreCut) {
     HillComplexData venue = SmallVenue();
     venue.hills[0].inrun.fences.resize(5000);
