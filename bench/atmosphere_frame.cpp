@@ -64,6 +64,7 @@ void BM_SoundAndEffectsFrame(benchmark::State& state) {
         engine.RunFrame();
         InstallVenueHooks();
         WeatherControlv4::RegisterTemplates();
+        FlagController::RegisterTemplate();
         for (auto [type, value] : {std::pair{SettingsType::SFX_ON, 1},
                                    {SettingsType::CROWD_SOUND, 1},
                                    {SettingsType::RENDER_MODE, 2},

@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "foundation/games/game_mode_manager.h"
-#include "hill/build/hill_properties.h"
 #include "hill/venue/current_game.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
@@ -13,7 +12,6 @@
 #include "presentation/graphics/fps_controller.h"
 #include "presentation/graphics/graphics_management.h"
 #include "presentation/parallax/parallax_system.h"
-#include "presentation/weather/flag_controller.h"
 #include "presentation/weather/trails_manager_v2.h"
 #include "presentation/weather/weather_control_v4.h"
 #include "terrain/maps/terrain_map_generator.h"
@@ -63,8 +61,6 @@ namespace PlayAtmosphere {
 
 void Add(GameObject& jumper) {
     jumper.AddComponent<IgnoreShadowDisabling>();
-    for (const Ref<HillProperties>& hill : HillOpened::hps)
-        if (hill) FlagController::Create(*hill);
     Ref<TrailsManagerv2> trails = TrailsManagerv2::Build();
     Ref<ParallaxSystem> parallax = AddParallax();
     Ref<FPSController> meter = AddFrameRateMeter();

@@ -7,6 +7,7 @@
 #include "engine/core/scene_manager.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "presentation/weather/flag_controller.h"
 #include "presentation/weather/weather_control_v4.h"
 #include "profile/wallet/coin_text.h"
 #include "ui/competitors/competitors_screen.h"
@@ -87,6 +88,7 @@ void RegisterScenes() {
     CompetitorsScreen::RegisterTemplates();
     HillComplexManager::RegisterTemplates();
     WeatherControlv4::RegisterTemplates();
+    FlagController::RegisterTemplate();
     SettingsTemplates::Register();
     RegisterSceneHooks();
     InstallVenueHooks();

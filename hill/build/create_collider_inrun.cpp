@@ -21,6 +21,7 @@
 #include "hill/build/set_position.h"
 #include "hill/build/side_shapes_builder.h"
 #include "hill/build/stairs_builder.h"
+#include "hill/build/wind_flag.h"
 #include "hill/geometry/slope_geometry.h"
 #include "hill/mesh/mesh_generator.h"
 #include "hill/records/hill_data.h"
@@ -71,6 +72,7 @@ void CreateColliderInrun::Create(bool is_hill_to_play) {
 
     // The markers see this in-run's arrays before any of its meshes exist.
     for (SetPosition* marker : GetGameObject().GetComponentsInChildren<SetPosition>(true)) marker->SetObjectPosition();
+    for (WindFlag* flag : GetGameObject().GetComponentsInChildren<WindFlag>(true)) flag->SetObjectPosition();
 
     const bool with3D = CC->With3DModel();
     if (CreateCollider::render_mode == Settings::RenderMode::RENDER_2D) {

@@ -19,6 +19,7 @@
 #include "hill/build/hill_builder.h"
 #include "hill/build/mesh_lightning_helper.h"
 #include "hill/build/wind_drift.h"
+#include "hill/build/wind_flag.h"
 #include "hill/venue/current_game.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "hill/venue/hill_opened.h"
@@ -93,18 +94,34 @@ void HillProperties::InitializeHill(const HillData& _HD, bool is_hid_to_play) {
         }
     }
 
-    // The wind flag stands at the in-run's start; the template may be missing in a bare scene.
-    if (GameObject* flag = ObjectResource::Instantiate(ObjectToLoad::FLAG)) {
-        GameObject* start =
-            tr.najazd_tr && tr.najazd_tr->transform.GetChild(0) ? &tr.najazd_tr->transform.GetChild(0)->Owner() : &self;
-        GameObject* flagParent = GameObject::Create("flag_parent", start);
-        flag->SetParent(flagParent, false);
-        MeshLightningHelper::SetProperLayer(flagParent, true, false);
-        if (HillOpened::hill_model == HillModel::CREATOR_2D) flag->SetActive(false);
-    }
+    GameObject* start =
+        tr.najazd_tr && tr.najazd_tr->transform.GetChild(0) ? &tr.najazd_tr->transform.GetChild(0)->Owner() : &self;
+    AddWindFlag(*start);
     MeshLightningHelper::SetProperLayer(self.FindChild("Holder/MeasurementObjects"), true, true);
     const CreateColliderAddition* addition = CC ? CC->Addition() : nullptr;
     if ((!addition || !addition->IsValid()) && tr.dodatek_tr) tr.dodatek_tr->SetActive(false);
+}
+
+void HillProperties::AddWindFlag(GameObject& inRunStart) {
+    // The template may be missing in a bare scene.
+    GameObject* flag = ObjectResource::Instantiate(ObjectToLoad::FLAG);
+    if (!flag) return;
+    GameObject* flagParent = GameObject::Create("flag_parent", &inRunStart);
+    flag->SetParent(flagParent, false);
+    MeshLightningHelper::SetProperLayer(flagParent, true, false);
+    WindFlag* windFlag = flag->GetComponent<WindFlag>();
+    if (!windFlag) return;
+    windFlag->SetObjectPosition();
+    if (HillOpened::hill_model == HillModel::CREATOR_2D) {
+        windFlag->DisableFlag();
+        return;
+    }
+    windFlag->SetFlag(static_cast<int>(HD.construction.location));
+    if (GlobalVariables::GetSettings(SettingsType::RENDER_MODE) <= 0) {
+        windFlag->StaticFlag();
+    } else {
+        windFlag->ResetFlagPass();
+    }
 }
 
 void HillProperties::FillJumpHill() {

@@ -65,6 +65,9 @@ public:
 
 private:
     void FillJumpHill();
+    // The wind flag from the shared flag template, under a new "flag_parent" at the in-run's start,
+    // placed, dressed in the hill's nation and with its cloth started as RENDER_MODE asks.
+    void AddWindFlag(GameObject& inRunStart);
     // The main wind takes the current game's angle, strength and lock in the play scene.
     void SetMainWind();
     glm::vec4 LineColor(int slot) const;

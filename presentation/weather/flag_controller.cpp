@@ -2,10 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
 #include "engine/render/cloth.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/player/flags_loader.h"
-#include "foundation/settings/global_variables.h"
+#include "foundation/scenes/object_resource.h"
 #include "hill/build/create_collider.h"
 #include "hill/build/create_collider_inrun.h"
 #include "hill/build/hill_properties.h"
@@ -76,22 +77,8 @@ GameObject* FlagController::MakePole(GameObject* parent) {
     return pole;
 }
 
-FlagController* FlagController::Create(HillProperties& hp) {
-    CreateCollider* cc = hp.CC.Get();
-    GameObject* inRun = hp.tr.najazd_tr.Get();
-    GameObject* anchor = inRun && inRun->transform.ChildCount() > 0 ? &inRun->transform.GetChild(0)->Owner() : inRun;
-    if (!cc || !anchor) return nullptr;
-    GameObject* parent = GameObject::Create("flag_parent", anchor);
-    auto* flag = MakePole(parent)->GetComponent<FlagController>();
-    flag->hill = &hp;
-    flag->SetObjectPosition();
-    flag->SetFlag(static_cast<int>(hp.HD.construction.location));
-    if (GlobalVariables::GetSettings(SettingsType::RENDER_MODE) <= 0) {
-        flag->StaticFlag();
-    } else {
-        flag->ResetFlagPass();
-    }
-    return flag;
+void FlagController::RegisterTemplate() {
+    Templates::Register(ObjectResource::GetPrefabPath(ObjectToLoad::FLAG), MakePole);
 }
 
 void FlagController::Awake() {
@@ -108,10 +95,12 @@ void FlagController::Update() {
 }
 
 void FlagController::SetObjectPosition() {
-    HillProperties* hp = hill.Get();
-    CreateColliderInrun* inRun = hp && hp->CC ? hp->CC->InRun() : nullptr;
+    hill = GetGameObject().GetComponentInParent<HillProperties>();
+    // The in-run builder's own copy of the hill data is the one its rebuilds change.
+    CreateCollider* cc = GetGameObject().GetComponentInParent<CreateCollider>();
+    CreateColliderInrun* inRun = cc ? cc->InRun() : nullptr;
     if (!inRun) return;
-    const InRunProperties& properties = hp->HD.inrun;
+    const InRunProperties& properties = cc->HD().inrun;
     const glm::vec2 p = inRun->GetLengthPoint(properties.gate_length + 2);
     GetGameObject().transform.SetPosition({p.x, p.y - 1, (properties.depth - 0.25f - 0.15f) * 0.5f + 0.14f});
     Log::Info("FLAG? : " + std::to_string(properties.flag_enabled));

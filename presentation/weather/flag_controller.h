@@ -1,34 +1,34 @@
 // Area presentation/weather: the play scene's snow and leaves, the ski trails and the wind flag.
 // FlagController: the wind flag beside the in-run, 2 m below the gate: a pole with a cloth
-// "flagcl" showing the hill's nation, turned and fluttered by the current wind. The play scene's
-// venue set-up makes one per built hill (Create); each frame the played hill's main wind turns it.
+// "flagcl" showing the hill's nation, turned and fluttered by the current wind. It is the shared
+// flag template, which the hill builder makes for every built hill and places, dresses and
+// starts through WindFlag; each frame its hill's main wind turns it.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "hill/build/wind_flag.h"
 
 #include <glm/vec3.hpp>
 
 class Cloth;
 class HillProperties;
 
-class FlagController : public Component {
+class FlagController : public WindFlag {
 public:
     static constexpr float FastSolver = 6000;
     static constexpr float SlowSolver = 60;
 
-    // The flag of a built hill under "flag_parent" of its in-run, placed, dressed in the hill's
-    // nation and started as RENDER_MODE asks.
-    static FlagController* Create(HillProperties& hill);
+    // The pole with its cloth as the shared flag template's path names it.
+    static void RegisterTemplate();
 
     void Awake() override;
     void Update() override;
 
-    void SetObjectPosition();
-    void DisableFlag();
-    void SetFlag(int location);
-    void ResetFlagPass();
-    void StaticFlag();
+    void SetObjectPosition() override;
+    void DisableFlag() override;
+    void SetFlag(int location) override;
+    void ResetFlagPass() override;
+    void StaticFlag() override;
     void SetFlagDirection(float WindStrength, float WindAngle);
 
     // The pole's local yaw for a wind angle: 180 - angle, 180 when the angle is not a number.
@@ -39,6 +39,7 @@ public:
     Ref<GameObject> Pal;
     Ref<GameObject> Flag;
     Ref<Cloth> FlagCloth;
+    // The hill the flag stands on, found when it is placed; its main wind turns the flag.
     Ref<HillProperties> hill;
 
 private:

@@ -57,6 +57,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         VenueSceneTest::SetUp();
         WeatherControlv4::RegisterTemplates();
+        FlagController::RegisterTemplate();
     }
 };
 

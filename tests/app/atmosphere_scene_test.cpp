@@ -8,7 +8,10 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/store/store.h"
 #include "foundation/games/game_mode_manager.h"
+#include "hill/build/create_collider.h"
+#include "hill/build/create_collider_inrun.h"
 #include "hill/file/hills_data.h"
+#include "hill/venue/hill_opened.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
 #include "presentation/cameras/camera_presets.h"
@@ -33,6 +36,7 @@ protected:
         // The shadows, the snow and the flag's cloth serve only a drawn picture.
         engine->AddModule<DrawingRenderer>();
         WeatherControlv4::RegisterTemplates();
+        FlagController::RegisterTemplate();
         OpenPlayScene();
         GlobalVariables::SetSettings(SettingsType::RENDER_MODE, 2);
         GlobalVariables::SetSettings(SettingsType::TERRAIN_3D, 0);
@@ -95,8 +99,18 @@ TEST_F(AtmosphereScene, TheSnowCancelsOnlyTheCamerasRealMotion) {
 
 TEST_F(AtmosphereScene, EveryHillHasItsFlagAndTheTrailsWaitParked) {
     Build(1);
-    const auto flags = GameObject::FindObjectsOfType<FlagController>();
-    ASSERT_FALSE(flags.empty());
+    const auto flags = GameObject::FindObjectsOfType<FlagController>(true);
+    ASSERT_EQ(flags.size(), HillOpened::hps.size());
+    // Each stands beside its own hill's in-run, 2 m past the gate, 1 m down and just off its side.
+    for (FlagController* flag : flags) {
+        CreateCollider* cc = flag->GetGameObject().GetComponentInParent<CreateCollider>();
+        ASSERT_NE(cc, nullptr);
+        const InRunProperties& inRun = cc->HD().inrun;
+        const glm::vec2 p = cc->InRun()->GetLengthPoint(inRun.gate_length + 2);
+        const glm::vec3 local =
+            flag->hill->GetGameObject().transform.InverseTransformPoint(flag->GetGameObject().transform.Position());
+        EXPECT_LT(glm::distance(local, glm::vec3(p.x, p.y - 1, (inRun.depth - 0.4f) * 0.5f + 0.14f)), 1e-3f);
+    }
     // Calm air: the pole faces 180 minus the wind's angle and the cloth still moves.
     EXPECT_NEAR(flags.front()->GetGameObject().transform.LocalEulerAngles().y, 180, 0.5f);
     GameObject* trails = GameObject::Find(TrailsManagerv2::ObjectName);

@@ -1,8 +1,9 @@
 // The first start's tutorial jump played through the real play scene with scripted touches: the
 // competition loop starts the attempt, the jump lands and is scored into the player's result, and
 // the tap on the ended jump hands the turn back to the loop. On the way the jumper's sensor reads
-// the built hill: the in-run track under the skis and the crowd's loudness down the hill. At
-// steady frames and on a slow, uneven device.
+// the built hill: the in-run track under the skis and the crowd's loudness down the hill; every
+// built hill has its wind flag and the log holds no error. At steady frames and on a slow, uneven
+// device.
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
@@ -12,9 +13,11 @@
 #include "foundation/games/game_mode_manager.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "hill/venue/hill_opened.h"
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/physics/values_meter.h"
 #include "jumper/states/state_manager.h"
+#include "presentation/weather/flag_controller.h"
 #include "tests/support/frame_schedules.h"
 #include "tests/support/log_capture.h"
 
@@ -26,6 +29,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,8 @@ TEST_P(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     float worstSkiLine = 0;
     bool leftTrack = false;
     float loudest = 0;
+    // Every hill the venue built stands with its wind flag.
+    size_t builtHills = 0, flags = 0;
     RunGame(options, [&] {
         GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
         StateManager* sm = sjrb ? sjrb->GetComponent<StateManager>() : nullptr;
@@ -70,6 +76,8 @@ TEST_P(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
         }
         loudest = std::max(loudest, meter->GetSoundScaler());
         if (!driver) {
+            builtHills = HillOpened::hps.size();
+            flags = GameObject::FindObjectsOfType<FlagController>(true).size();
             driver.emplace(JumpScript{
                 .secondsAtGate = 2,
                 .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
@@ -98,6 +106,10 @@ TEST_P(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     EXPECT_LT(worstSkiLine, 3.0f);
     EXPECT_FALSE(leftTrack);
     EXPECT_GT(loudest, 0.3f);
+    EXPECT_GT(builtHills, 0u);
+    EXPECT_EQ(flags, builtHills);
+    // From the first start to the scored jump, nothing the game asks for is missing.
+    EXPECT_EQ(log.Lines(LogLevel::ERROR), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, PlayScene, SteadyAndSlowUneven(), ScheduleCaseName);
