@@ -5,6 +5,7 @@
 
 void BuildHomeScene(Scene& scene) {
     BuildManagers(scene);
+    HoldHintLine();
     HomeMenu::Build(
         nullptr, {PlayerPanel::Height, [](GameObject* slot, bool landscape) { PlayerPanel::Build(slot, landscape); }});
 }

@@ -92,7 +92,7 @@ void RegisterPersistentTemplates() {
     // itself.
     Register("Required/SteamInventoryManagerObject", "SteamInventoryManagerObject", Kind::STEAM,
              [](GameObject& o) { o.AddComponent<DestroySteam>(); });
-    Register("Required/Hints", "Hints", Kind::HINTS, [](GameObject& o) {
+    Register(HintsManager::TemplatePath, HintsManager::ObjectName, Kind::HINTS, [](GameObject& o) {
         Keep<KeepAlive8>(o);
         HintsManager::Install(o);
     });

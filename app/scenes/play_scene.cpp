@@ -19,6 +19,7 @@
 // which looks up its button.
 void BuildPlayScene(Scene& scene) {
     BuildManagers(scene);
+    HoldHintLine();
     CompleteCameraController::Create();
     HudLayout::BuildHud();
     AdvancedPanelManager::Build();

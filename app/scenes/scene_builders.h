@@ -7,6 +7,9 @@ class Scene;
 class GameObject;
 
 GameObject* BuildManagers(Scene& scene);
+// The persistent hint line, which the start-up loader never reaches, held by the scenes whose
+// parts show hints: the home screen's back key and the jump's advice and frame-rate notes.
+void HoldHintLine();
 
 void BuildIntro0SplashScene(Scene& scene);
 void BuildIntro1Scene(Scene& scene);

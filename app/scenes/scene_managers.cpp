@@ -1,6 +1,7 @@
 #include "app/scenes/scene_builders.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/templates.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/startup/initial_loader.h"
@@ -10,6 +11,7 @@
 #include "profile/wallet/coin_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/gestures_control.h"
+#include "ui/tutorial/hints_manager.h"
 #include "ui/widgets/timer.h"
 
 GameObject* BuildManagers(Scene&) {
@@ -28,4 +30,10 @@ GameObject* BuildManagers(Scene&) {
     helper->AddComponent<MouseInputManager>();
     helper->AddComponent<StatisticsAnalyzer>();
     return manager;
+}
+
+void HoldHintLine() {
+    if (HintsManager::Find()) return;
+    if (GameObject* hints = Templates::Instantiate(HintsManager::TemplatePath))
+        hints->SetName(HintsManager::ObjectName);
 }

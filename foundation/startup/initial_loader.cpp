@@ -59,8 +59,9 @@ void InitialLoader::Awake() {
                          InitialLoaderObject::Name(kind));
             continue;
         }
-        // A switched-off entry (the Steam build's) skips only itself, not the entries after it.
-        if (!entry->second.enabled) continue;
+        // A switched-off entry ends the walk: with the Steam build's entry off, the hints after it
+        // come only from a scene that holds them.
+        if (!entry->second.enabled) break;
         if (entry->second.scene != 0 && entry->second.scene != scene) {
             Log::Warning(std::string("INIT SKIP - WRONG SCENE ") + InitialLoaderObject::Name(kind));
             continue;

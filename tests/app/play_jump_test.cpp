@@ -2,8 +2,8 @@
 // competition loop starts the attempt, the jump lands and is scored into the player's result, and
 // the tap on the ended jump hands the turn back to the loop. On the way the jumper's sensor reads
 // the built hill: the in-run track under the skis and the crowd's loudness down the hill; every
-// built hill has its wind flag and the log holds no error. At steady frames and on a slow, uneven
-// device.
+// built hill has its wind flag, the scene holds the hint line and the log holds no error. At
+// steady frames and on a slow, uneven device.
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
@@ -20,6 +20,7 @@
 #include "presentation/weather/flag_controller.h"
 #include "tests/support/frame_schedules.h"
 #include "tests/support/log_capture.h"
+#include "ui/tutorial/hints_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,9 @@ TEST_P(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     float loudest = 0;
     // Every hill the venue built stands with its wind flag.
     size_t builtHills = 0, flags = 0;
+    // The first start reaches the play scene before any home screen: the scene holds the hint line
+    // that the jump's advice goes to.
+    bool hintLine = false;
     RunGame(options, [&] {
         GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
         StateManager* sm = sjrb ? sjrb->GetComponent<StateManager>() : nullptr;
@@ -78,6 +82,7 @@ TEST_P(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
         if (!driver) {
             builtHills = HillOpened::hps.size();
             flags = GameObject::FindObjectsOfType<FlagController>(true).size();
+            hintLine = HintsManager::Find() != nullptr;
             driver.emplace(JumpScript{
                 .secondsAtGate = 2,
                 .takeOffAt = HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x - 0.6f,
@@ -108,6 +113,7 @@ TEST_P(PlayScene, TheTutorialJumpIsPlayedByTouchAndScored) {
     EXPECT_GT(loudest, 0.3f);
     EXPECT_GT(builtHills, 0u);
     EXPECT_EQ(flags, builtHills);
+    EXPECT_TRUE(hintLine);
     // From the first start to the scored jump, nothing the game asks for is missing.
     EXPECT_EQ(log.Lines(LogLevel::ERROR), std::vector<std::string>{});
 }

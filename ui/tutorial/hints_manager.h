@@ -10,6 +10,8 @@
 
 class HintsManager : public Component {
 public:
+    static constexpr const char* TemplatePath = "Required/Hints";
+    static constexpr const char* ObjectName = "Hints";
     static constexpr const char* CanvasName = "CanvasHints";
     static constexpr const char* RewindName = "Rewind";
     static constexpr const char* TurnOnState = "Rewind_TurnOn";
