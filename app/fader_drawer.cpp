@@ -39,7 +39,11 @@ void FadeTheTexts(Fader& fader, const FaderOverlay& overlay) {
         text = fader.GetGameObject().AddComponent<FaderText>();
         text->SetTextsOfTheCurrentGame(fader.alternativeTitle);
     }
-    text->ChangeTextAplha(std::clamp(overlay.color.a, 0.0f, 1.0f));
+    // The loading card under a lifting cover names the same hill with its size: the cover's words
+    // leave as soon as the card shows through instead of lying over the card's.
+    const bool cardShows =
+        !fader.instant && fader.FaderPhase >= Fader::FaderPhaseEnum::FADE_OUT_BLACK_PHASE1 && overlay.color.a < 1;
+    text->ChangeTextAplha(cardShows ? 0.0f : std::clamp(overlay.color.a, 0.0f, 1.0f));
 }
 
 }  // namespace

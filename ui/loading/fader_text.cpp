@@ -81,7 +81,7 @@ std::vector<FaderText::Line> FaderText::Lines(int width, int height, float& x) c
     return lines;
 }
 
-void FaderText::Update() {
+void FaderText::LateUpdate() {
     if (alphaText <= 0) return;
     float x = 0;
     const int width = Screen::Width(), height = Screen::Height();

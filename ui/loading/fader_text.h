@@ -1,7 +1,8 @@
 // FaderText: the texts drawn over the screen fade (a title, its description and the records of the
 // hill ahead), fading with the fade through ChangeTextAplha. Drawn every frame with the overlay
-// labels; at alpha 0 they are invisible. The fade into the play scene carries one, filled from
-// the current game (see app/fader_drawer.cpp).
+// labels, late in the frame, after the fade has given this frame's alpha, so that the words never
+// trail the cover by a frame; at alpha 0 they are invisible. The fade into the play scene carries
+// one, filled from the current game (see app/fader_drawer.cpp).
 #pragma once
 
 #include "engine/core/component.h"
@@ -22,7 +23,7 @@ public:
     float alphaText = 0;
 
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
 
     void SetTextProperties(std::string _title, std::string titleDesc, std::string _title2, std::string globalRecordName,
                            float globalRecordLength, std::string globalRecord, std::string _alternativeTitle,
