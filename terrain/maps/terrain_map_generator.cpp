@@ -5,7 +5,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/mesh/mesh_upload.h"
@@ -13,6 +12,7 @@
 #include "terrain/forest/forest_generator.h"
 #include "terrain/forest/free_objects_generator.h"
 #include "terrain/grid/tmg.h"
+#include "terrain/maps/ground_material.h"
 #include "terrain/maps/height_map_generator.h"
 #include "terrain/maps/height_map_generator_extender.h"
 #include "terrain/maps/terrain_cube_generator.h"
@@ -61,10 +61,7 @@ void TerrainMapGenerator::ColourTerrain(const TerrainProperties& terrain) {
     GameObject* ground = GetGameObject().FindChild("TerrainChunk/Terrain ");
     auto* renderer = ground ? ground->GetComponent<MeshRenderer>() : nullptr;
     if (!renderer) return;
-    const glm::vec4 colour = GroundColour(terrain);
-    auto material = Material::Create("Lit/VertexColor", colour);
-    material->mainTexture = Texture::Solid(colour);
-    renderer->SetMaterial(material);
+    renderer->SetMaterial(GroundMaterial(GroundColour(terrain)));
     ground->SetTag("HC_ARRANGE_TERRAIN");
 }
 

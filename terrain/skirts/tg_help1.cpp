@@ -3,14 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics3d/mesh_collider.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/mesh/mesh_data.h"
 #include "hill/mesh/mesh_upload.h"
 #include "hill/venue/hill_opened.h"
 #include "terrain/grid/tmg.h"
+#include "terrain/maps/ground_material.h"
 #include "terrain/maps/height_map_generator_extender.h"
 
 #include <glm/geometric.hpp>
@@ -264,12 +263,9 @@ GameObject* TGHelp1::Triangulate(const std::vector<glm::vec3>& inside, const std
     GameObject* skirt = GameObject::Create("AroundTerrain_");
     skirt->transform.SetLocalPosition({0.0f, -0.01f * static_cast<float>(index) - 0.01f, 0.0f});
     const ColorS season = GlobalVariables::GetColorOfCurrentSeason();
-    const glm::vec4 colour{season.r, season.g, season.b, season.a};
-    auto material = Material::Create("Lit/VertexColor", colour);
-    material->mainTexture = Texture::Solid(colour);
     auto* renderer = skirt->AddComponent<MeshRenderer>();
     renderer->SetMesh(UploadMesh(mesh));
-    renderer->SetMaterial(std::move(material));
+    renderer->SetMaterial(GroundMaterial({season.r, season.g, season.b, season.a}));
     std::vector<uint32_t> indices(mesh.triangles.begin(), mesh.triangles.end());
     skirt->AddComponent<MeshCollider>()->SetMesh(mesh.vertices, std::move(indices));
     return skirt;

@@ -278,3 +278,54 @@ TEST_F(VenueTerrainTest, PicturesOfHillsInTheirLand) {
         }
     }
 }
+
+// Under a white ambient light alone, the ground and the skirts show their season's colour, only
+// shaded by the relief's tint (down to 0.8 in the valleys): a colour drawn twice over read a
+// summer green at 40 % of its brightness, near black.
+TEST_F(VenueTerrainTest, UnderWhiteAmbientLightTheGroundAndItsSkirtsShowTheSeasonsColour) {
+    constexpr int Size = 16;
+    Window* window = engine->AddModule<Window>(WindowOptions{"terrain", Size, Size, false, true});
+    ASSERT_TRUE(window->IsOpen());
+    GlRenderer* renderer = engine->AddModule<GlRenderer>(*window);
+    ASSERT_TRUE(renderer->Ready());
+    for (const SeasonType season : {SeasonType::WINTER, SeasonType::SPRING, SeasonType::SUMMER, SeasonType::AUTUMN}) {
+        SCOPED_TRACE("season " + std::to_string(static_cast<int>(season)));
+        GlobalVariables::SetSettings(SettingsType::SEASON_TYPE, static_cast<int>(season));
+        HillComplexManager* builder = Build(48);
+        GameObject* chunk = HillComplexManager::terrainObject->FindChild("TerrainChunk");
+        ASSERT_NE(chunk, nullptr);
+        for (const char* hidden : {"Forest", "FreeObjects"})
+            if (GameObject* objects = chunk->FindChild(hidden)) objects->SetActive(false);
+        if (GameObject* sun = GameObject::Find("SunLight", true)) sun->SetActive(false);
+        GameObject* skirt = HillComplexManager::terrainObject->FindChild("AroundHillParent/AroundTerrain_");
+        ASSERT_NE(skirt, nullptr);
+        const Mesh& skirtMesh = *skirt->GetComponent<MeshRenderer>()->GetMesh();
+        const Mesh& groundMesh = *Ground()->GetComponent<MeshRenderer>()->GetMesh();
+        const std::vector<int>& skirtTriangles = skirtMesh.AllTriangles();
+        ASSERT_GE(skirtTriangles.size(), 3u);
+        const glm::vec3 skirtMiddle =
+            (skirtMesh.Vertices()[skirtTriangles[0]] + skirtMesh.Vertices()[skirtTriangles[1]] +
+             skirtMesh.Vertices()[skirtTriangles[2]]) /
+            3.0f;
+        // A point of the ground near the map's corner, far from the hill and its skirt.
+        const glm::vec3 points[] = {Ground()->transform.TransformPoint(groundMesh.Vertices()[8 * 64 + 8]),
+                                    skirt->transform.TransformPoint(skirtMiddle)};
+
+        Camera* camera = MakeSideCamera({0, 0}, {2, 2}, Size, Size, {0, 0, 0, 1});
+        RenderSettings::ambientLight = {1, 1, 1, 1};
+        RenderSettings::fog = false;
+        const glm::vec4 colour = GlobalVariables::GetColorOfCurrentSeason().Color();
+        for (const glm::vec3& point : points) {
+            Aim(camera, point + glm::vec3(0, 200, 0.01f), point);
+            engine->RunFrame();
+            const glm::u8vec4 seen = renderer->ReadPixels().Pixel(Size / 2, Size / 2);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_LE(seen[c], colour[c] * 255 + 2) << "channel " << c;
+                EXPECT_GE(seen[c], colour[c] * 255 * 0.78f - 2) << "channel " << c;
+            }
+        }
+        Destroy(&camera->GetGameObject());
+        if (GameObject* sun = GameObject::Find("SunLight", true)) Destroy(sun);
+        Clear(builder);
+    }
+}
