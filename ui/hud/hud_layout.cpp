@@ -8,6 +8,7 @@
 #include "foundation/settings/global_variables.h"
 #include "presentation/themes/theme_controller.h"
 #include "ui/hud/canvas_manager.h"
+#include "ui/hud/disable_pixelation_pass.h"
 #include "ui/hud/hud_manager.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr float Margin = 48;
 constexpr float Gap = 24;
 constexpr float ButtonSize = 120;
+// Wide enough for "DISABLE PIXELATION" on one line.
+constexpr float PromptWidth = 520;
 constexpr glm::vec2 PanelSize{330, 150};
 constexpr float TitleSize = 34;
 constexpr float ValueSize = 56;
@@ -192,8 +195,24 @@ void BuildCanvas(UiNode canvas) {
     UiNode hillText = Words(switcher, "Text", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 1}).Stretch();
     Button(hillText, "Next", ">").Anchor({1, 0.5f}).Pivot({0, 0.5f}).Position(Gap, 0);
     Button(hillText, "Previous", "<").Anchor({0, 0.5f}).Pivot({1, 0.5f}).Position(-Gap, 0);
-    canvas.Node("DisablePixelationPrompt").Active(false);
+    // Under the wind, where no other element of any mode stands; coloured by its own state.
+    UiNode prompt = canvas.Node(DisablePixelationPass::PromptName)
+                        .Anchor({0, 1})
+                        .Pivot({0, 1})
+                        .Size(PromptWidth, ButtonSize)
+                        .Position(Margin, windY - ButtonSize - Gap);
+    UiNode face = prompt.Node("Background").Anchors({0, 0}, {1, 1}).Stretch();
+    face = face.Node("Bottom").Anchors({0, 0}, {1, 1}).Stretch();
+    face.Image("2", DisablePixelationPass::red).Anchors({0, 0}, {1, 1}).Stretch();
+    prompt.Node("Objects")
+        .Anchors({0, 0}, {1, 1})
+        .Stretch()
+        .Label("ButtonConfirm", "DISABLE PIXELATION", TextSize, TextAnchor::MIDDLE_CENTER)
+        .Anchors({0, 0}, {1, 1})
+        .Stretch(Gap, 0, Gap, 0);
+    prompt.Active(false);
     canvas.Object()->AddComponent<CanvasManager>();
+    canvas.Object()->AddComponent<DisablePixelationPass>();
 }
 
 }  // namespace HudLayout
