@@ -10,12 +10,15 @@
 
 namespace {
 
-constexpr float Height = 0.3f;
-constexpr float Width = 0.16f;
-constexpr float Stroke = 0.035f;
+// Bold digits that fill most of the post's top: a stroke a sixth of the digit's height stays at
+// least a block wide when the camera pixelates the picture (a pixel scale of 0.4 in landscape at
+// the first start), where thin strokes broke up into noise.
+constexpr float Height = 0.36f;
+constexpr float Width = 0.2f;
+constexpr float Stroke = 0.06f;
 constexpr float Depth = 0.02f;
-constexpr float DigitAdvance = 0.22f;
-constexpr float PointAdvance = 0.08f;
+constexpr float DigitAdvance = 0.27f;
+constexpr float PointAdvance = 0.1f;
 
 // Segments a (top), b (top right), c (bottom right), d (bottom), e (bottom left), f (top left),
 // g (middle) as bits 0..6.
