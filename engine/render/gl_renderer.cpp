@@ -27,6 +27,9 @@
 
 namespace {
 
+// The most slices of the shadow distance with a map of their own; the shaders hold as many.
+constexpr int MaxShadowCascades = 4;
+
 // ---- Shaders ---------------------------------------------------------------------------------
 
 const char* SceneVertexSource = R"(
@@ -38,13 +41,12 @@ uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
-uniform mat4 uLightMatrix;
 uniform vec4 uUVTransform;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUV;
 out float vDepth;
-out vec4 vLightPosition;
+out vec3 vWorldPosition;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec4 view = uView * world;
@@ -53,7 +55,7 @@ void main() {
     vColor = aColor;
     vUV = aUV * uUVTransform.xy + uUVTransform.zw;
     vDepth = view.z;
-    vLightPosition = uLightMatrix * world;
+    vWorldPosition = world.xyz;
 }
 )";
 
@@ -70,17 +72,27 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uFogDensity;
 uniform vec2 uShadowTexel;
+// One light matrix per cascade, each into its own tile of the shadow map, and the far end of each
+// cascade's slice along the view.
+uniform mat4 uLightMatrices[4];
+uniform vec4 uCascadeFar;
+uniform int uCascadeCount;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUV;
 in float vDepth;
-in vec4 vLightPosition;
+in vec3 vWorldPosition;
 out vec4 fragColor;
 
 float ShadowFactor() {
 #ifdef SHADOWED
-    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
-    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    int cascade = 0;
+    while (cascade < uCascadeCount - 1 && vDepth > uCascadeFar[cascade]) ++cascade;
+    vec4 light = uLightMatrices[cascade] * vec4(vWorldPosition, 1.0);
+    vec3 p = light.xyz / light.w * 0.5 + 0.5;
+    vec2 tileMin = uCascadeCount > 1 ? vec2(cascade % 2, cascade / 2) * 0.5 : vec2(0.0);
+    vec2 tileMax = tileMin + (uCascadeCount > 1 ? 0.5 : 1.0);
+    if (p.z >= 1.0 || any(lessThanEqual(p.xy, tileMin)) || any(greaterThanEqual(p.xy, tileMax))) return 1.0;
 #ifdef SOFT_SHADOWS
     float sum = 0.0;
     for (int y = -1; y <= 1; y += 2)
@@ -443,7 +455,10 @@ struct GlRenderer::State {
     bool shadowsThisFrame = false;
     // Some overlay of this frame is UI in the world that meets the scene's depth.
     bool worldUiThisFrame = false;
-    glm::mat4 lightMatrix{1.0f};
+    // Per cascade, the matrix from the world into its tile of the shadow map.
+    std::array<glm::mat4, MaxShadowCascades> cascadeMatrices{};
+    glm::vec4 cascadeFar{0.0f};
+    int cascadeCount = 1;
     GLuint dynamicVao = 0;
     std::array<GLuint, 4> dynamicBuffers{};  // positions, colours, uvs, indices
     GLuint overlayVao = 0;
@@ -636,6 +651,7 @@ struct GlRenderer::State {
     // The passes of a frame, in the order Render runs them.
     void ClearFrame();
     void DrawShadowMap(const Light* light, const Camera* main);
+    void DrawShadowCasters(const glm::mat4& lightMatrix);
     void DrawCamera(const Camera& camera, const SceneLight& light);
     void DrawOverlays(const std::vector<Overlay>& overlays);
     void CopyEffectDepth(const CameraTarget& target);
@@ -725,11 +741,23 @@ namespace {
 
 bool Visible(const Component& c) { return c.IsActiveAndEnabled(); }
 
-// The light's view covers the sphere around the slice of the main camera's view that receives
-// shadows; texel-sized steps keep the shadows from crawling while the camera moves.
-glm::mat4 LightMatrixFor(const Camera& camera, const Light& light, float distance, int resolution) {
-    float nearPlane = camera.nearClipPlane;
-    float farPlane = std::min(camera.farClipPlane, distance);
+// Where each cascade's slice ends, as a share of the shadow distance: the near slices are short,
+// so the shadows at the jumper's feet get most of the map's texels.
+std::array<float, MaxShadowCascades> CascadeSlices(int count) {
+    switch (count) {
+    case 2: return {0.25f, 1.0f, 1.0f, 1.0f};
+    case 3: return {0.1f, 0.3f, 1.0f, 1.0f};
+    case 4: return {0.067f, 0.2f, 0.467f, 1.0f};
+    default: return {1.0f, 1.0f, 1.0f, 1.0f};
+    }
+}
+
+// The light's view covers the sphere around a slice of the main camera's view, from `sliceNear`
+// to `sliceFar` along it; texel-sized steps keep the shadows from crawling while the camera moves.
+glm::mat4 LightMatrixFor(const Camera& camera, const Light& light, float sliceNear, float sliceFar, int resolution) {
+    const float nearPlane = camera.nearClipPlane;
+    const float farPlane = std::min(camera.farClipPlane, sliceFar);
+    const float startPlane = std::clamp(sliceNear, nearPlane, farPlane);
     glm::mat4 inverse = glm::inverse(camera.ProjectionMatrix() * camera.ViewMatrix());
     glm::vec3 corners[8];
     glm::vec3 center(0.0f);
@@ -741,11 +769,13 @@ glm::mat4 LightMatrixFor(const Camera& camera, const Light& light, float distanc
                 corners[i] = glm::vec3(p) / p.w;
                 ++i;
             }
-    // Pull the far corners in to the shadow distance.
+    // Pull the corners in to the slice along each edge of the view.
+    const float span = std::max(camera.farClipPlane - nearPlane, 1e-3f);
     for (int c = 4; c < 8; ++c) {
-        glm::vec3 toCorner = corners[c] - corners[c - 4];
-        float span = camera.farClipPlane - nearPlane;
-        corners[c] = corners[c - 4] + toCorner * ((farPlane - nearPlane) / std::max(span, 1e-3f));
+        const glm::vec3 nearCorner = corners[c - 4];
+        const glm::vec3 toCorner = corners[c] - nearCorner;
+        corners[c - 4] = nearCorner + toCorner * ((startPlane - nearPlane) / span);
+        corners[c] = nearCorner + toCorner * ((farPlane - nearPlane) / span);
     }
     for (auto& c : corners) center += c / 8.0f;
     float radius = 0;
@@ -842,7 +872,10 @@ void GlRenderer::State::DrawShadowMap(const Light* light, const Camera* main) {
     EnsureShadowMap(resolution);
     stats.shadowMapResolution = resolution;
     stats.softShadows = FiltersShadows(*light);
-    lightMatrix = LightMatrixFor(*main, *light, RenderSettings::shadowDistance, resolution);
+    cascadeCount = std::clamp(RenderSettings::shadowCascades, 1, MaxShadowCascades);
+    stats.shadowCascades = cascadeCount;
+    const int tile = cascadeCount > 1 ? resolution / 2 : resolution;
+    const std::array<float, MaxShadowCascades> slices = CascadeSlices(cascadeCount);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, resolution, resolution);
     glEnable(GL_DEPTH_TEST);
@@ -852,6 +885,26 @@ void GlRenderer::State::DrawShadowMap(const Light* light, const Camera* main) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depthProgram.Use();
+    float sliceNear = main->nearClipPlane;
+    for (int cascade = 0; cascade < cascadeCount; ++cascade) {
+        const float sliceFar = slices[cascade] * RenderSettings::shadowDistance;
+        const glm::ivec2 corner = cascadeCount > 1 ? glm::ivec2(cascade % 2, cascade / 2) : glm::ivec2(0);
+        const glm::mat4 lightMatrix = LightMatrixFor(*main, *light, sliceNear, sliceFar, tile);
+        glViewport(corner.x * tile, corner.y * tile, tile, tile);
+        DrawShadowCasters(lightMatrix);
+        // The same view squeezed into the cascade's tile, for the receivers.
+        const glm::vec2 offset = cascadeCount > 1 ? glm::vec2(corner) - 0.5f : glm::vec2(0.0f);
+        const float scale = cascadeCount > 1 ? 0.5f : 1.0f;
+        cascadeMatrices[cascade] = glm::translate(glm::mat4(1.0f), glm::vec3(offset, 0.0f)) *
+                                   glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f)) * lightMatrix;
+        cascadeFar[cascade] = sliceFar;
+        sliceNear = sliceFar;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// The opaque shadow casters inside the light's view, into the bound shadow map.
+void GlRenderer::State::DrawShadowCasters(const glm::mat4& lightMatrix) {
     Frustum lightVolume(lightMatrix);
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (!Visible(*r) || !r->GetMesh() || r->shadowCastingMode == ShadowCastingMode::OFF) continue;
@@ -869,7 +922,6 @@ void GlRenderer::State::DrawShadowMap(const Light* light, const Camera* main) {
             stats.drawCalls++;
         }
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 // One camera: its opaque items, then its blended ones, then its effects.
@@ -1028,7 +1080,10 @@ void GlRenderer::State::UseSceneProgram(GlProgram& program, const CameraView& vi
     program.Use();
     program.Set("uView", view.view);
     program.Set("uProjection", view.projection);
-    program.Set("uLightMatrix", lightMatrix);
+    for (int cascade = 0; cascade < MaxShadowCascades; ++cascade)
+        program.Set("uLightMatrices[" + std::to_string(cascade) + "]", cascadeMatrices[cascade]);
+    program.Set("uCascadeFar", cascadeFar);
+    program.Set("uCascadeCount", cascadeCount);
     program.Set("uLightDirection", light.direction);
     program.Set("uLightColor", light.color);
     program.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));

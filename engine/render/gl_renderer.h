@@ -26,10 +26,12 @@ public:
     struct FrameStats {
         int drawCalls = 0;
         int triangles = 0;
-        // The shadow map the frame drew: its resolution (0 when it drew none) and whether the
-        // receivers filtered it.
+        // The shadow map the frame drew: its resolution (0 when it drew none), whether the
+        // receivers filtered it and its cascades.
         int shadowMapResolution = 0;
         bool softShadows = false;
+        // The slices of the shadow distance it was split into.
+        int shadowCascades = 0;
     };
     const FrameStats& LastFrameStats() const;
 

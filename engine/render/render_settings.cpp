@@ -10,6 +10,7 @@ float RenderSettings::fogDensity = 0.01f;
 int RenderSettings::qualityLevel = 1;
 float RenderSettings::shadowDistance = 150.0f;
 int RenderSettings::mainLightShadowResolution = 2048;
+int RenderSettings::shadowCascades = 1;
 
 void RenderSettings::Reset() {
     ambientLight = {0.4f, 0.4f, 0.45f, 1.0f};
@@ -22,4 +23,5 @@ void RenderSettings::Reset() {
     qualityLevel = 1;
     shadowDistance = 150.0f;
     mainLightShadowResolution = 2048;
+    shadowCascades = 1;
 }

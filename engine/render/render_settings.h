@@ -1,7 +1,7 @@
 // RenderSettings: scene-wide lighting and the render pipeline's settings: ambient colour, fog
 // (linear between two distances, or exponential or exponential squared by a density), the quality
-// level, and the one shadow map of the main light (distance from the camera it covers,
-// resolution). A shadow distance of 0 switches shadows off. The game's graphics settings write
+// level, and the shadow map of the main light (distance from the camera it covers, resolution,
+// cascades). A shadow distance of 0 switches shadows off. The game's graphics settings write
 // them; the renderer reads them every frame.
 #pragma once
 
@@ -26,6 +26,10 @@ public:
 
     static float shadowDistance;
     static int mainLightShadowResolution;
+    // How many slices of the shadow distance, 1..4, get a shadow map of their own; the slices grow
+    // away from the camera, so near shadows are sharp and far ones still fall. Above one slice
+    // each takes a quarter of the map.
+    static int shadowCascades;
 
     // Back to the values at start-up.
     static void Reset();

@@ -95,6 +95,9 @@ void GlobalVariables::SetSettings(SettingsType type, int value) {
             RenderSettings::mainLightShadowResolution = 256 << value;
         }
         break;
+    case SettingsType::SHADOWS_CASCADES:
+        if (value >= 0 && value <= 3) RenderSettings::shadowCascades = value + 1;
+        break;
     default: break;
     }
 }

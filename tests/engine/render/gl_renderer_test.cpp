@@ -324,6 +324,48 @@ TEST_F(GlRenderTest, ShadowMapFollowsTheResolutionAndTheQualityLevel) {
     EXPECT_EQ(renderer->LastFrameStats().shadowMapResolution, 0);
 }
 
+// Over a 400 m shadow distance one 512-pixel map has texels of about a metre, too coarse for a
+// 0.5 m caster 18 m in front of the camera; four cascades give the nearest 27 m a 256-pixel tile
+// of their own and its shadow falls. A large caster 95 m off, in a later cascade, shadows at every
+// count, so each tile is sampled where it was drawn.
+TEST_F(GlRenderTest, CascadesSharpenTheShadowsNearTheCameraAndKeepTheFarOnes) {
+    Camera* camera = MakeCamera();
+    camera->GetTransform().SetPosition({0.0f, 10.0f, -15.0f});
+    camera->GetTransform().SetEulerAngles({30.0f, 0.0f, 0.0f});
+    camera->farClipPlane = 1000;
+    RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
+    RenderSettings::shadowDistance = 400.0f;
+    RenderSettings::mainLightShadowResolution = 512;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform.SetEulerAngles({90.0f, 0.0f, 0.0f});
+    sun->AddComponent<Light>()->shadows = LightShadows::HARD;
+    AddQuad({0, 0, 0}, Material::Create("Lit/VertexColor"), 800.0f)->GetTransform().SetEulerAngles({90, 0, 0});
+    for (const auto& [at, size] : {std::pair{glm::vec3(0, 1.5f, 0), 0.5f}, std::pair{glm::vec3(0, 5, 80), 20.0f}}) {
+        MeshRenderer* caster = AddQuad(at, Material::Create("Lit/VertexColor"), size);
+        caster->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+        caster->shadowCastingMode = ShadowCastingMode::SHADOWS_ONLY;
+    }
+    const glm::vec3 near = camera->WorldToScreenPoint({0, 0, 0});
+    const glm::vec3 far = camera->WorldToScreenPoint({0, 0, 80});
+    const glm::vec3 sunny = camera->WorldToScreenPoint({3, 0, 3});
+    for (int cascades = 1; cascades <= 4; ++cascades) {
+        SCOPED_TRACE("cascades " + std::to_string(cascades));
+        RenderSettings::shadowCascades = cascades;
+        engine->RunFrame();
+        EXPECT_EQ(renderer->LastFrameStats().shadowCascades, cascades);
+        EXPECT_TRUE(Near(PixelAt(int(far.x), int(far.y)).r, 51, 6)) << int(PixelAt(int(far.x), int(far.y)).r);
+        EXPECT_TRUE(Near(PixelAt(int(sunny.x), int(sunny.y)).r, 255, 3));
+        const int underNear = PixelAt(int(near.x), int(near.y)).r;
+        // Lit, or mostly shadowed (the small shadow's edge passes near the pixel).
+        if (cascades == 1) {
+            EXPECT_TRUE(Near(underNear, 255, 3)) << underNear;
+        }
+        if (cascades == 4) {
+            EXPECT_LT(underNear, 100);
+        }
+    }
+}
+
 TEST_F(GlRenderTest, CameraDrawsIntoARenderTextureThatMaterialsSample) {
     Camera* screen = MakeCamera();
     screen->depth = 1;

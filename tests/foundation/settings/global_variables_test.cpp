@@ -108,7 +108,7 @@ TEST_F(GlobalVariablesTest, OrientationPicksTheKeyOfPixelationAndFlexibility) {
     EXPECT_TRUE(GlobalVariables::IsOrientationPortrait());
 }
 
-TEST_F(GlobalVariablesTest, SideEffectsOfOrientationQualityShadowsAndDifficulty) {
+TEST_F(GlobalVariablesTest, SideEffectsOfOrientationQualityShadowsCascadesAndDifficulty) {
     // The headless screen turns by swapping its size, as a desktop window does.
     GlobalVariables::SetSettings(SettingsType::SCREEN_ORIENTATION, 1);
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LANDSCAPE_LEFT);
@@ -138,6 +138,15 @@ TEST_F(GlobalVariablesTest, SideEffectsOfOrientationQualityShadowsAndDifficulty)
         GlobalVariables::SetSettings(SettingsType::SHADOWS_QUALITY, c.value);
         EXPECT_EQ(RenderSettings::shadowDistance, c.distance) << c.value;
         EXPECT_EQ(RenderSettings::mainLightShadowResolution, c.resolution) << c.value;
+    }
+
+    // 0..3 give 1..4 cascades; any other value keeps the last.
+    struct CascadeCase {
+        int value, cascades;
+    } cascades[] = {{3, 4}, {0, 1}, {2, 3}, {4, 3}, {-1, 3}, {1, 2}};
+    for (const auto& c : cascades) {
+        GlobalVariables::SetSettings(SettingsType::SHADOWS_CASCADES, c.value);
+        EXPECT_EQ(RenderSettings::shadowCascades, c.cascades) << c.value;
     }
 
     GlobalVariables::SetSettings(SettingsType::CPU_DIFFICULTY, 1);
