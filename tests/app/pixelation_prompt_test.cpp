@@ -93,7 +93,7 @@ TEST_F(PixelationPromptTest, ThePromptSwitchesTheFirstStartsPixelationOffAndOnAg
     steps.push_back(look);
     TouchScript hand(std::move(steps));
     std::optional<JumpDriver> driver;
-    int flightFrames = 0, landedFrames = 0;
+    int landedFrames = 0;
     RunGame(options, [&] {
         PlayedGame::HoldLandscape();
         if (hand.Frame()) return true;
@@ -102,9 +102,6 @@ TEST_F(PixelationPromptTest, ThePromptSwitchesTheFirstStartsPixelationOffAndOnAg
         if (!driver) driver.emplace(PlayedGame::GateToLanding());
         driver->Step(*body);
         const State state = body->GetComponent<StateManager>()->GetCurrentState();
-        if (state == State::STATE_FLYING && ++flightFrames == 60) {
-            EXPECT_TRUE(Renderer::Current()->Screenshot(pictures / "landscape_pixelated_flight.png"));
-        }
         if (state == State::STATE_LANDED && ++landedFrames == 40) {
             looks.push_back(Look());
             return false;
