@@ -1,11 +1,9 @@
-// A tournament played through the real scenes against the computer field of the built-in list:
-// the play scene builds each hill, the competition loop is pressed on as the go-on button would,
-// the player's jumps are played by scripted touches and rated by the competition, and the results
-// scene hands over to the next hill. Beside the player fly the two test jumpers of the game's wind.
-// At steady frames and on a slow, uneven device.
-#include "app/command_line.h"
-#include "app/game_app.h"
-#include "app/scripted/scripted_competition.h"
+// A tournament started from home by its card and played by taps to its end against the computer
+// field of the built-in list: the play scene builds each of the five hills, the player's jumps are
+// played by the competition touch script and rated by the competition, every computer's turn is
+// passed by a tap on the overlay's go-on button, and a tap on the results scene hands over to the
+// next hill. Beside the player fly the two test jumpers of the game's wind. At steady frames and
+// on a slow, uneven device.
 #include "competition/control/opponents_data.h"
 #include "competition/control/result_manager.h"
 #include "competition/match/match_model.h"
@@ -23,13 +21,13 @@
 #include "jumper/simulation/simulation_controller.h"
 #include "jumper/states/state_manager.h"
 #include "tests/support/frame_schedules.h"
+#include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/tournament_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -52,75 +50,58 @@ struct HillPlayed {
     int computersWaiting = -1;
 };
 
-class TournamentScenes : public ::testing::TestWithParam<ScheduleCase> {};
+class TournamentScenes : public InstalledGameTest, public ::testing::WithParamInterface<ScheduleCase> {};
 
-TEST_P(TournamentScenes, TwoHillsAgainstTheComputerFieldThroughThePlayScene) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("skijump-tournament-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    CommandLine options;
-    options.dataDir = folder.string();
-    options.headless = true;
-    options.playerName = "ALEX TESTER";
+TEST_P(TournamentScenes, FiveHillsFromTheCardAgainstTheComputerFieldThroughThePlayScene) {
     options.frameSchedule = GetParam().schedule;
-    options.frames = FramesFor(options.frameSchedule, 900);
+    options.frames = FramesFor(options.frameSchedule, 2000);
 
     std::vector<HillPlayed> hills;
-    ScriptedCompetition competition(
-        {.start =
-             [] {
-                 std::vector<HillData> picked = GameModeManager::GetRandomChoice(2);
-                 GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &picked);
-             },
-         .watch =
-             [&](GameLoop&) {
-                 GameModel* game = GameModeManager::GameModel.get();
-                 MatchModel* match = game ? game->match.get() : nullptr;
-                 if (!match) return true;
-                 const size_t hill = match->Iterator.HillIterator;
-                 if (hills.size() <= hill) hills.resize(hill + 1);
-                 HillPlayed& played = hills[hill];
-                 const MState now = match->GetMatchState();
-                 // The previous hill's RESULTS holds until the loop opens the new hill.
-                 if (played.states.empty() && now == MState::RESULTS) return true;
-                 if (played.states.empty() || played.states.back() != now) {
-                     played.states.push_back(now);
-                     if (now == MState::SERIES1) {
-                         played.computersWaiting = 0;
-                         for (const CompetitorMember* c : match->GetPlayers())
-                             if (c->Is(Participant::CPU) && c->matchState == MState::AFTERSERIES1)
-                                 ++played.computersWaiting;
-                     }
-                 }
-                 if (GameObject* run = GameObject::Find("SIMULATION")) {
-                     const Simulation* simulation = run->GetComponent<Simulation>();
-                     played.testJumpers = std::max(played.testJumpers, simulation->Count());
-                     played.testJumpersLanded = played.testJumpersLanded || simulation->IsFinished();
-                 }
-                 played.controllerFound =
-                     played.controllerFound ||
-                     Finder::Get<SimulationController>(Finder::Object::SIMULATION_CONTROLLER) != nullptr;
-                 if (now != MState::RESULTS) return false;
-                 played.warned = ResultManager::simulationWarning;
-                 played.competitors = match->GetPlayersCount();
-                 played.withBothJumps = 0;
-                 for (const CompetitorMember* c : match->GetPlayers()) {
-                     const CompetitorResult r = c->GetResult(static_cast<int>(hill));
-                     if (r.Length1 >= 0 && r.Length2 >= 0) ++played.withBothJumps;
-                 }
-                 if (const CompetitorMember* player = OpponentsData::GetPlayer()) {
-                     played.playerLength1 = player->GetResult(static_cast<int>(hill)).Length1;
-                     played.playerLength2 = player->GetResult(static_cast<int>(hill)).Length2;
-                     played.playerPlace = player->GetPosition(static_cast<int>(hill));
-                 }
-                 return true;
-             }});
-    RunGame(options, [&] { return competition.Step(); });
-    std::filesystem::remove_all(folder);
-
-    EXPECT_TRUE(competition.Finished());
-    ASSERT_EQ(hills.size(), 2u);
-    EXPECT_EQ(competition.Attempts(), 4);
+    TournamentByTaps hand{.watch = [&](GameLoop&) {
+        GameModel* game = GameModeManager::GameModel.get();
+        MatchModel* match = game ? game->match.get() : nullptr;
+        if (!match) return false;
+        const size_t hill = match->Iterator.HillIterator;
+        if (hills.size() <= hill) hills.resize(hill + 1);
+        HillPlayed& played = hills[hill];
+        const MState now = match->GetMatchState();
+        // The previous hill's RESULTS holds until the loop opens the new hill.
+        if (played.states.empty() && now == MState::RESULTS) return false;
+        if (played.states.empty() || played.states.back() != now) {
+            played.states.push_back(now);
+            if (now == MState::SERIES1) {
+                played.computersWaiting = 0;
+                for (const CompetitorMember* c : match->GetPlayers())
+                    if (c->Is(Participant::CPU) && c->matchState == MState::AFTERSERIES1) ++played.computersWaiting;
+            }
+        }
+        if (GameObject* run = GameObject::Find("SIMULATION")) {
+            const Simulation* simulation = run->GetComponent<Simulation>();
+            played.testJumpers = std::max(played.testJumpers, simulation->Count());
+            played.testJumpersLanded = played.testJumpersLanded || simulation->IsFinished();
+        }
+        played.controllerFound = played.controllerFound ||
+                                 Finder::Get<SimulationController>(Finder::Object::SIMULATION_CONTROLLER) != nullptr;
+        if (now != MState::RESULTS) return false;
+        played.warned = ResultManager::simulationWarning;
+        played.competitors = match->GetPlayersCount();
+        played.withBothJumps = 0;
+        for (const CompetitorMember* c : match->GetPlayers()) {
+            const CompetitorResult r = c->GetResult(static_cast<int>(hill));
+            if (r.Length1 >= 0 && r.Length2 >= 0) ++played.withBothJumps;
+        }
+        if (const CompetitorMember* player = OpponentsData::GetPlayer()) {
+            played.playerLength1 = player->GetResult(static_cast<int>(hill)).Length1;
+            played.playerLength2 = player->GetResult(static_cast<int>(hill)).Length2;
+            played.playerPlace = player->GetPosition(static_cast<int>(hill));
+        }
+        return false;
+    }};
+    const std::shared_ptr<int> attempts = hand.attempts;
+    EXPECT_EQ(PlayFromHome(options, {TapHomePath(HomePlayCard(1)), PlayTournamentByTaps(std::move(hand))}), 0u)
+        << "the tournament did not reach its final results";
+    ASSERT_EQ(hills.size(), 5u);
+    EXPECT_EQ(*attempts, 10);
     for (size_t h = 0; h < hills.size(); ++h) {
         const HillPlayed& p = hills[h];
         EXPECT_EQ(p.states,
