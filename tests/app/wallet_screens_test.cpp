@@ -1,17 +1,15 @@
-// The coin wallet in the running game: a one-hill tournament played through the real scenes pays
-// its prize when the player goes home from its results with a tap, and the home screen's player
-// panel shows the new balance and the income; then the player's finger opens the statistics and the
-// inventory from the home menu's "More" section and comes back.
-#include "app/game_app.h"
-#include "app/scripted/scripted_competition.h"
+// The coin wallet in the running game: the player turns the computers' difficulty down to its
+// lowest on the settings screen (so that the scripted jumps often place among the paid places), and
+// the tournament started from home by its card and played by taps to its end pays its prize when the player goes home from its final results with a tap, and
+// the home screen's player panel shows the new balance and the income; then the player's finger
+// opens the statistics and the inventory from the home menu's "More" section and comes back.
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
-#include "foundation/games/game_mode_manager.h"
-#include "foundation/player/level.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "profile/inventory/populate_inventory.h"
@@ -19,8 +17,11 @@
 #include "profile/statistics/statistics_screen.h"
 #include "profile/wallet/coin_text.h"
 #include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/tournament_steps.h"
 #include "ui/home/home_menu.h"
 #include "ui/results/results_controller.h"
+#include "ui/settings/settings_templates.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,6 @@
 #include <string>
 
 namespace {
-
-glm::vec2 CentreOf(GameObject* object) {
-    const auto corners = object->GetComponent<RectTransform>()->GetWorldCorners();
-    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-}
 
 // Taps the object at `path` once it is on the screen, then waits until `arrived` says so.
 struct TapUntil {
@@ -76,17 +72,37 @@ private:
 
 bool InScene(int scene) { return SceneManager::GetActiveScene().BuildIndex() == scene; }
 
-using WalletScreensTest = GameRunTest;
+// From home to the settings screen, the computers' difficulty stepped down twice from the fresh
+// install's hardest to the lowest, and home again.
+std::deque<TouchStep> EasiestComputersInTheSettings() {
+    const auto stepDown = [] {
+        GameObject* row = GameObject::Find("CPU DIFFICULTY");
+        const std::vector<Button*> buttons =
+            row ? row->transform.Children()[0]->Owner().GetComponentsInChildren<Button>(true) : std::vector<Button*>{};
+        return buttons.size() < 2 ? glm::vec2(0) : CentreOf(&buttons[1]->GetGameObject());
+    };
+    const auto settled = [](int scene, const char* canvas) {
+        return [scene, canvas, frames = 0](int) mutable {
+            frames = InScene(scene) && GameObject::Find(canvas) ? frames + 1 : 0;
+            return frames >= 30;
+        };
+    };
+    return {
+        TapAt([] { return CentreOf(GameObject::Find(std::string(HomeMenu::CanvasName) + "/Menu/Header/Settings")); }),
+        settled(ScenesNumeration::SettingsScene, SettingsTemplates::CanvasName),
+        TapAt(stepDown),
+        TapAt(stepDown),
+        TapAt([] {
+            return CentreOf(
+                GameObject::Find(std::string(SettingsTemplates::CanvasName) + "/" + SettingsTemplates::BackPath));
+        }),
+        settled(ScenesNumeration::HomeScene, HomeMenu::CanvasName)};
+}
+
+using WalletScreensTest = InstalledGameTest;
 
 TEST_F(WalletScreensTest, ATournamentsPrizeShowsOnTheHomePanelAndTheMoreSectionOpensStatisticsAndInventory) {
-    options.frames = 60 * 900;
-    ScriptedCompetition competition({.start = [] {
-        // The best equipment, so that the scripted jumps often place among the paid places.
-        for (Level level : {Level::SKIS, Level::SUIT, Level::EQUIPMENT, Level::STABILITY})
-            PlayerProperties::SetPlayerLevelPrefs(level, 3);
-        std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
-        GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &picked);
-    }});
+    options.frames = 60 * 2000;
     const auto menu = [](const std::string& part) { return std::string(HomeMenu::CanvasName) + "/" + part; };
     std::string panelCoins, panelChange;
     int balance = 0, income = 0;
@@ -113,21 +129,26 @@ TEST_F(WalletScreensTest, ATournamentsPrizeShowsOnTheHomePanelAndTheMoreSectionO
                     return InScene(ScenesNumeration::InventoryScene) && PopulateInventory::sections[0].Get() &&
                            !PopulateInventory::sections[0]->transform.Children().empty();
                 }}});
-    bool played = false;
     std::string firstTrophyCard;
-    RunGame(options, [&] {
-        // The competition is played by its script; from its last results on, only the finger.
-        if (!played) {
-            competition.Step();
-            played = competition.Finished();
-            return true;
-        }
-        if (taps.Step()) return true;
-        firstTrophyCard = PopulateInventory::sections[0]->transform.Children()[0]->Owner().Name();
-        return false;
+    TournamentByTaps hand;
+    const std::shared_ptr<int> attempts = hand.attempts;
+    int difficulty = -1;
+    std::deque<TouchStep> steps = EasiestComputersInTheSettings();
+    steps.push_back([&difficulty](int) {
+        difficulty = PlayerProperties::GetDifficulty();
+        return true;
     });
-    ASSERT_TRUE(played);
-    ASSERT_TRUE(taps.Done());
+    steps.push_back(TapHomePath(HomePlayCard(1)));
+    steps.push_back(PlayTournamentByTaps(std::move(hand)));
+    steps.push_back([&taps](int) { return !taps.Step(); });
+    steps.push_back([&firstTrophyCard](int) {
+        firstTrophyCard = PopulateInventory::sections[0]->transform.Children()[0]->Owner().Name();
+        return true;
+    });
+    const size_t left = PlayFromHome(options, std::move(steps));
+    ASSERT_EQ(left, 0u) << (left > 2 ? "the tournament did not reach its final results" : "a tap did not arrive");
+    EXPECT_EQ(difficulty, 0) << "the settings screen's stepper left the computers' difficulty";
+    EXPECT_EQ(*attempts, 10) << "two jumps on each of the five hills";
     // The prize, paid when the game ends as the player comes home, is what the panel shows; the
     // field's draw decides whether the player placed among the paid places at all.
     EXPECT_EQ(income, balance) << "a fresh install's whole balance is this prize";
