@@ -4,7 +4,9 @@
 // to one point. Whatever reads is flown headless (or named a hill the test jump cannot build) and
 // built as the play scene builds it, with its colliders, models, decorations, terrain and forest,
 // giving a played hill or the error dialog; whatever does not read is refused with a reason.
-// Nothing may abort the game. The cases are cut into shards that ctest runs side by side.
+// Nothing may abort the game. A unit test: it builds the play scene's hill itself, since no player
+// can load a hand-edited venue file; the venues a player makes reach the play scene by taps in the
+// creator's end-to-end tests. The cases are cut into shards that ctest runs side by side.
 #include "hill/file/custom_xml_serialization.h"
 #include "hill/file/hill_serialization.h"
 #include "jumper/simulation/sim_jump.h"
@@ -164,7 +166,7 @@ Case Collapsed(const Target& target) {
 
 constexpr int Shards = 24;
 
-class HostileVenue : public ::testing::TestWithParam<int> {
+class HostileVenueUnitTest : public ::testing::TestWithParam<int> {
 protected:
     // One case, read, flown and built.
     void Check(const Case& hostile) {
@@ -201,7 +203,7 @@ protected:
     int built = 0;
 };
 
-TEST_P(HostileVenue, EveryCaseIsRefusedWithAReasonOrFliesAndBuilds) {
+TEST_P(HostileVenueUnitTest, EveryCaseIsRefusedWithAReasonOrFliesAndBuilds) {
     const std::vector<Target>& targets = Targets();
     for (size_t i = static_cast<size_t>(GetParam()); i < targets.size(); i += Shards) {
         const Target& target = targets[i];
@@ -219,10 +221,10 @@ TEST_P(HostileVenue, EveryCaseIsRefusedWithAReasonOrFliesAndBuilds) {
     EXPECT_GT(built, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, HostileVenue, ::testing::Range(0, Shards));
+INSTANTIATE_TEST_SUITE_P(Shard, HostileVenueUnitTest, ::testing::Range(0, Shards));
 
 // Both venues, each with every numeric path (355 in either) and its profiles.
-TEST(HostileVenueCases, EveryNumericPathOfBothVenuesIsATarget) {
+TEST(HostileVenueCasesUnitTest, EveryNumericPathOfBothVenuesIsATarget) {
     const std::vector<Target>& targets = Targets();
     const auto paths = [&](int cid) {
         return std::count_if(targets.begin(), targets.end(),

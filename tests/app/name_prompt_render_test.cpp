@@ -1,6 +1,7 @@
 // The first-run prompt drawn by the real renderer in portrait and landscape and in both themes,
 // once the start-up has found no name: written as "name-prompt/name_prompt_<look>.png" under the
-// build's tests/ folder.
+// build's tests/ folder. A unit test: it builds the start-up scene itself and sets the look in the
+// store; the first start reaches the prompt, and a name typed into it, in the start-up test.
 #include "app/scenes/scene_builders.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-class NamePromptRender : public EngineStoreTest, public ::testing::WithParamInterface<ScreenLook> {};
+class NamePromptRenderUnitTest : public EngineStoreTest, public ::testing::WithParamInterface<ScreenLook> {};
 
-TEST_P(NamePromptRender, TheNameTheChoiceAndTheWayOnStandInsideTheScreen) {
+TEST_P(NamePromptRenderUnitTest, TheNameTheChoiceAndTheWayOnStandInsideTheScreen) {
     const ScreenLook look = GetParam();
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
     if (!look.Portrait()) {
@@ -50,6 +51,6 @@ TEST_P(NamePromptRender, TheNameTheChoiceAndTheWayOnStandInsideTheScreen) {
         ExpectInsideSafeMargin(GameObject::Find(part), look.size, part);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, NamePromptRender, AllScreenLooks(), ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(Looks, NamePromptRenderUnitTest, AllScreenLooks(), ScreenLookName);
 
 }  // namespace
