@@ -6,8 +6,9 @@
 // 1, six rows lying down, the frame standing off the screen) and drawn to PNG files under
 // "results-screens/" in the working directory (the build's tests/ folder under ctest), in portrait
 // light and landscape dark. The portrait light run also scrolls the results scene's table through
-// its swipe field, taps through the field, taps where the advert offer would stand, and goes on to
-// the second hill.
+// its swipe field, taps where the advert offer would stand, and goes on to the second hill. (No
+// button of the results scene is marked to take taps through the field; which taps pass is the
+// swipe field's own unit test.)
 // In both looks the results scene is first switched to the tournament's standings by a swipe and
 // back by the top row's button, then its rows are expanded to their statistics and rewards lines by
 // the title bar's switches (drawn as results_{standings,expanded,rewards}_*.png), and its coins
@@ -24,7 +25,6 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
-#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -41,10 +41,8 @@
 #include "jumper/states/state_manager.h"
 #include "presentation/themes/theme_controller.h"
 #include "tests/support/game_run_fixture.h"
-#include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/touch_steps.h"
-#include "ui/buttons/pass_es.h"
 #include "ui/dialogs/confirmation_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/home/home_menu.h"
@@ -244,11 +242,7 @@ class ResultsScreens : public InstalledGameTest, public ::testing::WithParamInte
 TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     const ScreenLook look = GetParam();
     const bool wholeHill = look.Portrait() && !look.dark;
-    {
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt(GlobalVariables::SettingKey(SettingsType::DARK_MODE), look.dark ? 1 : 0);
-        store->Save();
-    }
+    StoreLook(look.dark, !look.Portrait());
     const std::filesystem::path pictures = PicturesIn("results-screens", "last" + look.FileSuffix());
     options.frames = 60 * 300;
 
@@ -267,8 +261,7 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     bool secondHill = false, nextHillTapped = false;
     std::vector<StartView> startViews;
     int attemptFrames = 0;
-    // The results scene's own checks: taps through the swipe field, a drag of the table, the offer.
-    int markedClicks = -1, clicksAfterQuick = -1, clicksAfterSlow = -1, clicksAfterMoved = -1;
+    // The results scene's own checks: a drag of the table through the swipe field, the offer.
     float scrolledAfterDrag = 1;
     std::string offerLabel, offerAnswer;
     float offerScale = 0;
@@ -278,7 +271,6 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
 
     RunGame(options, [&] {
         ++frame;
-        if (!look.Portrait()) PlayedGame::HoldLandscape();
         if (finger.Lift()) return true;
         const int scene = SceneManager::GetActiveScene().BuildIndex();
         sceneFrames = scene == lastScene ? sceneFrames + 1 : 0;
@@ -308,23 +300,6 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
             if (viewsDoneAt < 0) return true;
             const glm::vec2 field = CentreOf(canvas.Find(ResultsController::FieldName));
             const int t = sceneFrames - viewsDoneAt;
-            // A button marked to take taps through the field, lying under it.
-            if (t == 1) {
-                UiNode marked = canvas.Find("Holder").Button("Marked", "").Size(200, 100).Position(0, -200);
-                marked.Object()->AddComponent<PassClickToMe>();
-                markedClicks = 0;
-                marked.Get<Button>()->onClick.AddListener([&markedClicks] { ++markedClicks; });
-            }
-            const glm::vec2 marked = t >= 2 ? CentreOf(canvas.Find("Holder/Marked")) : glm::vec2(0);
-            if (t == 2) Input::InjectTouch(0, TouchPhase::BEGAN, marked);
-            if (t == 3) Input::InjectTouch(0, TouchPhase::ENDED, marked);
-            if (t == 20) clicksAfterQuick = markedClicks;
-            if (t == 21) Input::InjectTouch(0, TouchPhase::BEGAN, marked);
-            if (t == 41) Input::InjectTouch(0, TouchPhase::ENDED, marked);
-            if (t == 60) clicksAfterSlow = markedClicks;
-            if (t == 61) Input::InjectTouch(0, TouchPhase::BEGAN, marked);
-            if (t == 62) Input::InjectTouch(0, TouchPhase::ENDED, marked + glm::vec2(0, 30));
-            if (t == 80) clicksAfterMoved = markedClicks;
             // A slow drag upwards over the field scrolls the table on.
             if (t == 90) Input::InjectTouch(0, TouchPhase::BEGAN, field);
             if (t > 90 && t <= 130) Input::InjectTouch(0, TouchPhase::MOVED, field + glm::vec2(0, 10.0f * (t - 90)));
@@ -496,10 +471,6 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     if (wholeHill) {
         EXPECT_EQ(attempts, 2);
         EXPECT_TRUE(secondHill) << "LOADNEXTHILL did not open the second hill";
-        // Through the field: a quick tap reaches the marked button once, a slow or moved one not.
-        EXPECT_EQ(clicksAfterQuick, 1);
-        EXPECT_EQ(clicksAfterSlow, 1);
-        EXPECT_EQ(clicksAfterMoved, 1);
         EXPECT_LT(scrolledAfterDrag, 0.9f);
         // Offline no advert can double the coins: the offer stays hidden, and a tap where it
         // would stand opens no dialog.

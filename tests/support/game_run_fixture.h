@@ -43,6 +43,14 @@ protected:
         options.frames = frames;
     }
 
+    // The theme and the screen's orientation stored as the player leaves them on the settings
+    // screen ("DARK MODE", "ROTATION"): the next run starts with them and the start-up applies them.
+    void StoreLook(bool dark, bool landscape) {
+        StoreSetting("DARKMODE_ON", dark ? 1 : 0);
+        StoreOrientation(landscape);
+    }
+    void StoreOrientation(bool landscape) { StoreSetting("SCREEN_ORIENTATION", landscape ? 1 : 0); }
+
     // The folder under the build folder that the run's pictures go to, made if missing; the run's
     // last frame is drawn there as `lastFrame`.
     std::filesystem::path PicturesIn(const std::string& name, const std::string& lastFrame) {
@@ -66,6 +74,13 @@ protected:
 
     CommandLine options;
     std::filesystem::path folder;
+
+private:
+    void StoreSetting(const char* key, int value) {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        store->SetInt(key, value);
+        store->Save();
+    }
 };
 
 // A game installed once with its tutorial behind it: the test's run goes through the start-up

@@ -90,6 +90,10 @@ TEST_F(SwipeFieldTest, AQuickTapReachesAMarkedButtonUnderTheFieldOnce) {
     Drag({540, 960}, {540, 960}, 9);
     EXPECT_FALSE(detector->IsClick());
     EXPECT_EQ(underTaps, 1);
+    // Lifted 30 px away from where it pressed: not a tap either.
+    Drag({540, 960}, {540, 990}, 0);
+    EXPECT_FALSE(detector->IsClick());
+    EXPECT_EQ(underTaps, 1);
     // Unmarked, the button under the field still gets a quick tap.
     Destroy(under.Get<PassClickToMe>());
     engine->RunFrame();
