@@ -8,6 +8,7 @@
 // is covered by a loading card that reads LOCAL BEST with the record; its training jump stands at the
 // gate with the marker again. The statistics screen and the loading card are written to "hill-record/"
 // under the build's tests/ folder, in portrait light and landscape dark.
+#include "app/scripted/jump_driver.h"
 #include "competition/control/opponents_data.h"
 #include "competition/match/competitor_member.h"
 #include "engine/core/game_object.h"
@@ -32,7 +33,6 @@
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/levels_steps.h"
-#include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/touch_steps.h"
 #include "ui/grid/hill_picker_data.h"
@@ -163,8 +163,8 @@ protected:
     size_t Play(std::deque<TouchStep> steps, bool landscape) {
         int homeFrames = 0;
         TouchScript script(std::move(steps));
+        StoreOrientation(landscape);
         RunGame(options, [&] {
-            if (landscape) PlayedGame::HoldLandscape();
             if (homeFrames < 30) {
                 if (InScene(ScenesNumeration::HomeScene) && HomeMenuNode().Valid()) ++homeFrames;
                 return true;

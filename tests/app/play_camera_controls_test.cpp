@@ -57,9 +57,9 @@ void PlayFrames(const std::map<int, std::function<void()>>& steps, const std::fi
                 bool landscape = false) {
     PlayedGame game(60);
     game.options.screenshot = screenshot.string();
+    if (landscape) game.StoreLook(true, true);
     int frame = 0;
     RunGame(game.options, [&] {
-        if (landscape) PlayedGame::HoldLandscape();
         if (SceneManager::GetActiveScene().Name() != "PlayScene" || !Rig() ||
             !GameObject::Find(JumperObjectNames::PlayerBodyPath))
             return true;

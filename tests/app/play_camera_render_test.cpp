@@ -110,6 +110,7 @@ TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
     std::filesystem::create_directories(pictures);
     const std::string prefix = Prefix(filming);
     StoreCamera(filming.preset);
+    StoreOrientation(!filming.portrait);
     options.frames = 60 * 180;
     options.screenshot = (pictures / (prefix + "_landing.png")).string();
 
@@ -124,7 +125,6 @@ TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {
     int frame = 0;
     bool headed = false;
     RunGame(options, [&] {
-        if (!filming.portrait) PlayedGame::HoldLandscape();
         if (homeFrames < 30) {
             if (SceneManager::GetActiveScene().Name() == "HomeScene" && HomeMenuNode().Valid()) ++homeFrames;
             return true;

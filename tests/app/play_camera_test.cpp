@@ -1,8 +1,9 @@
-// The gameplay camera through one scripted jump of the first start's tutorial, played by touch in
-// the real play scene with the player's stored camera set beforehand: the camera that starts
+// The gameplay camera through one scripted jump of the tutorial, played by touch in the real play
+// scene, started from a stored data folder that holds the player's camera: the camera that starts
 // following at take-off stands still until the take-off and then keeps the offset it had there,
 // and the broadcast camera cuts at the hill's camera triggers.
 #include "app/game_app.h"
+#include "app/process_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,18 +36,22 @@ struct Frame {
 // ended.
 std::vector<Frame> FilmJump(CameraPreset chosen) {
     PlayedGame game(120);
+    // The first start's camera reset is behind the stored folder, and this is the player's camera.
+    game.PlayFirstStart();
+    {
+        std::unique_ptr<Store> store = Store::Open(game.Folder());
+        Store::SetCurrent(store.get());
+        store->SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
+        DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), true);
+        DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), false);
+        store->Save();
+        Store::SetCurrent(nullptr);
+        ResetProcessState();
+    }
 
     std::vector<Frame> frames;
     std::optional<JumpDriver> driver;
-    bool stored = false;
     RunGame(game.options, [&] {
-        if (!stored) {
-            // The first start's camera reset is behind us, and this is the player's camera.
-            Store::Current().SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
-            DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), true);
-            DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), false);
-            stored = true;
-        }
         GameObject* sjrb = GameObject::Find(JumperObjectNames::PlayerBodyPath);
         GameObject* holder = GameObject::Find(CompleteCameraController::ObjectName);
         StateManager* sm = sjrb ? sjrb->GetComponent<StateManager>() : nullptr;

@@ -2,12 +2,12 @@
 // touches only, has no gate countdown (the learner waits at the gate longer than its ten seconds
 // and still jumps), shows a new player's take-off tip on the in-run and the take-off's distance
 // after it, and the take-off speed in its text while the tutorial keeps the panel from animating
-// in; the canvas around it names the hill and the wind. A tournament jump
-// against the computer field counts down at the gate and shows the speed panel in flight (and the
-// distance to beat at the gate when there is a leader); its flight is drawn to "hud-shots/hud_flight_<look>.png" in the working
-// directory (the build's tests/ folder under ctest).
+// in; the canvas around it names the hill and the wind. A jump of the tournament started from home
+// by its card, against the computer field, counts down at the gate and shows the speed panel in
+// flight (and the distance to beat at the gate when there is a leader); its flight is drawn to
+// "hud-shots/hud_flight_<look>.png" in the working directory (the build's tests/ folder under
+// ctest), in the theme and the orientation the run's stored settings give.
 #include "app/game_app.h"
-#include "app/scripted/scripted_competition.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
@@ -20,8 +20,11 @@
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
 #include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
+#include "tests/support/tournament_steps.h"
 #include "ui/hud/canvas_manager.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/tutorial/tip_controller_take_off.h"
@@ -125,38 +128,32 @@ TEST(PlayHud, TheTutorialJumpHasNoGateCountdownAndShowsTheTakeOffSpeedInItsText)
 }
 
 // Every computer athlete of the field jumps before the player's first turn ends, so by the player's
-// second turn at the latest somebody leads; from then on the gate shows how far to beat them.
-TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
-    PlayedGame game(400);
+// second turn at the latest somebody leads; from then on the gate shows how far to beat them. The
+// tournament is started from home by its card.
+using PlayHudTournament = InstalledGameTest;
+
+TEST_F(PlayHudTournament, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
+    options.frames = 60 * 400;
     std::string toBeat;
     float handedDistance = 0;
     int kPoint = 0;
     std::set<std::string> countdowns;
-    ScriptedCompetition competition({.start =
-                                         [&] {
-                                             std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
-                                             kPoint = picked.front().construction.k_point;
-                                             GameModeManager::StartGame(GameMode::TOURNAMENT,
-                                                                        DataModel::HillType::BUILT_IN, -1, 0, &picked);
-                                         },
-                                     .watch =
-                                         [&](GameLoop&) {
-                                             HUDManager* hud = HUDManager::Find();
-                                             StateManager* sm = Jumper();
-                                             if (hud && sm && sm->GetCurrentState() == State::STATE_GATE)
-                                                 countdowns.insert(hud->MainTextOf(HUDPanel::COUNTDOWN));
-                                             if (hud && sm && sm->GetCurrentState() == State::STATE_GATE &&
-                                                 Shown(*hud, HUDPanel::TO_BEAT) && toBeat.empty()) {
-                                                 toBeat = hud->MainTextOf(HUDPanel::TO_BEAT);
-                                                 handedDistance = hud->ToBeat();
-                                             }
-                                             return false;
-                                         },
-                                     .attemptEnded = [&] { return toBeat.empty(); }});
-    RunGame(game.options, [&] { return competition.Step() && toBeat.empty(); });
-    ASSERT_FALSE(toBeat.empty()) << "the to-beat panel never showed in " << competition.Attempts() << " attempts";
+    TournamentByTaps hand{.watch = [&](GameLoop&) {
+        HUDManager* hud = HUDManager::Find();
+        StateManager* sm = Jumper();
+        if (!hud || !sm || sm->GetCurrentState() != State::STATE_GATE) return false;
+        countdowns.insert(hud->MainTextOf(HUDPanel::COUNTDOWN));
+        if (!Shown(*hud, HUDPanel::TO_BEAT)) return false;
+        toBeat = hud->MainTextOf(HUDPanel::TO_BEAT);
+        handedDistance = hud->ToBeat();
+        kPoint = HillComplexManager::PlayedHill()->HD.construction.k_point;
+        return true;
+    }};
+    const std::shared_ptr<int> attempts = hand.attempts;
+    PlayFromHome(options, {TapHomePath(HomePlayCard(1)), PlayTournamentByTaps(std::move(hand))});
+    ASSERT_FALSE(toBeat.empty()) << "the to-beat panel never showed in " << *attempts << " attempts";
     EXPECT_TRUE(std::regex_match(toBeat, std::regex(R"(\d+(\.\d+)? m)"))) << toBeat;
-    // A distance on this hill (the random draw may give a K20 or a flying hill), not a score.
+    // A distance on this hill (the tournament's draw may give a K20 or a flying hill), not a score.
     EXPECT_GT(handedDistance, 0.4f * static_cast<float>(kPoint)) << kPoint;
     EXPECT_LT(handedDistance, 1.6f * static_cast<float>(kPoint)) << kPoint;
     // The player's gate counts down from 10 in a competition.
@@ -169,11 +166,11 @@ TEST(PlayHud, ACompetitionShowsTheDistanceToBeatAtTheGateOnceSomebodyLeads) {
 TEST(PlayHud, ThePanelRowsStayInsideTheSafeMarginInBothOrientations) {
     for (bool landscape : {false, true}) {
         PlayedGame game(20);
+        game.StoreLook(true, landscape);
         std::vector<std::string> outside;
         bool wide = false;
         int frames = 0;
         RunGame(game.options, [&] {
-            if (landscape) PlayedGame::HoldLandscape();
             if (SceneManager::GetActiveScene().Name() != "PlayScene" || !HUDManager::Find()) return true;
             // Past the layout pass a quarter of a second after the scene's first frames.
             if (++frames < 60) return true;
@@ -194,49 +191,36 @@ TEST(PlayHud, ThePanelRowsStayInsideTheSafeMarginInBothOrientations) {
     }
 }
 
-class PlayHudFlight : public ::testing::TestWithParam<ScreenLook> {};
+class PlayHudFlight : public InstalledGameTest, public ::testing::WithParamInterface<ScreenLook> {};
 
 TEST_P(PlayHudFlight, ATournamentJumpShowsTheSpeedInFlight) {
     const ScreenLook look = GetParam();
-    const std::filesystem::path folder = std::filesystem::current_path() / "hud-shots";
-    std::filesystem::create_directories(folder);
+    StoreLook(look.dark, !look.Portrait());
+    // The real renderer draws every frame; its own last-frame picture goes beside the flight's.
+    const std::filesystem::path folder = PicturesIn("hud-shots", "last_frame" + look.FileSuffix());
     const std::filesystem::path picture = folder / ("hud_flight" + look.FileSuffix());
     std::filesystem::remove(picture);
-    PlayedGame game(120);
-    // The real renderer draws every frame; its own last-frame picture goes beside the flight's.
-    game.options.screenshot = (folder / ("last_frame" + look.FileSuffix())).string();
+    options.frames = 60 * 120;
     std::string toBeat, speed;
     bool toBeatShown = false, speedShown = false;
     int flyingFrames = 0;
-    ScriptedCompetition competition(
-        {.start =
-             [&] {
-                 Store::Current().SetInt("DARKMODE_ON", look.dark ? 1 : 0);
-                 ThemeController::RefreshState();
-                 std::vector<HillData> picked = GameModeManager::GetRandomChoice(1);
-                 GameModeManager::StartGame(GameMode::TOURNAMENT, DataModel::HillType::BUILT_IN, -1, 0, &picked);
-             },
-         .watch =
-             [&](GameLoop&) {
-                 HUDManager* hud = HUDManager::Find();
-                 StateManager* sm = Jumper();
-                 if (!hud || !sm) return false;
-                 if (sm->GetCurrentState() == State::STATE_GATE && Shown(*hud, HUDPanel::TO_BEAT)) {
-                     toBeatShown = true;
-                     toBeat = hud->MainTextOf(HUDPanel::TO_BEAT);
-                 }
-                 if (sm->GetCurrentState() == State::STATE_FLYING && ++flyingFrames == 40) {
-                     speed = hud->MainTextOf(HUDPanel::SPEED);
-                     speedShown = Shown(*hud, HUDPanel::SPEED);
-                     EXPECT_TRUE(Renderer::Current()->Screenshot(picture));
-                 }
-                 return false;
-             },
-         .attemptEnded = [&] { return speed.empty(); }});
-    RunGame(game.options, [&] {
-        if (!look.Portrait()) PlayedGame::HoldLandscape();
-        return competition.Step();
-    });
+    TournamentByTaps hand{.watch = [&](GameLoop&) {
+        HUDManager* hud = HUDManager::Find();
+        StateManager* sm = Jumper();
+        if (!hud || !sm) return false;
+        if (sm->GetCurrentState() == State::STATE_GATE && Shown(*hud, HUDPanel::TO_BEAT)) {
+            toBeatShown = true;
+            toBeat = hud->MainTextOf(HUDPanel::TO_BEAT);
+        }
+        if (sm->GetCurrentState() == State::STATE_FLYING && ++flyingFrames == 40) {
+            speed = hud->MainTextOf(HUDPanel::SPEED);
+            speedShown = Shown(*hud, HUDPanel::SPEED);
+            EXPECT_TRUE(Renderer::Current()->Screenshot(picture));
+            return true;
+        }
+        return false;
+    }};
+    EXPECT_EQ(PlayFromHome(options, {TapHomePath(HomePlayCard(1)), PlayTournamentByTaps(std::move(hand))}), 0u);
     // The player may open the series, with nobody to beat yet; once shown it reads in metres.
     if (toBeatShown) {
         EXPECT_TRUE(std::regex_match(toBeat, std::regex(R"(\d+(\.\d+)? m)"))) << toBeat;

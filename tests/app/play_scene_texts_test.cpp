@@ -7,6 +7,7 @@
 // offline; the take-off tip says what its bar waits for as it first shows; the early take-off
 // still flies, and the fall heads its column "FALL". At steady frames and on a slow, uneven
 // device; drawn in portrait and landscape to "play-scene-texts/" under the build's tests/ folder.
+#include "app/scripted/jump_driver.h"
 #include "competition/match/match_model.h"
 #include "competition/panel/advanced_panel_manager.h"
 #include "engine/core/game_object.h"
@@ -26,7 +27,6 @@
 #include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
-#include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/touch_steps.h"
 #include "ui/hud/hud_manager.h"
@@ -211,12 +211,12 @@ class PlaySceneTextsLooks : public InstalledGameTest, public ::testing::WithPara
 TEST_P(PlaySceneTextsLooks, ATournamentsTextsAreDrawn) {
     const ScreenLook look = GetParam();
     const std::filesystem::path pictures = PicturesIn("play-scene-texts", "last_frame" + look.FileSuffix());
+    StoreOrientation(!look.Portrait());
     options.frames = 60 * 400;
     Seen seen;
     int homeFrames = 0;
     TouchScript script({TapHomePath(HomePlayCard(1)), PlayTheHill(seen, pictures, look.FileSuffix())});
     RunGame(options, [&] {
-        if (!look.Portrait()) PlayedGame::HoldLandscape();
         if (homeFrames < 30) {
             if (SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene && HomeMenuNode().Valid())
                 ++homeFrames;

@@ -15,7 +15,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/scenes/scenes_numeration.h"
-#include "presentation/themes/theme_controller.h"
 #include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/played_game.h"
@@ -88,25 +87,20 @@ INSTANTIATE_TEST_SUITE_P(Schedules, TutorialFromHome, SteadyAndSlowUneven(), Sch
 
 class TutorialLooks : public ::testing::TestWithParam<ScreenLook> {};
 
-// The first start opens the tutorial jump by itself.
+// A start from a stored data folder whose first start left the tutorial jump unfinished opens it
+// again by itself.
 TEST_P(TutorialLooks, TheFirstStartsTutorialIsDrawnAtItsCards) {
     const ScreenLook look = GetParam();
     const std::filesystem::path folder = std::filesystem::current_path() / "tutorial-shots";
     std::filesystem::create_directories(folder);
     PlayedGame game(90);
     game.options.screenshot = (folder / ("last_frame" + look.FileSuffix())).string();
+    game.StoreLook(look.dark, !look.Portrait());
     TutorialPlayer player;
-    bool themed = false;
     std::vector<std::filesystem::path> pictures;
     std::string pending;
     int delay = 0;
     RunGame(game.options, [&] {
-        if (!look.Portrait()) PlayedGame::HoldLandscape();
-        if (!themed) {
-            Store::Current().SetInt("DARKMODE_ON", look.dark ? 1 : 0);
-            ThemeController::RefreshState();
-            themed = true;
-        }
         if (SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene) return true;
         player.Step([&](const std::string& card) {
             if (card.starts_with("FAST SWIPE UP")) pending = "instruction";

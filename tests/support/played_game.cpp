@@ -1,10 +1,12 @@
 #include "tests/support/played_game.h"
 
-#include "engine/platform/screen.h"
+#include "app/game_app.h"
+#include "app/process_state.h"
 #include "engine/store/store.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -31,7 +33,18 @@ JumpScript PlayedGame::GateToLanding(std::function<bool(const Flight&)> landingD
     };
 }
 
-void PlayedGame::HoldLandscape() {
-    Store::Current().SetInt("SCREEN_ORIENTATION", 1);
-    Screen::SetOrientation(ScreenOrientation::LANDSCAPE_LEFT);
+void PlayedGame::PlayFirstStart() {
+    CommandLine firstStart = options;
+    firstStart.frames = 600;
+    firstStart.screenshot.clear();
+    RunGame(firstStart);
+    ResetProcessState();
+}
+
+void PlayedGame::StoreLook(bool dark, bool landscape) {
+    PlayFirstStart();
+    std::unique_ptr<Store> store = Store::Open(folder);
+    store->SetInt("DARKMODE_ON", dark ? 1 : 0);
+    store->SetInt("SCREEN_ORIENTATION", landscape ? 1 : 0);
+    store->Save();
 }

@@ -21,9 +21,14 @@ public:
     // Leaves the gate after two seconds, takes off just before the end of the take-off table and
     // lands once `landingDue` says so (by default when the slope is less than 3 m below).
     static JumpScript GateToLanding(std::function<bool(const Flight&)> landingDue = nullptr);
-    // Turns the screen to landscape and keeps it so against the start-up's own orientation
-    // setting; called after each frame.
-    static void HoldLandscape();
+    // Makes the run start from a stored data folder: a first start is played for ten seconds, its
+    // tutorial jump left at the gate, so that the run's start opens the tutorial jump again with
+    // what the test stores in the folder meanwhile.
+    void PlayFirstStart();
+    // After a first start, the theme and the orientation a player stores on the settings screen
+    // ("DARK MODE", "ROTATION").
+    void StoreLook(bool dark, bool landscape);
+    const std::filesystem::path& Folder() const { return folder; }
 
 private:
     std::filesystem::path folder;
