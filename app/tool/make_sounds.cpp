@@ -4,7 +4,8 @@
 //
 // Jump and crowd loops are noise shaped by filters and slow swells, cross-faded into seamless
 // loops; the interface sounds are short enveloped tones; the music tracks are whole bars of a
-// chord cycle whose note tails wrap round to the start, so each track loops without a seam.
+// chord cycle whose note tails wrap round to the start. Whatever the game plays once fades in and
+// out at its ends, the music too, which the jukebox plays track after track.
 #include "app/tool/ogg_vorbis_writer.h"
 #include "app/tool/sound_synth.h"
 #include "app/tool/tool_commands.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr uint32_t Seed = 1917;
 constexpr float ClipQuality = 0.0f;
 constexpr float MusicQuality = -0.1f;
+// A clip played once rises from silence over the first and dies away over the second, so that it
+// neither starts with a click nor stops dead while a tone still rings.
+constexpr float FadeIn = 0.02f;
+constexpr float FadeOut = 0.04f;
 
 float Hz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12); }
 
@@ -158,10 +163,13 @@ Samples Pop(SynthRandom& random) {
     return s;
 }
 
+// The burst rises over a few milliseconds after the fade-in, and the clip is stored at a higher
+// quality than the others: at theirs the codec smears a noise burst this short over its whole
+// block, up to the first sample.
 Samples Click(SynthRandom& random) {
-    Samples s = random.Noise(0.03f);
+    Samples s = random.Noise(0.06f);
     BandPass(s, 2000, 8000);
-    Shape(s, 0.0005f, 0.004f);
+    Shape(s, 0.008f, 0.004f);
     Normalise(s, 0.7f);
     return s;
 }
@@ -223,21 +231,23 @@ struct Output {
     std::string path;
     std::function<Samples(SynthRandom&)> make;
     float quality = ClipQuality;
+    // The game plays it on repeat: its ends meet, so they are not faded.
+    bool loops = false;
 };
 
 std::vector<Output> Outputs() {
     using R = SynthRandom;
     std::vector<Output> out = {
-        {"Sounds/InRun", [](R& r) { return Rumble(r, 4, 300, 0.25f); }},
-        {"Sounds/Flying", Wind},
-        {"Sounds/Landing", [](R& r) { return Rumble(r, 4, 700, 0.5f); }},
+        {"Sounds/InRun", [](R& r) { return Rumble(r, 4, 300, 0.25f); }, ClipQuality, true},
+        {"Sounds/Flying", Wind, ClipQuality, true},
+        {"Sounds/Landing", [](R& r) { return Rumble(r, 4, 700, 0.5f); }, ClipQuality, true},
         {"Sounds/Bounce", TakeOff},
-        {"Sounds/Crowd", [](R& r) { return Crowd(r, 8); }},
-        {"Sounds/Crowd2", [](R& r) { return Crowd(r, 7); }},
-        {"Sounds/Speaker1", [](R& r) { return Speaker(r, 8); }},
-        {"Sounds/Speaker2", [](R& r) { return Speaker(r, 8); }},
-        {"Sounds/Speaker3", [](R& r) { return Speaker(r, 8); }},
-        {"Sounds/Vuvuzela", Vuvuzela},
+        {"Sounds/Crowd", [](R& r) { return Crowd(r, 8); }, ClipQuality, true},
+        {"Sounds/Crowd2", [](R& r) { return Crowd(r, 7); }, ClipQuality, true},
+        {"Sounds/Speaker1", [](R& r) { return Speaker(r, 8); }, ClipQuality, true},
+        {"Sounds/Speaker2", [](R& r) { return Speaker(r, 8); }, ClipQuality, true},
+        {"Sounds/Speaker3", [](R& r) { return Speaker(r, 8); }, ClipQuality, true},
+        {"Sounds/Vuvuzela", Vuvuzela, ClipQuality, true},
         {"Sounds/YeeHaw", Cheer},
         {"Sounds/Clap", Applause},
         {"ShortSounds/digi_plink",
@@ -272,7 +282,7 @@ std::vector<Output> Outputs() {
         {"ShortSounds/chime_bell_ding",
          [](R&) { return Tones(1.2f, {{.hertz = Hz(88), .length = 0.2f, .timbre = Timbre::BELL}}); }},
         {"ShortSounds/pop_drip", Pop},
-        {"ShortSounds/click_04", Click},
+        {"ShortSounds/click_04", Click, 0.6f},
         {"Sounds/music_kalimba_on",
          [](R&) {
              return Tones(0.6f, {{.hertz = Hz(74), .length = 0.15f, .timbre = Timbre::PLUCK},
@@ -334,7 +344,13 @@ int Run(const std::vector<std::string>& args) {
         SynthRandom random(Seed + 7919 * index++);
         const std::filesystem::path file = root / (output.path + ".ogg");
         std::filesystem::create_directories(file.parent_path());
-        if (!WriteOggVorbis(file.string(), output.make(random), SynthRate, output.quality)) {
+        Samples samples = output.make(random);
+        if (!output.loops) {
+            const float peak = Peak(samples);
+            FadeEdges(samples, FadeIn, FadeOut);
+            Normalise(samples, peak);
+        }
+        if (!WriteOggVorbis(file.string(), samples, SynthRate, output.quality)) {
             std::fprintf(stderr, "make-sounds: cannot write %s\n", file.string().c_str());
             return 1;
         }

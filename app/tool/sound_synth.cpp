@@ -113,11 +113,27 @@ void Swell(Samples& s, SynthRandom& random, float period, float floor) {
     }
 }
 
-void Normalise(Samples& s, float peak) {
+float Peak(const Samples& s) {
     float most = 0;
     for (float v : s) most = std::max(most, std::abs(v));
+    return most;
+}
+
+void Normalise(Samples& s, float peak) {
+    const float most = Peak(s);
     if (most <= 0) return;
     for (float& v : s) v *= peak / most;
+}
+
+void FadeEdges(Samples& s, float in, float out) {
+    const auto fade = [&](size_t count, auto at) {
+        count = std::min(count, s.size() / 2);
+        for (size_t i = 0; i < count; ++i)
+            at(i) *=
+                0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count));
+    };
+    fade(SampleCount(in), [&](size_t i) -> float& { return s[i]; });
+    fade(SampleCount(out), [&](size_t i) -> float& { return s[s.size() - 1 - i]; });
 }
 
 Samples Looped(Samples s, float fade) {

@@ -53,6 +53,10 @@ void Shape(Samples& s, float attack, float decay);
 void Swell(Samples& s, SynthRandom& random, float period, float floor);
 // Scales to the given peak.
 void Normalise(Samples& s, float peak);
+float Peak(const Samples& s);
+// Raised-cosine fades from silence over the first `in` seconds and to silence over the last `out`,
+// so a clip that is played once starts and stops without a click.
+void FadeEdges(Samples& s, float in, float out);
 // Cross-fades the last `fade` seconds into the start and drops them, so the clip loops seamlessly.
 Samples Looped(Samples s, float fade);
 void Mix(Samples& into, const Samples& add, float gain, size_t at = 0);
