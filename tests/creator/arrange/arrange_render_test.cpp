@@ -1,5 +1,6 @@
 // The arrange screen drawn by the real renderer on SDL's offscreen driver: trees on snow, the
-// gizmo on one of them with its edit window, and the object picker opened on a folder over it.
+// gizmo on one of them with its edit window, the object picker opened on a folder over it, and the
+// picker's own objects of three folders.
 // Written as PNGs under "creator-arrange/" in the working directory (the build's tests/ folder
 // under ctest).
 #include "creator/picker/multi_select_tool_manager.h"
@@ -13,7 +14,9 @@
 #include "tests/support/offscreen_screen.h"
 #include "tests/support/screen_looks.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -68,6 +71,26 @@ TEST_P(ArrangeRender, GizmoOnATreeThenThePicker) {
     engine->RunFrames(2);
     ASSERT_TRUE(renderer->Screenshot(folder / ("picker" + look.FileSuffix())));
     EXPECT_TRUE(first->current_selection_go) << folderItem.name;
+}
+
+// Each folder's tiles show objects of that folder's kind, not one shape shared by many folders.
+TEST_P(ArrangeRender, ThePickerOnThreeFolders) {
+    ASSERT_NE(renderer, nullptr);
+    Snow();
+    for (const char* display : {"MUSHROOMS P1", "BOAT P1", "MUSIC P1"}) {
+        const auto folder =
+            std::find_if(TerrainObjectsHelper::objFoldersRoot.begin(), TerrainObjectsHelper::objFoldersRoot.end(),
+                         [display](const MultiSelectItemData& item) { return item.name == display; });
+        ASSERT_NE(folder, TerrainObjectsHelper::objFoldersRoot.end()) << display;
+        MultiSelectToolManager* picker = MultiSelectToolManager::Open(nullptr, folder->subfolder, {}, {});
+        ASSERT_NE(picker, nullptr) << display;
+        engine->RunFrames(2);
+        std::string name = display;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        ASSERT_TRUE(renderer->Screenshot(this->folder / ("picker_" + name + look.FileSuffix())));
+        picker->DestroyTool(true);
+        engine->RunFrames(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ArrangeRender, AllScreenLooks(), ScreenLookName);
