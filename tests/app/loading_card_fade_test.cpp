@@ -15,7 +15,6 @@
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/levels_steps.h"
-#include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
 #include "ui/loading/fader_text.h"
 
@@ -39,6 +38,7 @@ protected:
         InstalledGameTest::SetUp();
         std::unique_ptr<Store> store = Store::Open(folder);
         store->SetInt(GlobalVariables::SettingKey(SettingsType::DARK_MODE), GetParam().dark ? 1 : 0);
+        store->SetInt("SCREEN_ORIENTATION", GetParam().Portrait() ? 0 : 1);
         store->Save();
     }
 };
@@ -56,7 +56,6 @@ TEST_P(LoadingCardFade, TheCoversTextsNeverLieOverTheCard) {
     TouchScript script(std::move(steps));
     int homeFrames = 0;
     RunGame(options, [&] {
-        if (!look.Portrait()) PlayedGame::HoldLandscape();
         GameObject* faderObject = GameObject::Find("Fader");
         const Fader* fader = faderObject ? faderObject->GetComponent<Fader>() : nullptr;
         const FaderText* text = faderObject ? faderObject->GetComponent<FaderText>() : nullptr;

@@ -94,8 +94,8 @@ TEST_F(PixelationPromptTest, ThePromptSwitchesTheFirstStartsPixelationOffAndOnAg
     TouchScript hand(std::move(steps));
     std::optional<JumpDriver> driver;
     int landedFrames = 0;
+    StoreOrientation(true);
     RunGame(options, [&] {
-        PlayedGame::HoldLandscape();
         if (hand.Frame()) return true;
         GameObject* body = GameObject::Find(JumperObjectNames::PlayerBodyPath);
         if (!body) return true;
