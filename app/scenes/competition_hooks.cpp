@@ -65,7 +65,10 @@ void InstallCompetitionHooks() {
     hooks.rateJump = [](const JumpReport& report) {
         ResultManager::RateJump(report.distance, report.landing, report.properties, report.disqualified);
     };
-    hooks.setSimulationWarning = [](bool on) { ResultManager::simulationWarning = on; };
+    hooks.setSimulationWarning = [](bool on) {
+        ResultManager::simulationWarning = on;
+        if (ResultsController* results = ResultsController::Find()) results->SetWarning(on);
+    };
     hooks.playedHillHasSimulationData = [](const GameModel& game) {
         const HillData* hill = HillOpened::current_hill();
         if (!hill) hill = game.GetCurrentHill();

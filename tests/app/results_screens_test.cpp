@@ -12,7 +12,8 @@
 // In both looks the results scene is first switched to the tournament's standings by a swipe and
 // back by the top row's button, then its rows are expanded to their statistics and rewards lines by
 // the title bar's switches (drawn as results_{standings,expanded,rewards}_*.png), and its coins
-// block and state stripes are read.
+// block and state stripes are read. Both tables show the player's own row under the frame.
+// A season on a venue of the player's own without test jumps shows the overlay's warning of it.
 #include "app/game_app.h"
 #include "app/scripted/jump_driver.h"
 #include "competition/control/opponents_data.h"
@@ -23,6 +24,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
+#include "foundation/games/game_data_manager.h"
 #include "foundation/games/game_loop.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/colors_library.h"
@@ -40,7 +43,10 @@
 #include "jumper/physics/jumper_object_names.h"
 #include "jumper/states/state_manager.h"
 #include "presentation/themes/theme_controller.h"
+#include "tests/hill/sample_hills.h"
 #include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/played_game.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/touch_steps.h"
 #include "ui/dialogs/confirmation_dialog.h"
@@ -77,6 +83,11 @@ struct TableSeen {
     bool boundToPrinted = true;
     glm::vec4 frame{0};
     glm::vec4 screen{0};
+    // The player's own row under the frame: shown, whose, and whether it keeps clear of the buttons
+    // to go on and inside the screen's safe margin.
+    float pinnedScale = -1;
+    std::string pinnedName;
+    bool pinnedClear = false;
 };
 
 // What the score panel shows at the start of one of the player's turns.
@@ -107,6 +118,23 @@ struct ViewsSeen {
     float rowLeftBefore = 0, rowLeftAfterSwipe = -1;
 };
 
+// The pinned row lies on the screen, as wide as the table's rows, within the safe margin's height,
+// and apart from the buttons to go on.
+bool PinnedRowClear(UiNode canvas) {
+    const auto row = canvas.Find(ResultsController::LastResultPath).Rect().GetWorldCorners();
+    const glm::vec2 screen(Screen::Width(), Screen::Height());
+    const float margin = 47.0f * std::min(screen.x, screen.y) / 1080.0f;
+    if (row[0].x < 0 || row[0].y < margin || row[2].x > screen.x || row[2].y > screen.y - margin) return false;
+    for (const char* button : {"OverlayHolder/GONEXT", "OverlayHolder/LOADNEXTHILL"}) {
+        UiNode go = canvas.Find(button);
+        if (!go.Object()->ActiveInHierarchy()) continue;
+        const auto b = go.Rect().GetWorldCorners();
+        const bool apart = row[2].x <= b[0].x || b[2].x <= row[0].x || row[2].y <= b[0].y || b[2].y <= row[0].y;
+        if (!apart) return false;
+    }
+    return true;
+}
+
 TableSeen ReadTable() {
     TableSeen seen;
     UiNode canvas(GameObject::Find(ResultsController::CanvasName));
@@ -116,6 +144,10 @@ TableSeen ReadTable() {
     seen.scrolled = canvas.Find("Holder/Scroll View").Get<ScrollRect>()->VerticalNormalizedPosition();
     seen.frame = canvas.Find("Holder/InfoTop/Background").Get<UiImage>()->Color();
     seen.screen = ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor());
+    UiNode pinned = canvas.Find(ResultsController::LastResultPath);
+    seen.pinnedScale = ScaleOf(pinned);
+    seen.pinnedName = TextOf(pinned.Find("Results/Name"));
+    seen.pinnedClear = PinnedRowClear(canvas);
     const std::vector<PrintedRow>& printed = ResultsPrinter::lastTable.rows;
     for (int i = 0;; ++i) {
         UiNode row = content.Find(TableItemManager::RowName(i));
@@ -409,8 +441,13 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         EXPECT_NE(table->frame, table->screen) << table->title;
         // Six rows of 100 and their gaps lying down (five over the hill, below its name), more
         // standing up.
+        // The player's own row under the frame counts among them.
         const int rowsLyingDown = table == &*overlay ? 5 : 6;
-        EXPECT_GE(table->height, rowsLyingDown * 110 - 10) << table->title;
+        EXPECT_GE(table->height + 110, rowsLyingDown * 110 - 10) << table->title;
+        // The player has jumped: the own row stands under the table, clear of the buttons.
+        EXPECT_EQ(table->pinnedScale, 1) << table->title;
+        EXPECT_EQ(table->pinnedName, playerName) << table->title;
+        EXPECT_TRUE(table->pinnedClear) << table->title;
     }
 
     // The results scene: a swipe turns the table to the tournament's standings (overall points, the
@@ -478,6 +515,112 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
         EXPECT_NE(offerLabel, "DOUBLE COINS?");
         EXPECT_EQ(offerAnswer, "");
     }
+}
+
+// A season the player set on a venue of their own, whose hill has no test jumps of its own: the
+// season card from home, the go-on button, the player's jump by the touch script; after it the
+// overlay warns under the table that the hill has no valid simulation data, above the player's own
+// row, and a tap on the warning says how to make it. Drawn as results_warning{,_answer}_*.png.
+TEST_P(ResultsScreens, AHillWithoutItsTestJumpsWarnsAndATapSaysHowToMakeThem) {
+    const ScreenLook look = GetParam();
+    const int cid = StoreCreatorVenues({SmallVenue(1)}).front();
+    StoreLook(look.dark, !look.Portrait());
+    // The season the player chose before: the venue's one hill.
+    HillMiniData entry;
+    entry.SetData(DataModel::HillType::CREATOR, cid, 0, "TEST HILL", "Test Venue", 90, 100,
+                  DataModel::Countries::NORWAY, "", "");
+    const std::filesystem::path pictures = PicturesIn("results-screens", "warning_last" + look.FileSuffix());
+    options.frames = 60 * 60;
+    TouchScript home({SwipeHomePagerOn(HomeMenu::PlayPagerPath), TapHomePath(HomePlayCard(2))});
+    std::optional<JumpDriver> driver;
+    std::optional<TouchScript> overlay;
+    bool handedBack = false, jumped = false;
+    int homeFrames = 0, shownFrames = 0;
+    GameMode mode = GameMode::NONE;
+    bool validData = true;
+    float warningScale = -1;
+    std::string warningText, answer, pinnedName;
+    bool warningInside = false, answerClosesByItself = true;
+    std::optional<TableSeen> table;
+
+    Finger finger;
+    RunGame(options, [&] {
+        if (finger.Lift()) return true;
+        const int scene = SceneManager::GetActiveScene().BuildIndex();
+        if (scene == ScenesNumeration::HomeScene) {
+            if (!HomeMenuNode().Valid()) return true;
+            if (++homeFrames == 1) GameDataManager::Instance().SaveList(false, {entry});
+            if (homeFrames > 30) home.Frame();
+            return true;
+        }
+        if (scene != ScenesNumeration::PlayScene) return true;
+        GameObject* helper = GameObject::Find(GameLoop::ObjectName);
+        GameLoop* loop = helper ? helper->GetComponent<GameLoop>() : nullptr;
+        GameObject* body = GameObject::Find(JumperObjectNames::PlayerBodyPath);
+        if (!loop || !body || !HillComplexManager::PlayedHill()) return true;
+        if (overlay) return overlay->Frame();
+        if (loop->currentGameView == GameLoop::GameView::PLAYER_ATTEMPT) {
+            if (!driver) {
+                mode = GameModeManager::GameModel->gameType;
+                validData = HillComplexManager::PlayedHill()->HD.HasValidSimulationData();
+                driver.emplace(CompetitionJump(HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x));
+            }
+            driver->Step(*body);
+            if (body->GetComponent<StateManager>()->GetCurrentState() == ::State::STATE_ENDED && !handedBack) {
+                JumpDriver::HandBack();
+                handedBack = jumped = true;
+                shownFrames = 0;
+            }
+            return true;
+        }
+        ResultsController* results = ResultsController::Find();
+        if (!results || !results->Shown()) return true;
+        UiNode canvas(&results->GetGameObject());
+        // The player jumps first: the go-on button opens the turn.
+        if (!jumped) {
+            if (++shownFrames % 30 == 0) finger.TapAt(CentreOf(canvas.Find("OverlayHolder/GONEXT")));
+            return true;
+        }
+        if (++shownFrames < 30) return true;
+        UiNode warning = canvas.Find(ResultsController::WarningPath);
+        overlay.emplace(std::deque<TouchStep>{
+            WaitFor([&, canvas, warning] {
+                table = ReadTable();
+                warningScale = ScaleOf(warning);
+                warningText = TextOf(warning.Find("Text"));
+                const auto corners = warning.Rect().GetWorldCorners();
+                const auto panel = canvas.Find("Holder/InfoBottom").Rect().GetWorldCorners();
+                warningInside = corners[0].x >= panel[0].x && corners[2].x <= panel[2].x &&
+                                corners[0].y >= panel[0].y && corners[2].y <= panel[2].y;
+                EXPECT_TRUE(Renderer::Current()->Screenshot(pictures / ("results_warning" + look.FileSuffix())));
+                return true;
+            }),
+            TapAt([warning] { return CentreOf(warning.Find("Button")); }, 40), WaitFor([&] {
+                if (GameObject* dialog = DialogManager::Find()->pendingDialog.Get())
+                    answer = TextOf(UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc"));
+                EXPECT_TRUE(Renderer::Current()->Screenshot(pictures / ("results_warning_answer" + look.FileSuffix())));
+                return true;
+            }),
+            // The answer stays until the player taps it away.
+            WaitFor([&, frames = 0]() mutable {
+                if (++frames < 300) return false;
+                answerClosesByItself = DialogManager::Find()->pendingDialog.Get() == nullptr;
+                return true;
+            })});
+        return true;
+    });
+
+    EXPECT_EQ(mode, GameMode::SEASON);
+    EXPECT_FALSE(validData) << "the venue was meant to have no test jumps of its own";
+    ASSERT_TRUE(table) << "the results overlay after the jump was not seen";
+    EXPECT_EQ(warningScale, 1);
+    EXPECT_EQ(warningText, "NO VALID SIMULATION DATA");
+    EXPECT_TRUE(warningInside) << "the warning leaves the panel under the table";
+    EXPECT_EQ(answer, ResultsController::WarningAnswer);
+    EXPECT_FALSE(answerClosesByItself);
+    EXPECT_EQ(table->pinnedScale, 1);
+    EXPECT_EQ(table->pinnedName, "ALEX TESTER");
+    EXPECT_TRUE(table->pinnedClear);
 }
 
 // A hill of a tournament takes minutes to play headless with the renderer on, so the pictures are

@@ -15,9 +15,11 @@
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/match_hooks.h"
 #include "foundation/helpers/colors_library.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "jumper/simulation/simulation_range.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
@@ -40,6 +42,7 @@ constexpr float InfoTopHeight = 110;
 constexpr float ButtonHeight = 140;
 constexpr float Margin = 48;
 constexpr float SideButtonWidth = 360;
+constexpr float WarningWidth = 280;
 
 ResultsLines::Scene ActiveScene() {
     switch (GlobalVariables::GetActiveSceneBuildIndex()) {
@@ -163,6 +166,17 @@ GameObject* ResultsController::Build(GameObject* parent) {
     next.Label("NextDesc", "", 44).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 1}).Size(0, 56).Color(ink);
     bottom.Label("NextCustom", "", 36).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-64, 48).Color(ink);
     if (controller->scene == ResultsLines::Scene::RESULTS) ResultsCanvasManager::Build(bottom, ink);
+    // The notice keeps to the panel's right end, clear of the centred next-athlete line.
+    UiNode warning = bottom.Image("WarningField", ColorsLibrary::FromPacked(ColorsLibrary::orange));
+    warning.Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(WarningWidth, 100).Position(-12, 0);
+    warning.Label("Text", SimulationRange::NoDataWarning, 30)
+        .Stretch(16, 0, 16, 0)
+        .Color(ColorsLibrary::FromPacked(ThemeController::black));
+    warning.Button("Button", "", glm::vec4(1, 1, 1, 0)).Stretch().Find("Text").Active(false);
+    warning.Scale(0);
+    UiNode lastResult(&TableItemManager::Create(bottom, 0, ResultsLines::RowHeightCompact)->GetGameObject());
+    lastResult.Object()->SetName("LastResult");
+    lastResult.Position(0, -(controller->bottomPanelHeight + ResultsLines::RowGap)).Scale(0);
 
     // The swipe field over the table: drags scroll the table through it, quick taps reach the
     // buttons marked to take them.
@@ -302,9 +316,13 @@ bool ResultsController::Refresh() {
         row->FillData(table.rows[i], table.view, hill, rounding, network, nameSizes);
         row->SetState(*competitor, false, network);
     }
+    ShowLastResult(table, hill, rounding, network);
     SetInfo();
     // A game mode's title (the standings, the results scene's competition) stands over the state.
-    if (!table.title.empty()) Write(Canvas(), "Holder/InfoTop/MatchState", table.title);
+    if (!table.title.empty()) {
+        Write(Canvas(), "Holder/InfoTop/MatchState", table.title);
+        SetWarning(false);
+    }
     SwitchButtons(scene == ResultsLines::Scene::RESULTS && currentState && table.topButtonsOn);
     // The switch names the view it leads to.
     const bool standings = table.view == Standings();
@@ -316,6 +334,28 @@ bool ResultsController::Refresh() {
         coins->GetComponent<ResultsCanvasManager>()->Function(table.view);
     SetCurrentHeight();
     return true;
+}
+
+void ResultsController::ShowLastResult(const PrintedTable& table, int hill, int rounding, bool network) {
+    UiNode row = Canvas().Find(LastResultPath);
+    lastResultShown = table.pinned && table.pinned->competitor;
+    row.Scale(lastResultShown ? 1 : 0);
+    if (!lastResultShown) return;
+    auto* manager = row.Get<TableItemManager>();
+    manager->FillData(*table.pinned, table.view, hill, rounding, network, nameSizes);
+    manager->SetState(*table.pinned->competitor, true, network);
+}
+
+void ResultsController::SetWarning(bool isOn) {
+    UiNode warning = Canvas().Find(WarningPath);
+    warning.Scale(isOn ? 1 : 0);
+    Button* button = warning.Find("Button").Get<Button>();
+    button->onClick.RemoveAllListeners();
+    if (!isOn) return;
+    button->onClick.AddListener([] {
+        Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
+        Dialogs::ShowSimpleDialog(WarningAnswer, false);
+    });
 }
 
 void ResultsController::SwitchButtons(bool isOn) {
@@ -396,7 +436,7 @@ void ResultsController::PopulateTable(int count) {
 void ResultsController::SetCurrentHeight() {
     const int rows = RowCount();
     if (rows == 0) return;
-    currentHeight = ResultsLines::TableHeight(canvasHeight, portrait, scene, rows, RowHeight());
+    currentHeight = ResultsLines::TableHeight(canvasHeight, portrait, scene, rows, RowHeight(), lastResultShown);
     Canvas().Find("Holder").Size(1080, currentHeight);
     if (GesturesDetector* field = Field(); field && currentHeight > 0)
         field->SetSizePass(currentHeight, ResultsLines::HolderY(currentState, scene, portrait, false));

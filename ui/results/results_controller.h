@@ -16,6 +16,7 @@
 #include <string>
 
 class GesturesDetector;
+struct PrintedTable;
 
 class ResultsController : public Component {
 public:
@@ -29,6 +30,12 @@ public:
     static constexpr const char* SwitchViewPath = "Holder/ButtonsTop/SwitchView";
     static constexpr const char* ExpandPath = "Holder/InfoTop/Background/ExpandStretch";
     static constexpr const char* StatsRewardsPath = "Holder/InfoTop/Background/StatsRewards";
+    // The notice that the played hill's computer jumps were not scaled by its own test jumps.
+    static constexpr const char* WarningPath = "Holder/InfoBottom/WarningField";
+    static constexpr const char* WarningAnswer =
+        "TO GENERATE SIMULATION DATA GO TO HILL CREATOR AND PRESS \"SIMULATE & SAVE\"";
+    // The player's own row, under the frame's bottom panel.
+    static constexpr const char* LastResultPath = "Holder/InfoBottom/LastResult";
 
     // The canvas for the active scene's layout, hidden until the loop shows it.
     static GameObject* Build(GameObject* parent = nullptr);
@@ -47,6 +54,9 @@ public:
     // The row size and expanded line the switches hold, given to every row; the table re-sized.
     void ApplyRowOptions();
     float RowHeight() const;
+    // The notice of a hill without its own test jumps, shown from the start of its first series;
+    // a tap on it says how to make them.
+    void SetWarning(bool isOn);
 
     // The results scene opens on its table.
     void Start() override;
@@ -63,6 +73,7 @@ private:
     void RefreshValidIcons();
     void SwitchButtons(bool isOn);
     void ScrollToFirstRow();
+    void ShowLastResult(const PrintedTable& table, int hill, int rounding, bool network);
     GesturesDetector* Field() const;
     UiNode Canvas() const { return UiNode(&GetGameObject()); }
 
@@ -74,6 +85,7 @@ private:
     float bottomPanelHeight = 125;
     NameSizes nameSizes;
     bool fieldToPlace = true;
+    bool lastResultShown = false;
     // Time into the slide; below zero once it has ended.
     float slideTime = -1;
 };

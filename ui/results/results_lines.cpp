@@ -54,9 +54,10 @@ std::string PointsLimitedText(float overall, float limited) {
     return '(' + Fixed(limited, 1) + ')';
 }
 
-float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, float rowHeight) {
+float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, float rowHeight, bool lastResult) {
     float h = canvasHeight - (portrait ? 750 : scene == Scene::PLAY ? LandscapePlayReserve : LandscapeReserve);
     if (scene == Scene::CUP) h -= 280;
+    if (lastResult) h -= RowHeightCompact + RowGap;
     const float pitch = rowHeight + RowGap;
     h = std::min(h, rows * pitch);
     if (h < pitch) return 0;

@@ -33,9 +33,10 @@ constexpr float LandscapePlayY = -290;
 constexpr float LandscapeReserve = 410;
 constexpr float LandscapePlayReserve = LandscapeReserve + 60;
 
-// The table's height for whole rows within the canvas' room; never below 0, so that a canvas too
-// small for one row shows an empty table instead of a turned-over one.
-float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, float rowHeight);
+// The table's height for whole rows within the canvas' room, less a row's room where the player's
+// own row stands under the frame; never below 0, so that a canvas too small for one row shows an
+// empty table instead of a turned-over one.
+float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, float rowHeight, bool lastResult = false);
 // The table holder's anchored y: hidden far below, shown by scene and orientation.
 float HolderY(bool shown, Scene scene, bool portrait, bool network);
 

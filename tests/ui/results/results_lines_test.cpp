@@ -17,6 +17,7 @@ struct HeightCase {
     int rows;
     float rowHeight;
     float expected;
+    bool lastResult = false;
 };
 void PrintTo(const HeightCase& c, std::ostream* os) { *os << c.what; }
 
@@ -24,21 +25,24 @@ class TableHeight : public ::testing::TestWithParam<HeightCase> {};
 
 TEST_P(TableHeight, HoldsWholeRowsAndIsNeverNegative) {
     const HeightCase c = GetParam();
-    EXPECT_FLOAT_EQ(ResultsLines::TableHeight(c.canvasHeight, c.portrait, c.scene, c.rows, c.rowHeight), c.expected)
+    EXPECT_FLOAT_EQ(ResultsLines::TableHeight(c.canvasHeight, c.portrait, c.scene, c.rows, c.rowHeight, c.lastResult),
+                    c.expected)
         << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableHeight,
-    ::testing::Values(HeightCase{"30 compact rows in portrait: ten rows", 1920, true, Scene::PLAY, 30, 100, 1090},
-                      HeightCase{"3 expanded rows on a tall canvas", 1920, true, Scene::RESULTS, 3, 200, 620},
-                      HeightCase{"landscape leaves 410 for the frame: six rows", 1080, false, Scene::RESULTS, 30, 100,
-                                 650},
-                      HeightCase{"over the hill lying down the hill's name takes 60 more: five rows", 1080, false,
-                                 Scene::PLAY, 30, 100, 540},
-                      HeightCase{"the cup's panel takes 280 more", 1920, true, Scene::CUP, 30, 100, 870},
-                      HeightCase{"a canvas shorter than the frame", 600, true, Scene::PLAY, 30, 100, 0},
-                      HeightCase{"room for less than one row", 800, true, Scene::PLAY, 30, 100, 0}));
+    ::testing::Values(
+        HeightCase{"30 compact rows in portrait: ten rows", 1920, true, Scene::PLAY, 30, 100, 1090},
+        HeightCase{"3 expanded rows on a tall canvas", 1920, true, Scene::RESULTS, 3, 200, 620},
+        HeightCase{"landscape leaves 410 for the frame: six rows", 1080, false, Scene::RESULTS, 30, 100, 650},
+        HeightCase{"over the hill lying down the hill's name takes 60 more: five rows", 1080, false, Scene::PLAY, 30,
+                   100, 540},
+        HeightCase{"the cup's panel takes 280 more", 1920, true, Scene::CUP, 30, 100, 870},
+        HeightCase{"the player's own row under the frame takes one row", 1920, true, Scene::PLAY, 30, 100, 980, true},
+        HeightCase{"lying down with the player's own row: four rows", 1080, false, Scene::PLAY, 30, 100, 430, true},
+        HeightCase{"a canvas shorter than the frame", 600, true, Scene::PLAY, 30, 100, 0},
+        HeightCase{"room for less than one row", 800, true, Scene::PLAY, 30, 100, 0}));
 
 TEST(ResultsLines, StateTitles) {
     using State = MatchState::State;
