@@ -179,29 +179,10 @@ bool JsonCursor::ReadEscape(std::string& out) {
 
 // One well-formed UTF-8 sequence of two to four bytes (no overlong forms, no surrogates).
 bool JsonCursor::ReadUtf8(std::string& out) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return Fail();
-    }
-    if (at + static_cast<size_t>(length) > text.size()) return Fail();
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + static_cast<size_t>(i)]);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return Fail();
-    }
-    out.append(text.substr(at, static_cast<size_t>(length)));
-    at += static_cast<size_t>(length);
+    const size_t length = Utf8SequenceAt(text, at);
+    if (length < 2) return Fail();
+    out.append(text.substr(at, length));
+    at += length;
     return true;
 }
 

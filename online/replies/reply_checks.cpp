@@ -2,40 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/serial/utf8.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
 namespace {
-
-// The length of the UTF-8 sequence at `at`, or 0 when it is not a well-formed one (overlong forms,
-// surrogates and code points past U+10FFFF included).
-size_t Utf8SequenceAt(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
-    const uint8_t lead = byte(at);
-    if (lead < 0x80) return 1;
-    size_t length = 0;
-    uint8_t low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (size_t i = 2; i < length; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-    return length;
-}
 
 bool IsSeparatorOrText(uint8_t byte) {
     return byte == '\0' || byte == '\t' || byte == '\n' || byte == '\r' || (byte >= 0x20 && byte != 0x7F);
