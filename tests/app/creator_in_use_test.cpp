@@ -18,7 +18,6 @@
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/venue_test_game.h"
 #include "ui/grid/creator_all_view_screen.h"
-#include "ui/grid/hill_picker_data.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +51,6 @@ std::array<glm::vec3, 4> Corners(const std::string& path) {
 }
 
 bool InView(HCView view) { return HillCreatorManager::cur_view == view; }
-
-bool Shown(const std::string& path) {
-    GameObject* object = GameObject::Find(path);
-    return object && object->ActiveInHierarchy();
-}
 
 Step TapPath(std::string path) {
     return TapAt([path] { return CentreOf(GameObject::Find(path)); });
@@ -101,16 +95,7 @@ protected:
 
     // Home → the creator's card → MY HILLS → the stored venue → its hill screen.
     static std::deque<Step> OpenVenue() {
-        std::deque<Step> steps = OpenCreatorListFromHome();
-        steps.push_back(ShowOwnHills());
-        steps.push_back(TapAt([] {
-            GameObject* grid = GameObject::Find(std::string(CreatorAllViewScreen::CanvasName) + "/" +
-                                                CreatorAllViewScreen::PlayerGridPath);
-            for (Transform* child : grid ? grid->transform.Children() : std::vector<Transform*>{})
-                if (child->Owner().GetComponent<HillPickerData>()) return CentreOf(&child->Owner());
-            return glm::vec2(-1);
-        }));
-        steps.push_back(WaitFor([] { return InView(HCView::HILL) && Shown("Canvas"); }));
+        std::deque<Step> steps = OpenFirstOwnVenueFromHome();
         steps.push_back(Settle(60));
         return steps;
     }

@@ -18,7 +18,6 @@
 #include "tests/support/creator_steps.h"
 #include "tests/support/game_run_fixture.h"
 #include "ui/grid/creator_all_view_screen.h"
-#include "ui/grid/hill_picker_data.h"
 
 #include <gtest/gtest.h>
 
@@ -60,16 +59,7 @@ protected:
 };
 
 TEST_F(CreatorNewVenueTest, AStoredVenueIsSimulatedSavedAndShowsItsTelemetry) {
-    std::deque<Step> steps = OpenCreatorListFromHome();
-    steps.push_back(ShowOwnHills());
-    steps.push_back(TapAt([] {
-        GameObject* grid = GameObject::Find(std::string(CreatorAllViewScreen::CanvasName) + "/" +
-                                            CreatorAllViewScreen::PlayerGridPath);
-        for (Transform* child : grid ? grid->transform.Children() : std::vector<Transform*>{})
-            if (child->Owner().GetComponent<HillPickerData>()) return CentreOf(&child->Owner());
-        return glm::vec2(0);
-    }));
-    steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::HILL && Shown("Canvas"); }));
+    std::deque<Step> steps = OpenFirstOwnVenueFromHome();
     steps.push_back([](int frame) { return frame > 60; });
     bool padShown = false;
     steps.push_back([&](int) {

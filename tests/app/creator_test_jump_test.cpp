@@ -26,7 +26,6 @@
 #include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "ui/grid/creator_all_view_screen.h"
-#include "ui/grid/hill_picker_data.h"
 #include "ui/hud/canvas_manager.h"
 
 #include <gtest/gtest.h>
@@ -91,16 +90,7 @@ protected:
 TEST_P(CreatorTestJump, FliesTheEditedHillInThePanelsWindAndReturnsToTheCreator) {
     const std::string suffix = "_" + GetParam().name + ".png";
     TestJump seen;
-    std::deque<Step> steps = OpenCreatorListFromHome();
-    steps.push_back(ShowOwnHills());
-    steps.push_back(TapAt([] {
-        GameObject* grid = GameObject::Find(std::string(CreatorAllViewScreen::CanvasName) + "/" +
-                                            CreatorAllViewScreen::PlayerGridPath);
-        for (Transform* child : grid ? grid->transform.Children() : std::vector<Transform*>{})
-            if (child->Owner().GetComponent<HillPickerData>()) return CentreOf(&child->Owner());
-        return glm::vec2(0);
-    }));
-    steps.push_back(WaitFor([] { return HillCreatorManager::cur_view == HCView::HILL && Shown("Canvas"); }));
+    std::deque<Step> steps = OpenFirstOwnVenueFromHome();
     int musicAtHome = -1;
     steps.push_front([&](int) {
         if (BGSoundScript* music = BGSoundScript::Instance()) musicAtHome = music->CurrentSetID();
