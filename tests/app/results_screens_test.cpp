@@ -58,6 +58,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -116,7 +117,33 @@ struct ViewsSeen {
     float tableHeightExpanded = 0;
     // A finger across the table leaves its rows where they stand.
     float rowLeftBefore = 0, rowLeftAfterSwipe = -1;
+    // On the screen, from the name's rectangle to the nearest place's; and whether every place
+    // text fits its rectangle in the name's colour.
+    float nameToPlacesGap = -1;
+    bool placesFitInNameInk = false;
 };
+
+// The gap from the name column to the places on the last hills, by their rectangles on the screen.
+float NameToPlacesGap(UiNode row) {
+    const float nameRight = row.Find("Results/Name").Rect().GetWorldCorners()[2].x;
+    float placesLeft = Screen::Width();
+    for (int k = 0; k < TableItemManager::PlacesShown; ++k) {
+        const auto place = row.Find("Results/Pos (" + std::to_string(k) + ")").Rect().GetWorldCorners();
+        placesLeft = std::min({placesLeft, place[0].x, place[2].x});
+    }
+    return placesLeft - nameRight;
+}
+
+bool PlacesFitInNameInk(UiNode row) {
+    const glm::vec4 nameInk = row.Find("Results/Name").Get<Text>()->Color();
+    for (int k = 0; k < TableItemManager::PlacesShown; ++k) {
+        UiNode place = row.Find("Results/Pos (" + std::to_string(k) + ")");
+        const Text* text = place.Get<Text>();
+        if (text->GetText().empty() || text->PreferredWidth() > place.Rect().SizeDelta().x) return false;
+        if (text->Color() != nameInk) return false;
+    }
+    return true;
+}
 
 // The pinned row lies on the screen, as wide as the table's rows, within the safe margin's height,
 // and apart from the buttons to go on.
@@ -234,6 +261,8 @@ std::deque<TouchStep> ViewsScript(UiNode canvas, const std::filesystem::path& pi
                 seen.standingsDistance = read((row + "/Results/Distance 1").c_str());
                 seen.standingsPlace0 = read((row + "/Results/Pos (0)").c_str());
                 seen.standingsPoints = read((row + "/Results/Points").c_str());
+                seen.nameToPlacesGap = NameToPlacesGap(canvas.Find(row));
+                seen.placesFitInNameInk = PlacesFitInNameInk(canvas.Find(row));
                 seen.stripe = canvas.Find(row + "/Background/2").Get<UiImage>()->Color();
                 seen.stripeOfState = ColorsLibrary::FromPacked(
                     ColorLerpSwitcher::GetColor(*ResultsPrinter::lastTable.rows[0].competitor, false));
@@ -459,6 +488,9 @@ TEST_P(ResultsScreens, ATournamentHillShowsItsResultsAndGoesOnByTaps) {
     EXPECT_EQ(seen.standingsDistance, "");
     EXPECT_EQ(seen.standingsPlace0, "1.") << seen.rowName << " leads the standings after one hill";
     EXPECT_TRUE(IsNumber(seen.standingsPoints)) << seen.standingsPoints;
+    // The places stand apart from the names, each text within its column and as clear as the name.
+    EXPECT_GT(seen.nameToPlacesGap, 0);
+    EXPECT_TRUE(seen.placesFitInNameInk);
     EXPECT_EQ(seen.backTitle, "COMPETITION RESULTS");
     EXPECT_EQ(seen.rowLeftAfterSwipe, seen.rowLeftBefore);
     // The row size is stored and doubles the rows, whole rows still filling the table; choosing the

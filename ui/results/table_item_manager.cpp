@@ -32,9 +32,13 @@ constexpr Column Columns[] = {{"Position", 0, 100, TextAnchor::MIDDLE_CENTER},
                               {"Distance 1", 580, 150, TextAnchor::MIDDLE_RIGHT},
                               {"Distance 2", 740, 150, TextAnchor::MIDDLE_RIGHT},
                               {"Points", 900, 140, TextAnchor::MIDDLE_RIGHT}};
-// In the standings the places on the last hills take the distances' room, the latest on the right.
-constexpr float PlacesLeft = 580;
-constexpr float PlaceWidth = 62;
+// In the standings the places on the last hills take the distances' room, the latest on the right
+// where the points' column begins. Each is centred in a column as wide as the widest place it prints
+// ("99." in a field of under a hundred) with some air, which leaves a gap after the name column.
+constexpr float PlaceFont = 34;
+constexpr const char* WidestPlace = "99.";
+constexpr float PlaceAir = 6;
+constexpr float PlacesRight = Columns[4].left;
 
 // The expanded line under the results: the nation beside its flag, then a human's figures.
 constexpr Column StatsColumns[] = {{"Country", 200, 110, TextAnchor::MIDDLE_LEFT},
@@ -95,11 +99,18 @@ TableItemManager* TableItemManager::Create(UiNode content, int index, float heig
     limited.Get<Text>()->alignment = TextAnchor::LOWER_RIGHT;
     for (int k = 0; k < PlacesShown; ++k) {
         const std::string name = "Pos (" + std::to_string(k) + ")";
-        const Column place{name.c_str(), PlacesLeft + PlaceWidth * static_cast<float>(PlacesShown - 1 - k), PlaceWidth,
-                           TextAnchor::MIDDLE_RIGHT};
-        AddColumn(results, place, 32, ink);
+        AddColumn(results, {name.c_str(), 0, 0, TextAnchor::MIDDLE_CENTER}, PlaceFont, ink);
         results.Find(name).Scale(0);
     }
+    Text* widest = results.Find("Pos (0)").Get<Text>();
+    widest->SetText(WidestPlace);
+    const float placeWidth = widest->PreferredWidth() + PlaceAir;
+    widest->SetText("");
+    const float placesLeft = PlacesRight - placeWidth * PlacesShown;
+    for (int k = 0; k < PlacesShown; ++k)
+        results.Find("Pos (" + std::to_string(k) + ")")
+            .Position(placesLeft + placeWidth * static_cast<float>(PlacesShown - 1 - k), 0)
+            .Size(placeWidth, LineHeight);
     UiNode stats = Line(row, "ExtraInfo", -LineHeight);
     stats.Image("Flag").Anchor({0, 0.5f}).Pivot({0, 0.5f}).Position(120, 0).Size(66, 44);
     for (const Column& column : StatsColumns) AddColumn(stats, column, ExtraFont, ink);
@@ -130,6 +141,8 @@ void TableItemManager::FillData(const PrintedRow& printed, ResultManager::Result
     }
     Part("Background/1")->GetComponent<UiImage>()->SetColor(fill);
     Part("Results/Name")->GetComponent<Text>()->SetColor(ink);
+    // The places on the last hills read in the name's colour, which the row's background is made for.
+    for (int k = 0; k < PlacesShown; ++k) Part(PlaceLabel(k))->GetComponent<Text>()->SetColor(ink);
     Write(Part("Results/Name"), cm.name);
     // A long name keeps to its row's one line.
     Text* name = Part("Results/Name")->GetComponent<Text>();
