@@ -18,23 +18,9 @@
 
 namespace {
 
-// The menu reads and writes its open tab and page in the settings store.
-class BenchStore {
-public:
-    BenchStore() : folder(ScratchFolder("home")), store(Store::Open(folder)) { Store::SetCurrent(store.get()); }
-    ~BenchStore() {
-        Store::SetCurrent(nullptr);
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-private:
-    std::filesystem::path folder;
-    std::unique_ptr<Store> store;
-};
-
 struct HeadlessMenu {
-    BenchStore store;
+    // The menu reads and writes its open tab and page in the settings store.
+    ScratchStore store{"home"};
     Engine engine;
     HeadlessMenu() {
         engine.AddModule<InputModule>();

@@ -55,18 +55,8 @@ void BM_ReadGameDataReply(benchmark::State& state) {
 BENCHMARK(BM_ReadGameDataReply)->Unit(benchmark::kMicrosecond);
 
 // The handler writes the settings store and asks which scene is active.
-class StoreAndEngine {
-public:
-    StoreAndEngine() : folder(ScratchFolder("reply")), store(Store::Open(folder)) { Store::SetCurrent(store.get()); }
-    ~StoreAndEngine() {
-        Store::SetCurrent(nullptr);
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-private:
-    std::filesystem::path folder;
-    std::unique_ptr<Store> store;
+struct StoreAndEngine {
+    ScratchStore store{"reply"};
     Engine engine;
 };
 

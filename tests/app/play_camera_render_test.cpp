@@ -92,16 +92,7 @@ bool InsideJumper(const GameObject& jumper, const glm::vec3& camera) {
 class PlayCameraRender : public InstalledGameTest, public ::testing::WithParamInterface<Filming> {
 protected:
     // The camera the player chose before, kept in the data folder as the game keeps it.
-    void StoreCamera(CameraPreset chosen) {
-        std::unique_ptr<Store> store = Store::Open(folder);
-        Store::SetCurrent(store.get());
-        store->SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
-        DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), true);
-        DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), false);
-        store->Save();
-        Store::SetCurrent(nullptr);
-        ResetProcessState();
-    }
+    void StoreCamera(CameraPreset chosen) { PlayedGame::StoreChosenCamera(folder, chosen); }
 };
 
 TEST_P(PlayCameraRender, TheCameraFilmsTheJumpFromGateToLanding) {

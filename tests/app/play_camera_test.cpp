@@ -38,16 +38,7 @@ std::vector<Frame> FilmJump(CameraPreset chosen) {
     PlayedGame game(120);
     // The first start's camera reset is behind the stored folder, and this is the player's camera.
     game.PlayFirstStart();
-    {
-        std::unique_ptr<Store> store = Store::Open(game.Folder());
-        Store::SetCurrent(store.get());
-        store->SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
-        DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), true);
-        DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), false);
-        store->Save();
-        Store::SetCurrent(nullptr);
-        ResetProcessState();
-    }
+    PlayedGame::StoreChosenCamera(game.Folder(), chosen);
 
     std::vector<Frame> frames;
     std::optional<JumpDriver> driver;

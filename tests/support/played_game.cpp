@@ -5,6 +5,7 @@
 #include "engine/store/store.h"
 #include "hill/build/hill_properties.h"
 #include "hill/venue/hill_complex_manager.h"
+#include "presentation/cameras/default_gameplay_cam.h"
 
 #include <memory>
 #include <random>
@@ -47,4 +48,15 @@ void PlayedGame::StoreLook(bool dark, bool landscape) {
     store->SetInt("DARKMODE_ON", dark ? 1 : 0);
     store->SetInt("SCREEN_ORIENTATION", landscape ? 1 : 0);
     store->Save();
+}
+
+void PlayedGame::StoreChosenCamera(const std::filesystem::path& dataFolder, CameraPreset chosen) {
+    std::unique_ptr<Store> store = Store::Open(dataFolder);
+    Store::SetCurrent(store.get());
+    store->SetInt("PrefSetSET_DEFAULT_CAM_v2", 1);
+    DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), true);
+    DefaultGameplayCam::SaveCameraSettings(CameraPresets::Get(chosen), false);
+    store->Save();
+    Store::SetCurrent(nullptr);
+    ResetProcessState();
 }

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/scripted/jump_driver.h"
+#include "presentation/cameras/camera_presets.h"
 
 #include <filesystem>
 
@@ -29,6 +30,9 @@ public:
     // ("DARK MODE", "ROTATION").
     void StoreLook(bool dark, bool landscape);
     const std::filesystem::path& Folder() const { return folder; }
+
+    // The play-scene camera a player chose before, kept in `dataFolder` as the game keeps it.
+    static void StoreChosenCamera(const std::filesystem::path& dataFolder, CameraPreset chosen);
 
 private:
     std::filesystem::path folder;
