@@ -10,6 +10,7 @@
 #include "foundation/player/flags_loader.h"
 #include "foundation/player/list_loaded.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/player/wallet_hooks.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/fader.h"
 #include "foundation/scenes/finder.h"
@@ -29,6 +30,7 @@ void ResetFoundationState() {
     CompetitionHooks::Reset();
     MatchHooks::Reset();
     ServiceHooks::Reset();
+    WalletHooks::Reset();
     CurrentCustomTournament::Reset();
     GameDataManager::Reset();
     GameModeManager::Reset();

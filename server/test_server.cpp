@@ -26,7 +26,7 @@ constexpr int ListenBacklog = 128;
 
 struct TestServer::Listener {
     Listener(TestServer& owner, std::unique_ptr<httplib::Server> server)
-        : state{owner.database_, owner.config_, owner.controls_, owner.lobby_}, http(std::move(server)) {}
+        : state{owner.database_, owner.config_, owner.controls_, owner.lobby_, owner.clock_}, http(std::move(server)) {}
 
     ServerState state;
     std::unique_ptr<httplib::Server> http;

@@ -11,6 +11,7 @@
 #include "server/db/database.h"
 #include "server/http/script_controls.h"
 #include "server/lobby_counts.h"
+#include "server/server_clock.h"
 #include "server/tables/award_rows.h"
 #include "server/tables/banner_rows.h"
 #include "server/tables/game_data_rows.h"
@@ -76,6 +77,9 @@ public:
 
     std::vector<RequestLogRow> RequestLog() const;
 
+    // The server's time, which a test may move.
+    ServerClock& Clock() { return clock_; }
+
 private:
     struct Listener;
 
@@ -83,6 +87,7 @@ private:
     Database database_;
     ScriptControls controls_;
     LobbyCounts lobby_;
+    ServerClock clock_;
     std::unique_ptr<Listener> listener_;
     ClientAddress address_;
     int httpPort_ = 0;

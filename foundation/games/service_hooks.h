@@ -28,6 +28,19 @@ struct ServiceHooks {
     // Makes the custom tournament with that id the current one and opens it (a home tile's tap).
     std::function<void(int tid)> openCustomTournament;
 
+    // The start-up's validation of the device and the registration of its account (scene 1), empty
+    // while the game has no online services, so that the start-up goes on offline. verifyAtStart
+    // runs `passed` once the handshake passed; its failures are the services' own screen, which
+    // also offers play offline. registerAccount runs `passed` once the registration was confirmed.
+    // isRegisteredUser tells whether a wallet reply has confirmed the account. When the start-up's
+    // bounded wait for that runs out, registrationWaitEnded shows the services' error screen,
+    // whose retry runs `retried` after a passed handshake.
+    using Continuation = std::function<void()>;
+    std::function<void(Continuation passed)> verifyAtStart;
+    std::function<void(Continuation passed)> registerAccount;
+    std::function<bool()> isRegisteredUser;
+    std::function<void(Continuation retried)> registrationWaitEnded;
+
     static ServiceHooks& Current();
     // Back to the offline game, as at program start; the process-state reset calls it.
     static void Reset();

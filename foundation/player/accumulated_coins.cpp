@@ -17,7 +17,7 @@ void AccumulatedCoins::SetCoinsAccumulatedOnStart() {
     int total = store.GetInt("PlayerCoins");
     for (Level type : {Level::SKIS, Level::SUIT, Level::EQUIPMENT, Level::STABILITY})
         total += CalculateLevelCoins(type);
-    total += ItemShop::GetItemPrize(ItemShop::ItemToBuy::TRAINING_ATTEMPTS100) * store.GetInt("itemID_jumps100");
-    total += ItemShop::GetItemPrize(ItemShop::ItemToBuy::TRAINING_ATTEMPTS250) * store.GetInt("itemID_jumps250");
+    total += ItemShop::GetItemPrize(ItemToBuy::TRAINING_ATTEMPTS100) * store.GetInt("itemID_jumps100");
+    total += ItemShop::GetItemPrize(ItemToBuy::TRAINING_ATTEMPTS250) * store.GetInt("itemID_jumps250");
     PlayerProperties::SetCoinsAccumulated(total);
 }

@@ -21,6 +21,6 @@ int ItemShop::GetItemPrize(ItemToBuy item) {
     case ItemToBuy::TRAINING_ATTEMPTS10: return 0;
     case ItemToBuy::TRAINING_ATTEMPTS100: return 25000;
     case ItemToBuy::TRAINING_ATTEMPTS250: return 60000;
+    default: return -1;
     }
-    return -1;
 }

@@ -2,13 +2,13 @@
 // service sends with its requests and the profile screens show.
 #pragma once
 
+#include "foundation/player/item_to_buy.h"
 #include "foundation/player/level.h"
 
 class ItemShop {
 public:
-    enum class ItemToBuy { TRAINING_ATTEMPTS10 = 4, TRAINING_ATTEMPTS100 = 5, TRAINING_ATTEMPTS250 = 6 };
-
     // The price of the next level from `currentLvl` (0..2); -1 at level 3 or for another type.
     static int GetPrize(Level type, int currentLvl);
+    // The training attempt packs; -1 for every other item.
     static int GetItemPrize(ItemToBuy item);
 };

@@ -64,6 +64,8 @@ const TextMember TextMembers[] = {
 
 const PortMember PortMembers[] = {{"http_port", &ServerConfig::httpPort}, {"match_port", &ServerConfig::matchPort}};
 
+constexpr std::string_view StrictModeMember = "strict_mode";
+
 ServerConfigReading Refused(std::string problem) { return {ServerConfig{}, std::move(problem), {}}; }
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
@@ -85,10 +87,16 @@ std::optional<std::string> Take(const std::string& name, const Json& value, Serv
         config.*member.field = value.get<int>();
         return std::nullopt;
     }
+    if (name == StrictModeMember) {
+        if (!value.is_boolean()) return Quoted(name) + " must be true or false";
+        config.strictMode = value.get<bool>();
+        return std::nullopt;
+    }
     return std::nullopt;
 }
 
 bool IsKnown(const std::string& name) {
+    if (name == StrictModeMember) return true;
     for (const TextMember& member : TextMembers)
         if (member.name == name) return true;
     for (const PortMember& member : PortMembers)

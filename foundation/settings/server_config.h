@@ -29,6 +29,9 @@ struct ServerConfig {
     std::string contactMail = "contact@skijump.example.com";
     std::string storeLink = "market://details?id=com.skijump.game";
     std::string advertGameId;
+    // "strict_mode": the server demands what the game adds to the plain exchange: the account
+    // secret's proof at the handshake and a transaction id on every wallet change.
+    bool strictMode = false;
 
     bool HasServer() const { return !host.empty(); }
     bool UseSsl() const { return scheme == "https"; }

@@ -4,19 +4,11 @@
 // list runs, and a wallet refresh does nothing. A test or a later online service installs its own.
 #pragma once
 
+#include "foundation/player/item_to_buy.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-// The kind of a wallet change sent to the server.
-enum class ItemToBuy {
-    NULL_ITEM = 0,
-    COINS_REWARD = 3,
-    TRAINING_ATTEMPTS10 = 4,
-    TRAINING_ATTEMPTS100 = 5,
-    TRAINING_ATTEMPTS250 = 6,
-    DUEL_WIN = 7
-};
 
 class WalletService {
 public:

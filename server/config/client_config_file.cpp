@@ -23,7 +23,8 @@ nlohmann::json ClientConfig(const ServerConfig& config, const ClientAddress& add
                              {"enc_iv", config.encIv},
                              {"enc_pass", config.encPass},
                              {"crypto_phrase", config.cryptoPhrase},
-                             {"probe_url", base + "/probe"}};
+                             {"probe_url", base + "/probe"},
+                             {"strict_mode", config.strict}};
     if (!address.caFile.empty()) client["ca_file"] = address.caFile.string();
     return client;
 }

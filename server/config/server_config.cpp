@@ -44,6 +44,17 @@ bool ReadAllowList(const Json& file, std::vector<std::string>& keys, std::string
     return true;
 }
 
+bool ReadMode(const Json& file, bool& strict, std::string& problem) {
+    if (!file.contains("mode")) return true;
+    const Json& mode = file.at("mode");
+    if (mode != "compat" && mode != "strict") {
+        problem = "mode must be \"compat\" or \"strict\"";
+        return false;
+    }
+    strict = mode == "strict";
+    return true;
+}
+
 bool IvHolds16Bytes(const std::string& encIv) {
     const std::optional<Bytes> iv = Crypto::Base64Decode(encIv);
     return iv && iv->size() == 16;
@@ -62,8 +73,8 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         problem = file.string() + " is not a JSON object";
         return std::nullopt;
     }
-    static const char* const Known[] = {"secret_key", "handshake_marker", "enc_iv",
-                                        "enc_pass",   "crypto_phrase",    "prefs_allow_list"};
+    static const char* const Known[] = {"secret_key",    "handshake_marker", "enc_iv", "enc_pass",
+                                        "crypto_phrase", "prefs_allow_list", "mode"};
     for (const auto& [name, value] : json.items()) {
         if (std::find(std::begin(Known), std::end(Known), name) == std::end(Known)) {
             problem = "unknown member " + name;
@@ -76,7 +87,7 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
                       ReadText(json, "enc_iv", 0, config.encIv, problem) &&
                       ReadText(json, "enc_pass", 0, config.encPass, problem) &&
                       ReadText(json, "crypto_phrase", 0, config.cryptoPhrase, problem) &&
-                      ReadAllowList(json, config.prefsAllowList, problem);
+                      ReadAllowList(json, config.prefsAllowList, problem) && ReadMode(json, config.strict, problem);
     if (!read) return std::nullopt;
     if (!IvHolds16Bytes(config.encIv)) {
         problem = "enc_iv is not Base64 of 16 bytes";

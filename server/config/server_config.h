@@ -27,6 +27,10 @@ struct ServerConfig {
     // key stays on the server, so that a seeded row cannot reach a setting the server must not
     // touch.
     std::vector<std::string> prefsAllowList;
+    // "mode": "compat" (the default) accepts exactly what the game's client sends and checks all
+    // that it allows; "strict" also demands the account secret's proof at the handshake and a
+    // transaction id on every wallet change, and the client config it writes tells the game so.
+    bool strict = false;
 
     // The settings of `file`, or nothing when it cannot be read or parsed, or holds an unknown
     // member or one of the wrong kind or size; `problem` then says which.

@@ -18,6 +18,14 @@ CREATE TABLE IF NOT EXISTS banners(pos INT PRIMARY KEY, enabled TEXT, message TE
   priority TEXT, build_min INT, build_max INT, banned_platforms TEXT);
 CREATE TABLE IF NOT EXISTS prefs_overrides(id INTEGER PRIMARY KEY, uid TEXT /* NULL = all */, type TEXT, key TEXT,
   value TEXT, message TEXT, sent_at INT);
+CREATE TABLE IF NOT EXISTS accounts(uid TEXT PRIMARY KEY, did TEXT NOT NULL, device_model TEXT, secret TEXT,
+  ban_player INT DEFAULT 0, ban_rival INT DEFAULT 0, ban_chat INT DEFAULT 0, created_at INT, last_seen INT);
+CREATE TABLE IF NOT EXISTS sessions(id INTEGER PRIMARY KEY, uid TEXT, key TEXT, issued_at INT);
+CREATE TABLE IF NOT EXISTS wallet(uid TEXT PRIMARY KEY, coins INT, attempts INT, skis INT, suit INT, equip INT,
+  stab INT, coins_acc INT, rating REAL DEFAULT 1500, last_tx INT DEFAULT 0, version INT DEFAULT 0);
+CREATE TABLE IF NOT EXISTS wallet_history(uid TEXT, version INT, state_hash TEXT, op TEXT, amount INT, item INT,
+  txid TEXT, at INT, PRIMARY KEY(uid, version));
+CREATE UNIQUE INDEX IF NOT EXISTS wallet_txid ON wallet_history(uid, txid) WHERE txid IS NOT NULL;
 CREATE TABLE IF NOT EXISTS request_log(id INTEGER PRIMARY KEY, at INT, script TEXT, query TEXT, body_len INT,
   status INT, verdict TEXT);
 )sql";

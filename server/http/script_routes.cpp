@@ -4,12 +4,12 @@
 #include "server/http/script_controls.h"
 #include "server/http/script_request.h"
 #include "server/scripts/script_table.h"
+#include "server/server_clock.h"
 #include "server/tables/request_log.h"
 
 #include <httplib.h>
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <regex>
@@ -19,11 +19,6 @@ namespace LocalServer {
 namespace {
 
 constexpr const char* ReplyType = "text/plain; charset=utf-8";
-
-int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 // The body as its sender declared it, for a body that was refused unread.
 int64_t DeclaredBodySize(const httplib::Request& request) {
@@ -60,8 +55,8 @@ void AnswerLogged(ServerState& state, const httplib::Request& request, httplib::
     try {
         state.db.Transaction([&](Connection& db) {
             answer = work(scriptRequest, db);
-            AppendRequestLog(db, {Now(), std::string(script), scriptRequest.DecodedQuery(), bodySize, answer.status,
-                                  answer.verdict});
+            AppendRequestLog(db, {state.clock.Now(), std::string(script), scriptRequest.DecodedQuery(), bodySize,
+                                  answer.status, answer.verdict});
         });
     } catch (const DatabaseError& error) {
         std::fprintf(stderr, "skijump-testserver: %s\n", error.what());
@@ -82,7 +77,7 @@ void ServeScript(ServerState& state, const ScriptEntry& entry, const httplib::Re
                      if (!bodyRead) return ScriptAnswer{413, "", Verdict::Refused("payload-too-large")};
                      if (rule.status != 0) return ScriptAnswer{rule.status, "", Verdict::Refused("status-override")};
                      if (rule.emptyReply) return ScriptAnswer{200, "", Verdict::Refused("empty-reply")};
-                     return entry.handler({scriptRequest, db, state.config, state.lobby});
+                     return entry.handler({scriptRequest, db, state.config, state.lobby, state.clock});
                  });
 }
 

@@ -13,6 +13,7 @@ namespace LocalServer {
 class Database;
 class LobbyCounts;
 class ScriptControls;
+class ServerClock;
 struct ServerConfig;
 
 struct ServerState {
@@ -20,6 +21,7 @@ struct ServerState {
     const ServerConfig& config;
     ScriptControls& controls;
     const LobbyCounts& lobby;
+    const ServerClock& clock;
 };
 
 // `state` outlives `server`'s serving.

@@ -11,6 +11,7 @@ namespace LocalServer {
 class Connection;
 class LobbyCounts;
 class ScriptRequest;
+class ServerClock;
 struct ServerConfig;
 
 struct ScriptAnswer {
@@ -24,6 +25,7 @@ struct ScriptContext {
     Connection& db;
     const ServerConfig& config;
     const LobbyCounts& lobby;
+    const ServerClock& clock;
 };
 
 using ScriptHandler = ScriptAnswer (*)(const ScriptContext& context);

@@ -33,7 +33,8 @@ TEST_F(ServerTest, TheClientConfigNamesThisServerItsRealPortAndItsSecrets) {
                            {"enc_iv", config.encIv},
                            {"enc_pass", config.encPass},
                            {"crypto_phrase", config.cryptoPhrase},
-                           {"probe_url", "http://127.0.0.1:" + std::to_string(port) + "/probe"}};
+                           {"probe_url", "http://127.0.0.1:" + std::to_string(port) + "/probe"},
+                           {"strict_mode", false}};
     const Json written = ReadJson(file);
     EXPECT_EQ(written, expected);
 

@@ -163,9 +163,9 @@ TEST(ItemShop, PricesOfLevelsAndAttemptPacks) {
     EXPECT_EQ(ItemShop::GetPrize(Level::EQUIPMENT, 1), 500);
     EXPECT_EQ(ItemShop::GetPrize(Level::SKIS, 3), -1);
     EXPECT_EQ(ItemShop::GetPrize(Level::OVERALL, 0), -1);
-    EXPECT_EQ(ItemShop::GetItemPrize(ItemShop::ItemToBuy::TRAINING_ATTEMPTS10), 0);
-    EXPECT_EQ(ItemShop::GetItemPrize(ItemShop::ItemToBuy::TRAINING_ATTEMPTS100), 25000);
-    EXPECT_EQ(ItemShop::GetItemPrize(ItemShop::ItemToBuy::TRAINING_ATTEMPTS250), 60000);
+    EXPECT_EQ(ItemShop::GetItemPrize(ItemToBuy::TRAINING_ATTEMPTS10), 0);
+    EXPECT_EQ(ItemShop::GetItemPrize(ItemToBuy::TRAINING_ATTEMPTS100), 25000);
+    EXPECT_EQ(ItemShop::GetItemPrize(ItemToBuy::TRAINING_ATTEMPTS250), 60000);
 }
 
 TEST(Countries, NamesCodesAndFlags) {

@@ -1,0 +1,12 @@
+#include "server/server_clock.h"
+
+#include <chrono>
+
+namespace LocalServer {
+
+int64_t ServerClock::Now() const {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(since).count() + offset_.load();
+}
+
+}  // namespace LocalServer
