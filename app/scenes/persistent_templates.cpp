@@ -13,6 +13,9 @@
 #include "foundation/timing/extensions.h"
 #include "foundation/timing/timers.h"
 #include "hill/mesh/mesh_generator.h"
+#include "online/account/communication_manager.h"
+#include "online/account/server_communication.h"
+#include "online/account/transaction_manager.h"
 #include "online/sync/synchronization.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/sfx_sounds.h"
@@ -74,6 +77,9 @@ void RegisterPersistentTemplates() {
     Register("Required/ServerCOM", Synchronization::ObjectName, Kind::SERVER_COM, [](GameObject& o) {
         Keep<KeepAlive5>(o);
         o.AddComponent<Synchronization>();
+        o.AddComponent<ServerCommunication>();
+        o.AddComponent<TransactionManager>();
+        o.AddComponent<CommunicationManager>();
     });
     Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep<DoNotDestroyValidation>);
     Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep<KeepAlive6>);
