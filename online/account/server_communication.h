@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+struct AccountRequest;
+
 // Sent as "operationType".
 enum class Operation { SET_ON_START = 1, GET = 2, HAVE_ENOUGH = 3, TAKE = 4, ADD = 5 };
 // Sent as "consumableType".
@@ -27,6 +29,10 @@ public:
     // The store key of the account secret that a strict server hands out at registration.
     static constexpr const char* AccountSecretKey = "ACCOUNT_SECRET";
     static constexpr size_t MinimumKeyLength = 8;
+    // The account scripts answer well inside the transaction's 9-second confirmation wait, or not
+    // at all.
+    static constexpr int ConnectTimeoutMs = 5000;
+    static constexpr int TotalTimeoutMs = 7000;
 
     using ResultCallback = std::function<void(ServerResponseCode result)>;
 
@@ -72,6 +78,9 @@ public:
     bool isRegisteredUser = false;
 
 private:
+    // Signs and sends `request`, applies the reply and reports once.
+    Routine SendSigned(AccountRequest request, ResultCallback result);
+
     std::string HMACKey;
     bool KeyIsProper = false;
 };
