@@ -137,4 +137,27 @@ std::vector<RequestLogRow> TestServer::RequestLog() const {
     return database_.Transaction([](Connection& db) { return RequestLogRows(db); });
 }
 
+void TestServer::SeedAccount(const AccountRow& account, const WalletRow& wallet) {
+    database_.Transaction([&](Connection& db) {
+        PutAccount(db, account);
+        WalletRow owned = wallet;
+        owned.uid = account.uid;
+        PutWallet(db, owned);
+        AppendWalletVersion(db, owned, {"seed", 0, 0, ""}, clock_.Now());
+    });
+}
+
+std::optional<WalletRow> TestServer::ReadWallet(std::string_view uid) const {
+    return database_.Transaction([&](Connection& db) { return FindWallet(db, uid); });
+}
+
+void TestServer::IssueSessionKey(std::string_view uid, std::string_view key) {
+    database_.Transaction([&](Connection& db) { LocalServer::IssueSessionKey(db, uid, key, clock_.Now()); });
+}
+
+void TestServer::SetWalletRules(const WalletRules& rules) {
+    SKIJUMP_ASSERT(!listener_);
+    config_.wallet = rules;
+}
+
 }  // namespace LocalServer

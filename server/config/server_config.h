@@ -4,6 +4,8 @@
 // hands them to the client through the client config file it writes.
 #pragma once
 
+#include "server/config/wallet_rules.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +33,8 @@ struct ServerConfig {
     // that it allows; "strict" also demands the account secret's proof at the handshake and a
     // transaction id on every wallet change, and the client config it writes tells the game so.
     bool strict = false;
+    // The starting wallet and the limits of self-credited coins; not read from the file.
+    WalletRules wallet;
 
     // The settings of `file`, or nothing when it cannot be read or parsed, or holds an unknown
     // member or one of the wrong kind or size; `problem` then says which.

@@ -1,5 +1,6 @@
 #include "server/scripts/script_table.h"
 
+#include "server/scripts/account_scripts.h"
 #include "server/scripts/duel_players_count_script.h"
 #include "server/scripts/game_data_scripts.h"
 #include "server/scripts/messages_script.h"
@@ -14,6 +15,10 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::PrefsChecker, CheckPrefs},
         {Scripts::Messages, GetMessages},
         {Scripts::DuelPlayersCount, CountDuelPlayers},
+        {Scripts::RegistrationUpdater, UpdateRegistration},
+        {Scripts::CoinsUpdater, UpdateCoins},
+        {Scripts::LevelUpdater, UpdateLevel},
+        {Scripts::AttemptsUpdater, UpdateAttempts},
     };
     return Table;
 }
