@@ -194,6 +194,8 @@ void CommunicationManager::SetOfflineIndicator(bool on) {
     if (GameObject* indicator = OFFLINE_INDICATOR.Get()) indicator->SetActive(on);
 }
 
+GameObject* CommunicationManager::OfflineIndicator() const { return OFFLINE_INDICATOR.Get(); }
+
 void CommunicationManager::ChangedActiveScene() {
     GameObject* indicator = OFFLINE_INDICATOR.Get();
     if (!indicator) return;

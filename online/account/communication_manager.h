@@ -74,7 +74,7 @@ public:
     void ChangedActiveScene();
     void ShowErrorCantAddCoins();
 
-    GameObject* OfflineIndicator() const { return OFFLINE_INDICATOR.Get(); }
+    GameObject* OfflineIndicator() const;
 
 private:
     // A transaction: a window with the step that `build` makes once the handshake passed, its
