@@ -4,6 +4,7 @@
 // timed is the exchange itself and the frames' own work, never a frame's wait; the window must
 // stay well inside the 20 ms a player would notice.
 #include "app/scenes/scene_builders.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -16,7 +17,6 @@
 #include "foundation/timing/timers.h"
 #include "online/account/communication_manager.h"
 #include "server/test_server.h"
-#include "bench/scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 

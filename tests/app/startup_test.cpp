@@ -236,7 +236,8 @@ TEST_F(StartupTest, AWaitForTheRegistrationThatRunsOutOffersItsRetryOnTheService
     EXPECT_EQ(services.registrations, 2);
     // One refresh at the start of the wait and one every 2 s up to the limit; then one more after
     // the retry, which the confirmation ends.
-    EXPECT_EQ(services.polls, static_cast<int>(Intro1::RegistrationWaitLimitSeconds / Intro1::RegistrationPollSeconds) + 1);
+    EXPECT_EQ(services.polls,
+              static_cast<int>(Intro1::RegistrationWaitLimitSeconds / Intro1::RegistrationPollSeconds) + 1);
     EXPECT_TRUE(log.HasLine("WaitForRegistration ran out"));
     ASSERT_GE(Scenes().size(), 3u);
     EXPECT_EQ(Scenes()[2], "Intro2");

@@ -142,7 +142,8 @@ TEST_F(TransactionLifeTest, AnUnconfirmedTransactionWaitsTheFullNineSecondsThenR
         const size_t before = Sent(Scripts::CoinsUpdater);
         bool succeeded = false;
         double answeredAt = -1, failedAt = -1;
-        manager->TakeCoins(c.take, {[&succeeded] { succeeded = true; }}, {[&failedAt] { failedAt = Time::GameTime(); }});
+        manager->TakeCoins(c.take, {[&succeeded] { succeeded = true; }},
+                           {[&failedAt] { failedAt = Time::GameTime(); }});
         ASSERT_TRUE(RunUntil([&] {
             if (answeredAt < 0 && Sent(Scripts::CoinsUpdater) > before) answeredAt = Time::GameTime();
             return failedAt >= 0;
