@@ -14,6 +14,8 @@
 #include "foundation/timing/timers.h"
 #include "hill/mesh/mesh_generator.h"
 #include "online/sync/synchronization.h"
+#include "online/validation/validation_manager.h"
+#include "online/validation/validation_window_template.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/sfx_sounds.h"
 #include "presentation/sound/sound_player.h"
@@ -75,7 +77,10 @@ void RegisterPersistentTemplates() {
         Keep<KeepAlive5>(o);
         o.AddComponent<Synchronization>();
     });
-    Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep<DoNotDestroyValidation>);
+    Register("Required/CanvasValidation", ValidationManager::CanvasName, Kind::CV_VALIDATION, [](GameObject& o) {
+        Keep<DoNotDestroyValidation>(o);
+        MakeValidationCanvas(o);
+    });
     Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep<KeepAlive6>);
     Register("Required/InternetConnectionTimer", Timers::ObjectName, Kind::ICT,
              [](GameObject& o) { o.AddComponent<Timers>(); });
@@ -98,6 +103,7 @@ void RegisterPersistentTemplates() {
     });
 
     Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
+    Templates::Register(ValidationManager::TemplatePath, BuildValidationWindowTemplate);
     RegisterWindowTemplates();
     ProfileScreenTemplate::Register();
     // Shared scene templates: the scores manager holds the competition's results parts, the
