@@ -17,6 +17,8 @@
 #include "online/account/server_communication.h"
 #include "online/account/transaction_manager.h"
 #include "online/sync/synchronization.h"
+#include "online/validation/validation_manager.h"
+#include "online/validation/validation_window_template.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/sfx_sounds.h"
 #include "presentation/sound/sound_player.h"
@@ -81,7 +83,10 @@ void RegisterPersistentTemplates() {
         o.AddComponent<TransactionManager>();
         o.AddComponent<CommunicationManager>();
     });
-    Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep<DoNotDestroyValidation>);
+    Register("Required/CanvasValidation", ValidationManager::CanvasName, Kind::CV_VALIDATION, [](GameObject& o) {
+        Keep<DoNotDestroyValidation>(o);
+        MakeValidationCanvas(o);
+    });
     Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep<KeepAlive6>);
     Register("Required/InternetConnectionTimer", Timers::ObjectName, Kind::ICT,
              [](GameObject& o) { o.AddComponent<Timers>(); });
@@ -104,6 +109,7 @@ void RegisterPersistentTemplates() {
     });
 
     Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
+    Templates::Register(ValidationManager::TemplatePath, BuildValidationWindowTemplate);
     RegisterWindowTemplates();
     ProfileScreenTemplate::Register();
     // Shared scene templates: the scores manager holds the competition's results parts, the
