@@ -54,8 +54,12 @@ void BM_HandshakeAndOneSignedRequest(benchmark::State& state) {
         GameObject::Create("SceneController")->AddComponent<SceneQueue>();
         GameObject::Create(Timers::ObjectName)->AddComponent<Timers>();
         RegisterPersistentTemplates();
-        for (const char* path : {"Required/ServerCOM", "Required/CanvasValidation"})
-            DontDestroyOnLoad(Templates::Instantiate(path));
+        // Named as the start-up's loader names them, without the copy's suffix.
+        for (const char* path : {"Required/ServerCOM", "Required/CanvasValidation"}) {
+            GameObject* made = Templates::Instantiate(path);
+            made->SetName(made->Name().substr(0, made->Name().find("(Clone)")));
+            DontDestroyOnLoad(made);
+        }
         InstallOnlineServices();
         engine.RunFrame();
         CommunicationManager* manager = CommunicationManager::Find();

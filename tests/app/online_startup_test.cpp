@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/startup/canvas_init_manager.h"
+#include "online/validation/validation_manager.h"
 #include "server/scripts/script_table.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/local_server.h"
@@ -25,6 +26,8 @@
 namespace {
 
 namespace Scripts = LocalServer::Scripts;
+// The handshake's script, as the client names it and the server logs it.
+constexpr std::string_view ValidationScript = ValidationManager::Script;
 using testing::ElementsAre;
 
 // The game as installed: its first start, with the tutorial, is behind it. A local server holds
@@ -112,7 +115,7 @@ TEST_F(OnlineStartupTest, TheStartUpRegistersTheDeviceThenAsksForTheGameDataThen
     const std::vector<std::string> sent = Sent();
     ASSERT_GE(sent.size(), 2u);
     EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2),
-                ElementsAre(Scripts::Validation, Scripts::RegistrationUpdater));
+                ElementsAre(ValidationScript, Scripts::RegistrationUpdater));
     const auto gameData = std::find(sent.begin(), sent.end(), Scripts::GameData);
     EXPECT_LT(gameData, std::find(sent.begin(), sent.end(), Scripts::GameDataAwards));
     EXPECT_FALSE(GlobalVariables::IsOffline());
@@ -129,7 +132,7 @@ TEST_F(OnlineStartupTest, OnlineTheHomeSceneAsksForItsThreeTimerGroupsAndTheWall
     for (const std::string& script : Sent()) ++counts[script];
     // Each wallet exchange is a handshake and its request: the registration, the start-up's
     // refresh of the wallet, and the home scene's.
-    EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(Scripts::Validation), 3},
+    EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(ValidationScript), 3},
                                                   {std::string(Scripts::RegistrationUpdater), 1},
                                                   {std::string(Scripts::CoinsUpdater), 2},
                                                   {std::string(Scripts::GameData), 2},

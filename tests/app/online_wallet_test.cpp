@@ -35,6 +35,8 @@
 namespace {
 
 namespace Scripts = LocalServer::Scripts;
+// The handshake's script, as the client names it and the server logs it.
+constexpr std::string_view ValidationScript = ValidationManager::Script;
 
 // The mirror's wallet, as the store holds it after a run.
 struct Wallet {
@@ -149,7 +151,7 @@ protected:
     std::vector<std::string> AccountScripts() const {
         std::vector<std::string> sent;
         for (const std::string& script : local.Scripts())
-            if (script == Scripts::Validation || script.rfind("account/", 0) == 0) sent.push_back(script);
+            if (script == ValidationScript || script.rfind("account/", 0) == 0) sent.push_back(script);
         return sent;
     }
     std::vector<std::string> Scenes() const { return log->LinesAfter("SCENE LOADED: "); }
@@ -168,8 +170,8 @@ TEST_P(OnlineWalletTest, AFreshInstallRegistersAndTheBuyersMirrorFollowsTheServe
     const std::vector<std::string> firstStart = AccountScripts();
     ASSERT_GE(firstStart.size(), 4u) << testing::PrintToString(firstStart);
     EXPECT_EQ(std::vector(firstStart.begin(), firstStart.begin() + 4),
-              (std::vector<std::string>{std::string(Scripts::Validation), std::string(Scripts::RegistrationUpdater),
-                                        std::string(Scripts::Validation), std::string(Scripts::CoinsUpdater)}));
+              (std::vector<std::string>{std::string(ValidationScript), std::string(Scripts::RegistrationUpdater),
+                                        std::string(ValidationScript), std::string(Scripts::CoinsUpdater)}));
     EXPECT_EQ(Store::Open(folder)->GetInt("IsRegisteredUser"), 1);
     EXPECT_EQ(StoredMirror(), ServerWallet(uid));
 

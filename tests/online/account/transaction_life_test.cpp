@@ -18,6 +18,7 @@
 #include "foundation/settings/global_variables.h"
 #include "foundation/timing/timers.h"
 #include "online/account/server_communication.h"
+#include "online/validation/validation_manager.h"
 #include "server/scripts/script_table.h"
 #include "tests/support/local_server.h"
 #include "tests/support/store_fixture.h"
@@ -32,6 +33,8 @@
 namespace {
 
 namespace Scripts = LocalServer::Scripts;
+// The handshake's script, as the client names it and the server logs it.
+constexpr std::string_view ValidationScript = ValidationManager::Script;
 using ActionList = CommunicationManager::ActionList;
 
 constexpr const char* Uid = "dev 7_123456_2026-12-29_07:40:00";
@@ -54,8 +57,12 @@ protected:
         GameObject::Create("SceneController")->AddComponent<SceneQueue>();
         GameObject::Create(Timers::ObjectName)->AddComponent<Timers>();
         RegisterPersistentTemplates();
-        for (const char* path : {"Required/ServerCOM", "Required/CanvasValidation"})
-            DontDestroyOnLoad(Templates::Instantiate(path));
+        // Named as the start-up's loader names them, without the copy's suffix.
+        for (const char* path : {"Required/ServerCOM", "Required/CanvasValidation"}) {
+            GameObject* made = Templates::Instantiate(path);
+            made->SetName(made->Name().substr(0, made->Name().find("(Clone)")));
+            DontDestroyOnLoad(made);
+        }
         InstallOnlineServices();
         Dialogs::Serve([this](std::string_view text, bool, bool) {
             dialogs.emplace_back(text);
@@ -168,7 +175,7 @@ TEST_F(TransactionLifeTest, AReplySlowerThanTheWindowIsCancelledAndNeverReachesT
     manager->TakeCoins(30, {[&succeeded] { succeeded = true; }}, {[&failed] { failed = true; }});
     // Answered frames up to the handshake's reply; from then on the frames run on while the
     // delayed request is out, far faster than its 3 s of wall time.
-    ASSERT_TRUE(RunUntil([&] { return Sent(Scripts::Validation) > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Sent(ValidationScript) > 0; }));
     const auto sentAt = std::chrono::steady_clock::now();
     while (!failed && Time::GameTime() < 60) engine->RunFrame();
     ASSERT_LT(std::chrono::steady_clock::now() - sentAt, std::chrono::seconds(3)) << "the frames outran the delay";
