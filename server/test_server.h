@@ -12,6 +12,7 @@
 #include "server/http/script_controls.h"
 #include "server/lobby_counts.h"
 #include "server/server_clock.h"
+#include "server/tables/account_rows.h"
 #include "server/tables/award_rows.h"
 #include "server/tables/banner_rows.h"
 #include "server/tables/game_data_rows.h"
@@ -74,6 +75,13 @@ public:
     void SetEmptyReply(std::string_view script, bool empty);
     void SetReplyDelay(std::string_view script, std::chrono::milliseconds delay);
     void SetProbeFails(bool fails);
+
+    // The validation handshake: the builds it accepts and the clock's tolerance, a broken reply
+    // for the client's tests, and an account to judge (banned, bound to a device, holding a
+    // secret).
+    void SetHandshakeRules(const HandshakeRules& rules);
+    void SetHandshakeFault(HandshakeFault fault);
+    void PutAccount(const AccountRow& account);
 
     std::vector<RequestLogRow> RequestLog() const;
 

@@ -4,6 +4,7 @@
 #include "server/scripts/game_data_scripts.h"
 #include "server/scripts/messages_script.h"
 #include "server/scripts/prefs_checker_script.h"
+#include "server/scripts/validation_script.h"
 
 namespace LocalServer {
 
@@ -14,6 +15,7 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::PrefsChecker, CheckPrefs},
         {Scripts::Messages, GetMessages},
         {Scripts::DuelPlayersCount, CountDuelPlayers},
+        {Scripts::Validation, ValidateDevice},
     };
     return Table;
 }
