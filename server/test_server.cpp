@@ -133,6 +133,14 @@ void TestServer::SetReplyDelay(std::string_view script, std::chrono::millisecond
 
 void TestServer::SetProbeFails(bool fails) { controls_.SetProbeFails(fails); }
 
+void TestServer::SetHandshakeRules(const HandshakeRules& rules) { controls_.SetHandshakeRules(rules); }
+
+void TestServer::SetHandshakeFault(HandshakeFault fault) { controls_.SetHandshakeFault(fault); }
+
+void TestServer::PutAccount(const AccountRow& account) {
+    database_.Transaction([&](Connection& db) { LocalServer::PutAccount(db, account); });
+}
+
 std::vector<RequestLogRow> TestServer::RequestLog() const {
     return database_.Transaction([](Connection& db) { return RequestLogRows(db); });
 }

@@ -77,6 +77,13 @@ public:
     void SetReplyDelay(std::string_view script, std::chrono::milliseconds delay);
     void SetProbeFails(bool fails);
 
+    // The validation handshake: the builds it accepts and the clock's tolerance, a broken reply
+    // for the client's tests, and an account to judge (banned, bound to a device, holding a
+    // secret).
+    void SetHandshakeRules(const HandshakeRules& rules);
+    void SetHandshakeFault(HandshakeFault fault);
+    void PutAccount(const AccountRow& account);
+
     std::vector<RequestLogRow> RequestLog() const;
 
     // Accounts and the wallets the server holds. A seeded wallet's version gets its history row,

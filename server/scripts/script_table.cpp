@@ -5,6 +5,7 @@
 #include "server/scripts/game_data_scripts.h"
 #include "server/scripts/messages_script.h"
 #include "server/scripts/prefs_checker_script.h"
+#include "server/scripts/validation_script.h"
 
 namespace LocalServer {
 
@@ -19,6 +20,7 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::CoinsUpdater, UpdateCoins},
         {Scripts::LevelUpdater, UpdateLevel},
         {Scripts::AttemptsUpdater, UpdateAttempts},
+        {Scripts::Validation, ValidateDevice},
     };
     return Table;
 }
