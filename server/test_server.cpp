@@ -147,7 +147,7 @@ std::vector<RequestLogRow> TestServer::RequestLog() const {
 
 void TestServer::SeedAccount(const AccountRow& account, const WalletRow& wallet) {
     database_.Transaction([&](Connection& db) {
-        PutAccount(db, account);
+        LocalServer::PutAccount(db, account);
         WalletRow owned = wallet;
         owned.uid = account.uid;
         PutWallet(db, owned);
