@@ -184,7 +184,9 @@ TEST_F(TransactionLifeTest, AReplySlowerThanTheWindowIsCancelledAndNeverReachesT
     ASSERT_NE(HttpClient::Find(), nullptr);
     EXPECT_EQ(HttpClient::Find()->InFlight(), 0) << "the window's give-up cancelled the request";
     // The server still takes the coins and answers; the answer finds no one.
-    ASSERT_TRUE(RunUntil([&] { return Sent(Scripts::CoinsUpdater) > 0; }));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Sent(Scripts::CoinsUpdater) == 0 && std::chrono::steady_clock::now() < giveUp) engine->RunFrame();
+    ASSERT_EQ(Sent(Scripts::CoinsUpdater), 1u);
     for (int frame = 0; frame < 30; ++frame) FrameAnswered();
     EXPECT_EQ(ServerCoins(), 70);
     EXPECT_EQ(PlayerProperties::GetCoinsQuantity(), 100) << "the late reply never lowers the mirror";
