@@ -110,12 +110,12 @@ TEST_F(OnlineStartupTest, TheStartUpRegistersTheDeviceThenAsksForTheGameDataThen
     EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "HomeScene"}));
     EXPECT_TRUE(said.contains("SYNC..."));
     EXPECT_TRUE(said.contains(".......")) << "the dots run up to seven";
-    // The first scene validates the device and registers it before anything else is asked; the
-    // second waits for each of its requests in turn.
+    // The first scene validates the device, then registers it in a validation of its own, before
+    // anything else is asked; the second waits for each of its requests in turn.
     const std::vector<std::string> sent = Sent();
-    ASSERT_GE(sent.size(), 2u);
-    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2),
-                ElementsAre(ValidationScript, Scripts::RegistrationUpdater));
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 3),
+                ElementsAre(ValidationScript, ValidationScript, Scripts::RegistrationUpdater));
     const auto gameData = std::find(sent.begin(), sent.end(), Scripts::GameData);
     EXPECT_LT(gameData, std::find(sent.begin(), sent.end(), Scripts::GameDataAwards));
     EXPECT_FALSE(GlobalVariables::IsOffline());
@@ -130,9 +130,9 @@ TEST_F(OnlineStartupTest, OnlineTheHomeSceneAsksForItsThreeTimerGroupsAndTheWall
     EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "HomeScene"}));
     std::map<std::string, int> counts;
     for (const std::string& script : Sent()) ++counts[script];
-    // Each wallet exchange is a handshake and its request: the registration, the start-up's
-    // refresh of the wallet, and the home scene's.
-    EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(ValidationScript), 3},
+    // The start-up's validation, and a handshake for each wallet exchange: the registration, the
+    // start-up's refresh of the wallet, and the home scene's.
+    EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(ValidationScript), 4},
                                                   {std::string(Scripts::RegistrationUpdater), 1},
                                                   {std::string(Scripts::CoinsUpdater), 2},
                                                   {std::string(Scripts::GameData), 2},

@@ -115,6 +115,7 @@ protected:
     // the server holds back is out; `step` plays the player's part and ends the run with false.
     void Run(float seconds, const std::function<bool()>& step) {
         options.frames = FramesFor(options.frameSchedule, seconds);
+        log.reset();
         log = std::make_unique<LogCapture>();
         RunGame(options, [&] {
             if (answer) AnswerWithinAFrame();
@@ -168,10 +169,13 @@ TEST_P(OnlineWalletTest, AFreshInstallRegistersAndTheBuyersMirrorFollowsTheServe
     const std::string uid = Install();
     ASSERT_FALSE(uid.empty());
     const std::vector<std::string> firstStart = AccountScripts();
-    ASSERT_GE(firstStart.size(), 4u) << testing::PrintToString(firstStart);
-    EXPECT_EQ(std::vector(firstStart.begin(), firstStart.begin() + 4),
-              (std::vector<std::string>{std::string(ValidationScript), std::string(Scripts::RegistrationUpdater),
-                                        std::string(ValidationScript), std::string(Scripts::CoinsUpdater)}));
+    // The start-up's validation; then the registration and the first refresh of the wallet, each
+    // in a validation of its own.
+    ASSERT_GE(firstStart.size(), 5u) << testing::PrintToString(firstStart);
+    const std::string validation(ValidationScript);
+    EXPECT_EQ(std::vector(firstStart.begin(), firstStart.begin() + 5),
+              (std::vector<std::string>{validation, validation, std::string(Scripts::RegistrationUpdater), validation,
+                                        std::string(Scripts::CoinsUpdater)}));
     EXPECT_EQ(Store::Open(folder)->GetInt("IsRegisteredUser"), 1);
     EXPECT_EQ(StoredMirror(), ServerWallet(uid));
 
