@@ -1,8 +1,8 @@
 // One wallet refresh as the game makes it, over loopback against the embedded test server: the
 // validation window's connectivity probe and handshake, then one signed coins request, with its
-// reply applied to the mirror. Headless frames follow each other without waiting, so what is
-// timed is the exchange itself and the frames' own work, never a frame's wait; the window must
-// stay well inside the 20 ms a player would notice.
+// reply applied to the mirror. Headless frames follow each other without waiting, and each request
+// is answered before the next frame, so what is timed is the exchange itself and the frames' own
+// work, never a frame's wait; it must stay well inside the 20 ms a player would notice.
 #include "app/scenes/scene_builders.h"
 #include "bench/scratch_folder.h"
 #include "engine/core/engine.h"
@@ -70,7 +70,10 @@ void BM_HandshakeAndOneSignedRequest(benchmark::State& state) {
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (!CommunicationManager::AreAllValidationsCompleted() && std::chrono::steady_clock::now() < giveUp) {
                 engine.RunFrame();
-                if (HttpClient* client = HttpClient::Find()) client->Poll();
+                // Each request is answered before the next frame, so the window's game-time waits
+                // never run out while the server works.
+                HttpClient* client = HttpClient::Find();
+                while (client && client->InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) client->Poll();
             }
             confirmed = confirmed && CommunicationManager::AreAllValidationsCompleted() &&
                         GlobalVariables::HasServerVaidResponse();
