@@ -2,7 +2,8 @@
 // success list one action per frame and its window goes; an unconfirmed one (a transport failure,
 // a refusal, no reply at all) waits the full 9 s of game time and runs its failure list; a reply
 // slower than the window is cancelled and never reaches the mirror; the count of unconfirmed
-// transactions and the wallet lock at the tenth; and offline play, which sends nothing.
+// transactions and the wallet lock at the tenth; a training jump's attempt, whose failure never
+// holds a jump in the air; and offline play, which sends nothing.
 #include "online/account/communication_manager.h"
 
 #include "app/scenes/scene_builders.h"
@@ -17,6 +18,9 @@
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/timing/timers.h"
+#include "jumper/control/movement_control.h"
+#include "jumper/physics/jumper_object_names.h"
+#include "jumper/states/state_manager.h"
 #include "online/account/server_communication.h"
 #include "online/validation/validation_manager.h"
 #include "server/scripts/script_table.h"
@@ -252,6 +256,43 @@ TEST_F(TransactionLifeTest, OfflineACoinCreditSaysSoAfterASecondAndNothingIsSent
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(GlobalVariables::serverValidResponseCounter, 0);
     EXPECT_TRUE(local.server.RequestLog().empty());
+}
+
+TEST_F(TransactionLifeTest, AnUnconfirmedAttemptNeverHoldsAJumpInTheAirOnlyTheNextAtTheGate) {
+    SceneManager::LoadScene(ScenesNumeration::PlayScene);
+    engine->RunFrames(2);
+    GameObject* jumper = GameObject::Create(JumperObjectNames::Control);
+    auto* control = jumper->AddComponent<MovementControl>();
+    GameObject* body = GameObject::Create(JumperObjectNames::Body, jumper);
+    auto* states = body->AddComponent<StateManager>();
+    control->SetBody(body);
+    const struct {
+        const char* name;
+        State state;
+        bool heldAtTheGate;
+    } cases[] = {
+        {"in the air", State::STATE_FLYING, false},
+        {"at the gate", State::STATE_GATE, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed(100);
+        states->SetState(c.state, true);
+        GlobalVariables::SetServerValidResponse(false);
+        local.server.SetStatus(Scripts::AttemptsUpdater, 500);
+        bool confirmed = false, failed = false;
+        manager->TakeAttempts(1, {[&confirmed] { confirmed = true; }}, {[&failed] { failed = true; }});
+        EXPECT_EQ(GlobalVariables::serverValidResponseCounter, 0) << "a jump's attempt resets the count at once";
+        ASSERT_TRUE(RunUntil([] { return CommunicationManager::AreAllValidationsCompleted(); }));
+        EXPECT_TRUE(failed);
+        EXPECT_FALSE(confirmed);
+        EXPECT_EQ(control->AllowsInputFromServer(), !c.heldAtTheGate);
+        // Any later confirmed transaction lets the jumper go again.
+        local.server.SetStatus(Scripts::AttemptsUpdater, 0);
+        manager->GetCoins();
+        ASSERT_TRUE(RunUntil([] { return CommunicationManager::AreAllValidationsCompleted(); }));
+        EXPECT_TRUE(control->AllowsInputFromServer());
+    }
 }
 
 }  // namespace
