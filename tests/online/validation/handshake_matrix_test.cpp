@@ -172,7 +172,7 @@ class HandshakeMatrix : public ValidationWindowTest,
 TEST_P(HandshakeMatrix, ReachesItsOutcomeWithTheTablesScreen) {
     const auto& [c, frames] = GetParam();
     schedule = frames.schedule;
-    serverMayBeLate = c.late;
+    lateRequests = c.late ? 1 : 0;
     c.serve(local.server);
     if (c.skipUpdates) GlobalVariables::SetSettings(SettingsType::SKIP_UPDATE_DURING_RUNTIME, 1);
     const Ref<ValidationManager> window = StartWindow();

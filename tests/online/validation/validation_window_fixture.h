@@ -2,7 +2,7 @@
 // the template as the game registers them, "ServerCOM" with the component that keeps the session
 // key, the player's ids and build, and frames of a chosen schedule. After each frame the fixture
 // waits until the server has answered what was sent, so that the game clock only runs between
-// replies, unless a test lets a slow server run past the client's time-out.
+// replies, except for the requests a test lets a slow server keep past the client's time-out.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,6 +50,9 @@ protected:
         Templates::Register(ValidationManager::TemplatePath, BuildValidationWindowTemplate);
     }
     void TearDown() override {
+        // What the window said on its way, for a test that failed.
+        if (HasFailure())
+            for (const std::string& line : log->Lines()) std::cerr << line << '\n';
         log.reset();
         EngineStoreTest::TearDown();
     }
@@ -65,12 +69,12 @@ protected:
     void Frame() {
         engine->SetFrameTime(schedule.Next());
         engine->RunFrame();
-        if (!serverMayBeLate) AnswerWhatWasSent();
+        AnswerWhatWasSent();
     }
     void AnswerWhatWasSent() {
         HttpClient* client = HttpClient::Find();
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (client && client->InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) client->Poll();
+        while (client && client->InFlight() > lateRequests && std::chrono::steady_clock::now() < giveUp) client->Poll();
     }
     // Frames until `done`, at most `seconds` of the game's clock; false when it never came.
     bool RunUntil(const std::function<bool()>& done, float seconds = 60) {
@@ -115,7 +119,8 @@ protected:
 
     LocalServerRun local;
     FrameSchedule schedule = FrameSchedule::Fixed(1.0f / 60);
-    bool serverMayBeLate = false;
+    // How many requests may stay unanswered while the frames run on.
+    size_t lateRequests = 0;
     std::unique_ptr<LogCapture> log;
     ServerCommunication* keys = nullptr;
     int passes = 0;
