@@ -3,13 +3,14 @@
 // is written as a PNG under "online-validation/" in the working directory (the build's tests/
 // folder under ctest). What a player reads or taps stays inside the safe margin, the buttons keep
 // clear of each other and of the texts, and each text fits its place.
+#include "app/scenes/scene_builders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/settings/global_variables.h"
 #include "online/validation/validation_manager.h"
-#include "online/validation/validation_window_template.h"
 #include "tests/support/offscreen_screen.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
@@ -45,6 +46,24 @@ std::string Lower(std::string name) {
     return name;
 }
 
+// The persistent canvas as the start-up's loader makes it, named without its copy's suffix.
+GameObject* ValidationCanvas() {
+    RegisterPersistentTemplates();
+    GameObject* canvas = Templates::Instantiate("Required/CanvasValidation");
+    canvas->SetName(ValidationManager::CanvasName);
+    return canvas;
+}
+
+using ValidationCanvasTest = EngineStoreTest;
+
+TEST_F(ValidationCanvasTest, IsDrawnAboveTheDialogs) {
+    const Canvas* validation = ValidationCanvas()->GetComponent<Canvas>();
+    const Canvas* dialogs = Templates::Instantiate("Prefabs/CanvasDialog")->GetComponent<Canvas>();
+    ASSERT_TRUE(validation && dialogs);
+    EXPECT_GT(validation->sortingOrder, dialogs->sortingOrder);
+    EXPECT_NE(ValidationManager::Create(), nullptr) << "the window's template is registered with it";
+}
+
 class ValidationWindowRender : public EngineStoreTest, public ::testing::WithParamInterface<ScreenLook> {
 protected:
     void ExpectLaidOut(ValidationManager& window, const std::string& what) {
@@ -78,8 +97,7 @@ TEST_P(ValidationWindowRender, DrawsEveryOutcomeInsideTheScreenAndWritesItAsPng)
     GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
     GlRenderer* renderer = OpenOffscreenScreen(*engine, look, "validation");
     ASSERT_NE(renderer, nullptr);
-    MakeValidationCanvas(*GameObject::Create(ValidationManager::CanvasName));
-    Templates::Register(ValidationManager::TemplatePath, BuildValidationWindowTemplate);
+    ValidationCanvas();
     const std::filesystem::path folder = std::filesystem::current_path() / "online-validation";
     std::filesystem::create_directories(folder);
 
