@@ -272,8 +272,12 @@ TEST_P(AccountScriptsTest, ARequestSignedOnARecentVersionIsARetryOnlyWhenTheSame
     EXPECT_EQ((Post(Scripts::CoinsUpdater, Coins(2, 0, 0, before)), Verdict()), "bad-hash");
 }
 
-TEST_P(AccountScriptsTest, AStrictServerWantsATransactionIdAndAppliesEachOnce) {
-    if (!Strict()) GTEST_SKIP() << "a compat client sends none";
+// A compat client sends no transaction id.
+class StrictAccountScriptsTest : public AccountScriptsTest {};
+
+INSTANTIATE_TEST_SUITE_P(StrictOnly, StrictAccountScriptsTest, ::testing::Values(true), ModeName);
+
+TEST_P(StrictAccountScriptsTest, AStrictServerWantsATransactionIdAndAppliesEachOnce) {
     Seed({.coins = 100});
     const std::string payment = Coins(4, 30);
     Post(Scripts::CoinsUpdater, payment);

@@ -4,10 +4,13 @@
 // server's wallet versions and account secret.
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/settings/global_variables.h"
 #include "online/account/server_communication.h"
 #include "online/sync/synchronization.h"
+#include "profile/statistics/player_panel.h"
 #include "server/http/reply.h"
 #include "tests/support/store_fixture.h"
 
@@ -66,6 +69,16 @@ TEST_F(AccountReplyTest, AWalletRecordRewritesTheWholeMirror) {
     // The same rating again keeps the previous one as it was.
     Apply({Wallet("120", "1650.20")});
     EXPECT_EQ(PlayerProperties::GetOnlinePropertyLast(OnlinePropertyType::RATING), 1500);
+}
+
+TEST_F(AccountReplyTest, TheHomeScreensPlayerPanelShowsTheNewWalletAtOnce) {
+    UiNode canvas = UiNode::Canvas("PanelCanvas", 1);
+    PlayerPanel::Build(canvas.Node("Slot").Stretch(), false);
+    engine->RunFrame();
+    Text* change = GameObject::Find("PlayerPanel")->FindChild("Coins/CoinDesc")->GetComponent<Text>();
+    ASSERT_EQ(change->GetText(), "+8");
+    Apply({Wallet()});
+    EXPECT_EQ(change->GetText(), "-30");
 }
 
 TEST_F(AccountReplyTest, OnlyAWalletRecordOfFourteenFieldsIsRead) {
