@@ -2,6 +2,7 @@
 // with the ids escaped, the session signature over the request's fields and the state hash of
 // the mirror (or the uid's MD5 for the registration), a strict client's transaction id after it,
 // the registration's empty body; and what goes out, or does not, around them.
+#include "online/account/account_request.h"
 #include "engine/net/http_client.h"
 #include "foundation/ciphers/md5_test.h"
 #include "server/scripts/script_table.h"
@@ -119,6 +120,16 @@ TEST_P(AccountRequestTest, TheLogNamesTheScriptButNeverTheIdsOrTheKey) {
     EXPECT_TRUE(log.HasLine("POST URL: registration_updater.php"));
     for (const std::string& secret : {uid, std::string("dev 7"), std::string(Did), std::string(Key)})
         EXPECT_FALSE(log.Contains(secret)) << secret;
+}
+
+TEST(AccountPost, EndsWithinTheConfirmationWaitAndCarriesTheFormButForTheRegistration) {
+    for (const AccountScript script : {AccountScript::REGISTRATION_UPDATER, AccountScript::COINS_UPDATER,
+                                       AccountScript::LEVEL_UPDATER, AccountScript::ATTEMPTS_UPDATER}) {
+        const HttpRequest post = AccountPost({script, "", ""}, "http://127.0.0.1/x");
+        EXPECT_EQ(post.connectTimeout, std::chrono::seconds(5));
+        EXPECT_EQ(post.totalTimeout, std::chrono::seconds(7));
+        EXPECT_EQ(post.body, script == AccountScript::REGISTRATION_UPDATER ? "" : "myField=myData");
+    }
 }
 
 TEST_P(AccountRequestTest, StoppingTheRoutineCancelsTheRequestAndItsReplyNeverLands) {
