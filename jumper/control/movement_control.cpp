@@ -142,8 +142,10 @@ bool MovementControl::WithinTakeOffReach() const {
 }
 
 void MovementControl::SetAttemptConfirmed(bool value) {
-    AttemptConfirmed = value;
-    if (GameModel* game = GameModeManager::GameModel.get()) game->SetCanBeatRecord(value);
+    // The wallet may answer after its jump was reset: the confirmation belongs to that jump, never
+    // to the next one, which has taken no attempt yet.
+    AttemptConfirmed = value && TakenAttempt;
+    if (GameModel* game = GameModeManager::GameModel.get()) game->SetCanBeatRecord(AttemptConfirmed);
 }
 
 void MovementControl::RefuseNextAttempt() {
@@ -160,7 +162,10 @@ void MovementControl::AllowAttemptsAgain() {
 void MovementControl::TakeAttemptFunction() {
     const GameModel* game = GameModeManager::GameModel.get();
     if (!game || !game->IsGameModeTraining() || TakenAttempt) return;
-    if (PlayerProperties::GetTrainingAttempts() >= 1) TakenAttempt = PlayerProperties::TakeTrainingAttempt();
+    if (PlayerProperties::GetTrainingAttempts() < 1) return;
+    // Taken before it is asked for: a wallet without a server confirms it within the call.
+    TakenAttempt = true;
+    TakenAttempt = PlayerProperties::TakeTrainingAttempt();
 }
 
 void MovementControl::Reset(bool withWind) {

@@ -35,7 +35,7 @@ public:
 
     void SetAllowInput(bool value) { allowInput = value; }
     // The wallet's answer to the training attempt this jump took: a confirmed attempt may beat the
-    // hill's record.
+    // hill's record. A jump that has taken none stays unconfirmed.
     void SetAttemptConfirmed(bool value);
     bool IsAttemptConfirmed() const { return AttemptConfirmed; }
     bool HasTakenAttempt() const { return TakenAttempt; }

@@ -6,8 +6,11 @@
 #include "foundation/settings/global_variables.h"
 #include "online/account/server_communication.h"
 #include "online/requests/request_parameters.h"
+#include "online/sync/request_frame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace {
 
@@ -96,4 +99,13 @@ std::string_view AccountScriptLogName(AccountScript script) {
     case AccountScript::ATTEMPTS_UPDATER: return "attempts_updater.php";
     }
     return "";
+}
+
+HttpRequest AccountPost(const AccountRequest& request, std::string address) {
+    HttpRequest post = ScriptPost(std::move(address));
+    // The registration carries nothing but its query.
+    if (request.script == AccountScript::REGISTRATION_UPDATER) post.body.clear();
+    post.connectTimeout = std::chrono::milliseconds(ServerCommunication::ConnectTimeoutMs);
+    post.totalTimeout = std::chrono::milliseconds(ServerCommunication::TotalTimeoutMs);
+    return post;
 }

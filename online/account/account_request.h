@@ -5,6 +5,7 @@
 // signature, so that it can tell a retried request from a new one.
 #pragma once
 
+#include "engine/net/http_request.h"
 #include "online/requests/script_addresses.h"
 
 #include <span>
@@ -31,5 +32,8 @@ AccountRequest RegistrationRequest(int type, std::span<const int> data, bool sig
 // The whole address: the scripts' base, the script, the query and "&hash=" + the signature of
 // the signed text with `key`; then "&txid=" + `transactionId` when that is not empty.
 std::string SignedAddress(const AccountRequest& request, std::string_view key, std::string_view transactionId);
+// The POST of the request frame to `address`, with the account scripts' time-outs, which end it
+// well inside the transaction's confirmation wait; the registration's body is empty.
+HttpRequest AccountPost(const AccountRequest& request, std::string address);
 // The script's name for a log line, which never holds the query's ids.
 std::string_view AccountScriptLogName(AccountScript script);

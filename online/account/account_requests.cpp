@@ -9,7 +9,6 @@
 #include "online/account/account_request.h"
 #include "online/account/server_communication.h"
 #include "online/account/transaction_id.h"
-#include "online/sync/request_frame.h"
 
 #include <chrono>
 #include <optional>
@@ -25,15 +24,6 @@ std::optional<std::string> FailureOf(const HttpResponse& response) {
     if (response.failure != HttpFailure::NONE) return response.error;
     if (response.status >= 400) return "HTTP status " + IntToText(response.status);
     return std::nullopt;
-}
-
-HttpRequest AccountPost(const AccountRequest& request, std::string address) {
-    HttpRequest post = ScriptPost(std::move(address));
-    // The registration carries nothing but its query.
-    if (request.script == AccountScript::REGISTRATION_UPDATER) post.body.clear();
-    post.connectTimeout = std::chrono::milliseconds(ServerCommunication::ConnectTimeoutMs);
-    post.totalTimeout = std::chrono::milliseconds(ServerCommunication::TotalTimeoutMs);
-    return post;
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ public:
 
     // Keeps the session key of a handshake reply's records (record 0 is the reply's marker record,
     // 1 the enciphered key, 2 an optional password that opens it). False, with the key marked
-    // unusable, when a key record is too short; throws std::out_of_range when there is no key
-    // record at all. Both reply paths store the key so that LoadRawKey opens it the same way.
+    // unusable, when a key record is too short or the password does not open the key; throws
+    // std::out_of_range when there is no key record at all. Both reply paths store the key so that LoadRawKey opens it the same way.
     bool SaveKeyv2(const std::vector<std::string>& records);
     // The signing key in clear, or "-1" while the last delivered key is unusable.
     std::string LoadRawKey() const;

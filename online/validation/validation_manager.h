@@ -3,9 +3,11 @@
 // result code and the new session key, and retries twice by itself; from the third attempt on it
 // shows the outcome on its screen with up to five choices (retry, report, store, skip an optional
 // update, play offline). Once the handshake passed it runs the transaction step queued on it,
-// waits at most 9 s for the server's confirmation and runs the caller's success or failure
-// actions, one per frame. Windows are made from the template "ValidationWindow" under the
-// persistent canvas "CanvasValidation"; several can run at once, each on its own.
+// waits at most 9 s from the step's start for the server's confirmation (a step still running
+// then is stopped, and its request with it) and runs the caller's success or failure actions, one
+// per frame; either way the window then goes. Windows are made from the template
+// "ValidationWindow" under the persistent canvas "CanvasValidation"; several can run at once, each
+// on its own, numbered once for the whole run.
 #pragma once
 
 #include "engine/core/component.h"

@@ -84,8 +84,11 @@ void ValidationManager::OpenError(int er) {
     if (screen.pair) {
         PlaceRetryAndStore(true);
         if (Button* store = parts.ButtonOf(WindowButton::STORE))
-            if (GameObject* label = store->GetGameObject().FindChild("Text"))
-                label->GetComponent<Text>()->SetText(CheckForUpdate);
+            if (GameObject* label = store->GetGameObject().FindChild("Text")) {
+                auto* text = label->GetComponent<Text>();
+                text->SetText(CheckForUpdate);
+                text->FitOnOneLine(L::RowButtonWidth - 2 * L::Gap, L::SmallestLabelSize);
+            }
     }
     // Play offline is offered only once the player has seen the window try three times.
     if (attemptNumber <= 2) ShowButton(WindowButton::PLAY_OFFLINE, false);
@@ -93,7 +96,11 @@ void ValidationManager::OpenError(int er) {
     if (er != PASSED) SetBackgroundColor(false);
     if (parts.logo && screen.title) {
         parts.logo->SetSprite(screen.sprite);
-        if (parts.tit) parts.tit->SetText(screen.title);
+        if (Text* title = parts.tit.Get()) {
+            title->fontSize = L::TitleSize;
+            title->SetText(screen.title);
+            title->FitOnOneLine(L::TextWidth, L::SmallestTitleSize);
+        }
         if (parts.desc) parts.desc->SetText(screen.description);
     }
     finished = true;

@@ -39,7 +39,7 @@ void Visuals(UiNode holder) {
         .Anchor({0.5f, 0})
         .Pivot({0.5f, 1})
         .Position(0, -140)
-        .Size(L::TextWidth, 200);
+        .Size(L::TextWidth, L::DescriptionHeight);
 }
 
 void RowButton(UiNode holder, const char* name, const char* label, float width, float height, float y) {

@@ -9,10 +9,15 @@ namespace ValidationLayout {
 
 constexpr float LogoSize = 220;
 // The block's origin above the middle of the screen; the picture stands on it.
-constexpr float VisualsY = 240;
+constexpr float VisualsY = 190;
 constexpr float TextWidth = 936;
 constexpr float TitleSize = 64;
 constexpr float DescriptionSize = 44;
+// Room for three lines of the description.
+constexpr float DescriptionHeight = 160;
+// A title or a label too long for its place shrinks to one line, never below these.
+constexpr float SmallestTitleSize = 48;
+constexpr float SmallestLabelSize = 34;
 
 constexpr float PrimaryHeight = 150;
 constexpr float PrimaryWidth = 640;

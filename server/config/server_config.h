@@ -33,7 +33,9 @@ struct ServerConfig {
     // that it allows; "strict" also demands the account secret's proof at the handshake and a
     // transaction id on every wallet change, and the client config it writes tells the game so.
     bool strict = false;
-    // The starting wallet and the limits of self-credited coins; not read from the file.
+    // "wallet": the starting wallet ("start": "coins", "attempts", "skis", "suit", "equip",
+    // "stab") and the limits of self-credited coins ("prize_coins_per_request",
+    // "prize_coins_per_day", "advert_coin_rewards_per_day", "advert_attempt_rewards_per_day").
     WalletRules wallet;
 
     // The settings of `file`, or nothing when it cannot be read or parsed, or holds an unknown

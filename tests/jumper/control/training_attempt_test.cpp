@@ -159,6 +159,13 @@ TEST_P(TrainingAttempt, TheAttemptIsAskedForOncePerJumpAndConfirmedOnlyByTheWall
     for (const auto& action : pending) action();
     EXPECT_TRUE(player->control->IsAttemptConfirmed());
     EXPECT_TRUE(Game().CanBeatRecord());
+
+    // A confirmation that comes after its jump was reset gives the next jump nothing.
+    PlayJump();
+    player->control->Reset(false);
+    for (const auto& action : pending) action();
+    EXPECT_FALSE(player->control->IsAttemptConfirmed());
+    EXPECT_FALSE(Game().CanBeatRecord());
 }
 
 TEST_P(TrainingAttempt, ARefusalInMidFlightKeepsTheLandingAndEndTapsAndHoldsTheNextJumpAtTheGate) {
