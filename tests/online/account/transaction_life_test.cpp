@@ -198,10 +198,15 @@ TEST_F(TransactionLifeTest, AReplySlowerThanTheWindowIsCancelledAndNeverReachesT
 
 TEST_F(TransactionLifeTest, NineUnconfirmedThenAConfirmedOneClearTheCountAndTheTenthLocksTheWallet) {
     Seed(100);
+    // One after another: the server keeps each connection a while, and more at once than it has
+    // workers would wait for one to be let go.
     auto refreshes = [&](int count, int status) {
         local.server.SetStatus(Scripts::CoinsUpdater, status);
-        for (int i = 0; i < count; ++i) manager->GetCoins();
-        return RunUntil([] { return CommunicationManager::AreAllValidationsCompleted(); });
+        for (int i = 0; i < count; ++i) {
+            manager->GetCoins();
+            if (!RunUntil([] { return CommunicationManager::AreAllValidationsCompleted(); })) return false;
+        }
+        return true;
     };
     ASSERT_TRUE(refreshes(9, 500));
     EXPECT_EQ(GlobalVariables::serverValidResponseCounter, 9);
