@@ -199,6 +199,7 @@ TEST_P(OnlineWalletTest, AFreshInstallRegistersAndTheBuyersMirrorFollowsTheServe
 
     // A pack of 100 training attempts for 25,000 coins.
     SeedCoins(uid, 25000);
+    const int64_t attemptsBefore = ServerWallet(uid).attempts;
     bool passed = false, asked = false;
     Run(90, [&] {
         if (!AtHome()) return true;
@@ -211,7 +212,7 @@ TEST_P(OnlineWalletTest, AFreshInstallRegistersAndTheBuyersMirrorFollowsTheServe
     EXPECT_TRUE(passed);
     const Wallet after = StoredMirror();
     EXPECT_EQ(after.coins, 0);
-    EXPECT_EQ(after.attempts, ServerWallet(uid).attempts);
+    EXPECT_EQ(after.attempts, attemptsBefore + 100);
     EXPECT_EQ(after, ServerWallet(uid));
 }
 
