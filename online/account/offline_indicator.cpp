@@ -24,7 +24,7 @@ GameObject* OfflineIndicator::FindOrMake() {
     // Anchored at the top right corner, so that its position counts from that corner.
     UiNode sign = canvas.Image(ObjectName, palette.card);
     sign.Anchor({1, 1}).Pivot({1, 1}).Size(Width, Height);
-    sign.Label("Text", "OFFLINE", FontSize).Stretch().Color(palette.secondary);
+    sign.Label("Text", "OFFLINE", FontSize).Stretch().Color(palette.text);
     sign.Active(false);
     return sign.Object();
 }
@@ -32,5 +32,5 @@ GameObject* OfflineIndicator::FindOrMake() {
 glm::vec2 OfflineIndicator::PositionIn(int scene) {
     if (scene == ScenesNumeration::PlayScene) return {-45, -440};
     if (scene == ScenesNumeration::Intro2) return {550, 5550};
-    return {-50, -440};
+    return {-50, -580};
 }

@@ -13,8 +13,9 @@ inline constexpr const char* ObjectName = "OFFLINE_MODE";
 
 // The scene object "OFFLINE_MODE", made hidden in the game's look when the scene has none.
 GameObject* FindOrMake();
-// Where the sign stands in that scene: below the play scene's top bar, out of sight on the
-// second start-up scene, below the top bar elsewhere.
+// Where the sign stands in that scene, from the screen's top right corner: below the play
+// scene's top bar, out of sight on the second start-up scene, and elsewhere below the home
+// screen's player panel.
 glm::vec2 PositionIn(int scene);
 
 }  // namespace OfflineIndicator

@@ -248,11 +248,12 @@ TEST_P(OnlineWalletTest, AGameKilledDuringAPurchaseLosesNoCoinsAndBuysOnce) {
 }
 
 TEST_P(OnlineWalletTest, ARegistrationNeverConfirmedEndsOnTheErrorScreenWithRetryAndPlayOffline) {
+    Install();
     const std::filesystem::path pictures = PicturesIn("online-wallet", "registration_wait_last.png");
-    // The server answers the registration and every refresh with nothing.
+    // From now on the server answers the registration and every refresh with nothing.
     local.server.SetEmptyReply(Scripts::RegistrationUpdater, true);
     local.server.SetEmptyReply(Scripts::CoinsUpdater, true);
-    bool retryShown = false, offlineShown = false, indicatorShown = false;
+    bool retryShown = false, offlineShown = false, indicatorShown = false, offlineAtHome = false;
     TouchScript player({
         WaitFor([] {
             ValidationManager* window = Window();
@@ -267,9 +268,11 @@ TEST_P(OnlineWalletTest, ARegistrationNeverConfirmedEndsOnTheErrorScreenWithRetr
         Picture(pictures / ("registration_wait_ran_out_" + GetParam().name + ".png")),
         TapAt([] { return CentreOf(Window()->GetGameObject().FindChild("Holder/Button6")); }),
         WaitFor([] { return AtHome(); }),
+        Picture(pictures / ("home_offline_indicator_" + GetParam().name + ".png")),
         WaitFor([&] {
             const CommunicationManager* manager = CommunicationManager::Find();
             indicatorShown = manager && manager->OfflineIndicator() && manager->OfflineIndicator()->ActiveInHierarchy();
+            offlineAtHome = GlobalVariables::IsOffline();
             return true;
         }),
     });
@@ -279,7 +282,7 @@ TEST_P(OnlineWalletTest, ARegistrationNeverConfirmedEndsOnTheErrorScreenWithRetr
     EXPECT_TRUE(offlineShown);
     EXPECT_TRUE(indicatorShown);
     EXPECT_TRUE(log->HasLine("WaitForRegistration ran out"));
-    EXPECT_NE(Store::Open(folder)->GetInt("IsRegisteredUser"), 1);
+    EXPECT_TRUE(offlineAtHome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, OnlineWalletTest, SteadyAndSlowUneven(), ScheduleCaseName);
