@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/ui/rect_transform.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/finder.h"
 #include "foundation/settings/global_variables.h"
@@ -197,10 +196,8 @@ void CommunicationManager::SetOfflineIndicator(bool on) {
 GameObject* CommunicationManager::OfflineIndicator() const { return OFFLINE_INDICATOR.Get(); }
 
 void CommunicationManager::ChangedActiveScene() {
-    GameObject* indicator = OFFLINE_INDICATOR.Get();
-    if (!indicator) return;
-    if (auto* rect = indicator->GetComponent<RectTransform>())
-        rect->SetAnchoredPosition(OfflineIndicator::PositionIn(GlobalVariables::GetActiveSceneBuildIndex()));
+    if (GameObject* indicator = OFFLINE_INDICATOR.Get())
+        OfflineIndicator::Place(*indicator, GlobalVariables::GetActiveSceneBuildIndex());
 }
 
 void CommunicationManager::ShowErrorCantAddCoins() { Dialogs::ShowSimpleDialog(CantAddCoinsText, true, true); }
