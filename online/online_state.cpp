@@ -7,5 +7,5 @@
 void ResetOnlineState() {
     AddressTable::Reset();
     GameDataSymchronized::Reset();
-    ValidationManager::ResetNumbers();
+    ValidationManager::Reset();
 }
