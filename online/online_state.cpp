@@ -9,5 +9,5 @@ void ResetOnlineState() {
     AddressTable::Reset();
     GameDataSymchronized::Reset();
     WalletMirror::Reset();
-    ValidationManager::ResetNumbers();
+    ValidationManager::Reset();
 }

@@ -59,6 +59,9 @@ bool TestServer::Start(int httpPort, const std::optional<TlsFiles>& tls) {
     httplib::Server& http = *listener->http;
     http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     http.set_payload_max_length(PayloadMaxLength);
+    // A reply's headers and body go out in two writes; held back for the first one's
+    // acknowledgement, the body would wait out the client's delayed acknowledgement.
+    http.set_tcp_nodelay(true);
     AddScriptRoutes(http, listener->state);
     int listening = -1;
     http.set_socket_options([&listening](int socketId) {

@@ -122,7 +122,7 @@ public:
     const WindowParts& Parts() const { return parts; }
 
     // The window numbers start again from 1, as at program start; the process-state reset calls it.
-    static void ResetNumbers() { lastValidationNumber = 0; }
+    static void Reset() { lastValidationNumber = 0; }
 
 private:
     static int NextValidationNumber() { return ++lastValidationNumber; }

@@ -127,4 +127,29 @@ TEST_P(ValidationWindowRender, DrawsEveryOutcomeInsideTheScreenAndWritesItAsPng)
 
 INSTANTIATE_TEST_SUITE_P(Looks, ValidationWindowRender, AllScreenLooks(), ScreenLookName);
 
+// A 4:3 tablet held upright and a 20:9 phone on its side, with the fullest screen of all.
+class ValidationWindowShapes : public ValidationWindowRender {};
+
+TEST_P(ValidationWindowShapes, KeepTheFullestScreenInsideTheirMargins) {
+    const ScreenLook look = GetParam();
+    GlobalVariables::SetSettings(SettingsType::DARK_MODE, look.dark ? 1 : 0);
+    GlRenderer* renderer = OpenOffscreenScreen(*engine, look, "validation");
+    ASSERT_NE(renderer, nullptr);
+    ValidationCanvas();
+    ValidationManager* window = ValidationManager::Create();
+    window->OpenAtError(E::SERVER_DOES_NOT_RESPOND);
+    engine->RunFrames(3);
+    const std::filesystem::path folder = std::filesystem::current_path() / "online-validation";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(renderer->Screenshot(folder / ("server_does_not_respond_" + std::to_string(look.size.x) + "x" +
+                                               std::to_string(look.size.y) + ".png")));
+    ExpectLaidOut(*window, "server_does_not_respond");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ValidationWindowShapes,
+                         ::testing::Values(ScreenLook{{1536, 2048}, false}, ScreenLook{{2400, 1080}, true}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.size.x) + "x" + std::to_string(test.param.size.y);
+                         });
+
 }  // namespace
