@@ -48,7 +48,6 @@ void ResetFoundationState() {
     DontDestroy::Reset();
     InitialLoader::Reset();
     InputControl::Reset();
-    Intro1::Reset();
     Intro2::Reset();
     DoOnMainThread::Reset();
     Timers::Reset();

@@ -1,9 +1,13 @@
 #include "online/online_state.h"
 
+#include "online/account/wallet_mirror.h"
 #include "online/gamedata/game_data_symchronized.h"
 #include "online/requests/address_table.h"
+#include "online/validation/validation_manager.h"
 
 void ResetOnlineState() {
     AddressTable::Reset();
     GameDataSymchronized::Reset();
+    WalletMirror::Reset();
+    ValidationManager::Reset();
 }

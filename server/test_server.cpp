@@ -59,6 +59,9 @@ bool TestServer::Start(int httpPort, const std::optional<TlsFiles>& tls) {
     httplib::Server& http = *listener->http;
     http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     http.set_payload_max_length(PayloadMaxLength);
+    // A reply's headers and body go out in two writes; held back for the first one's
+    // acknowledgement, the body would wait out the client's delayed acknowledgement.
+    http.set_tcp_nodelay(true);
     AddScriptRoutes(http, listener->state);
     int listening = -1;
     http.set_socket_options([&listening](int socketId) {
@@ -133,8 +136,39 @@ void TestServer::SetReplyDelay(std::string_view script, std::chrono::millisecond
 
 void TestServer::SetProbeFails(bool fails) { controls_.SetProbeFails(fails); }
 
+void TestServer::SetHandshakeRules(const HandshakeRules& rules) { controls_.SetHandshakeRules(rules); }
+
+void TestServer::SetHandshakeFault(HandshakeFault fault) { controls_.SetHandshakeFault(fault); }
+
+void TestServer::PutAccount(const AccountRow& account) {
+    database_.Transaction([&](Connection& db) { LocalServer::PutAccount(db, account); });
+}
+
 std::vector<RequestLogRow> TestServer::RequestLog() const {
     return database_.Transaction([](Connection& db) { return RequestLogRows(db); });
+}
+
+void TestServer::SeedAccount(const AccountRow& account, const WalletRow& wallet) {
+    database_.Transaction([&](Connection& db) {
+        LocalServer::PutAccount(db, account);
+        WalletRow owned = wallet;
+        owned.uid = account.uid;
+        PutWallet(db, owned);
+        AppendWalletVersion(db, owned, {"seed", 0, 0, ""}, clock_.Now());
+    });
+}
+
+std::optional<WalletRow> TestServer::ReadWallet(std::string_view uid) const {
+    return database_.Transaction([&](Connection& db) { return FindWallet(db, uid); });
+}
+
+void TestServer::IssueSessionKey(std::string_view uid, std::string_view key) {
+    database_.Transaction([&](Connection& db) { LocalServer::IssueSessionKey(db, uid, key, clock_.Now()); });
+}
+
+void TestServer::SetWalletRules(const WalletRules& rules) {
+    SKIJUMP_ASSERT(!listener_);
+    config_.wallet = rules;
 }
 
 }  // namespace LocalServer

@@ -12,11 +12,13 @@
 #include "server/http/script_controls.h"
 #include "server/lobby_counts.h"
 #include "server/server_clock.h"
+#include "server/tables/account_rows.h"
 #include "server/tables/award_rows.h"
 #include "server/tables/banner_rows.h"
 #include "server/tables/game_data_rows.h"
 #include "server/tables/prefs_override_rows.h"
 #include "server/tables/request_log.h"
+#include "server/tables/wallet_rows.h"
 
 #include <chrono>
 #include <filesystem>
@@ -75,7 +77,24 @@ public:
     void SetReplyDelay(std::string_view script, std::chrono::milliseconds delay);
     void SetProbeFails(bool fails);
 
+    // The validation handshake: the builds it accepts and the clock's tolerance, a broken reply
+    // for the client's tests, and an account to judge (banned, bound to a device, holding a
+    // secret).
+    void SetHandshakeRules(const HandshakeRules& rules);
+    void SetHandshakeFault(HandshakeFault fault);
+    void PutAccount(const AccountRow& account);
+
     std::vector<RequestLogRow> RequestLog() const;
+
+    // Accounts and the wallets the server holds. A seeded wallet's version gets its history row,
+    // so a client whose mirror holds that wallet signs a state hash the server knows.
+    void SeedAccount(const AccountRow& account, const WalletRow& wallet);
+    std::optional<WalletRow> ReadWallet(std::string_view uid) const;
+    // The session key a handshake would have issued now, for tests that need no handshake.
+    void IssueSessionKey(std::string_view uid, std::string_view key);
+    // The starting wallet and the caps of self-credited coins; only while the server is stopped,
+    // since the scripts read the settings unguarded.
+    void SetWalletRules(const WalletRules& rules);
 
     // The server's time, which a test may move.
     ServerClock& Clock() { return clock_; }

@@ -8,7 +8,6 @@
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_model.h"
-#include "foundation/player/player_properties.h"
 #include "foundation/scenes/finder.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
@@ -76,10 +75,9 @@ void InstallCompetitionHooks() {
     };
     hooks.addCoinsForCompetition = [](GameModel&) { ResultManager::AddCoinsForCompetition(); };
     hooks.finishCompetition = [](GameModel&) {
-        const int before = PlayerProperties::GetCoinsQuantity();
-        ResultManager::FinishCompetiton();
-        if (CoinManager* coins = CoinManager::Find(); coins && PlayerProperties::GetCoinsQuantity() > before)
-            coins->ShowCoinsArrived();
+        ResultManager::FinishCompetiton({[] {
+            if (CoinManager* coins = CoinManager::Find()) coins->ShowCoinsArrived();
+        }});
     };
     // A table that shows a competition prints the results itself as it refreshes.
     hooks.refreshResults = [] {

@@ -1,9 +1,15 @@
 #include "app/scenes/scene_builders.h"
 
+#include "engine/core/log.h"
 #include "foundation/games/service_hooks.h"
+#include "foundation/player/wallet_hooks.h"
 #include "foundation/scenes/scene_queue.h"
+#include "foundation/settings/global_variables.h"
+#include "online/account/communication_manager.h"
+#include "online/account/server_communication.h"
 #include "online/gamedata/game_data_symchronized.h"
 #include "online/sync/synchronization.h"
+#include "online/validation/validation_manager.h"
 
 #include <utility>
 
@@ -21,6 +27,68 @@ void StartOnServerCom(ServiceHooks::RequestStatus status, Request request) {
     synchronization->StartCoroutine((synchronization->*request)(std::move(status)));
 }
 
+// Runs `operation` on the communication manager of "ServerCOM"; without it nothing can be sent.
+template <typename Operation>
+void OnCommunicationManager(Operation operation) {
+    if (CommunicationManager* manager = CommunicationManager::Find()) {
+        operation(*manager);
+        return;
+    }
+    Log::Error("NO COMMUNICATION MANAGER ON SERVERCOM");
+}
+
+// The start-up's validation, registration and wait for it, through the validation windows.
+void InstallStartUpHooks(ServiceHooks& hooks) {
+    using Continuation = ServiceHooks::Continuation;
+    hooks.verifyAtStart = [](Continuation passed) {
+        OnCommunicationManager([&](CommunicationManager& m) { m.OnStartVerification({std::move(passed)}, {}); });
+    };
+    hooks.registerAccount = [](Continuation passed) {
+        OnCommunicationManager([&](CommunicationManager& m) { m.Register({std::move(passed)}, {}); });
+    };
+    hooks.isRegisteredUser = [] {
+        const ServerCommunication* server = ServerCommunication::Find();
+        return server && server->isRegisteredUser;
+    };
+    // The wait ran out: the error screen, with play offline; its retry validates again and then
+    // registers again.
+    hooks.registrationWaitEnded = [](Continuation retried) {
+        ValidationManager* window = CommunicationManager::PrepareValidation();
+        if (!window) return;
+        CommunicationManager::FillValidation(*window, {}, {std::move(retried)}, {}, ValidationMode::START);
+        window->OpenAtError(ValidationManager::SERVER_ERROR);
+    };
+    hooks.setOfflineIndicator = [](bool on) {
+        OnCommunicationManager([on](CommunicationManager& m) { m.SetOfflineIndicator(on); });
+    };
+}
+
+// Every change of the wallet as a transaction that the server confirms.
+void InstallWalletHooks(WalletHooks& wallet) {
+    using ActionList = WalletHooks::ActionList;
+    wallet.addCoins = [](int quantity, ItemToBuy item, ActionList onSuccess, ActionList onFail) {
+        OnCommunicationManager(
+            [&](CommunicationManager& m) { m.AddCoins(quantity, item, std::move(onSuccess), std::move(onFail)); });
+    };
+    wallet.takeCoins = [](int quantity, ActionList onSuccess, ActionList onFail) {
+        OnCommunicationManager(
+            [&](CommunicationManager& m) { m.TakeCoins(quantity, std::move(onSuccess), std::move(onFail)); });
+    };
+    wallet.addLevel = [](Level kind, ActionList onSuccess, ActionList onFail) {
+        OnCommunicationManager(
+            [&](CommunicationManager& m) { m.AddLevel(kind, std::move(onSuccess), std::move(onFail)); });
+    };
+    wallet.addAttempts = [](ItemToBuy item, int quantity, ActionList onSuccess, ActionList onFail) {
+        OnCommunicationManager(
+            [&](CommunicationManager& m) { m.AddAttempts(item, quantity, std::move(onSuccess), std::move(onFail)); });
+    };
+    wallet.takeAttempts = [](int quantity, ActionList onSuccess, ActionList onFail) {
+        OnCommunicationManager(
+            [&](CommunicationManager& m) { m.TakeAttempts(quantity, std::move(onSuccess), std::move(onFail)); });
+    };
+    wallet.getCoins = [] { OnCommunicationManager([](CommunicationManager& m) { m.GetCoins(); }); };
+}
+
 }  // namespace
 
 void InstallOnlineServices() {
@@ -35,5 +103,13 @@ void InstallOnlineServices() {
     SceneQueue::SetHook(SceneHook::RESTORE_TILE_DATA, [](int) { GameDataSymchronized::LoadExistingData(); });
     SceneQueue::SetHook(SceneHook::SERVER_REQUESTS, [](int) {
         if (Synchronization* synchronization = Synchronization::Find()) synchronization->StartRun();
+    });
+    // Without a server the start-up goes on offline and the wallet is settled in the store, as
+    // the game has always played.
+    if (!GlobalVariables::GetServerConfig().HasServer()) return;
+    InstallStartUpHooks(hooks);
+    InstallWalletHooks(WalletHooks::Current());
+    SceneQueue::SetHook(SceneHook::OFFLINE_INDICATOR, [](int) {
+        if (CommunicationManager* manager = CommunicationManager::Find()) manager->ChangedActiveScene();
     });
 }

@@ -13,7 +13,12 @@
 #include "foundation/timing/extensions.h"
 #include "foundation/timing/timers.h"
 #include "hill/mesh/mesh_generator.h"
+#include "online/account/communication_manager.h"
+#include "online/account/server_communication.h"
+#include "online/account/transaction_manager.h"
 #include "online/sync/synchronization.h"
+#include "online/validation/validation_manager.h"
+#include "online/validation/validation_window_template.h"
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/sfx_sounds.h"
 #include "presentation/sound/sound_player.h"
@@ -74,8 +79,14 @@ void RegisterPersistentTemplates() {
     Register("Required/ServerCOM", Synchronization::ObjectName, Kind::SERVER_COM, [](GameObject& o) {
         Keep<KeepAlive5>(o);
         o.AddComponent<Synchronization>();
+        o.AddComponent<ServerCommunication>();
+        o.AddComponent<TransactionManager>();
+        o.AddComponent<CommunicationManager>();
     });
-    Register("Required/CanvasValidation", "CanvasValidation", Kind::CV_VALIDATION, Keep<DoNotDestroyValidation>);
+    Register("Required/CanvasValidation", ValidationManager::CanvasName, Kind::CV_VALIDATION, [](GameObject& o) {
+        Keep<DoNotDestroyValidation>(o);
+        MakeValidationCanvas(o);
+    });
     Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep<KeepAlive6>);
     Register("Required/InternetConnectionTimer", Timers::ObjectName, Kind::ICT,
              [](GameObject& o) { o.AddComponent<Timers>(); });
@@ -98,6 +109,7 @@ void RegisterPersistentTemplates() {
     });
 
     Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
+    Templates::Register(ValidationManager::TemplatePath, BuildValidationWindowTemplate);
     RegisterWindowTemplates();
     ProfileScreenTemplate::Register();
     // Shared scene templates: the scores manager holds the competition's results parts, the

@@ -128,6 +128,8 @@ void Add(GameObject& jumper) {
         GameObject* body = movement->Body();
         const auto* props = body ? body->GetComponent<SkiJumperProperties>() : nullptr;
         CanvasManager* canvas = CanvasManager::Find();
+        // The count of training attempts shows the one the previous jump took.
+        if (canvas) canvas->RefreshTrainingText();
         if (!canvas || !props || !props->Hill()) return;
         const WindGenerator& main = props->Hill()->wind.GetWindGenerator(WindIndex::MAIN);
         canvas->ShowWind(main.GetWindStrength(), main.GetWindAngle());

@@ -125,16 +125,13 @@ int ResultManager::CoinsToPay() {
                                        static_cast<float>(bonusMultiplierForAd)));
 }
 
-void ResultManager::FinishCompetiton() {
-    // The wallet is the server's; this game has no server, so the coins go into the store's mirror
-    // of the wallet, where the server's replies would write them.
+void ResultManager::FinishCompetiton(WalletHooks::ActionList onPaid) {
     if (CoinGameOnDefaultList() && !prizeGiven) {
         prizeGiven = true;
         const int coins = CoinsToPay();
         if (coins > 0) {
-            PlayerProperties::SetCoins(PlayerProperties::GetCoinsQuantity() + coins);
-            PlayerProperties::SaveLastTransaction(coins, true);
             Log::Info("COINS PAID: " + std::to_string(coins));
+            WalletHooks::Current().addCoins(coins, ItemToBuy::NULL_ITEM, std::move(onPaid), {});
         }
     }
     SaveBestResult();

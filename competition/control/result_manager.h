@@ -6,6 +6,7 @@
 
 #include "competition/scoring/jump_properties.h"
 #include "engine/core/component.h"
+#include "foundation/player/wallet_hooks.h"
 #include "jumper/states/jumper_types.h"
 
 #include <optional>
@@ -46,8 +47,9 @@ public:
     static void AddCoinsForCompetition();
     // Once, when the last hill's results have been seen: the final place's coins of a tournament.
     static void SetCompetitionFinished();
-    // Once per game, when it ends: the earned coins into the wallet, then the best result kept.
-    static void FinishCompetiton();
+    // Once per game, when it ends: the earned coins asked of the wallet (`onPaid` runs once it
+    // credited them), then the best result kept.
+    static void FinishCompetiton(WalletHooks::ActionList onPaid = {});
     static void SaveBestResult();
     static void AdWatchedReward() { bonusMultiplierForAd = std::min(bonusMultiplierForAd + 1, 3); }
     static int GetBonusMultiplier() { return bonusMultiplierForAd; }

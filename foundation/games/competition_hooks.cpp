@@ -36,6 +36,7 @@ CompetitionHooks LeastBehaviour() {
     hooks.resetJumper = [](bool) {};
     hooks.startAttempt = [] {};
     hooks.refreshJumperProfile = [](const SkiJumperProfile&) {};
+    hooks.confirmAttempt = [] {};
     hooks.feedScorePanel = [](const CompetitorMember*, const CompetitorMember*) {};
     hooks.hideScorePanel = [](bool) {};
     hooks.showResults = [](bool) {};

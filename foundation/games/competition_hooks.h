@@ -42,6 +42,9 @@ struct CompetitionHooks {
     // The player's jumper takes the profile of the athlete whose attempt opens: its skills, easy
     // mode and touch sensitivity. Nothing happens while the scene has no player's jumper.
     std::function<void(const SkiJumperProfile& profile)> refreshJumperProfile;
+    // The wallet took the training attempt of the player's jump: the jump may beat the record.
+    // Nothing happens while the scene has no player's jumper.
+    std::function<void()> confirmAttempt;
     // The score panel of the heads-up display: the athlete who jumps now and the next one.
     std::function<void(const CompetitorMember* current, const CompetitorMember* next)> feedScorePanel;
     // The score panel leaves the screen: the single game's jump has ended.

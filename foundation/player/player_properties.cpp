@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/store/store.h"
+#include "foundation/games/competition_hooks.h"
 #include "foundation/player/ski_jumper_profile.h"
 #include "foundation/settings/global_variables.h"
 
@@ -30,6 +31,13 @@ std::string TcKey(int tid, int cid, std::string_view suffix) {
 
 std::string TcKey(int tid, int cid, PlayerProperties::attType type) {
     return TcKey(tid, cid, std::to_string(static_cast<int>(type)));
+}
+
+// The packs the wallet sells: 100 and 250 attempts; any other count is the advert's 10.
+ItemToBuy AttemptsPack(int value) {
+    if (value == 100) return ItemToBuy::TRAINING_ATTEMPTS100;
+    if (value == 250) return ItemToBuy::TRAINING_ATTEMPTS250;
+    return ItemToBuy::TRAINING_ATTEMPTS10;
 }
 
 // "{0:0.0}%": one decimal.
@@ -64,6 +72,10 @@ int PlayerProperties::GetPlayerLevel(Level type) {
 void PlayerProperties::SetPlayerLevelPrefs(Level type, int level) {
     std::string key = LevelKey(type);
     if (!key.empty()) S().SetInt(key, level);
+}
+
+void PlayerProperties::AddPlayerLevel(Level type, WalletHooks::ActionList onPassed, WalletHooks::ActionList onFailed) {
+    WalletHooks::Current().addLevel(type, std::move(onPassed), std::move(onFailed));
 }
 
 float PlayerProperties::GetAbilitiesModifier(Level type, const SkiJumperProfile* profile, PlayerType playerType) {
@@ -165,6 +177,16 @@ float PlayerProperties::GetCoinMultiplierForDifficulty(Difficulty difficulty) {
 
 int PlayerProperties::GetTrainingAttempts() { return S().GetInt("TrainingAttempts"); }
 void PlayerProperties::SetTrainingAttempts(int value) { S().SetInt("TrainingAttempts", value); }
+
+void PlayerProperties::AddTrainingAttempts(int value, WalletHooks::ActionList onPassed,
+                                           WalletHooks::ActionList onFailed) {
+    WalletHooks::Current().addAttempts(AttemptsPack(value), value, std::move(onPassed), std::move(onFailed));
+}
+
+bool PlayerProperties::TakeTrainingAttempt() {
+    WalletHooks::Current().takeAttempts(1, {[] { CompetitionHooks::Current().confirmAttempt(); }}, {});
+    return true;
+}
 
 void PlayerProperties::UseAttempt(int tid, int cid, attType type) {
     S().SetInt(TcKey(tid, cid, type), GetAttempts(tid, cid, type) + 1);

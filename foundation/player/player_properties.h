@@ -2,11 +2,12 @@
 // the tables that turn a jumper's levels into physics factors, the mirror of the server-held
 // wallet and training attempts, the computer difficulty, the online values, the attempt counters
 // and best results of custom tournament competitions, and the profile descriptions. The client
-// never changes coins, owned levels or attempts by itself: the server's replies write them
-// through the setters here.
+// never changes coins, owned levels or attempts by itself: it asks the wallet (WalletHooks), and
+// the wallet's replies write them through the setters here.
 #pragma once
 
 #include "foundation/player/level.h"
+#include "foundation/player/wallet_hooks.h"
 
 #include <array>
 #include <string>
@@ -59,6 +60,8 @@ public:
     // Owned levels: 0..3 for the four skills, their sum for OVERALL, -1 for anything else.
     static int GetPlayerLevel(Level type);
     static void SetPlayerLevelPrefs(Level type, int level);
+    // Asks the wallet for the next level of a skill at its price; the lists run once it answers.
+    static void AddPlayerLevel(Level type, WalletHooks::ActionList onPassed, WalletHooks::ActionList onFailed);
 
     // Physics factors. `profile` may be null for DIRECT.
     static float GetAbilitiesModifier(Level type, const SkiJumperProfile* profile, PlayerType playerType);
@@ -95,6 +98,12 @@ public:
 
     static int GetTrainingAttempts();
     static void SetTrainingAttempts(int value);
+    // Asks the wallet for a pack of attempts: 100 and 250 are the bought packs, any other count
+    // the 10 of an advert.
+    static void AddTrainingAttempts(int value, WalletHooks::ActionList onPassed, WalletHooks::ActionList onFailed);
+    // Asks the wallet to take one attempt for the player's jump, which may beat the record once
+    // the wallet confirms it. True at once: the jump goes on while the wallet answers.
+    static bool TakeTrainingAttempt();
 
     // Custom tournament attempts of tournament `tid`, competition `cid`.
     static void UseAttempt(int tid, int cid, attType type);

@@ -1,17 +1,13 @@
 #include "foundation/player/wallet_hooks.h"
 
+#include "foundation/player/local_wallet.h"
+
 namespace {
 
-WalletHooks Local() {
-    WalletHooks hooks;
-    hooks.getCoins = [] {};
-    return hooks;
-}
-
-WalletHooks current = Local();
+WalletHooks current = LocalWallet::Hooks();
 
 }  // namespace
 
 WalletHooks& WalletHooks::Current() { return current; }
 
-void WalletHooks::Reset() { current = Local(); }
+void WalletHooks::Reset() { current = LocalWallet::Hooks(); }

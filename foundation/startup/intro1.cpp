@@ -6,10 +6,12 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/store/store.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/player/accumulated_coins.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/player_properties_backup.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/player/wallet_hooks.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "foundation/settings/settings.h"
@@ -17,7 +19,6 @@
 #include "foundation/timing/extensions.h"
 #include "hill/file/hills_data.h"
 
-#include <exception>
 #include <random>
 
 namespace {
@@ -174,45 +175,51 @@ void Intro1::Step2() {
 }
 
 void Intro1::StartValidation() {
-    if (!startValidation) {
+    const ServiceHooks& hooks = ServiceHooks::Current();
+    if (!hooks.verifyAtStart) {
         Log::Info("NO ONLINE SERVICES: PLAYING OFFLINE");
         PlayOffline();
         return;
     }
+    Ref<Intro1> self(this);
+    hooks.verifyAtStart([self] {
+        if (Intro1* intro = self.Get()) intro->StartRegistration();
+    });
+}
+
+void Intro1::StartRegistration() {
     if (S().GetInt("OnStartRegistration") == 0) {
         PlayerPropertiesBackup::SaveValuesBeforeRegistration();
         S().SetInt("OnStartRegistration", 1);
     }
     Ref<Intro1> self(this);
-    try {
-        startValidation([self](bool isAccepted) {
-            if (Intro1* intro = self.Get()) intro->accepted = isAccepted;
-        });
-    } catch (const std::exception& e) {
-        Log::Error(std::string("VALIDATION ERROR: ") + e.what() + ": PLAYING OFFLINE");
-        PlayOffline();
-        return;
-    }
-    StartCoroutine(WaitForRegistration());
+    ServiceHooks::Current().registerAccount([self] {
+        if (Intro1* intro = self.Get()) intro->StartCoroutine(intro->WaitForRegistration());
+    });
 }
 
 Routine Intro1::WaitForRegistration() {
     Log::Info("WaitForRegistration start");
-    double waited = 0;
-    while (waited < RegistrationWaitLimitSeconds) {
-        Log::Info(std::string("WaitForRegistration run: ") + (accepted ? "True" : "False"));
-        if (accepted) {
-            S().SetInt("IsRegisteredUser", 1);
-            Log::Info("RegistrationAccepted ");
-            LoadNextScene();
-            Log::Info("WaitForRegistration end");
-            co_return;
-        }
-        co_await WaitForSecondsRealtime(RegistrationPollSeconds);
-        waited += RegistrationPollSeconds;
+    for (double waited = 0; waited < RegistrationWaitLimitSeconds; waited += RegistrationPollSeconds) {
+        WalletHooks::Current().getCoins();
+        if (Registered()) co_return;
+        co_await WaitForSeconds(RegistrationPollSeconds);
     }
-    Log::Warning("WaitForRegistration gave up: PLAYING OFFLINE");
-    PlayOffline();
+    if (Registered()) co_return;
+    Log::Warning("WaitForRegistration ran out");
+    Ref<Intro1> self(this);
+    ServiceHooks::Current().registrationWaitEnded([self] {
+        if (Intro1* intro = self.Get()) intro->StartRegistration();
+    });
 }
 
-void Intro1::Reset() { startValidation = nullptr; }
+bool Intro1::Registered() {
+    const bool registered = ServiceHooks::Current().isRegisteredUser();
+    Log::Info(std::string("WaitForRegistration run: ") + (registered ? "True" : "False"));
+    if (!registered) return false;
+    S().SetInt("IsRegisteredUser", 1);
+    Log::Info("RegistrationAccepted ");
+    LoadNextScene();
+    Log::Info("WaitForRegistration end");
+    return true;
+}

@@ -1,9 +1,10 @@
 // Intro1: the first start-up scene. It applies the first-run defaults and the per-version
 // migrations of the stored settings (each once per installation), starts the check of the
-// built-in hills, counts the session, loads the player's own profile, and then waits for the
-// online services to validate the device and register its account. Without online services the
-// game goes on offline at once, and the wait for them is bounded: it ends in the offline choice,
-// so start-up never hangs.
+// built-in hills, counts the session, loads the player's own profile, and then has the online
+// services validate the device and register its account (ServiceHooks), polling the wallet until
+// a reply confirms the registration. Without online services the game goes on offline at once.
+// The poll is bounded: when it runs out the services' error screen offers a retry of the
+// registration or play offline, so start-up never hangs and never goes offline unasked.
 #pragma once
 
 #include "engine/core/component.h"
@@ -14,15 +15,8 @@
 
 class Intro1 : public Component {
 public:
-    // The online services' start validation and account registration; it reports once whether
-    // the account was accepted. Empty while the game has no online services.
-    using Validation = std::function<void(std::function<void(bool accepted)> done)>;
-    static inline Validation startValidation;
-    // Back to the values at program start; the process-state reset calls it.
-    static void Reset();
-
     static constexpr float RegistrationPollSeconds = 2.0f;
-    // After this long without an accepted account the game goes on offline.
+    // After this long without a confirmed registration the services' error screen takes over.
     static constexpr float RegistrationWaitLimitSeconds = 30.0f;
 
     // True exactly once per installation and version text ("OnUpdate" + ver).
@@ -44,7 +38,8 @@ public:
 private:
     void Step2();
     void StartValidation();
+    void StartRegistration();
     Routine WaitForRegistration();
-
-    bool accepted = false;
+    // Goes on to the next scene once a reply has confirmed the registration.
+    bool Registered();
 };

@@ -245,7 +245,7 @@ void JumpGestures::LandingCheck(const GestureFrame& frame, State state) {
     glm::vec2 moved = frame.pointerPosition - mInititalPosition;
     bool tap = std::fabs(moved.x) < LandingTapMaxMove && std::fabs(moved.y) < LandingTapMaxMove;
     bool inFlight = state == State::STATE_FLYING || state == State::STATE_LANDING;
-    if (inFlight && isLandingPress && tap && allowInputFromServer) Land(frame.now, state);
+    if (inFlight && isLandingPress && tap) Land(frame.now, state);
     isLandingPress = false;
     trackMovementFlight = false;
 }

@@ -66,7 +66,6 @@ public:
     // an impulse: the learner swipes again while the card waits.
     void SetTutorial(bool on) { tutorial = on; }
     void SetLandingAllowed(bool allowed) { landingAllowed = allowed; }
-    void SetAllowInputFromServer(bool allowed) { allowInputFromServer = allowed; }
     // Whether the jumper is near enough to the take-off window to take off. A take-off gesture
     // made before is read as usual, but its movement and its take-off wait for the first frame
     // within reach: a take-off a little early is an early, weak take-off, never a spring off the
@@ -145,6 +144,5 @@ private:
     bool takeOffAllowed = true;
     bool tutorial = false;
     bool landingAllowed = true;
-    bool allowInputFromServer = true;
     bool hintsEnabled = true;
 };

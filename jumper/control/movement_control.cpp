@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/common_functions.h"
 #include "foundation/player/player_properties.h"
 #include "jumper/physics/aerodynamics.h"
@@ -118,7 +119,9 @@ void MovementControl::Update() {
         if (sm->state_time > 0.5f && f.pointerReleased && ++landed_skip_press_count == 2) Skip();
         break;
     case State::STATE_ENDED:
-        if (f.pointerReleased && allowInput && allowInputFromServer && endTap) endTap();
+        // The wallet's gate holds the jumper at the gate only: a jump held there ends by the
+        // countdown and must still be handed back.
+        if (f.pointerReleased && allowInput && endTap) endTap();
         break;
     }
     if (countdown.Running()) {
@@ -138,9 +141,31 @@ bool MovementControl::WithinTakeOffReach() const {
     return meter->GetDistanceToThreshold() >= -reach;
 }
 
-void MovementControl::SetAllowInputFromServer(bool value) {
-    allowInputFromServer = value;
-    gestures.SetAllowInputFromServer(value);
+void MovementControl::SetAttemptConfirmed(bool value) {
+    // The wallet may answer after its jump was reset: the confirmation belongs to that jump, never
+    // to the next one, which has taken no attempt yet.
+    AttemptConfirmed = value && TakenAttempt;
+    if (GameModel* game = GameModeManager::GameModel.get()) game->SetCanBeatRecord(AttemptConfirmed);
+}
+
+void MovementControl::RefuseNextAttempt() {
+    attemptsRefused = true;
+    auto* sm = body ? body->GetComponent<StateManager>() : nullptr;
+    if (sm && sm->GetCurrentState() == State::STATE_GATE) allowInputFromServer = false;
+}
+
+void MovementControl::AllowAttemptsAgain() {
+    attemptsRefused = false;
+    allowInputFromServer = true;
+}
+
+void MovementControl::TakeAttemptFunction() {
+    const GameModel* game = GameModeManager::GameModel.get();
+    if (!game || !game->IsGameModeTraining() || TakenAttempt) return;
+    if (PlayerProperties::GetTrainingAttempts() < 1) return;
+    // Taken before it is asked for: a wallet without a server confirms it within the call.
+    TakenAttempt = true;
+    TakenAttempt = PlayerProperties::TakeTrainingAttempt();
 }
 
 void MovementControl::Reset(bool withWind) {
@@ -206,8 +231,9 @@ void MovementControl::ResetFunction(bool withWind) {
     paused = false;
     gestures.Reset(ScreenSize());
     landed_skip_press_count = 0;
-    allowInputFromServer = true;
-    gestures.SetAllowInputFromServer(true);
+    allowInputFromServer = !attemptsRefused;
+    TakenAttempt = false;
+    SetAttemptConfirmed(false);
     if (model.reset) model.reset();
     RefreshSJP();
 }
@@ -262,7 +288,8 @@ void MovementControl::ShowCountdown(int shown) {
 }
 
 void MovementControl::InAir() {
-    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr) sm->SetState(State::STATE_INAIR);
+    if (auto* sm = body ? body->GetComponent<StateManager>() : nullptr; sm && sm->SetState(State::STATE_INAIR))
+        TakeAttemptFunction();
     if (auto* meter = body ? body->GetComponent<ValuesMeter>() : nullptr; meter && hud.tookOff)
         hud.tookOff(meter->GetVelocityKmH());
 }
@@ -281,6 +308,7 @@ void MovementControl::BounceNew(bool goodEnough) {
 
 void MovementControl::DoOnBounce() {
     if (onTakeOff) onTakeOff();
+    TakeAttemptFunction();
 }
 
 void MovementControl::Land() {

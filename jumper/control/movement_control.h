@@ -34,7 +34,18 @@ public:
     void CallEndJump();
 
     void SetAllowInput(bool value) { allowInput = value; }
-    void SetAllowInputFromServer(bool value);
+    // The wallet's answer to the training attempt this jump took: a confirmed attempt may beat the
+    // hill's record. A jump that has taken none stays unconfirmed.
+    void SetAttemptConfirmed(bool value);
+    bool IsAttemptConfirmed() const { return AttemptConfirmed; }
+    bool HasTakenAttempt() const { return TakenAttempt; }
+    // The wallet did not confirm an attempt. The jump in the air plays on untouched, its landing
+    // and closing taps included; the next one is refused at the gate (the jumper is not released)
+    // until the wallet confirms again. A jumper already waiting at the gate is held at once.
+    void RefuseNextAttempt();
+    // The wallet confirmed a transaction: the gate releases the jumper again.
+    void AllowAttemptsAgain();
+    bool AllowsInputFromServer() const { return allowInputFromServer; }
     void SetJumpStartAllowed(bool value) { isJumpStartAllowed = value; }
     void ControlsSwitch(bool value) { ControlsEnabled = value; }
     // The tutorial's gates: the take-off and the landing taps count only once its instructions
@@ -119,6 +130,8 @@ private:
     void ShowCountdown(int shown);
     void ResetFunction(bool withWind);
     void DoOnBounce();
+    // A training jump pays one attempt, once, at the take-off or at the edge passed without one.
+    void TakeAttemptFunction();
     Routine ResetFollowUp();
     // The follow-up's in-run state, between the two runs of the reset steps.
     void SettleInRun();
@@ -155,6 +168,9 @@ private:
     bool startTimerEnded = false;
     bool allowInput = true;
     bool allowInputFromServer = true;
+    bool attemptsRefused = false;
+    bool AttemptConfirmed = false;
+    bool TakenAttempt = false;
     bool ControlsEnabled = true;
     bool paused = false;
     int countdownShown = 0;

@@ -68,6 +68,9 @@ void PlayerAttempt::Connect(MovementControl& control, const JumpHill& hill) {
         body->GetComponent<SkiJumperProperties>()->SetPlayerType(PlayerType::PLAYER, profile);
         c->RefreshSJP();
     };
+    hooks.confirmAttempt = [ref] {
+        if (MovementControl* c = ref.Get()) c->SetAttemptConfirmed(true);
+    };
     const int kPoint = hill.kPoint;
     control.onTakeOff = CountHillJump;
     if (auto* states = control.Body() ? control.Body()->GetComponent<StateManager>() : nullptr) {

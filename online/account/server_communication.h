@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+struct AccountRequest;
+
 // Sent as "operationType".
 enum class Operation { SET_ON_START = 1, GET = 2, HAVE_ENOUGH = 3, TAKE = 4, ADD = 5 };
 // Sent as "consumableType".
@@ -27,6 +29,10 @@ public:
     // The store key of the account secret that a strict server hands out at registration.
     static constexpr const char* AccountSecretKey = "ACCOUNT_SECRET";
     static constexpr size_t MinimumKeyLength = 8;
+    // The account scripts answer well inside the transaction's 9-second confirmation wait, or not
+    // at all.
+    static constexpr int ConnectTimeoutMs = 5000;
+    static constexpr int TotalTimeoutMs = 7000;
 
     using ResultCallback = std::function<void(ServerResponseCode result)>;
 
@@ -44,8 +50,8 @@ public:
 
     // Keeps the session key of a handshake reply's records (record 0 is the reply's marker record,
     // 1 the enciphered key, 2 an optional password that opens it). False, with the key marked
-    // unusable, when a key record is too short; throws std::out_of_range when there is no key
-    // record at all. Both reply paths store the key so that LoadRawKey opens it the same way.
+    // unusable, when a key record is too short or the password does not open the key; throws
+    // std::out_of_range when there is no key record at all. Both reply paths store the key so that LoadRawKey opens it the same way.
     bool SaveKeyv2(const std::vector<std::string>& records);
     // The signing key in clear, or "-1" while the last delivered key is unusable.
     std::string LoadRawKey() const;
@@ -72,6 +78,9 @@ public:
     bool isRegisteredUser = false;
 
 private:
+    // Signs and sends `request`, applies the reply and reports once.
+    Routine SendSigned(AccountRequest request, ResultCallback result);
+
     std::string HMACKey;
     bool KeyIsProper = false;
 };

@@ -42,7 +42,14 @@ bool ServerCommunication::SaveKeyv2(const std::vector<std::string>& records) {
         return false;
     }
     // Stored as the no-password path delivers it: the key under the pass phrase, under the user id.
-    HMACKey = hasPassword ? Encryption::Cipher(Encryption::Decipher(key, password), GlobalVariables::GetUIDR()) : key;
+    try {
+        HMACKey =
+            hasPassword ? Encryption::Cipher(Encryption::Decipher(key, password), GlobalVariables::GetUIDR()) : key;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("SESSION KEY NOT SAVED: ") + e.what());
+        KeyIsProper = false;
+        return false;
+    }
     KeyIsProper = true;
     return true;
 }

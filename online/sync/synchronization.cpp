@@ -5,6 +5,7 @@
 #include "engine/store/store.h"
 #include "foundation/helpers/invariant_text.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/player/wallet_hooks.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "online/gamedata/award_resources.h"
@@ -81,8 +82,10 @@ void Synchronization::RunHomeTimers(Timers& homeTimers) {
     Store& store = Store::Current();
     if (homeTimers.IsTimerGoAndActivate(TimerType::SECONDS_30)) {
         store.SetBool(JustPlayedOnline, false);
+        WalletHooks::Current().getCoins();
         GetDuelPlayersCount();
     } else if (store.GetBool(JustPlayedOnline)) {
+        WalletHooks::Current().getCoins();
         store.SetBool(JustPlayedOnline, false);
     }
     if (homeTimers.IsTimerGoAndActivate(TimerType::MINUTES_5)) GetGameData();

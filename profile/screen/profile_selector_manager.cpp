@@ -11,8 +11,9 @@
 #include "foundation/player/profile_loaded.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/sound/sfx_sounds.h"
-#include "profile/screen/skill_level_purchase.h"
+#include "profile/outfit/color_picker_manager.h"
 #include "profile/screen/skill_level_type.h"
+#include "profile/screen/switch_text_level.h"
 #include "profile/wallet/coin_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -126,7 +127,13 @@ void ProfileSelectorManager::Buy(Level kind, int price) {
 void ProfileSelectorManager::BuyConfirmed(Level kind, int price) {
     if (!CanBeginTransaction(price, false)) return;
     Ref<ProfileSelectorManager> self(this);
-    const SkillLevelPurchase::ActionList success = {
+    WalletHooks::ActionList success = {
+        // The new owned level shows on every overall label and unlocks the palettes' sections.
+        [] {
+            for (SwitchTextLevel* label : GameObject::FindObjectsOfType<SwitchTextLevel>()) label->SetTextFunction();
+            for (ColorPickerManager* palette : GameObject::FindObjectsOfType<ColorPickerManager>())
+                palette->UpdateTable();
+        },
         [] {
             if (CoinManager* coins = CoinManager::Find()) coins->UpdateTextValue();
         },
@@ -149,11 +156,11 @@ void ProfileSelectorManager::BuyConfirmed(Level kind, int price) {
             if (SFXSounds* sfx = sounds ? sounds->GetComponent<SFXSounds>() : nullptr) sfx->PlayCoinsTake();
         },
     };
-    const SkillLevelPurchase::ActionList failure = {[] {
+    WalletHooks::ActionList failure = {[] {
         if (DialogManager* dialogs = DialogManager::Find()) {
             dialogs->KillAllDialogs(0);
             dialogs->ShowSimpleDialog("ERROR", true, true);
         }
     }};
-    SkillLevelPurchase::AddPlayerLevel(kind, success, failure);
+    PlayerProperties::AddPlayerLevel(kind, std::move(success), std::move(failure));
 }

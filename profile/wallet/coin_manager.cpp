@@ -73,17 +73,17 @@ bool CoinManager::CanBeginTransaction(int quantity, bool showQuant) {
     return false;
 }
 
-void CoinManager::AddCoins(int quantity, ItemToBuy itemType, WalletService::ActionList onSuccess,
-                           WalletService::ActionList onFail) {
+void CoinManager::AddCoins(int quantity, ItemToBuy itemType, WalletHooks::ActionList onSuccess,
+                           WalletHooks::ActionList onFail) {
     if (quantity <= 0) return;
     onSuccess.push_back(PlayCoinsAdded);
     onSuccess.push_back([self = Ref<CoinManager>(this)] {
         if (CoinManager* coins = self.Get()) coins->UpdateTextValue();
     });
-    WalletService::AddCoins(quantity, itemType, std::move(onSuccess), std::move(onFail));
+    WalletHooks::Current().addCoins(quantity, itemType, std::move(onSuccess), std::move(onFail));
 }
 
-void CoinManager::GetCoins() { WalletService::GetCoins(); }
+void CoinManager::GetCoins() { WalletHooks::Current().getCoins(); }
 
 void CoinManager::ShowCoinsArrived() {
     PlayCoinsAdded();

@@ -1,13 +1,13 @@
 // CoinManager: the screens' one access to the coins, on "_Manager". It reads the store's mirror of
 // the server-held wallet and never writes the balance: a purchase is checked here first (too few
-// coins opens the go-to-shop dialog), credits are asked of the wallet service, and the coin label
+// coins opens the go-to-shop dialog), credits are asked of the wallet (WalletHooks), and the coin label
 // of the results, profile and shop screens and every open profile title are kept current.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "foundation/player/level.h"
-#include "profile/wallet/wallet_service.h"
+#include "foundation/player/wallet_hooks.h"
 
 #include <string>
 
@@ -30,11 +30,13 @@ public:
     int GetCoinsQuantitySimple() const;
     bool HaveEnoughCoins(int quantity) const;
     bool CanBeginTransaction(int quantity, bool showQuant);
-    void AddCoins(int quantity, ItemToBuy itemType, WalletService::ActionList onSuccess = {},
-                  WalletService::ActionList onFail = {});
+    // Asks the wallet to credit coins; once it confirms, the coin sound plays and the labels show
+    // the new balance after the caller's own actions.
+    void AddCoins(int quantity, ItemToBuy itemType, WalletHooks::ActionList onSuccess = {},
+                  WalletHooks::ActionList onFail = {});
     void GetCoins();
-    // Coins this device credited itself (a competition's prize while the game runs offline): the
-    // coin sound, then the label, the profile titles and the player panel show the new balance.
+    // Coins the wallet credited (a competition's prize): the coin sound, then the label, the
+    // profile titles and the player panel show the new balance.
     void ShowCoinsArrived();
     void SaveLastTransaction(int quantity, bool isIncome);
     int GetLastTransaction() const;

@@ -23,24 +23,10 @@ void RefuseOffline() {
 
 }  // namespace
 
-void WalletService::AddCoins(int quantity, ItemToBuy item, ActionList onSuccess, ActionList onFail) {
-    if (addCoins) return addCoins(quantity, item, std::move(onSuccess), std::move(onFail));
-    Log::Info("ADD COINS REFUSED OFFLINE: " + std::to_string(quantity));
-    RefuseOffline();
-}
-
 void WalletService::RedeemReward(int localNumber, std::string dbid, ActionList onRedeemed) {
     if (redeemReward) return redeemReward(localNumber, std::move(dbid), std::move(onRedeemed));
     Log::Info("REWARD REDEMPTION REFUSED OFFLINE: " + dbid);
     RefuseOffline();
 }
 
-void WalletService::GetCoins() {
-    if (getCoins) getCoins();
-}
-
-void WalletService::Reset() {
-    addCoins = nullptr;
-    getCoins = nullptr;
-    redeemReward = nullptr;
-}
+void WalletService::Reset() { redeemReward = nullptr; }

@@ -55,6 +55,54 @@ bool ReadMode(const Json& file, bool& strict, std::string& problem) {
     return true;
 }
 
+// Reads the members of `object` named in `numbers` into them; each a whole number of at least 0.
+bool ReadCounts(const Json& object, const char* what, std::initializer_list<std::pair<const char*, int64_t*>> numbers,
+                std::string& problem) {
+    if (!object.is_object()) {
+        problem = std::string(what) + " is not an object";
+        return false;
+    }
+    for (const auto& [name, value] : object.items()) {
+        const auto member =
+            std::find_if(numbers.begin(), numbers.end(), [&](const auto& n) { return name == n.first; });
+        if (member == numbers.end()) {
+            problem = std::string(what) + " has an unknown member " + name;
+            return false;
+        }
+        if (!value.is_number_integer() || value.get<int64_t>() < 0) {
+            problem = std::string(what) + "." + name + " is not a whole number of at least 0";
+            return false;
+        }
+        *member->second = value.get<int64_t>();
+    }
+    return true;
+}
+
+bool ReadWalletRules(const Json& file, WalletRules& rules, std::string& problem) {
+    if (!file.contains("wallet")) return true;
+    Json limits = file.at("wallet");
+    Json start = Json::object();
+    if (limits.is_object() && limits.contains("start")) {
+        start = limits.at("start");
+        limits.erase("start");
+    }
+    StartingWallet& s = rules.start;
+    return ReadCounts(limits, "wallet",
+                      {{"prize_coins_per_request", &rules.prizeCoinsPerRequest},
+                       {"prize_coins_per_day", &rules.prizeCoinsPerDay},
+                       {"advert_coin_rewards_per_day", &rules.advertCoinRewardsPerDay},
+                       {"advert_attempt_rewards_per_day", &rules.advertAttemptRewardsPerDay}},
+                      problem) &&
+           ReadCounts(start, "wallet.start",
+                      {{"coins", &s.coins},
+                       {"attempts", &s.attempts},
+                       {"skis", &s.skis},
+                       {"suit", &s.suit},
+                       {"equip", &s.equip},
+                       {"stab", &s.stab}},
+                      problem);
+}
+
 bool IvHolds16Bytes(const std::string& encIv) {
     const std::optional<Bytes> iv = Crypto::Base64Decode(encIv);
     return iv && iv->size() == 16;
@@ -74,7 +122,7 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
         return std::nullopt;
     }
     static const char* const Known[] = {"secret_key",    "handshake_marker", "enc_iv", "enc_pass",
-                                        "crypto_phrase", "prefs_allow_list", "mode"};
+                                        "crypto_phrase", "prefs_allow_list", "mode",   "wallet"};
     for (const auto& [name, value] : json.items()) {
         if (std::find(std::begin(Known), std::end(Known), name) == std::end(Known)) {
             problem = "unknown member " + name;
@@ -87,7 +135,8 @@ std::optional<ServerConfig> ServerConfig::Load(const std::filesystem::path& file
                       ReadText(json, "enc_iv", 0, config.encIv, problem) &&
                       ReadText(json, "enc_pass", 0, config.encPass, problem) &&
                       ReadText(json, "crypto_phrase", 0, config.cryptoPhrase, problem) &&
-                      ReadAllowList(json, config.prefsAllowList, problem) && ReadMode(json, config.strict, problem);
+                      ReadAllowList(json, config.prefsAllowList, problem) && ReadMode(json, config.strict, problem) &&
+                      ReadWalletRules(json, config.wallet, problem);
     if (!read) return std::nullopt;
     if (!IvHolds16Bytes(config.encIv)) {
         problem = "enc_iv is not Base64 of 16 bytes";

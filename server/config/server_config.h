@@ -4,6 +4,8 @@
 // hands them to the client through the client config file it writes.
 #pragma once
 
+#include "server/config/wallet_rules.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +33,10 @@ struct ServerConfig {
     // that it allows; "strict" also demands the account secret's proof at the handshake and a
     // transaction id on every wallet change, and the client config it writes tells the game so.
     bool strict = false;
+    // "wallet": the starting wallet ("start": "coins", "attempts", "skis", "suit", "equip",
+    // "stab") and the limits of self-credited coins ("prize_coins_per_request",
+    // "prize_coins_per_day", "advert_coin_rewards_per_day", "advert_attempt_rewards_per_day").
+    WalletRules wallet;
 
     // The settings of `file`, or nothing when it cannot be read or parsed, or holds an unknown
     // member or one of the wrong kind or size; `problem` then says which.

@@ -58,6 +58,11 @@ Statement& Statement::Bind(int index, int64_t number) {
     return *this;
 }
 
+Statement& Statement::BindReal(int index, double number) {
+    if (sqlite3_bind_double(statement_, index, number) != SQLITE_OK) Fail(connection_.Handle(), "bind");
+    return *this;
+}
+
 Statement& Statement::BindNull(int index) {
     if (sqlite3_bind_null(statement_, index) != SQLITE_OK) Fail(connection_.Handle(), "bind");
     return *this;
@@ -76,6 +81,7 @@ std::string Statement::Text(int column) const {
 }
 
 int64_t Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
 
 Database::Database(std::filesystem::path file) : file_(std::move(file)) {
     Connection& connection = ThisThread();

@@ -53,11 +53,13 @@ public:
     Statement& Bind(int index, std::string_view text);
     Statement& Bind(int index, int64_t number);
     Statement& BindNull(int index);
+    Statement& BindReal(int index, double number);
     // True while there is a row to read; false once the statement is done.
     bool Step();
     // A NULL column reads as empty text or 0.
     std::string Text(int column) const;
     int64_t Int(int column) const;
+    double Real(int column) const;
 
 private:
     Connection& connection_;

@@ -33,6 +33,26 @@ bool ScriptControls::ProbeFails() const {
     return probeFails_;
 }
 
+void ScriptControls::SetHandshakeRules(const HandshakeRules& rules) {
+    std::lock_guard lock(mutex_);
+    handshake_ = rules;
+}
+
+HandshakeRules ScriptControls::Handshake() const {
+    std::lock_guard lock(mutex_);
+    return handshake_;
+}
+
+void ScriptControls::SetHandshakeFault(HandshakeFault fault) {
+    std::lock_guard lock(mutex_);
+    handshakeFault_ = fault;
+}
+
+HandshakeFault ScriptControls::HandshakeFaultNow() const {
+    std::lock_guard lock(mutex_);
+    return handshakeFault_;
+}
+
 void ScriptControls::Wait(std::chrono::milliseconds delay) {
     std::unique_lock lock(mutex_);
     interrupted_.wait_for(lock, delay, [&] { return interrupting_; });

@@ -77,7 +77,7 @@ void ServeScript(ServerState& state, const ScriptEntry& entry, const httplib::Re
                      if (!bodyRead) return ScriptAnswer{413, "", Verdict::Refused("payload-too-large")};
                      if (rule.status != 0) return ScriptAnswer{rule.status, "", Verdict::Refused("status-override")};
                      if (rule.emptyReply) return ScriptAnswer{200, "", Verdict::Refused("empty-reply")};
-                     return entry.handler({scriptRequest, db, state.config, state.lobby, state.clock});
+                     return entry.handler({scriptRequest, db, state.config, state.lobby, state.clock, state.controls});
                  });
 }
 

@@ -11,6 +11,7 @@ namespace LocalServer {
 class Connection;
 class LobbyCounts;
 class ScriptRequest;
+class ScriptControls;
 class ServerClock;
 struct ServerConfig;
 
@@ -26,6 +27,8 @@ struct ScriptContext {
     const ServerConfig& config;
     const LobbyCounts& lobby;
     const ServerClock& clock;
+    // The test's settings of the scripts that have rules of their own (the handshake's).
+    const ScriptControls& controls;
 };
 
 using ScriptHandler = ScriptAnswer (*)(const ScriptContext& context);

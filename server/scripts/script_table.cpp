@@ -1,9 +1,11 @@
 #include "server/scripts/script_table.h"
 
+#include "server/scripts/account_scripts.h"
 #include "server/scripts/duel_players_count_script.h"
 #include "server/scripts/game_data_scripts.h"
 #include "server/scripts/messages_script.h"
 #include "server/scripts/prefs_checker_script.h"
+#include "server/scripts/validation_script.h"
 
 namespace LocalServer {
 
@@ -14,6 +16,11 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::PrefsChecker, CheckPrefs},
         {Scripts::Messages, GetMessages},
         {Scripts::DuelPlayersCount, CountDuelPlayers},
+        {Scripts::RegistrationUpdater, UpdateRegistration},
+        {Scripts::CoinsUpdater, UpdateCoins},
+        {Scripts::LevelUpdater, UpdateLevel},
+        {Scripts::AttemptsUpdater, UpdateAttempts},
+        {Scripts::Validation, ValidateDevice},
     };
     return Table;
 }

@@ -17,6 +17,11 @@ constexpr std::string_view GameDataAwards = "game_data/get_game_data_r.php";
 constexpr std::string_view PrefsChecker = "prefs/prefs_checker.php";
 constexpr std::string_view Messages = "messages.php";
 constexpr std::string_view DuelPlayersCount = "duel_players_count.php";
+constexpr std::string_view RegistrationUpdater = "account/registration_updater.php";
+constexpr std::string_view CoinsUpdater = "account/coins_updater.php";
+constexpr std::string_view LevelUpdater = "account/level_updater.php";
+constexpr std::string_view AttemptsUpdater = "account/attempts_updater.php";
+constexpr std::string_view Validation = "validation.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts

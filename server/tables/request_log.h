@@ -17,7 +17,7 @@ struct RequestLogRow {
     std::string query;   // decoded, "uid=a b&did=d1"
     int64_t bodySize = 0;
     int status = 0;
-    std::string verdict;  // "ok", "bad-hash", "refused:<reason>" or "not-found"
+    std::string verdict;  // "ok", "bad-hash", "refused:<reason>", "duplicate" or "not-found"
 };
 
 void AppendRequestLog(Connection& db, const RequestLogRow& row);

@@ -128,7 +128,7 @@ const std::vector<Generator>& Generators() {
         {"sprites",
          "tools/sprites/generate_sprites.py",
          {"python3 tools/sprites/generate_sprites.py OUT"},
-         {{"Sprites", ""}, {"Icons", ""}}},
+         {{"Sprites", ""}, {"Icons", ""}, {"Start", ""}}},
         {"terrain_objects",
          "tools/terrain_objects/generate_terrain_objects.py",
          {"python3 tools/terrain_objects/generate_terrain_objects.py OUT"},

@@ -17,7 +17,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_animator.h"
 #include "foundation/scenes/scenes_numeration.h"
-#include "foundation/startup/intro1.h"
 #include "profile/statistics/player_panel_manager.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
@@ -168,7 +167,6 @@ TEST_P(HomeScreenTest, TheServersBannerAndTilesShowOnlineAndAClosedTileSaysWhy) 
     server.emplace();
     SeedServer(server->server);
     options.serverConfig = server->ConfigFile().string();
-    Intro1::startValidation = [](std::function<void(bool)> done) { done(true); };
     std::vector<std::string> kept, seenTitles;
     std::string closedAnswer;
     bool clearOfPanel = true;

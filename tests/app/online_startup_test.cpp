@@ -1,10 +1,12 @@
 // The game started headless against the local test server, as `skijump --headless --frames 600
-// --server-config FILE` starts it: which requests the start-up sends and in which order; and the
-// same run without a server config, which sends nothing and plays offline.
+// --server-config FILE` starts it: which requests the start-up sends and in which order, the
+// validation and registration of the device first; and the same run without a server config,
+// which sends nothing and plays offline.
 #include "engine/net/http_client.h"
 #include "engine/ui/text.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/startup/canvas_init_manager.h"
-#include "foundation/startup/intro1.h"
+#include "online/validation/validation_manager.h"
 #include "server/scripts/script_table.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/local_server.h"
@@ -13,7 +15,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,8 +26,9 @@
 namespace {
 
 namespace Scripts = LocalServer::Scripts;
+// The handshake's script, as the client names it and the server logs it.
+constexpr std::string_view ValidationScript = ValidationManager::Script;
 using testing::ElementsAre;
-using testing::UnorderedElementsAre;
 
 // The game as installed: its first start, with the tutorial, is behind it. A local server holds
 // game data to give.
@@ -76,13 +81,19 @@ protected:
             EXPECT_EQ(row.verdict, "ok") << row.script;
     }
     std::vector<std::string> Scenes() const { return log->LinesAfter("SCENE LOADED: "); }
+    // The scripts asked for, oldest first, without the validation's connectivity probe.
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> sent = local.Scripts();
+        std::erase(sent, std::string(Scripts::Probe));
+        return sent;
+    }
 
     LocalServerRun local;
     std::unique_ptr<LogCapture> log;
     bool transportUsed = false;
 };
 
-TEST_F(OnlineStartupTest, TheStartUpAsksForTheGameDataThenForTheAwardsItLacks) {
+TEST_F(OnlineStartupTest, TheStartUpRegistersTheDeviceThenAsksForTheGameDataThenForTheAwardsItLacks) {
     StoreRevisionWithoutItsAwards();
     options.serverConfig = local.ConfigFile().string();
     // What the loading panel says while the awards download.
@@ -99,27 +110,36 @@ TEST_F(OnlineStartupTest, TheStartUpAsksForTheGameDataThenForTheAwardsItLacks) {
     EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "HomeScene"}));
     EXPECT_TRUE(said.contains("SYNC..."));
     EXPECT_TRUE(said.contains(".......")) << "the dots run up to seven";
-    // The start-up scene waits for each in turn. No validation of the device exists yet, so the
-    // first scene goes on offline, and the home scene asks for nothing.
-    EXPECT_THAT(local.Scripts(), ElementsAre(Scripts::GameData, Scripts::GameDataAwards));
+    // The first scene validates the device, then registers it in a validation of its own, before
+    // anything else is asked; the second waits for each of its requests in turn.
+    const std::vector<std::string> sent = Sent();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 3),
+                ElementsAre(ValidationScript, ValidationScript, Scripts::RegistrationUpdater));
+    const auto gameData = std::find(sent.begin(), sent.end(), Scripts::GameData);
+    EXPECT_LT(gameData, std::find(sent.begin(), sent.end(), Scripts::GameDataAwards));
+    EXPECT_FALSE(GlobalVariables::IsOffline());
     ExpectEveryRequestTaken();
     ExpectTheGameDataStored();
 }
 
-TEST_F(OnlineStartupTest, OnceTheDeviceIsValidatedTheHomeSceneAsksForItsThreeTimerGroups) {
+TEST_F(OnlineStartupTest, OnlineTheHomeSceneAsksForItsThreeTimerGroupsAndTheWallet) {
     StoreRevisionWithoutItsAwards();
-    Intro1::startValidation = [](std::function<void(bool)> done) { done(true); };
     options.serverConfig = local.ConfigFile().string();
     ASSERT_EQ(RunGame(options, [this] { return AnswerWithinAFrame(); }), 0);
     EXPECT_EQ(Scenes(), (std::vector<std::string>{"Intro0Splash", "Intro1", "Intro2", "HomeScene"}));
-
-    const std::vector<std::string> sent = local.Scripts();
-    ASSERT_EQ(sent.size(), 6u) << testing::PrintToString(sent);
-    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2), ElementsAre(Scripts::GameData, Scripts::GameDataAwards));
-    // The home scene starts its four at once; they reach the server in any order.
-    EXPECT_THAT(
-        std::vector(sent.begin() + 2, sent.end()),
-        UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData, Scripts::PrefsChecker, Scripts::Messages));
+    std::map<std::string, int> counts;
+    for (const std::string& script : Sent()) ++counts[script];
+    // The start-up's validation, and a handshake for each wallet exchange: the registration, the
+    // start-up's refresh of the wallet, and the home scene's.
+    EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(ValidationScript), 4},
+                                                  {std::string(Scripts::RegistrationUpdater), 1},
+                                                  {std::string(Scripts::CoinsUpdater), 2},
+                                                  {std::string(Scripts::GameData), 2},
+                                                  {std::string(Scripts::GameDataAwards), 1},
+                                                  {std::string(Scripts::DuelPlayersCount), 1},
+                                                  {std::string(Scripts::PrefsChecker), 1},
+                                                  {std::string(Scripts::Messages), 1}}));
     ExpectEveryRequestTaken();
     ExpectTheGameDataStored();
 }

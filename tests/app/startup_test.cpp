@@ -7,7 +7,10 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
+#include "foundation/games/service_hooks.h"
+#include "foundation/player/wallet_hooks.h"
 #include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/startup/intro1.h"
 #include "hill/store/game_meta_data.h"
 #include "hill/store/hill_loader_xml.h"
@@ -56,6 +59,31 @@ protected:
 
     std::filesystem::path folder;
     LogCapture log;
+};
+
+// The online services' start-up as doubles: the handshake and the registration pass at once, the
+// wallet refreshes are counted, and whether a reply has confirmed the account is the test's.
+struct StartUpServices {
+    void Install() {
+        ServiceHooks& hooks = ServiceHooks::Current();
+        hooks.verifyAtStart = [](const ServiceHooks::Continuation& passed) { passed(); };
+        hooks.registerAccount = [this](const ServiceHooks::Continuation& passed) {
+            ++registrations;
+            passed();
+        };
+        hooks.isRegisteredUser = [this] { return registered; };
+        hooks.registrationWaitEnded = [this](ServiceHooks::Continuation retried) {
+            ++waitsEnded;
+            retry = std::move(retried);
+        };
+        WalletHooks::Current().getCoins = [this] { ++polls; };
+    }
+
+    bool registered = false;
+    int registrations = 0;
+    int polls = 0;
+    int waitsEnded = 0;
+    ServiceHooks::Continuation retry;
 };
 
 TEST_F(StartupTest, AFirstStartAsksForANameAndADifficultyAndGoesOnToTheTutorialJump) {
@@ -190,21 +218,41 @@ TEST_F(StartupTest, TheHomeScenePlaysAHomeTrackAndTheInterfaceSoundsAreReady) {
     EXPECT_TRUE(jukeboxReady);
 }
 
-TEST_F(StartupTest, AValidationThatNeverAnswersEndsInPlayingOffline) {
-    int asked = 0;
-    Intro1::startValidation = [&asked](std::function<void(bool)>) { ++asked; };
-    // The wait is bounded by the registration limit, well inside this many frames.
-    ASSERT_EQ(Run(static_cast<int>((Intro1::RegistrationWaitLimitSeconds + 10) * 60)), 0);
-    EXPECT_EQ(asked, 1);
+TEST_F(StartupTest, AWaitForTheRegistrationThatRunsOutOffersItsRetryOnTheServicesScreen) {
+    StartUpServices services;
+    services.Install();
+    bool retried = false;
+    // The player retries on the error screen, and this time a reply confirms the account.
+    auto retry = [&] {
+        if (services.waitsEnded == 1 && !retried) {
+            retried = true;
+            services.registered = true;
+            services.retry();
+        }
+        return true;
+    };
+    ASSERT_EQ(Run(static_cast<int>((Intro1::RegistrationWaitLimitSeconds + 10) * 60), retry), 0);
+    EXPECT_EQ(services.waitsEnded, 1);
+    EXPECT_EQ(services.registrations, 2);
+    // One refresh at the start of the wait and one every 2 s up to the limit; then one more after
+    // the retry, which the confirmation ends.
+    EXPECT_EQ(services.polls,
+              static_cast<int>(Intro1::RegistrationWaitLimitSeconds / Intro1::RegistrationPollSeconds) + 1);
+    EXPECT_TRUE(log.HasLine("WaitForRegistration ran out"));
     ASSERT_GE(Scenes().size(), 3u);
     EXPECT_EQ(Scenes()[2], "Intro2");
+    EXPECT_FALSE(GlobalVariables::IsOffline()) << "never offline unasked";
 }
 
-TEST_F(StartupTest, AnAcceptedAccountGoesOnAtOnce) {
-    Intro1::startValidation = [](std::function<void(bool)> done) { done(true); };
+TEST_F(StartupTest, AConfirmedAccountGoesOnAtOnce) {
+    StartUpServices services;
+    services.registered = true;
+    services.Install();
     ASSERT_EQ(Run(300), 0);
     ASSERT_GE(Scenes().size(), 3u);
     EXPECT_EQ(Scenes()[2], "Intro2");
+    EXPECT_EQ(services.registrations, 1);
+    EXPECT_EQ(services.polls, 1);
     std::unique_ptr<Store> store = Store::Open(folder);
     EXPECT_EQ(store->GetInt("IsRegisteredUser"), 1);
     EXPECT_EQ(store->GetInt("OnStartRegistration"), 1);

@@ -81,6 +81,17 @@ TEST(ServerConfig, LoadsEveryMemberAndRefusesWhatDoesNotFit) {
              EXPECT_EQ(c.cryptoPhrase, "phrase");
              EXPECT_EQ(c.prefsAllowList, (std::vector<std::string>{"Quality", "Music"}));
          }},
+        {R"({"wallet": {"start": {"coins": 100, "stab": 1}, "prize_coins_per_day": 900}})",
+         [&](const ServerConfig& c) {
+             EXPECT_EQ(c.wallet.start.coins, 100);
+             EXPECT_EQ(c.wallet.start.attempts, 0);
+             EXPECT_EQ(c.wallet.start.stab, 1);
+             EXPECT_EQ(c.wallet.prizeCoinsPerDay, 900);
+             EXPECT_EQ(c.wallet.prizeCoinsPerRequest, defaults.wallet.prizeCoinsPerRequest);
+         }},
+        {R"({"wallet": {"start": {"coins": -1}}})", nullptr},
+        {R"({"wallet": {"prize_coins": 5}})", nullptr},
+        {R"({"wallet": 5})", nullptr},
         {R"({"secret_key": "fifteen-chars!!"})", nullptr},
         {R"({"handshake_marker": 12345})", nullptr},
         {R"({"enc_iv": "AAAA"})", nullptr},

@@ -14,15 +14,16 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 class LocalServerRun {
 public:
     enum class Transport { Http, Https };
 
-    explicit LocalServerRun(Transport transport = Transport::Http)
+    explicit LocalServerRun(Transport transport = Transport::Http, LocalServer::ServerConfig config = {})
         : folder(std::filesystem::temp_directory_path() / ("skijump-server-" + std::to_string(std::random_device{}()))),
-          server((std::filesystem::create_directories(folder), folder / "server.db")) {
+          server((std::filesystem::create_directories(folder), folder / "server.db"), std::move(config)) {
         std::optional<LocalServer::TlsFiles> tls;
         if (transport == Transport::Https) {
             const TestIdentity authority = MakeTestAuthority("Skijump Local Server Authority");

@@ -104,6 +104,10 @@ void Orientation::SetMyAspectRatio(CanvasScaler& cs) {
             if (auto* c = camera->GetComponent<Camera>()) c->fieldOfView = 132;
     } else if (name == "CanvasLoadingScreen") {
         cs.matchWidthOrHeight = 0;
+    } else if (name == "CanvasValidation") {
+        // The validation window is laid out from its edges: its reference area turns with the screen.
+        cs.screenMatchMode = ScreenMatchMode::EXPAND;
+        cs.referenceResolution = portrait ? glm::vec2(1080, 1920) : glm::vec2(1920, 1080);
     } else if (name == "CanvasDialog") {
         cs.screenMatchMode = portrait ? ScreenMatchMode::EXPAND : ScreenMatchMode::MATCH_WIDTH_OR_HEIGHT;
         if (portrait)

@@ -317,11 +317,6 @@ TEST(JumpGestures, LandingTaps) {
     h.Tap(1.3f, State::STATE_LANDING);
     h.Tap(2, State::STATE_BOUNCE);
     EXPECT_EQ(h.events, (Events{"land", "land safe"}));
-
-    Hand blocked;
-    blocked.gestures.SetAllowInputFromServer(false);
-    blocked.Tap(1, State::STATE_FLYING);
-    EXPECT_TRUE(blocked.events.empty());
 }
 
 TEST(JumpGestures, SteeringSwipes) {

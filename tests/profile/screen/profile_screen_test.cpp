@@ -11,6 +11,7 @@
 #include "foundation/player/list_loaded.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/player/wallet_hooks.h"
 #include "foundation/scenes/manage_level.h"
 #include "profile/screen/nation_steps.h"
 #include "profile/screen/player_type_switcher.h"
@@ -18,6 +19,7 @@
 #include "profile/screen/profile_sections.h"
 #include "profile/screen/profile_selector_manager.h"
 #include "profile/screen/set_profile_description.h"
+#include "profile/screen/switch_text_level.h"
 #include "profile/wallet/coin_manager.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +161,28 @@ TEST_F(ProfileScreenParts, AProfileOfAnotherListIsNeverStoredInTheOwnSlotByALeve
     SkillRow("SKIS")->GetComponent<ProfileSelectorManager>()->BuyConfirmed(Level::SKIS, 30);
     EXPECT_EQ(ProfileLoaded::Get().playerProps->skis, 1);
     EXPECT_EQ(StoredOwnProfile(), ownBefore);
+}
+
+TEST_F(ProfileScreenParts, ALevelUpWaitsForTheWalletAndItsConfirmationShowsTheNewOverallLevel) {
+    PlayerProperties::SetCoins(100);
+    GameObject* overall = canvas.Node(SwitchTextLevel::OverallParent).Label("Value", "").Object();
+    auto* label = overall->AddComponent<SwitchTextLevel>();
+    label->SetTextFunction();
+    WalletHooks::ActionList confirm;
+    std::vector<Level> asked;
+    WalletHooks::Current().addLevel = [&](Level kind, WalletHooks::ActionList onSuccess, WalletHooks::ActionList) {
+        asked.push_back(kind);
+        confirm = std::move(onSuccess);
+    };
+    SkillRow("SUIT")->GetComponent<ProfileSelectorManager>()->BuyConfirmed(Level::SUIT, 20);
+    EXPECT_EQ(asked, std::vector<Level>{Level::SUIT});
+    EXPECT_EQ(ProfileLoaded::Get().playerProps->suit, 0) << "nothing before the wallet confirms";
+    // The wallet's reply writes the mirror before the success list runs.
+    PlayerProperties::SetCoins(80);
+    PlayerProperties::SetPlayerLevelPrefs(Level::SUIT, 1);
+    for (const auto& action : confirm) action();
+    EXPECT_EQ(overall->GetComponent<Text>()->GetText(), "1/12");
+    EXPECT_EQ(ProfileLoaded::Get().playerProps->suit, 1);
 }
 
 TEST_F(ProfileScreenParts, OnlyAProfileOfAnotherListChangesItsType) {

@@ -1,6 +1,6 @@
 // The coin wallet on the results screen: the purchase check at its boundary with the go-to-shop
-// dialog, credits asked of the wallet service (refused offline, confirmed by a stand-in server),
-// the label's digit groups, the last change and the accumulated figure.
+// dialog, credits asked of the wallet (settled into the mirror without a server, confirmed by a
+// stand-in server), the label's digit groups, the last change and the accumulated figure.
 #include "profile/wallet/coin_manager.h"
 
 #include "engine/audio/audio_clip.h"
@@ -101,22 +101,26 @@ TEST_F(CoinManagerTest, APurchaseOfExactlyTheBalancePassesAndOneCoinMoreOpensThe
 
 TEST_F(CoinManagerTest, NothingOrANegativeAmountAsksNothingAndRunsNoAction) {
     int requests = 0, actions = 0;
-    WalletService::addCoins = [&](int, ItemToBuy, WalletService::ActionList, WalletService::ActionList) { ++requests; };
+    WalletHooks::Current().addCoins = [&](int, ItemToBuy, WalletHooks::ActionList, WalletHooks::ActionList) {
+        ++requests;
+    };
     for (int amount : {0, -5})
         coins->AddCoins(amount, ItemToBuy::NULL_ITEM, {[&] { ++actions; }}, {[&] { ++actions; }});
-    WalletService::addCoins = nullptr;
+    WalletHooks::Reset();
     coins->AddCoins(0, ItemToBuy::NULL_ITEM);
     Frame(90);
     EXPECT_EQ(requests, 0);
     EXPECT_EQ(actions, 0);
-    EXPECT_EQ(manager->pendingDialog.Get(), nullptr) << "not even the offline refusal";
+    EXPECT_EQ(manager->pendingDialog.Get(), nullptr);
+    EXPECT_EQ(PlayerProperties::GetCoinsQuantity(), 1234567);
 }
 
 TEST_F(CoinManagerTest, AConfirmedCreditRunsTheCallersActionsThenTheCoinSoundThenTheLabel) {
-    WalletService::ActionList confirmed;
+    WalletHooks::ActionList confirmed;
     int quantity = 0;
     ItemToBuy item = ItemToBuy::NULL_ITEM;
-    WalletService::addCoins = [&](int q, ItemToBuy i, WalletService::ActionList onSuccess, WalletService::ActionList) {
+    WalletHooks::Current().addCoins = [&](int q, ItemToBuy i, WalletHooks::ActionList onSuccess,
+                                          WalletHooks::ActionList) {
         quantity = q;
         item = i;
         confirmed = std::move(onSuccess);
@@ -137,8 +141,8 @@ TEST_F(CoinManagerTest, AConfirmedCreditRunsTheCallersActionsThenTheCoinSoundThe
 }
 
 TEST_F(CoinManagerTest, WithoutAListTheConfirmedCreditStillSoundsAndRefreshes) {
-    WalletService::ActionList confirmed;
-    WalletService::addCoins = [&](int, ItemToBuy, WalletService::ActionList onSuccess, WalletService::ActionList) {
+    WalletHooks::ActionList confirmed;
+    WalletHooks::Current().addCoins = [&](int, ItemToBuy, WalletHooks::ActionList onSuccess, WalletHooks::ActionList) {
         confirmed = std::move(onSuccess);
     };
     coins->AddCoins(10, ItemToBuy::NULL_ITEM);
@@ -149,16 +153,17 @@ TEST_F(CoinManagerTest, WithoutAListTheConfirmedCreditStillSoundsAndRefreshes) {
     EXPECT_EQ(Label(), "20");
 }
 
-TEST_F(CoinManagerTest, OfflineACreditIsRefusedASecondLaterAndNothingChanges) {
-    int actions = 0;
-    coins->AddCoins(100, ItemToBuy::COINS_REWARD, {[&] { ++actions; }}, {[&] { ++actions; }});
-    Frame(30);
-    EXPECT_EQ(manager->pendingDialog.Get(), nullptr) << "not before the second has passed";
-    Frame(60);
-    EXPECT_EQ(DialogTitle(), WalletService::OfflineAddCoins);
-    EXPECT_EQ(actions, 0);
-    EXPECT_EQ(PlayerProperties::GetCoinsQuantity(), 1234567);
-    for (const std::string& sound : CoinSoundsPlaying()) EXPECT_NE(sound, "Sounds/CoinsAdd");
+TEST_F(CoinManagerTest, WithoutAServerACreditIsSettledIntoTheMirrorAndShownAtOnce) {
+    std::vector<std::string> seen;
+    coins->AddCoins(100, ItemToBuy::COINS_REWARD, {[&] { seen.push_back("paid " + Label()); }},
+                    {[&] { seen.push_back("failed"); }});
+    seen.push_back(CoinSoundsPlaying().empty() ? "silent" : CoinSoundsPlaying().front());
+    seen.push_back(Label());
+    EXPECT_EQ(seen, (std::vector<std::string>{"paid 1 234 567", "Sounds/CoinsAdd", "1 234 667"}));
+    EXPECT_EQ(PlayerProperties::GetCoinsQuantity(), 1234667);
+    EXPECT_EQ(coins->GetLastTransaction(), 100);
+    Frame(90);
+    EXPECT_EQ(manager->pendingDialog.Get(), nullptr) << "no refusal follows";
 }
 
 TEST_F(CoinManagerTest, TheLastChangeIsKeptWithItsSignAndThePanelShowsASpendInRed) {
