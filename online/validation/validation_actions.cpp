@@ -44,8 +44,7 @@ void ValidationManager::PlayOffline() {
     StopAllCoroutines();
     if (const auto& indicator = ServiceHooks::Current().setOfflineIndicator) indicator(true);
     if (GlobalVariables::CompareScene(ScenesNumeration::Intro1)) {
-        GameObject* manager = GameObject::Find(ManageLevel::ObjectName);
-        if (manager && manager->GetComponent<Intro1>()) Intro1::LoadNextScene();
+        if (GameObject::FindObjectOfType<Intro1>()) Intro1::LoadNextScene();
     } else if (ManageLevel* level = ManageLevel::Find()) {
         level->BackToHome();
     }

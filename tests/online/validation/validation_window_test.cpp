@@ -202,8 +202,7 @@ TEST_F(ValidationWindowTest, PlayingOfflineInTheStartUpSceneGoesOnToTheNextScene
     for (const char* kept : {ValidationManager::CanvasName, "ServerCOM"}) DontDestroyOnLoad(GameObject::Find(kept));
     SceneManager::LoadScene(ScenesNumeration::Intro1);
     Frame();
-    GameObject* manager = GameObject::Create(ManageLevel::ObjectName);
-    manager->AddComponent<Intro1>()->SetEnabled(false);
+    GameObject::Create("Intro")->AddComponent<Intro1>()->SetEnabled(false);
     std::vector<bool> indicator;
     ServiceHooks::Current().setOfflineIndicator = [&indicator](bool on) { indicator.push_back(on); };
     local.server.SetStatus(Scripts::Validation, 500);
