@@ -17,6 +17,7 @@
 #include "foundation/timing/timers.h"
 #include "online/account/communication_manager.h"
 #include "server/test_server.h"
+#include "tests/support/online_service_objects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,18 +50,7 @@ void BM_HandshakeAndOneSignedRequest(benchmark::State& state) {
         GlobalVariables::SetServerConfig(ReadServerConfig(folder / "client.json").config);
         GlobalVariables::SetUIDR(Uid);
         GlobalVariables::SetDeviceUID(Did);
-        for (int scene = 0; scene <= ScenesNumeration::TCConfigScene; ++scene)
-            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {});
-        GameObject::Create("SceneController")->AddComponent<SceneQueue>();
-        GameObject::Create(Timers::ObjectName)->AddComponent<Timers>();
-        RegisterPersistentTemplates();
-        // Named as the start-up's loader names them, without the copy's suffix.
-        for (const char* path : {"Required/ServerCOM", "Required/CanvasValidation"}) {
-            GameObject* made = Templates::Instantiate(path);
-            made->SetName(made->Name().substr(0, made->Name().find("(Clone)")));
-            DontDestroyOnLoad(made);
-        }
-        InstallOnlineServices();
+        MakeTheWalletsObjects();
         engine.RunFrame();
         CommunicationManager* manager = CommunicationManager::Find();
         bool confirmed = true;

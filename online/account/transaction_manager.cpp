@@ -33,94 +33,79 @@ ServerCommunication* TransactionManager::Server() {
     return SRVCOM.Get();
 }
 
-bool TransactionManager::Missing(ServerCommunication* server, const ResultCallback& result) {
-    if (server) return false;
+Routine TransactionManager::Unserved(ResultCallback result) {
     Log::Error("TRANSACTION WITHOUT SERVER COMMUNICATION");
     if (result) result(ServerResponseCode::ERROR);
-    return true;
+    co_return;
 }
-
-// Each step makes its request before awaiting it: GCC 12 destroys a temporary made inside a
-// co_await expression twice.
 
 Routine TransactionManager::Register(ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->Registration(Code(Operation::SET_ON_START),
-                                           PlayerPropertiesBackup::GetValuesBeforeRegistration(), std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->Registration(Code(Operation::SET_ON_START), PlayerPropertiesBackup::GetValuesBeforeRegistration(),
+                                std::move(result));
 }
 
 Routine TransactionManager::SetOnStartCoins(int quant, int quantAcc, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->CoinsValue(Code(Operation::SET_ON_START), quant, NoItem, quantAcc, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->CoinsValue(Code(Operation::SET_ON_START), quant, NoItem, quantAcc, std::move(result));
 }
 
 Routine TransactionManager::GetCoins(ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->CoinsValue(Code(Operation::GET), 0, NoItem, 0, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->CoinsValue(Code(Operation::GET), 0, NoItem, 0, std::move(result));
 }
 
 Routine TransactionManager::AddCoins(int quant, int itemType, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->CoinsValue(Code(Operation::ADD), quant, itemType, 0, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->CoinsValue(Code(Operation::ADD), quant, itemType, 0, std::move(result));
 }
 
 Routine TransactionManager::TakeCoins(int quant, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->CoinsValue(Code(Operation::TAKE), quant, NoItem, 0, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->CoinsValue(Code(Operation::TAKE), quant, NoItem, 0, std::move(result));
 }
 
 Routine TransactionManager::HaveEnoughCoins(int quant, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->CoinsValue(Code(Operation::HAVE_ENOUGH), quant, NoItem, 0, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->CoinsValue(Code(Operation::HAVE_ENOUGH), quant, NoItem, 0, std::move(result));
 }
 
 Routine TransactionManager::AddLevel(int levelType, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->Level(Code(Operation::ADD), levelType, NextLevelPrice(levelType), 0, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->Level(Code(Operation::ADD), levelType, NextLevelPrice(levelType), 0, std::move(result));
 }
 
 Routine TransactionManager::SetLevel(int levelType, int setValue, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request =
-        server->Level(Code(Operation::SET_ON_START), levelType, NextLevelPrice(levelType), setValue, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->Level(Code(Operation::SET_ON_START), levelType, NextLevelPrice(levelType), setValue,
+                         std::move(result));
 }
 
 Routine TransactionManager::AddAttempts(int itemType, int quant, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
+    if (!server) return Unserved(std::move(result));
     const int price = ItemShop::GetItemPrize(static_cast<ItemToBuy>(itemType));
-    Routine request = server->Attempts(Code(Operation::ADD), price, quant, itemType, std::move(result));
-    co_await request;
+    return server->Attempts(Code(Operation::ADD), price, quant, itemType, std::move(result));
 }
 
 Routine TransactionManager::TakeAttempts(int quant, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->Attempts(Code(Operation::TAKE), 0, quant, NoItem, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->Attempts(Code(Operation::TAKE), 0, quant, NoItem, std::move(result));
 }
 
 Routine TransactionManager::SetAttempts(int quant, ResultCallback result) {
     ServerCommunication* server = Server();
-    if (Missing(server, result)) co_return;
-    Routine request = server->Attempts(Code(Operation::SET_ON_START), 0, quant, NoItem, std::move(result));
-    co_await request;
+    if (!server) return Unserved(std::move(result));
+    return server->Attempts(Code(Operation::SET_ON_START), 0, quant, NoItem, std::move(result));
 }
 
 Routine TransactionManager::Empty() { co_await NextFrame(); }

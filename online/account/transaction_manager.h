@@ -1,9 +1,8 @@
 // TransactionManager: the steps of the wallet transactions, a component of the persistent object
 // "ServerCOM". A validation window runs one step once its handshake passed; the step sends one
-// signed request of ServerCommunication with the fixed parameters and prices of its operation and
-// ends when the request has reported. Everything a step sends is read when it starts, after the
-// handshake, and the request runs inside the step, so that a window that gives up on the step
-// cancels the request with it.
+// signed request of ServerCommunication with the fixed parameters and prices of its operation: the
+// step is that request's routine, made when the window asks for it after the handshake, so that
+// everything it sends is read then, and a window that gives up on the step cancels the request.
 #pragma once
 
 #include "engine/core/component.h"
@@ -39,8 +38,8 @@ public:
 private:
     // The ServerCommunication on the same object; looked up again should it have been missing.
     ServerCommunication* Server();
-    // Reports ERROR when there is no ServerCommunication to send with.
-    static bool Missing(ServerCommunication* server, const ResultCallback& result);
+    // A step without the request component on "ServerCOM": it reports ERROR and ends.
+    static Routine Unserved(ResultCallback result);
 
     Ref<ServerCommunication> SRVCOM;
 };

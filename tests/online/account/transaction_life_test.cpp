@@ -25,6 +25,7 @@
 #include "online/validation/validation_manager.h"
 #include "server/scripts/script_table.h"
 #include "tests/support/local_server.h"
+#include "tests/support/online_service_objects.h"
 #include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -56,18 +57,7 @@ protected:
         GlobalVariables::SetServerConfig(ReadServerConfig(local.ConfigFile()).config);
         GlobalVariables::SetUIDR(Uid);
         GlobalVariables::SetDeviceUID(Did);
-        for (int scene = 0; scene <= ScenesNumeration::TCConfigScene; ++scene)
-            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {});
-        GameObject::Create("SceneController")->AddComponent<SceneQueue>();
-        GameObject::Create(Timers::ObjectName)->AddComponent<Timers>();
-        RegisterPersistentTemplates();
-        // Named as the start-up's loader names them, without the copy's suffix.
-        for (const char* path : {"Required/ServerCOM", "Required/CanvasValidation"}) {
-            GameObject* made = Templates::Instantiate(path);
-            made->SetName(made->Name().substr(0, made->Name().find("(Clone)")));
-            DontDestroyOnLoad(made);
-        }
-        InstallOnlineServices();
+        MakeTheWalletsObjects();
         Dialogs::Serve([this](std::string_view text, bool, bool) {
             dialogs.emplace_back(text);
             return true;

@@ -16,6 +16,7 @@
 #include "server/scripts/script_table.h"
 #include "tests/engine/net/pump_frames.h"
 #include "tests/support/local_server.h"
+#include "tests/support/online_service_objects.h"
 #include "tests/support/store_fixture.h"
 
 #include <gmock/gmock.h>
@@ -45,10 +46,7 @@ protected:
         store->SetInt("VERSION_BUILD_INDEX", BuildIndex);
         GlobalVariables::SetUIDR(Uid);
         GlobalVariables::SetDeviceUID(Did);
-        for (int scene = 0; scene <= ScenesNumeration::TCConfigScene; ++scene)
-            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {});
-        GameObject::Create("SceneController")->AddComponent<SceneQueue>();
-        GameObject::Create(Timers::ObjectName)->AddComponent<Timers>();
+        MakeEmptyScenesWithTheirController();
         GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
         DontDestroyOnLoad(serverCom);
         synchronization = serverCom->AddComponent<Synchronization>();
