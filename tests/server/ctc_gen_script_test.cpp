@@ -89,7 +89,8 @@ TEST_P(CtcGenScriptTest, APaidCodeIsIssuedAgainstOnePaymentOfItsPrice) {
     EXPECT_EQ(codes[0].upto, 5);
     EXPECT_EQ(codes[0].paid, 500000);
     EXPECT_EQ(codes[0].paymentId, paidBy);
-    EXPECT_EQ(codes[0].at, server.Clock().Now());
+    EXPECT_GE(codes[0].at, server.ReadPayments(Uid).at(0).at + 30);
+    EXPECT_LE(codes[0].at, server.Clock().Now());
     for (const PaymentRow& payment : server.ReadPayments(Uid))
         EXPECT_EQ(payment.consumedBy, payment.id == paidBy ? std::string(Scripts::CtcGen) + ":" + code : "");
 
