@@ -3,6 +3,7 @@
 #include "engine/core/assert.h"
 #include "server/config/certificate_host.h"
 #include "server/http/script_routes.h"
+#include "server/tables/payment_refunds.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -80,6 +81,7 @@ bool TestServer::Start(int httpPort, const std::optional<TlsFiles>& tls) {
     // httplib's stop() does nothing before its loop has started, and the loop would then never end.
     while (!http.is_running() && !listener->ended) std::this_thread::yield();
     listener_ = std::move(listener);
+    refunds_.Start();
     address.httpPort = port;
     address_ = address;
     httpPort_ = port;
@@ -89,6 +91,7 @@ bool TestServer::Start(int httpPort, const std::optional<TlsFiles>& tls) {
 void TestServer::Stop() {
     if (!listener_) return;
     controls_.Interrupt();
+    refunds_.Stop();
     listener_->http->stop();
     listener_->thread.join();
     listener_.reset();
@@ -164,6 +167,22 @@ std::optional<WalletRow> TestServer::ReadWallet(std::string_view uid) const {
 
 void TestServer::IssueSessionKey(std::string_view uid, std::string_view key) {
     database_.Transaction([&](Connection& db) { LocalServer::IssueSessionKey(db, uid, key, clock_.Now()); });
+}
+
+int64_t TestServer::SeedPayment(std::string_view uid, int64_t amount, std::string_view txid) {
+    return database_.Transaction([&](Connection& db) { return AddPayment(db, uid, amount, txid, clock_.Now()); });
+}
+
+std::vector<PaymentRow> TestServer::ReadPayments(std::string_view uid) const {
+    return database_.Transaction([&](Connection& db) { return PaymentsOf(db, uid); });
+}
+
+int TestServer::RunRefunds() {
+    return database_.Transaction([&](Connection& db) { return RefundDuePayments(db, clock_.Now()); });
+}
+
+std::vector<CtCodeRow> TestServer::ReadCtCodes(std::string_view ownerUid) const {
+    return database_.Transaction([&](Connection& db) { return CtCodesOf(db, ownerUid); });
 }
 
 void TestServer::SetWalletRules(const WalletRules& rules) {

@@ -11,11 +11,14 @@
 #include "server/db/database.h"
 #include "server/http/script_controls.h"
 #include "server/lobby_counts.h"
+#include "server/refund_ticker.h"
 #include "server/server_clock.h"
 #include "server/tables/account_rows.h"
 #include "server/tables/award_rows.h"
 #include "server/tables/banner_rows.h"
+#include "server/tables/ct_code_rows.h"
 #include "server/tables/game_data_rows.h"
+#include "server/tables/payment_rows.h"
 #include "server/tables/prefs_override_rows.h"
 #include "server/tables/request_log.h"
 #include "server/tables/wallet_rows.h"
@@ -99,6 +102,15 @@ public:
     // The server's time, which a test may move.
     ServerClock& Clock() { return clock_; }
 
+    // The payment ledger and what it paid for. A seeded payment is made now on the server clock,
+    // as a coins TAKE would make it, without taking the coins; a test ages it by moving the clock.
+    // RunRefunds does at once what every request and the running server's tick do: it refunds
+    // every due payment, and says how many.
+    int64_t SeedPayment(std::string_view uid, int64_t amount, std::string_view txid = {});
+    std::vector<PaymentRow> ReadPayments(std::string_view uid) const;
+    int RunRefunds();
+    std::vector<CtCodeRow> ReadCtCodes(std::string_view ownerUid) const;
+
 private:
     struct Listener;
 
@@ -107,6 +119,7 @@ private:
     ScriptControls controls_;
     LobbyCounts lobby_;
     ServerClock clock_;
+    RefundTicker refunds_{database_, clock_};
     std::unique_ptr<Listener> listener_;
     ClientAddress address_;
     int httpPort_ = 0;

@@ -26,6 +26,10 @@ CREATE TABLE IF NOT EXISTS wallet(uid TEXT PRIMARY KEY, coins INT, attempts INT,
 CREATE TABLE IF NOT EXISTS wallet_history(uid TEXT, version INT, state_hash TEXT, op TEXT, amount INT, item INT,
   txid TEXT, at INT, PRIMARY KEY(uid, version));
 CREATE UNIQUE INDEX IF NOT EXISTS wallet_txid ON wallet_history(uid, txid) WHERE txid IS NOT NULL;
+CREATE TABLE IF NOT EXISTS payments(id INTEGER PRIMARY KEY, uid TEXT, amount INT, at INT, txid TEXT, consumed_by TEXT,
+  consumed_at INT, refunded_at INT);
+CREATE INDEX IF NOT EXISTS payments_open ON payments(uid, amount, at) WHERE consumed_by IS NULL AND refunded_at IS NULL;
+CREATE INDEX IF NOT EXISTS payments_due ON payments(at) WHERE consumed_by IS NULL AND refunded_at IS NULL;
 CREATE TABLE IF NOT EXISTS request_log(id INTEGER PRIMARY KEY, at INT, script TEXT, query TEXT, body_len INT,
   status INT, verdict TEXT);
 )sql";

@@ -5,6 +5,7 @@
 #include "server/http/script_request.h"
 #include "server/scripts/script_table.h"
 #include "server/server_clock.h"
+#include "server/tables/payment_refunds.h"
 #include "server/tables/request_log.h"
 
 #include <httplib.h>
@@ -74,6 +75,8 @@ void ServeScript(ServerState& state, const ScriptEntry& entry, const httplib::Re
     if (bodyRead) state.controls.Wait(rule.delay);
     AnswerLogged(state, request, response, entry.name, bodySize,
                  [&](const ScriptRequest& scriptRequest, Connection& db) {
+                     // Before the script's work, so that it reads every wallet with its refunds.
+                     RefundDuePayments(db, state.clock.Now());
                      if (!bodyRead) return ScriptAnswer{413, "", Verdict::Refused("payload-too-large")};
                      if (rule.status != 0) return ScriptAnswer{rule.status, "", Verdict::Refused("status-override")};
                      if (rule.emptyReply) return ScriptAnswer{200, "", Verdict::Refused("empty-reply")};

@@ -1,7 +1,7 @@
 // The HTTP face of the server: every script of the script table as a POST under the base path,
 // HEAD /probe, and 404 for every other method or address. A script's request passes the test's
-// controls first, then runs with its log row in one transaction; every request, answered or not,
-// leaves a row in request_log.
+// controls first, then runs with its log row in one transaction, after the refund of the payments
+// that are due; every request, answered or not, leaves a row in request_log.
 #pragma once
 
 namespace httplib {

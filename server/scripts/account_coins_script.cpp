@@ -1,12 +1,14 @@
-// coins_updater.php: reads, checks and moves the coins of a wallet. A payment needs the coins; a
-// credit the client claims for itself is capped: a prize (no item) per request and per day, an
-// advert reward to 250 coins a few times a day; a duel's winnings are the match server's to pay.
+// coins_updater.php: reads, checks and moves the coins of a wallet. A payment needs the coins, and
+// leaves an unused payment in the ledger for the delivery that follows it; a credit the client
+// claims for itself is capped: a prize (no item) per request and per day, an advert reward to 250
+// coins a few times a day; a duel's winnings are the match server's to pay.
 #include "server/config/server_config.h"
 #include "server/http/script_request.h"
 #include "server/scripts/account_check.h"
 #include "server/scripts/account_reply.h"
 #include "server/scripts/account_scripts.h"
 #include "server/server_clock.h"
+#include "server/tables/payment_rows.h"
 
 namespace LocalServer {
 
@@ -58,6 +60,8 @@ ScriptAnswer Pay(const ScriptContext& context, const WalletRow& wallet, const Wa
     WalletRow next = wallet;
     next.coins -= change.amount;
     next.lastTx = -change.amount;
+    // What the coins pay for comes in a request of its own, which uses this payment up.
+    AddPayment(context.db, wallet.uid, change.amount, change.txid, context.clock.Now());
     return ApplyWalletChange(context, next, change);
 }
 

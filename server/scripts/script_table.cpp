@@ -1,6 +1,7 @@
 #include "server/scripts/script_table.h"
 
 #include "server/scripts/account_scripts.h"
+#include "server/scripts/ctc_gen_script.h"
 #include "server/scripts/duel_players_count_script.h"
 #include "server/scripts/game_data_scripts.h"
 #include "server/scripts/messages_script.h"
@@ -21,6 +22,7 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::LevelUpdater, UpdateLevel},
         {Scripts::AttemptsUpdater, UpdateAttempts},
         {Scripts::Validation, ValidateDevice},
+        {Scripts::CtcGen, GenerateCtCode},
     };
     return Table;
 }

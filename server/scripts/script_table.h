@@ -22,6 +22,7 @@ constexpr std::string_view CoinsUpdater = "account/coins_updater.php";
 constexpr std::string_view LevelUpdater = "account/level_updater.php";
 constexpr std::string_view AttemptsUpdater = "account/attempts_updater.php";
 constexpr std::string_view Validation = "validation.php";
+constexpr std::string_view CtcGen = "ctc/user/gen.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts
