@@ -3,32 +3,16 @@
 #include "competition/panel/advanced_panel_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_node.h"
-#include "foundation/helpers/colors_library.h"
 #include "hill/venue/hill_complex_manager.h"
 #include "presentation/cameras/camera_panel.h"
 #include "presentation/cameras/camera_switch.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "presentation/cameras/hill_camera_controller_gameplay.h"
-#include "presentation/themes/theme_controller.h"
 #include "ui/hud/hud_layout.h"
 #include "ui/navigation/button_listener.h"
 #include "ui/pickers/light_up.h"
 #include "ui/results/results_controller.h"
 #include "ui/tutorial/tutorial_layout.h"
-#include "ui/widgets/button_ad.h"
-
-namespace {
-
-// The advert that earns 250 coins, under the camera button and as clear of the jump's touches.
-void BuildCoinsAdvert(UiNode canvas) {
-    const glm::vec4 fill = ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor());
-    UiNode ads = canvas.Button("Ads", "<sprite=0> +250", fill, 38);
-    ads.Anchor({1, 1}).Pivot({1, 1}).Position(-48, -188).Size(160, 120);
-    ads.Find("Text").Color(ColorsLibrary::FromPacked(ThemeController::GetTextColor()));
-    ads.Object()->AddComponent<ButtonAd>();
-}
-
-}  // namespace
 
 // The venue builder builds the current game's venue and then starts the competition on it. The
 // heads-up display, the score panel and the canvas around the jump come before the camera panel,
@@ -42,7 +26,6 @@ void BuildPlayScene(Scene& scene) {
     UiNode canvas = CameraPanel::BuildHud();
     canvas.Find("CameraButton").Object()->AddComponent<CameraSwitch>();
     HudLayout::BuildCanvas(canvas);
-    BuildCoinsAdvert(canvas);
     canvas.Find("QuitButton").Object()->AddComponent<ButtonListener>();
     UiNode panel = CameraPanel::Build();
     panel.Find(CameraPanel::TurnOffName).Object()->AddComponent<ButtonListener>();
