@@ -1,5 +1,6 @@
 #include "engine/engine_state.h"
 
+#include "engine/ads/ad_provider.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/main_thread_queue.h"
@@ -30,4 +31,5 @@ void ResetEngineState() {
     Input::Reset();
     RenderSettings::Reset();
     Store::SetCurrent(nullptr);
+    AdProvider::Reset();
 }

@@ -10,6 +10,7 @@
 #include "online/gamedata/game_data_symchronized.h"
 #include "online/sync/synchronization.h"
 #include "online/validation/validation_manager.h"
+#include "profile/adverts/rewarded_ads.h"
 
 #include <utility>
 
@@ -98,6 +99,10 @@ void InstallOnlineServices() {
     };
     hooks.getAwardResources = [](ServiceHooks::RequestStatus status) {
         StartOnServerCom(std::move(status), &Synchronization::GetGameDataSIE);
+    };
+    // The advert buttons refuse by themselves while offline.
+    hooks.showAd = [](int kind) {
+        if (RewardedAds* ads = RewardedAds::Find()) ads->ShowAd(static_cast<RewardedAds::AdType>(kind));
     };
     // The tiles of the last game data, shown before this start's reply comes.
     SceneQueue::SetHook(SceneHook::RESTORE_TILE_DATA, [](int) { GameDataSymchronized::LoadExistingData(); });

@@ -22,6 +22,7 @@
 #include "presentation/sound/background_music.h"
 #include "presentation/sound/sfx_sounds.h"
 #include "presentation/sound/sound_player.h"
+#include "profile/adverts/rewarded_ads.h"
 #include "profile/screen/profile_screen_template.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/layout/orientation.h"
@@ -70,7 +71,10 @@ void RegisterPersistentTemplates() {
         o.AddComponent<AudioSource>();
         o.AddComponent<BGSoundScript>();
     });
-    Register("Required/AdManager", "AdManager", Kind::AD_MANAGER, Keep<KeepAlive3>);
+    Register("Required/AdManager", "AdManager", Kind::AD_MANAGER, [](GameObject& o) {
+        Keep<KeepAlive3>(o);
+        o.AddComponent<RewardedAds>();
+    });
     // A full-screen rectangle whose size the layout service watches.
     Register("Required/CanvasOrientationCheck", Orientation::ObjectName, Kind::CV_OR_CH, [](GameObject& o) {
         Keep<KeepAlive4>(o);

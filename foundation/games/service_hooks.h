@@ -1,6 +1,6 @@
 // ServiceHooks: where the screens and the start-up scene reach the game's online services (the
 // server's user pages, its indicator of offline play, the start-up's game data, its custom
-// tournaments). Each hook starts as the offline game: it does nothing, a request reports at once
+// tournaments, the rewarded adverts). Each hook starts as the offline game: it does nothing, a request reports at once
 // that it has ended, or what needs the server says it is not available. The online services
 // replace them once they run; tests replace them with doubles.
 #pragma once
@@ -27,6 +27,9 @@ struct ServiceHooks {
     std::function<void(RequestStatus status)> getAwardResources;
     // Makes the custom tournament with that id the current one and opens it (a home tile's tap).
     std::function<void(int tid)> openCustomTournament;
+    // Shows a rewarded advert of that kind (an advert button's press while online); without the
+    // advert service it does nothing.
+    std::function<void(int kind)> showAd;
 
     // The start-up's validation of the device and the registration of its account (scene 1), empty
     // while the game has no online services, so that the start-up goes on offline. verifyAtStart

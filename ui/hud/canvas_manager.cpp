@@ -101,7 +101,9 @@ void CanvasManager::LayOut() {
     Show(home, !withBack);
     Show(back, withBack);
     if (withBack) Wire(back, [this] { Back(); });
-    if (mode == GameMode::CREATOR_TESTING || mode == GameMode::ONLINE) WireHillSwitcher();
+    const bool switchesHills = mode == GameMode::CREATOR_TESTING || mode == GameMode::ONLINE;
+    if (switchesHills) WireHillSwitcher();
+    Show(Child(root, "Ads"), !switchesHills);
     Show(CanBeat.Get(), training);
     Show(HillButtons.Get(), false);
     Show(Title.Get(), mode == GameMode::DUEL);

@@ -10,12 +10,14 @@
 #include "ui/hud/canvas_manager.h"
 #include "ui/hud/disable_pixelation_pass.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/widgets/button_ad.h"
 
 namespace {
 
 constexpr float Margin = 48;
 constexpr float Gap = 24;
 constexpr float ButtonSize = 120;
+constexpr float CoinsAdvertWidth = 160;
 // Wide enough for "DISABLE PIXELATION" on one line.
 constexpr float PromptWidth = 520;
 constexpr glm::vec2 PanelSize{330, 150};
@@ -89,7 +91,7 @@ UiNode Row(UiNode hud, const char* canvas, const char* holder, const char* name,
     return row;
 }
 
-UiNode Button(UiNode parent, const char* name, const char* label, float width = ButtonSize) {
+UiNode FrameButton(UiNode parent, const char* name, const char* label, float width = ButtonSize) {
     UiNode button = parent.Button(name, label, Neutral(), TextSize).Size(width, ButtonSize);
     button.Find("Text").Color(TextColor());
     return button;
@@ -123,16 +125,16 @@ UiNode BuildHud() {
 }
 
 void BuildCanvas(UiNode canvas) {
-    Button(canvas, "HomeButton", "HOME", 180).Anchor({0, 1}).Pivot({0, 1}).Position(Margin, -Margin);
-    Button(canvas, "BackButton", "BACK", 180).Anchor({0, 1}).Pivot({0, 1}).Position(Margin, -Margin).Scale(0);
-    Button(canvas, "RestartButton", "RESTART", 260)
+    FrameButton(canvas, "HomeButton", "HOME", 180).Anchor({0, 1}).Pivot({0, 1}).Position(Margin, -Margin);
+    FrameButton(canvas, "BackButton", "BACK", 180).Anchor({0, 1}).Pivot({0, 1}).Position(Margin, -Margin).Scale(0);
+    FrameButton(canvas, "RestartButton", "RESTART", 260)
         .Anchor({0, 1})
         .Pivot({0, 1})
         .Position(Margin + 180 + Gap, -Margin)
         .Scale(0);
     // The quit button of the canvas stands in the top right corner; it hides itself at start and
     // never reacts, so the jump can only be left through the home and back buttons.
-    Button(canvas, "QuitButton", "", 180).Anchor({1, 1}).Pivot({1, 1}).Position(-Margin, -Margin);
+    FrameButton(canvas, "QuitButton", "", 180).Anchor({1, 1}).Pivot({1, 1}).Position(-Margin, -Margin);
     // The hill's name and the wind sit on plates like the buttons' fills: behind them lies the
     // venue's sky or its snow, whichever the camera shows.
     canvas.Image("HillNamePlate", Neutral())
@@ -178,12 +180,21 @@ void BuildCanvas(UiNode canvas) {
                          .Size(420, 3 * ButtonSize)
                          .Position(-Margin, windY - ButtonSize - Gap);
     Words(buttons, "Title", "NO ATTEMPTS LEFT", TextAnchor::MIDDLE_RIGHT).Size(420, ButtonSize);
-    Words(Button(buttons, "Ad", "", 420), "Desc", "WATCH FOR ATTEMPTS", TextAnchor::MIDDLE_CENTER)
+    Words(FrameButton(buttons, "Ad", "", 420), "Desc", "WATCH FOR ATTEMPTS", TextAnchor::MIDDLE_CENTER)
         .Anchors({0, 0}, {1, 1})
         .Stretch();
-    Words(Button(buttons, "BuyChallenge", "", 420), "Desc", "GET MORE", TextAnchor::MIDDLE_CENTER)
+    Words(FrameButton(buttons, "BuyChallenge", "", 420), "Desc", "GET MORE", TextAnchor::MIDDLE_CENTER)
         .Anchors({0, 0}, {1, 1})
         .Stretch();
+    buttons.Find("Ad").Object()->AddComponent<ButtonAd>();
+    // The advert that earns 250 coins, between the wind and the attempts counter; the modes with
+    // the hill switcher there leave it out.
+    FrameButton(canvas, "Ads", "<sprite=0> +250", CoinsAdvertWidth)
+        .Anchor({1, 1})
+        .Pivot({1, 1})
+        .Position(-(Margin + 420 + Gap), windY)
+        .Object()
+        ->AddComponent<ButtonAd>();
     // The venue's hills in a creator test jump: "hill / count" on its plate between the previous and
     // the next button, where the attempts counter stands in training. Hidden until a mode shows it.
     UiNode switcher = canvas.Image(CanvasManager::HillSwitcherName, Neutral())
@@ -193,8 +204,8 @@ void BuildCanvas(UiNode canvas) {
                           .Position(-Margin - ButtonSize - Gap, windY)
                           .Scale(0);
     UiNode hillText = Words(switcher, "Text", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 1}).Stretch();
-    Button(hillText, "Next", ">").Anchor({1, 0.5f}).Pivot({0, 0.5f}).Position(Gap, 0);
-    Button(hillText, "Previous", "<").Anchor({0, 0.5f}).Pivot({1, 0.5f}).Position(-Gap, 0);
+    FrameButton(hillText, "Next", ">").Anchor({1, 0.5f}).Pivot({0, 0.5f}).Position(Gap, 0);
+    FrameButton(hillText, "Previous", "<").Anchor({0, 0.5f}).Pivot({1, 0.5f}).Position(-Gap, 0);
     // Under the wind, where no other element of any mode stands; coloured by its own state.
     UiNode prompt = canvas.Node(DisablePixelationPass::PromptName)
                         .Anchor({0, 1})

@@ -2,7 +2,7 @@
 // countdown) under the canvas's top buttons and the bottom row (take-off speed, record), each
 // panel hidden until its animator shows it, and the "ResultPanels" holder where the score panel
 // joins. The canvas around the jump, "CanvasHill", gets its frame: home and back buttons, the
-// hill's name, the wind and the attempts counter.
+// hill's name, the wind, the attempts counter with its advert for more, and the 250-coin advert.
 #pragma once
 
 #include "engine/ui/ui_node.h"

@@ -75,8 +75,7 @@ void ResultsCanvasManager::Function(ResultManager::ResultsViewType view_type) {
     Write(block, "Earnings/Coins/Quantity", "<sprite=0> " + std::to_string(ResultManager::overallCoinsEarned));
     Write(block, "Earnings/Coins/Adding", '+' + std::to_string(adding));
     Write(block, "MultiplierDifficulty/Mult", MultiplierText(ResultManager::diff_multiplier));
-    Write(block, "MultiplierBonus/Mult", MultiplierText(static_cast<float>(ResultManager::bonusMultiplierForAd)));
-    Write(block, "TotalEarnings/Coins/Quantity", "= <sprite=0> " + std::to_string(ResultManager::CoinsToPay()));
+    RefreshBonus();
     // The earned coins are crossed out where the game pays none: a hill of the player's own or a
     // list other than the default one. Offline they are paid all the same, into the wallet's mirror.
     const MatchModel* match = game ? game->match.get() : nullptr;
@@ -88,6 +87,12 @@ void ResultsCanvasManager::Function(ResultManager::ResultsViewType view_type) {
         Show(block, part, !network);
     SetDuelEarningsText(game && game->gameType == GameMode::DUEL);
     SetNextHillDesc();
+}
+
+void ResultsCanvasManager::RefreshBonus() {
+    GameObject& block = GetGameObject();
+    Write(block, "MultiplierBonus/Mult", MultiplierText(static_cast<float>(ResultManager::bonusMultiplierForAd)));
+    Write(block, "TotalEarnings/Coins/Quantity", "= <sprite=0> " + std::to_string(ResultManager::CoinsToPay()));
 }
 
 void ResultsCanvasManager::SetDuelEarningsText(bool isOn) {

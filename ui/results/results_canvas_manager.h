@@ -17,6 +17,8 @@ public:
     static ResultsCanvasManager* Build(UiNode parent, glm::vec4 ink);
 
     void Function(ResultManager::ResultsViewType view_type);
+    // The advert multiplier and the total it gives, after a watched advert raised it.
+    void RefreshBonus();
     void SetDuelEarningsText(bool isOn);
     void SetNextHillDesc();
     // "x1.0": a multiplier as the block writes it.

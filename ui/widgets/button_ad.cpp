@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/settings/global_variables.h"
@@ -78,13 +79,14 @@ void ButtonAd::Turn(bool isOn) {
     ScaleOf(&GetGameObject(), isOn);
 }
 
-// No advert service exists in this build: online, the press is only held off for a moment.
+// The button is held off for a moment so that one press asks for one advert.
 void ButtonAd::ShowAd(int type) {
     if (GlobalVariables::IsOffline()) {
         Dialogs::ShowSimpleDialog(ConfirmationDialog::OfflineMessage, true);
         return;
     }
     Log::Info("SHOW AD: " + std::to_string(type));
+    ServiceHooks::Current().showAd(type);
     if (adButton) adButton->SetInteractable(false);
     Invoke("ReturnInteractable", ReenableDelay, [this] { ReturnInteractable(); });
 }

@@ -1,7 +1,7 @@
-// ButtonAd: a rewarded-advert button (more training attempts, doubled coins, a challenge attempt).
-// It picks its kind by its object's name and shows the offer; offline the coin doubler is not
-// offered, and a press of another says the advert cannot be shown. The advert service, when there
-// is one, reports back through the Return... calls.
+// ButtonAd: a rewarded-advert button (more training attempts, doubled coins, a challenge attempt,
+// 250 coins). It picks its kind by its object's name and shows the offer; offline the coin doubler
+// is not offered, and a press of another says the advert cannot be shown. Online a press asks the
+// advert service (ServiceHooks::showAd), which reports back through the Return... calls.
 #pragma once
 
 #include "engine/core/component.h"
