@@ -13,6 +13,7 @@ ServiceHooks Offline() {
     // A custom tournament lives on the server: without it the tile answers as the other online
     // modes do.
     hooks.openCustomTournament = [](int) { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
+    hooks.requestTrophyCode = [](int, bool, int, const ServiceHooks::Granted& done) { done(false); };
     return hooks;
 }
 

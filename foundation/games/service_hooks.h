@@ -27,6 +27,11 @@ struct ServiceHooks {
     std::function<void(RequestStatus status)> getAwardResources;
     // Makes the custom tournament with that id the current one and opens it (a home tile's tap).
     std::function<void(int tid)> openCustomTournament;
+    // Asks the server for the custom trophy code the player has just paid `paid` coins for, single
+    // or multi, for up to `upto`; `done` hears true once the server granted it, false when it
+    // refused or could not be reached (at once while the game has no online services).
+    using Granted = std::function<void(bool granted)>;
+    std::function<void(int paid, bool multi, int upto, Granted done)> requestTrophyCode;
 
     // The start-up's validation of the device and the registration of its account (scene 1), empty
     // while the game has no online services, so that the start-up goes on offline. verifyAtStart

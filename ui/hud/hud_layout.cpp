@@ -181,9 +181,9 @@ void BuildCanvas(UiNode canvas) {
     Words(Button(buttons, "Ad", "", 420), "Desc", "WATCH FOR ATTEMPTS", TextAnchor::MIDDLE_CENTER)
         .Anchors({0, 0}, {1, 1})
         .Stretch();
-    Words(Button(buttons, "BuyChallenge", "", 420), "Desc", "GET MORE", TextAnchor::MIDDLE_CENTER)
-        .Anchors({0, 0}, {1, 1})
-        .Stretch();
+    // A bought challenge attempt would grant nothing yet: the offer stays hidden until it does.
+    UiNode challenge = Button(buttons, "BuyChallenge", "", 420).Scale(0);
+    Words(challenge, "Desc", "GET MORE", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 1}).Stretch();
     // The venue's hills in a creator test jump: "hill / count" on its plate between the previous and
     // the next button, where the attempts counter stands in training. Hidden until a mode shows it.
     UiNode switcher = canvas.Image(CanvasManager::HillSwitcherName, Neutral())
