@@ -19,8 +19,8 @@ struct ShopItem {
 namespace ShopItems {
 
 constexpr ShopItem AttemptPacks[] = {
-    {"JumpsItemBuy1", "100 RECORD ATTEMPTS", "TRAINING JUMPS THAT CAN SET RECORDS", 25000, 100, false},
-    {"JumpsItemBuy2", "250 RECORD ATTEMPTS", "TRAINING JUMPS THAT CAN SET RECORDS", 60000, 250, false},
+    {"JumpsItemBuy1", "100 RECORD ATTEMPTS", "TRAINING JUMPS FOR RECORDS", 25000, 100, false},
+    {"JumpsItemBuy2", "250 RECORD ATTEMPTS", "TRAINING JUMPS FOR RECORDS", 60000, 250, false},
 };
 
 constexpr ShopItem TrophyCodes[] = {

@@ -35,9 +35,11 @@ UiNode BoldLabel(UiNode parent, const char* name, const std::string& text, float
 void Card(UiNode row, const ShopItem& item, int column, int columns, const ScreenPalette& colours) {
     const float from = static_cast<float>(column) / static_cast<float>(columns);
     const float to = static_cast<float>(column + 1) / static_cast<float>(columns);
-    const float halfGap = columns > 1 ? Gap / 2 : 0;
-    UiNode card = row.Image(item.card, colours.card).Anchors({from, 0}, {to, 1});
-    card.Stretch(column > 0 ? halfGap : 0, 0, column + 1 < columns ? halfGap : 0, 0);
+    // Half a gap off each side that has a neighbour.
+    const float left = column > 0 ? Gap / 2 : 0;
+    const float right = column + 1 < columns ? Gap / 2 : 0;
+    UiNode card = row.Image(item.card, colours.card).Anchors({from, 0}, {to, 1}).Pivot({0.5f, 0.5f});
+    card.Size(-(left + right), 0).Position((left - right) / 2, 0);
     const float textRight = Padding + BuyWidth + Padding;
     BoldLabel(card, "Title", item.title, 44, colours.text)
         .Anchors({0, 1}, {1, 1})
@@ -64,14 +66,16 @@ void Card(UiNode row, const ShopItem& item, int column, int columns, const Scree
     buy.Object()->AddComponent<ButtonManager>();
 }
 
-// The items `columns` a row, in the order given.
+// The items `columns` a row, filled column by column, so that side by side the single codes stand
+// beside the multi codes of the same number.
 void Cards(UiNode column, const char* name, std::span<const ShopItem> items, int columns,
            const ScreenPalette& colours) {
-    const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
+    const int count = static_cast<int>(items.size());
+    const int rows = (count + columns - 1) / columns;
     for (int r = 0; r < rows; ++r) {
         UiNode row = column.Node(std::string(name) + std::to_string(r + 1)).Size(0, CardHeight);
-        for (int c = 0; c < columns && r * columns + c < static_cast<int>(items.size()); ++c)
-            Card(row, items[static_cast<size_t>(r * columns + c)], c, columns, colours);
+        for (int c = 0; c < columns && c * rows + r < count; ++c)
+            Card(row, items[static_cast<size_t>(c * rows + r)], c, columns, colours);
     }
 }
 
@@ -100,7 +104,7 @@ GameObject* Build() {
                      .Size(SectionHeight, SectionHeight);
     tip.Find("Text").Color(colours.text);
     tip.Object()->AddComponent<InfoTipAdder>();
-    Cards(column, "CodesRow", ShopItems::TrophyCodes, landscape ? 3 : 1, colours);
+    Cards(column, "CodesRow", ShopItems::TrophyCodes, landscape ? 2 : 1, colours);
     return canvas.Object();
 }
 

@@ -16,7 +16,7 @@ constexpr const char* BuyButton = "Buy";
 constexpr float CardHeight = 220;
 
 // Laid out for the current screen's orientation in the current theme: one card a row in portrait,
-// the packs two and the codes three a row in landscape.
+// two in landscape.
 GameObject* Build();
 
 }  // namespace ShopScreen
