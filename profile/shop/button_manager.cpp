@@ -31,6 +31,12 @@ void CloseDialogs() {
     if (DialogManager* dialogs = DialogManager::Find()) dialogs->KillAllDialogs(0);
 }
 
+// The wallet's reply has rewritten the mirror by the time a success list runs; the shop's own coin
+// label is not among the screens the mirror refreshes.
+void ShowBalance() {
+    if (CoinManager* coins = CoinManager::Find()) coins->UpdateTextValue();
+}
+
 void PlayCoinsTaken() {
     GameObject* sounds = GameObject::Find("UISounds");
     if (SFXSounds* sfx = sounds ? sounds->GetComponent<SFXSounds>() : nullptr) sfx->PlayCoinsTake();
@@ -93,6 +99,7 @@ void ButtonManager::FunctionMass(DialogType dialogType, int quantity, PurchaseTy
         [quantity] { PackCounters::TrainingAttemptsAfter(quantity); },
         [] {
             if (PlayerPanelManager* panel = PlayerPanelManager::Find()) panel->RefreshPanel();
+            ShowBalance();
         },
         CloseDialogs,
         PlayCoinsTaken,
@@ -110,6 +117,7 @@ void ButtonManager::BuyCTC(bool multi, int upto, int cost) {
 void ButtonManager::BuyCTCConfirmed(bool multi, int upto, int cost) {
     if (!CanBeginTransaction(cost)) return;
     WalletHooks::ActionList success = {
+        ShowBalance,
         [multi, upto, cost] { ServiceHooks::Current().requestTrophyCode(cost, multi, upto, BuyCTCResponse); },
         PlayCoinsTaken,
     };

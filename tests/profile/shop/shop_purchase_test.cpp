@@ -193,6 +193,7 @@ TEST_F(ShopPurchaseTest, ACodeIsAskedForOnlyAfterItsPaymentAndItsOutcomeIsShown)
         EXPECT_EQ(calls[0].operation, "takeCoins");
         EXPECT_EQ(calls[0].quantity, 500000);
         EXPECT_TRUE(codes.empty()) << "no code before the payment is confirmed";
+        ASSERT_EQ(calls[0].success.size(), 3u);
         RunAll(calls[0].success);
         ASSERT_EQ(codes.size(), 1u);
         EXPECT_EQ(codes[0].paid, 500000);
