@@ -65,10 +65,6 @@ std::function<void()> PurchaseOf(std::string_view card) {
 void ButtonManager::Start() {
     auto* button = GetGameObject().GetComponent<Button>();
     if (!button) return;
-    if (GetGameObject().Name() == ChallengeButton) {
-        GetGameObject().transform.SetLocalScale(glm::vec3(0));
-        return;
-    }
     Transform* parent = GetGameObject().transform.Parent();
     std::function<void()> purchase = parent ? PurchaseOf(parent->Owner().Name()) : nullptr;
     if (!purchase) return;

@@ -2,8 +2,7 @@
 // purchase, chosen by the name of the button's parent (the item card) or of the button itself;
 // a button of no known name stays unbound. Each purchase checks the mirrored balance, asks for
 // confirmation, checks again and has the server-held wallet pay (WalletHooks); what was bought is
-// delivered only once the server has confirmed the payment. The challenge attempt grants nothing
-// yet, so its button is hidden and bound to nothing.
+// delivered only once the server has confirmed the payment.
 #pragma once
 
 #include "engine/core/component.h"
@@ -21,7 +20,6 @@ public:
         HILL_DELETE = 4,
         HILL_DOWNLOAD = 5
     };
-    static constexpr const char* ChallengeButton = "BuyChallenge";
 
     void Start() override;
 

@@ -1,7 +1,7 @@
 // The coin shop's purchases, on its own screen with the wallet stood in for: each buy button asks
 // its question, a balance too small stops at the go-to-shop dialog, a pack is delivered and counted
 // only once the wallet confirms, a code is asked for only after its payment and a refused code
-// says so, and the challenge attempt's button stays hidden and unbound.
+// says so; the codes' info tip explains them.
 #include "profile/shop/button_manager.h"
 
 #include "engine/audio/audio_clip.h"
@@ -216,18 +216,6 @@ TEST_F(ShopPurchaseTest, AnUnconfirmedCodePaymentAsksForNoCode) {
     Frame(2);
     EXPECT_TRUE(codes.empty());
     EXPECT_EQ(Shown("InformationDialog"), PurchaseTexts::PaymentFailed);
-}
-
-TEST_F(ShopPurchaseTest, TheChallengeAttemptsButtonStaysHiddenAndBuysNothing) {
-    PlayerProperties::SetCoins(1000);
-    UiNode challenge = canvas.Button(ButtonManager::ChallengeButton, "GET MORE");
-    challenge.Object()->AddComponent<ButtonManager>();
-    Frame();
-    EXPECT_EQ(challenge.Object()->transform.LocalScale(), glm::vec3(0));
-    challenge.Get<Button>()->onClick.Invoke();
-    Frame();
-    EXPECT_EQ(manager->pendingDialog.Get(), nullptr);
-    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(ShopPurchaseTest, TheCodesInfoTipExplainsTheCode) {
