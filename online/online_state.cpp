@@ -1,5 +1,6 @@
 #include "online/online_state.h"
 
+#include "online/account/server_communication.h"
 #include "online/account/wallet_mirror.h"
 #include "online/gamedata/game_data_symchronized.h"
 #include "online/requests/address_table.h"
@@ -9,5 +10,6 @@ void ResetOnlineState() {
     AddressTable::Reset();
     GameDataSymchronized::Reset();
     WalletMirror::Reset();
+    ServerCommunication::Reset();
     ValidationManager::Reset();
 }

@@ -62,6 +62,15 @@ void InstallStartUpHooks(ServiceHooks& hooks) {
     hooks.setOfflineIndicator = [](bool on) {
         OnCommunicationManager([on](CommunicationManager& m) { m.SetOfflineIndicator(on); });
     };
+    hooks.requestTrophyCode = [](int paid, bool multi, int upto, ServiceHooks::Granted done) {
+        Synchronization* synchronization = Synchronization::Find();
+        if (!synchronization) {
+            done(false);
+            return;
+        }
+        synchronization->CTCGen(paid, multi, upto,
+                                [done](ServerResponseCode code) { done(code == ServerResponseCode::OK); });
+    };
 }
 
 // Every change of the wallet as a transaction that the server confirms.

@@ -62,6 +62,7 @@ void RegisterScenes() {
         {N::StatsScene, BuildStatsScene},
         {N::LevelsScene, BuildLevelsScene},
         {N::InventoryScene, BuildInventoryScene},
+        {N::ShopScene, BuildShopScene},
         {N::CompetitorsScene, BuildCompetitorsScene},
         {N::CreatorAllView, BuildCreatorAllViewScene},
         {N::SettingsScene, BuildSettingsScene},

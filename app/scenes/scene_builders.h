@@ -20,6 +20,7 @@ void BuildResultsScene(Scene& scene);
 void BuildStatsScene(Scene& scene);
 void BuildLevelsScene(Scene& scene);
 void BuildInventoryScene(Scene& scene);
+void BuildShopScene(Scene& scene);
 void BuildCompetitorsScene(Scene& scene);
 void BuildCreatorAllViewScene(Scene& scene);
 void BuildSettingsScene(Scene& scene);

@@ -30,6 +30,11 @@ struct ServiceHooks {
     // Shows a rewarded advert of that kind (an advert button's press while online); without the
     // advert service it does nothing.
     std::function<void(int kind)> showAd;
+    // Asks the server for the custom trophy code the player has just paid `paid` coins for, single
+    // or multi, for up to `upto`; `done` hears true once the server granted it, false when it
+    // refused or could not be reached (at once while the game has no online services).
+    using Granted = std::function<void(bool granted)>;
+    std::function<void(int paid, bool multi, int upto, Granted done)> requestTrophyCode;
 
     // The start-up's validation of the device and the registration of its account (scene 1), empty
     // while the game has no online services, so that the start-up goes on offline. verifyAtStart

@@ -50,9 +50,11 @@ AccountRequest CoinsRequest(int type, int value, int item, int coinsAcc, std::st
         .Int("item", item)
         .Int("operationType", type)
         .Text("deviceUID", deviceUID);
-    return {AccountScript::COINS_UPDATER, query.Query(),
-            Joined({GlobalVariables::GetUIDR(), IntToText(value), IntToText(coinsAcc), IntToText(consumable),
-                    IntToText(item), IntToText(type), deviceUID, stateHash})};
+    AccountRequest request{AccountScript::COINS_UPDATER, query.Query(),
+                           Joined({GlobalVariables::GetUIDR(), IntToText(value), IntToText(coinsAcc),
+                                   IntToText(consumable), IntToText(item), IntToText(type), deviceUID, stateHash})};
+    request.pays = type == static_cast<int>(Operation::TAKE);
+    return request;
 }
 
 AccountRequest LevelRequest(int operationType, int levelType, int buyCost, int toSet, std::string_view stateHash) {

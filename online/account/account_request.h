@@ -19,6 +19,8 @@ struct AccountRequest {
     std::string signedText;
     // Whether a strict server wants "&txid=" on it.
     bool changesWallet = true;
+    // A coins TAKE: a delivery that follows names its transaction id as the payment it uses.
+    bool pays = false;
 };
 
 // `stateHash` is ServerCommunication::CalculateSecurityHash() of the moment the request is built.

@@ -75,6 +75,7 @@ Routine ServerCommunication::SendSigned(AccountRequest request, ResultCallback r
         co_return;
     }
     const ServerResponseCode code = HandleRequestResult(response.body);
+    if (request.pays && code == ServerResponseCode::OK && !transactionId.empty()) lastPaymentId = transactionId;
     const bool coins = request.script == AccountScript::COINS_UPDATER;
     if (coins) Log::Info("SERVER OK");
     Report(result, code);

@@ -62,6 +62,10 @@ public:
     // when the account has none.
     static std::string AccountSecret();
     static void SaveAccountSecret(std::string_view secret);
+    // Strict mode: the transaction id of the last coins payment the server confirmed, which the
+    // delivery bought with it names; "" before any.
+    static const std::string& LastPaymentId() { return lastPaymentId; }
+    static void Reset() { lastPaymentId.clear(); }
 
     // The state hash: MD5 of `parts` joined, or, without parts, of the mirror's coins, training
     // attempts, the four skill levels and their sum, all read from the store.
@@ -81,6 +85,7 @@ private:
     // Signs and sends `request`, applies the reply and reports once.
     Routine SendSigned(AccountRequest request, ResultCallback result);
 
+    static inline std::string lastPaymentId;
     std::string HMACKey;
     bool KeyIsProper = false;
 };

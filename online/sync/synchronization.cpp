@@ -8,6 +8,7 @@
 #include "foundation/player/wallet_hooks.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "online/account/server_communication.h"
 #include "online/gamedata/award_resources.h"
 #include "online/gamedata/banner_messages_reply.h"
 #include "online/gamedata/duel_players_count_reply.h"
@@ -17,6 +18,7 @@
 #include "online/requests/request_hash.h"
 #include "online/requests/request_parameters.h"
 #include "online/sync/request_frame.h"
+#include "online/sync/trophy_code_request.h"
 
 #include <string>
 #include <utility>
@@ -139,4 +141,31 @@ void Synchronization::GetDuelPlayersCount() {
 Routine Synchronization::GetDuelPlayersCountEnum() {
     const std::string query = RequestParameters().Int("build_index", GlobalVariables::GetBuildIndex()).Query();
     return SendScriptRequest(AddressTable::Links().duelPlayersCountURL + query, StoreDuelPlayersCount);
+}
+
+void Synchronization::CTCGen(int paid, bool multi, int upto, CodeCallback callback) {
+    StartCoroutine(CTCGenIE(paid, multi, upto, std::move(callback)));
+}
+
+Routine Synchronization::CTCGenIE(int paid, bool multi, int upto, CodeCallback callback) {
+    const TrophyCodeOrder order{
+        .uid = GlobalVariables::GetUIDR(),
+        .did = GlobalVariables::GetDeviceUID(),
+        .buildIndex = GlobalVariables::GetBuildIndex(),
+        .paid = paid,
+        .multi = multi,
+        .upto = upto,
+        .payment = GlobalVariables::GetServerConfig().strictMode ? ServerCommunication::LastPaymentId() : ""};
+    auto answer = [callback](ServerResponseCode code) {
+        if (callback) callback(code);
+    };
+    return SendScriptRequest(
+        AddressTable::Links().genCTCUrl + TrophyCodeQuery(order),
+        [answer](const std::string& reply) {
+            const TrophyCodeAnswer read = ReadTrophyCodeReply(reply);
+            // The code itself reaches the player's inventory; only a refusal's reason is worth a line.
+            if (!read.granted) Log::Warning("gen.php refused: " + read.detail);
+            answer(read.granted ? ServerResponseCode::OK : ServerResponseCode::ERROR);
+        },
+        [answer] { answer(ServerResponseCode::ERROR); });
 }

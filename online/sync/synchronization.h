@@ -12,6 +12,9 @@
 #include "engine/core/routine.h"
 #include "foundation/games/service_hooks.h"
 #include "foundation/timing/timers.h"
+#include "online/replies/server_response_code.h"
+
+#include <functional>
 
 class Synchronization : public Component {
 public:
@@ -52,6 +55,14 @@ public:
     void GetDuelPlayersCount();
     // How many players wait for an online world cup and for a duel at each stake.
     Routine GetDuelPlayersCountEnum();
+    // What a custom trophy code request tells the coin shop: OK once the server granted the code,
+    // ERROR when it refused it or could not be reached.
+    using CodeCallback = std::function<void(ServerResponseCode code)>;
+    // Starts CTCGenIE.
+    void CTCGen(int paid, bool multi, int upto, CodeCallback callback);
+    // Asks the server for the code the player has just paid `paid` coins for, naming a strict
+    // server's payment; `callback` may be empty.
+    Routine CTCGenIE(int paid, bool multi, int upto, CodeCallback callback);
 
 private:
     void RunHomeTimers(Timers& homeTimers);

@@ -128,16 +128,16 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
         if (i < 2) steps.push_back(SwipeOn(HomeMenu::OnlinePagerPath));
     }
     steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/MORE"));
-    // The tutorial, the statistics, the inventory and the competitors screen open for real (the wallet
-    // and competitors screens tests go through them).
+    // The tutorial, the statistics, the shop, the inventory and the competitors screen open for real
+    // (the wallet, shop and competitors screens tests go through them).
     for (const std::string name : HomeMenu::MoreButtons)
-        if (name != "ReplayTutorial" && name != "Stats" && name != "Inventory" && name != "SeasonConfigPlayers")
+        if (name != "ReplayTutorial" && name != "Stats" && name != "Shop" && name != "Inventory" &&
+            name != "SeasonConfigPlayers")
             check(TapPath(std::string(HomeMenu::MorePath) + "/" + name), name);
     Play(steps, [] { return false; });
 
     std::vector<std::string> expected;
-    for (const char* what :
-         {"Challenge", "Duel", "WorldCup", "OnlineHills", "Shop", "Instructions", "Chat", "SeasonConfig"})
+    for (const char* what : {"Challenge", "Duel", "WorldCup", "OnlineHills", "Instructions", "Chat", "SeasonConfig"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
 }

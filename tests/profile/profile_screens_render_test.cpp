@@ -1,20 +1,30 @@
-// The statistics screen, the inventory and the home menu with its player panel, drawn by the real
+// The statistics screen, the inventory, the coin shop and the home menu with its player panel, drawn by the real
 // renderer in portrait and landscape, light and dark, from a store with some play behind it; the
 // pictures go to "profile-screens/" in the working directory (the build's tests/ folder under ctest).
+#include "engine/core/scene_manager.h"
 #include "engine/crypto/crypto.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
+#include "foundation/helpers/helper_functions.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/store/game_meta_data.h"
 #include "profile/inventory/awards_loader.h"
 #include "profile/inventory/inventory_screen.h"
 #include "profile/inventory/kvr_inventory.h"
 #include "profile/inventory/populate_inventory.h"
+#include "profile/shop/shop_items.h"
+#include "profile/shop/shop_screen.h"
 #include "profile/statistics/player_panel.h"
 #include "profile/statistics/statistics_screen.h"
+#include "profile/wallet/coin_label.h"
+#include "profile/wallet/coin_manager.h"
 #include "profile/wallet/coin_text.h"
 #include "tests/support/offscreen_screen.h"
 #include "tests/support/screen_looks.h"
@@ -127,6 +137,32 @@ TEST_P(ProfileScreensRender, TheHomeMenuCarriesThePlayerPanelUnderItsHeader) {
     HomeMenu::Build(
         nullptr, {PlayerPanel::Height, [](GameObject* slot, bool landscape) { PlayerPanel::Build(slot, landscape); }});
     Shoot("home_panel");
+}
+
+TEST_P(ProfileScreensRender, TheShopShowsEveryItemWithItsPriceUnderTheCoinLabel) {
+    ASSERT_TRUE(renderer);
+    PlayerProperties::SetCoins(1234567);
+    SceneManager::Register(ScenesNumeration::ShopScene, "ShopScene", [landscape = !look.Portrait()](Scene&) {
+        GameObject::Create(ManageLevel::ObjectName)->AddComponent<CoinManager>();
+        ShopScreen::Build();
+        CoinLabel::Build(0, landscape);
+    });
+    SceneManager::LoadScene(ScenesNumeration::ShopScene);
+    engine->RunFrames(3);
+    UiNode canvas(GameObject::Find(ShopScreen::CanvasName));
+    ASSERT_TRUE(canvas.Valid());
+    EXPECT_EQ(UiNode(GameObject::Find(CoinManager::CanvasName)).Find(CoinManager::LabelPath).Get<Text>()->GetText(),
+              CoinText::Grouped(1234567));
+    ExpectInsideSafeMargin(canvas.Find("Header/BackButton"), look.size, "back");
+    ExpectInsideSafeMargin(UiNode(GameObject::Find(CoinManager::CanvasName)).Find("Coins"), look.size, "coins");
+    Shoot("shop_top");
+    canvas.Find("Items").Get<ScrollRect>()->SetVerticalNormalizedPosition(0);
+    engine->RunFrames(3);
+    // Scrolled to its end, the last code's buy button lies inside the screen.
+    ExpectInsideSafeMargin(HelperFunctions::getChildGameObject(*canvas.Object(), ShopItems::TrophyCodes[5].card)
+                               ->FindChild(ShopScreen::BuyButton),
+                           look.size, "last buy button");
+    Shoot("shop_end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ProfileScreensRender, AllScreenLooks(), ScreenLookName);

@@ -107,11 +107,6 @@ void CanvasManager::LayOut() {
     Show(CanBeat.Get(), training);
     Show(HillButtons.Get(), false);
     Show(Title.Get(), mode == GameMode::DUEL);
-    if (training) {
-        if (GameObject* buy = HillButtons.Get() ? HillButtons->FindChild("BuyChallenge") : nullptr)
-            if (auto* button = buy->GetComponent<Button>())
-                button->onClick.AddListener([] { Jukebox::PlaySound(SoundsLibrary::BTN_DEF); });
-    }
 }
 
 void CanvasManager::TurnUI(bool val, bool instant) {

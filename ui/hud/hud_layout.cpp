@@ -183,9 +183,9 @@ void BuildCanvas(UiNode canvas) {
     Words(FrameButton(buttons, "Ad", "", 420), "Desc", "WATCH FOR ATTEMPTS", TextAnchor::MIDDLE_CENTER)
         .Anchors({0, 0}, {1, 1})
         .Stretch();
-    Words(FrameButton(buttons, "BuyChallenge", "", 420), "Desc", "GET MORE", TextAnchor::MIDDLE_CENTER)
-        .Anchors({0, 0}, {1, 1})
-        .Stretch();
+    // A bought challenge attempt would grant nothing yet: the offer stays hidden until it does.
+    UiNode challenge = FrameButton(buttons, "BuyChallenge", "", 420).Scale(0);
+    Words(challenge, "Desc", "GET MORE", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 1}).Stretch();
     buttons.Find("Ad").Object()->AddComponent<ButtonAd>();
     // The advert that earns 250 coins, between the wind and the attempts counter; the modes with
     // the hill switcher there leave it out.

@@ -112,6 +112,14 @@ TEST_P(AccountRequestTest, ANegativePaymentOrCreditReportsErrorAndSendsNothing) 
     EXPECT_TRUE(server->RequestLog().empty());
 }
 
+TEST_P(AccountRequestTest, AStrictServersConfirmedPaymentIsTheOneADeliveryNames) {
+    ServerCommunication::Reset();
+    Run([&](auto r) { return communication->CoinsValue(2, 0, 0, 0, r); });
+    EXPECT_EQ(ServerCommunication::LastPaymentId(), "") << "a refresh pays for nothing";
+    ASSERT_EQ(Run([&](auto r) { return communication->CoinsValue(4, 30, 0, 0, r); }), ServerResponseCode::OK);
+    EXPECT_EQ(ServerCommunication::LastPaymentId(), GetParam() ? SentTxid() : "");
+}
+
 TEST_P(AccountRequestTest, TheLogNamesTheScriptButNeverTheIdsOrTheKey) {
     LogCapture log;
     Run([&](auto r) { return communication->CoinsValue(4, 30, 0, 0, r); });

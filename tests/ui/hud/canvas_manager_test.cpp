@@ -121,6 +121,8 @@ TEST_F(CanvasTest, TrainingShowsItsAttemptsAndTheButtonsForMoreWhenNoneAreLeft) 
         EXPECT_EQ(Canvas().GetGameObject().FindChild("CanBeat/Att")->GetComponent<Text>()->GetText(),
                   std::to_string(attempts));
         EXPECT_EQ(Scale("HillButtons"), attempts <= 0 ? 1 : 0) << attempts;
+        // A bought challenge attempt would grant nothing: that offer is not among them.
+        EXPECT_EQ(Scale("HillButtons/BuyChallenge"), 0) << attempts;
     }
 }
 

@@ -1,0 +1,160 @@
+// The coin shop in the running game against the local test server, reached by a player's finger
+// alone: from the home menu's MORE section the shop opens, and 250 record attempts bought there
+// take 60,000 coins from the server's wallet, add 250 attempts and count the pack; afterwards the
+// store's mirror is the server's wallet row.
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/net/http_client.h"
+#include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "foundation/helpers/helper_functions.h"
+#include "foundation/scenes/scenes_numeration.h"
+#include "foundation/settings/global_variables.h"
+#include "online/account/communication_manager.h"
+#include "profile/shop/pack_counters.h"
+#include "profile/shop/shop_screen.h"
+#include "profile/wallet/coin_manager.h"
+#include "tests/support/frame_schedules.h"
+#include "tests/support/game_run_fixture.h"
+#include "tests/support/home_steps.h"
+#include "tests/support/local_server.h"
+#include "tests/support/touch_steps.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/home/home_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Wallet {
+    int64_t coins = 0, attempts = 0;
+    bool operator==(const Wallet&) const = default;
+};
+
+void PrintTo(const Wallet& w, std::ostream* out) { *out << "{coins " << w.coins << ", attempts " << w.attempts << "}"; }
+
+Wallet MirrorIn(const Store& store) { return {store.GetInt("PlayerCoins"), store.GetInt("TrainingAttempts")}; }
+
+bool AtHome() {
+    return SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene && HomeMenuNode().Valid();
+}
+
+// A tap on what `find` names once it is on the screen and has stood for a moment.
+TouchStep TapWhenShown(std::function<GameObject*()> find) {
+    auto at = std::make_shared<std::optional<glm::vec2>>();
+    return [find, at](int frame) {
+        if (!*at) {
+            GameObject* target = find();
+            if (!target || frame < 20) return false;
+            *at = CentreOf(target);
+            Input::InjectTouch(0, TouchPhase::BEGAN, **at);
+            return false;
+        }
+        Input::InjectTouch(0, TouchPhase::ENDED, **at);
+        return true;
+    };
+}
+
+GameObject* ShopBuyButton(const char* card) {
+    GameObject* canvas = GameObject::Find(ShopScreen::CanvasName);
+    GameObject* item = canvas ? HelperFunctions::getChildGameObject(*canvas, card) : nullptr;
+    return item ? item->FindChild(ShopScreen::BuyButton) : nullptr;
+}
+
+GameObject* DialogConfirm() {
+    DialogManager* dialogs = DialogManager::Find();
+    GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
+    return dialog ? dialog->FindChild("DialogPanel/ConfirmationDialog/Objects/ButtonConfirm") : nullptr;
+}
+
+class OnlineShopTest : public GameRunTest, public ::testing::WithParamInterface<ScheduleCase> {
+protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        options.serverConfig = local.ConfigFile().string();
+        options.frameSchedule = GetParam().schedule;
+    }
+    // One run of the game from the data folder; the requests sent are answered before the next
+    // frame, as a device's frames would wait for them. `step` ends the run with false.
+    void Run(float seconds, const std::function<bool()>& step) {
+        options.frames = FramesFor(options.frameSchedule, seconds);
+        RunGame(options, [&] {
+            HttpClient* client = HttpClient::Find();
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (client && client->InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) client->Poll();
+            return step();
+        });
+        ResetProcessState();
+    }
+    // The first start of a fresh install, through its tutorial jump, then marked done; its uid.
+    std::string Install() {
+        Run(20, [] { return SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene; });
+        std::unique_ptr<Store> store = Store::Open(folder);
+        store->SetInt("TUTORIAL_ON", 0);
+        store->Save();
+        return store->GetString("PlayerUIDR");
+    }
+    void SeedCoins(const std::string& uid, int64_t coins) {
+        LocalServer::WalletRow wallet = *local.server.ReadWallet(uid);
+        wallet.coins = coins;
+        ++wallet.version;
+        local.server.SeedAccount({.uid = uid, .did = Store::Open(folder)->GetString("DeviceUID")}, wallet);
+    }
+    Wallet ServerWallet(const std::string& uid) const {
+        const LocalServer::WalletRow row = *local.server.ReadWallet(uid);
+        return {row.coins, row.attempts};
+    }
+
+    LocalServerRun local;
+};
+
+TEST_P(OnlineShopTest, TwoHundredFiftyRecordAttemptsTakeSixtyThousandCoinsFromTheServersWallet) {
+    const std::string uid = Install();
+    ASSERT_FALSE(uid.empty());
+    PicturesIn("online-shop", "last_" + GetParam().name + ".png");
+    SeedCoins(uid, 60000);
+    const int64_t attemptsBefore = ServerWallet(uid).attempts;
+    bool counted = false;
+    std::string shownCoins;
+    TouchScript player({
+        // The home menu has stood for half a second, online, with the seeded coins.
+        [standing = 0](int) mutable {
+            const bool ready = AtHome() && !GlobalVariables::IsOffline() && MirrorIn(Store::Current()).coins == 60000;
+            standing = ready ? standing + 1 : 0;
+            return standing >= 30;
+        },
+        TapHomePath(std::string(HomeMenu::TabBarPath) + "/MORE"),
+        TapHomePath(std::string(HomeMenu::MorePath) + "/Shop"),
+        TapWhenShown([] { return ShopBuyButton("JumpsItemBuy2"); }),
+        TapWhenShown(DialogConfirm),
+        WaitFor([&] {
+            counted = Store::Current().GetInt(PackCounters::Jumps250Key) == 1;
+            GameObject* label = GameObject::Find(CoinManager::CanvasName);
+            label = label ? label->FindChild(CoinManager::LabelPath) : nullptr;
+            shownCoins = label ? label->GetComponent<Text>()->GetText() : "";
+            return counted && CommunicationManager::AreAllValidationsCompleted();
+        }),
+    });
+    Run(120, [&] { return player.Frame(); });
+    EXPECT_EQ(player.Remaining(), 0u);
+    EXPECT_TRUE(counted);
+    EXPECT_EQ(shownCoins, "0") << "the shop's coin label shows what the server left";
+    std::unique_ptr<Store> store = Store::Open(folder);
+    const Wallet mirror = MirrorIn(*store);
+    EXPECT_EQ(mirror.coins, 0);
+    EXPECT_EQ(mirror.attempts, attemptsBefore + 250);
+    EXPECT_EQ(store->GetInt(PackCounters::Jumps250Key), 1);
+    EXPECT_EQ(store->GetInt(PackCounters::Jumps100Key), 0);
+    EXPECT_EQ(mirror, ServerWallet(uid));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schedules, OnlineShopTest, SteadyAndSlowUneven(), ScheduleCaseName);
+
+}  // namespace
