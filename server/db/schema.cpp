@@ -28,6 +28,12 @@ CREATE TABLE IF NOT EXISTS wallet_history(uid TEXT, version INT, state_hash TEXT
 CREATE UNIQUE INDEX IF NOT EXISTS wallet_txid ON wallet_history(uid, txid) WHERE txid IS NOT NULL;
 CREATE TABLE IF NOT EXISTS request_log(id INTEGER PRIMARY KEY, at INT, script TEXT, query TEXT, body_len INT,
   status INT, verdict TEXT);
+-- The inventory, its redemptions and the user cards.
+CREATE TABLE IF NOT EXISTS inventory(dbid INTEGER PRIMARY KEY, uid TEXT, kind TEXT, ctc TEXT, place INT, trophy_id INT,
+  title TEXT, subtitle TEXT, descr TEXT, date TEXT, qty INT, colour TEXT, redeemed_at INT);
+CREATE TABLE IF NOT EXISTS grants(id INTEGER PRIMARY KEY, uid TEXT, kind TEXT, amount INT, at INT, used_at INT);
+CREATE TABLE IF NOT EXISTS user_info(uid TEXT PRIMARY KEY, name TEXT, line1 TEXT, line2 TEXT, coins TEXT,
+  statistics TEXT, platform TEXT, nation TEXT, description TEXT, online TEXT, version TEXT, mode TEXT);
 )sql";
 // clang-format on
 

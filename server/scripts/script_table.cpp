@@ -3,6 +3,7 @@
 #include "server/scripts/account_scripts.h"
 #include "server/scripts/duel_players_count_script.h"
 #include "server/scripts/game_data_scripts.h"
+#include "server/scripts/inventory_scripts.h"
 #include "server/scripts/messages_script.h"
 #include "server/scripts/prefs_checker_script.h"
 #include "server/scripts/validation_script.h"
@@ -21,6 +22,10 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::LevelUpdater, UpdateLevel},
         {Scripts::AttemptsUpdater, UpdateAttempts},
         {Scripts::Validation, ValidateDevice},
+        {Scripts::InventoryGet, GetInventory},
+        {Scripts::InventoryView, ViewInventory},
+        {Scripts::UserInfo, GetUserInfo},
+        {Scripts::CoinsCheck, CheckCoins},
     };
     return Table;
 }
