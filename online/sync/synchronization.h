@@ -4,7 +4,8 @@
 // tournaments, the settings overrides, the banner messages, the duel player counts) through the
 // request frame and hands each reply to its handler in online/gamedata. After every scene load
 // the scene hook calls StartRun, which starts the scene's own requests; the start-up scene
-// reaches the game data through ServiceHooks.
+// reaches the game data through ServiceHooks. It also fetches the player's inventory and opens the
+// windows of other users' info (online/inventory).
 #pragma once
 
 #include "engine/core/component.h"
@@ -12,6 +13,13 @@
 #include "engine/core/routine.h"
 #include "foundation/games/service_hooks.h"
 #include "foundation/timing/timers.h"
+#include "profile/inventory/kvr_inventory.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameObject;
 
 class Synchronization : public Component {
 public:
@@ -52,6 +60,18 @@ public:
     void GetDuelPlayersCount();
     // How many players wait for an online world cup and for a duel at each stake.
     Routine GetDuelPlayersCountEnum();
+
+    // The player's own inventory, stored as it comes (InventoryReply). Sent whether or not the game
+    // plays offline: its callers check.
+    void GetInventory();
+    Routine GetInventoryIE();
+    // The items of an inventory reply; stored, with the dots set, when `store` is set.
+    static std::vector<KVRInventory::InventoryItem> ProcessInventory(std::string_view reply, bool store);
+    // Opens another user's info window and asks for its data; nothing while offline.
+    void GetUserInfoFunction(const std::string& uid);
+    // The user info, then that user's inventory, each shown only while the window is still open.
+    Routine GetUserInfoEnum(std::string uid, Ref<GameObject> window);
+    Routine GetUserInfoEnumNext(std::string uid, Ref<GameObject> window);
 
 private:
     void RunHomeTimers(Timers& homeTimers);
