@@ -21,10 +21,12 @@
 namespace {
 
 constexpr float Width = 1020;
-constexpr float RowHeight = 64;
-constexpr float TopHeight = 560;
+constexpr float RowHeight = 50;
+constexpr float RowsTop = 140;
+constexpr float TopHeight = 540;
 constexpr float TabHeight = 110;
-constexpr float SectionsHeight = 760;
+// The whole content fits the window under its title.
+constexpr float SectionsHeight = 500;
 constexpr const char* TabNames[] = {"STATS", "TROPHIES [0]", "BADGES [0]"};
 
 std::optional<int> WholeNumber(const std::string& text) {
@@ -45,9 +47,9 @@ glm::vec4 CardColour() { return ColorsLibrary::FromPacked(ThemeController::GetSe
 // One line of the upper block: its caption on the left, the value on the right.
 void Row(UiNode parent, const char* name, const char* caption, int row) {
     UiNode line = parent.Node(std::string(name) + "Row").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
-    line.Size(0, RowHeight).Position(0, -(150 + row * RowHeight));
-    line.Label("Caption", Bold(caption), 38, TextAnchor::MIDDLE_LEFT).Stretch(30, 0, 0, 0).Color(TextColour());
-    line.Label(name, "-", 38, TextAnchor::MIDDLE_RIGHT).Stretch(340, 0, 30, 0).Color(TextColour());
+    line.Size(0, RowHeight).Position(0, -(RowsTop + row * RowHeight));
+    line.Label("Caption", Bold(caption), 36, TextAnchor::MIDDLE_LEFT).Stretch(30, 0, 0, 0).Color(TextColour());
+    line.Label(name, "-", 36, TextAnchor::MIDDLE_RIGHT).Stretch(340, 0, 30, 0).Color(TextColour());
 }
 
 void Upper(UiNode content) {
@@ -64,12 +66,12 @@ void Upper(UiNode content) {
     Row(upper, "GameplayMode", "MODE", 4);
     Row(upper, "Online", "LAST ONLINE", 5);
     UiNode nation = upper.Node("Nation").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, RowHeight);
-    nation.Position(0, -(150 + RowHeight));
-    nation.Label("Caption", Bold("NATION"), 38, TextAnchor::MIDDLE_LEFT).Stretch(30, 0, 0, 0).Color(TextColour());
+    nation.Position(0, -(RowsTop + RowHeight));
+    nation.Label("Caption", Bold("NATION"), 36, TextAnchor::MIDDLE_LEFT).Stretch(30, 0, 0, 0).Color(TextColour());
     nation.Image("Flag").Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(72, 48).Position(-150, 0);
-    nation.Label("Text", "", 38, TextAnchor::MIDDLE_RIGHT).Stretch(340, 0, 30, 0).Color(TextColour());
+    nation.Label("Text", "", 36, TextAnchor::MIDDLE_RIGHT).Stretch(340, 0, 30, 0).Color(TextColour());
     UiNode description = upper.Label("Description", "", 36, TextAnchor::UPPER_LEFT).Anchors({0, 0}, {1, 0});
-    description.Pivot({0.5f, 0}).Size(-60, 100).Position(0, 10).Color(TextColour());
+    description.Pivot({0.5f, 0}).Size(-60, 90).Position(0, 10).Color(TextColour());
     description.Get<Text>()->wrap = true;
 }
 
@@ -144,7 +146,8 @@ void UserInfoManager::RegisterTemplate() {
 }
 
 GameObject* UserInfoManager::Build(GameObject* parent) {
-    UiNode content = UiNode(parent).Node("UserInfo").Size(Width, 100);
+    // Hung from the top of the window's content area, where its anchored position places it.
+    UiNode content = UiNode(parent).Node("UserInfo").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(Width, 100);
     Upper(content);
     Sections(content);
     UiNode loading = content.Label(LoadingPath, Bold("LOADING..."), 44).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});

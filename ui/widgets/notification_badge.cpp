@@ -9,9 +9,9 @@ namespace NotificationBadge {
 UiNode Build(UiNode button, NotificationDot dot) {
     const glm::vec4 green = ColorsLibrary::FromPacked(ColorsLibrary::green);
     UiNode badge = button.Image(NotificationsManager::ObjectName(dot), green).Anchor({1, 1}).Pivot({1, 1});
-    badge.Size(Size, Size).Position(-8, -8);
+    badge.Size(Size, Size).Position(-2, -2);
     // Dark on the bright green, which white would not stand out from.
-    badge.Label("Count", Bold("1"), 36).Stretch().Color(glm::vec4(0, 0, 0, 1));
+    badge.Label("Count", Bold("1"), 32).Stretch().Color(glm::vec4(0, 0, 0, 1));
     badge.Scale(0);
     return badge;
 }

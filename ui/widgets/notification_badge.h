@@ -7,7 +7,8 @@
 
 namespace NotificationBadge {
 
-constexpr float Size = 64;
+// Small enough to sit in a tab's corner above its label.
+constexpr float Size = 44;
 
 UiNode Build(UiNode button, NotificationDot dot);
 
