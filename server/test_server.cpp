@@ -185,6 +185,18 @@ std::vector<CtCodeRow> TestServer::ReadCtCodes(std::string_view ownerUid) const 
     return database_.Transaction([&](Connection& db) { return CtCodesOf(db, ownerUid); });
 }
 
+int64_t TestServer::PutInventoryItem(const InventoryRow& item) {
+    return database_.Transaction([&](Connection& db) { return LocalServer::PutInventoryItem(db, item); });
+}
+
+void TestServer::PutUserInfo(const UserInfoRow& info) {
+    database_.Transaction([&](Connection& db) { LocalServer::PutUserInfo(db, info); });
+}
+
+std::vector<GrantRow> TestServer::ReadGrants(std::string_view uid) const {
+    return database_.Transaction([&](Connection& db) { return GrantsOf(db, uid); });
+}
+
 void TestServer::SetWalletRules(const WalletRules& rules) {
     SKIJUMP_ASSERT(!listener_);
     config_.wallet = rules;

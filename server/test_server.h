@@ -18,9 +18,11 @@
 #include "server/tables/banner_rows.h"
 #include "server/tables/ct_code_rows.h"
 #include "server/tables/game_data_rows.h"
+#include "server/tables/inventory_rows.h"
 #include "server/tables/payment_rows.h"
 #include "server/tables/prefs_override_rows.h"
 #include "server/tables/request_log.h"
+#include "server/tables/user_info_rows.h"
 #include "server/tables/wallet_rows.h"
 
 #include <chrono>
@@ -98,6 +100,12 @@ public:
     // The starting wallet and the caps of self-credited coins; only while the server is stopped,
     // since the scripts read the settings unguarded.
     void SetWalletRules(const WalletRules& rules);
+
+    // The inventory the server holds and the user cards it answers; the grants redeemed rewards
+    // opened, oldest first.
+    int64_t PutInventoryItem(const InventoryRow& item);
+    void PutUserInfo(const UserInfoRow& info);
+    std::vector<GrantRow> ReadGrants(std::string_view uid) const;
 
     // The server's time, which a test may move.
     ServerClock& Clock() { return clock_; }

@@ -8,9 +8,11 @@
 #include "online/account/communication_manager.h"
 #include "online/account/server_communication.h"
 #include "online/gamedata/game_data_symchronized.h"
+#include "online/inventory/requests_php.h"
 #include "online/sync/synchronization.h"
 #include "online/validation/validation_manager.h"
 #include "profile/adverts/rewarded_ads.h"
+#include "profile/wallet/wallet_service.h"
 
 #include <utility>
 
@@ -99,6 +101,21 @@ void InstallWalletHooks(WalletHooks& wallet) {
     wallet.getCoins = [] { OnCommunicationManager([](CommunicationManager& m) { m.GetCoins(); }); };
 }
 
+// Other users' info windows, and the redemption of the inventory's rewards through the server.
+void InstallInventoryHooks(ServiceHooks& hooks) {
+    hooks.getUserInfo = [](const std::string& uid) {
+        if (Synchronization* synchronization = Synchronization::Find()) synchronization->GetUserInfoFunction(uid);
+    };
+    WalletService::redeemReward = [](int localNumber, std::string dbid, WalletService::ActionList onRedeemed) {
+        RequestsPHP* requests = RequestsPHP::Find();
+        if (!requests) {
+            Log::Error("NO REDEMPTION ON SERVERCOM");
+            return;
+        }
+        requests->StartCoroutine(requests->CoinCheckIE(localNumber, std::move(dbid), std::move(onRedeemed)));
+    };
+}
+
 }  // namespace
 
 void InstallOnlineServices() {
@@ -123,6 +140,7 @@ void InstallOnlineServices() {
     if (!GlobalVariables::GetServerConfig().HasServer()) return;
     InstallStartUpHooks(hooks);
     InstallWalletHooks(WalletHooks::Current());
+    InstallInventoryHooks(hooks);
     SceneQueue::SetHook(SceneHook::OFFLINE_INDICATOR, [](int) {
         if (CommunicationManager* manager = CommunicationManager::Find()) manager->ChangedActiveScene();
     });

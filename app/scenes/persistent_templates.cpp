@@ -16,6 +16,7 @@
 #include "online/account/communication_manager.h"
 #include "online/account/server_communication.h"
 #include "online/account/transaction_manager.h"
+#include "online/inventory/requests_php.h"
 #include "online/sync/synchronization.h"
 #include "online/validation/validation_manager.h"
 #include "online/validation/validation_window_template.h"
@@ -86,6 +87,7 @@ void RegisterPersistentTemplates() {
         o.AddComponent<ServerCommunication>();
         o.AddComponent<TransactionManager>();
         o.AddComponent<CommunicationManager>();
+        o.AddComponent<RequestsPHP>();
     });
     Register("Required/CanvasValidation", ValidationManager::CanvasName, Kind::CV_VALIDATION, [](GameObject& o) {
         Keep<DoNotDestroyValidation>(o);

@@ -90,7 +90,10 @@ void Synchronization::RunHomeTimers(Timers& homeTimers) {
         WalletHooks::Current().getCoins();
         store.SetBool(JustPlayedOnline, false);
     }
-    if (homeTimers.IsTimerGoAndActivate(TimerType::MINUTES_5)) GetGameData();
+    if (homeTimers.IsTimerGoAndActivate(TimerType::MINUTES_5)) {
+        GetGameData();
+        GetInventory();
+    }
     if (homeTimers.IsTimerGoAndActivate(TimerType::MINUTES_15)) {
         PrefsChecker();
         StartCoroutine(GetMessages());

@@ -4,7 +4,8 @@
 // tournaments, the settings overrides, the banner messages, the duel player counts) through the
 // request frame and hands each reply to its handler in online/gamedata. After every scene load
 // the scene hook calls StartRun, which starts the scene's own requests; the start-up scene
-// reaches the game data through ServiceHooks.
+// reaches the game data through ServiceHooks. It also fetches the player's inventory and opens the
+// windows of other users' info (online/inventory).
 #pragma once
 
 #include "engine/core/component.h"
@@ -13,8 +14,14 @@
 #include "foundation/games/service_hooks.h"
 #include "foundation/timing/timers.h"
 #include "online/replies/server_response_code.h"
+#include "profile/inventory/kvr_inventory.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameObject;
 
 class Synchronization : public Component {
 public:
@@ -63,6 +70,18 @@ public:
     // Asks the server for the code the player has just paid `paid` coins for, naming a strict
     // server's payment; `callback` may be empty.
     Routine CTCGenIE(int paid, bool multi, int upto, CodeCallback callback);
+
+    // The player's own inventory, stored as it comes (InventoryReply). Sent whether or not the game
+    // plays offline: its callers check.
+    void GetInventory();
+    Routine GetInventoryIE();
+    // The items of an inventory reply; stored, with the dots set, when `store` is set.
+    static std::vector<KVRInventory::InventoryItem> ProcessInventory(std::string_view reply, bool store);
+    // Opens another user's info window and asks for its data; nothing while offline.
+    void GetUserInfoFunction(const std::string& uid);
+    // The user info, then that user's inventory, each shown only while the window is still open.
+    Routine GetUserInfoEnum(std::string uid, Ref<GameObject> window);
+    Routine GetUserInfoEnumNext(std::string uid, Ref<GameObject> window);
 
 private:
     void RunHomeTimers(Timers& homeTimers);

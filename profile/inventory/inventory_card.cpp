@@ -12,7 +12,8 @@
 namespace InventoryCard {
 namespace {
 
-constexpr float DetailsHeight = 560;
+// The details fit under the card inside the pop-up's content area, the redemption button included.
+constexpr float DetailsHeight = 340;
 
 glm::vec4 Accent() { return ColorsLibrary::FromPacked(ThemeController::GetGreenColor()); }
 
@@ -33,9 +34,9 @@ void Gift(UiNode card) {
 
 void Details(UiNode card) {
     UiNode details = card.Node("Details").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 1}).Size(0, DetailsHeight);
-    details.Position(0, -24);
+    details.Position(0, -16);
     details.Label("Date", "", 44, TextAnchor::UPPER_LEFT).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-40, 60);
-    UiNode desc = details.Label("Desc", "", 48, TextAnchor::UPPER_LEFT).Stretch(20, 180, 20, 80);
+    UiNode desc = details.Label("Desc", "", 44, TextAnchor::UPPER_LEFT).Stretch(20, 160, 20, 70);
     desc.Get<Text>()->wrap = true;
     UiNode actions = details.Node("Actions").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 140);
     UiNode redeem = actions.Button("Redeem", "<b>REDEEM</b>", Accent(), 52).Size(600, 140);

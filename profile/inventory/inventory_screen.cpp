@@ -9,9 +9,11 @@
 #include "engine/ui/ui_node.h"
 #include "profile/inventory/populate_inventory.h"
 #include "ui/pickers/section_picker_manager.h"
+#include "ui/widgets/notification_badge.h"
 #include "ui/widgets/screen_header.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace InventoryScreen {
 namespace {
@@ -32,12 +34,17 @@ void TabBar(UiNode canvas, const Colours& colours, float width) {
                      .Size(-2 * Margin, TabBarHeight)
                      .Position(0, -(Margin + Height + Gap));
     const float tabWidth = (width - 3 * Gap) / 4;
-    for (const char* label : Tabs) {
+    constexpr NotificationDot Dots[] = {NotificationDot::INVENTORY_TROPHIES, NotificationDot::INVENTORY_BADGES,
+                                        NotificationDot::INVENTORY_REWARDS, NotificationDot::INVENTORY_ITEMS};
+    for (size_t i = 0; i < std::size(Tabs); ++i) {
+        const char* label = Tabs[i];
         // The tab's colour set tints the line under its label: green on the open tab.
         UiNode tab = bar.Image(label, colours.card).Size(tabWidth, TabBarHeight);
         UiNode line = tab.Image("Indicator", glm::vec4(1)).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 10);
         tab.Object()->AddComponent<Button>()->SetTargetGraphic(line.Get<UiImage>());
         tab.Label("Text", Bold(label), 38).Stretch(0, 10, 0, 0).Color(colours.text);
+        // The count of the kind's items not opened yet.
+        NotificationBadge::Build(tab, Dots[i]);
     }
     bar.Object()->AddComponent<SectionPickerManager>()->SetPickerType(SectionPickerType::INVENTORY, 4);
 }

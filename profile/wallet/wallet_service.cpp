@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "foundation/settings/global_variables.h"
 #include "foundation/timing/extensions.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -24,7 +25,9 @@ void RefuseOffline() {
 }  // namespace
 
 void WalletService::RedeemReward(int localNumber, std::string dbid, ActionList onRedeemed) {
-    if (redeemReward) return redeemReward(localNumber, std::move(dbid), std::move(onRedeemed));
+    // Nothing is redeemed while the game plays offline, whatever the services installed.
+    if (redeemReward && !GlobalVariables::IsOffline())
+        return redeemReward(localNumber, std::move(dbid), std::move(onRedeemed));
     Log::Info("REWARD REDEMPTION REFUSED OFFLINE: " + dbid);
     RefuseOffline();
 }

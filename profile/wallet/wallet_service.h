@@ -1,7 +1,8 @@
 // WalletService: the redemption of a reward of the inventory behind a hook. The server grants the
-// reward and credits its coins, and its wallet reply rewrites the store's mirror; without a server
-// the redemption is refused a second later with the offline message and no action runs. The online
-// services install their own. Every other wallet change goes through WalletHooks.
+// reward and the wallet credits its coins, whose reply rewrites the store's mirror; without a
+// server, or while the game plays offline, the redemption is refused a second later with the
+// offline message and no action runs. The online services install their own. Every other wallet
+// change goes through WalletHooks.
 #pragma once
 
 #include <functional>

@@ -32,6 +32,12 @@ CREATE INDEX IF NOT EXISTS payments_open ON payments(uid, amount, at) WHERE cons
 CREATE INDEX IF NOT EXISTS payments_due ON payments(at) WHERE consumed_by IS NULL AND refunded_at IS NULL;
 CREATE TABLE IF NOT EXISTS request_log(id INTEGER PRIMARY KEY, at INT, script TEXT, query TEXT, body_len INT,
   status INT, verdict TEXT);
+-- The inventory, its redemptions and the user cards.
+CREATE TABLE IF NOT EXISTS inventory(dbid INTEGER PRIMARY KEY, uid TEXT, kind TEXT, ctc TEXT, place INT, trophy_id INT,
+  title TEXT, subtitle TEXT, descr TEXT, date TEXT, qty INT, colour TEXT, redeemed_at INT);
+CREATE TABLE IF NOT EXISTS grants(id INTEGER PRIMARY KEY, uid TEXT, kind TEXT, amount INT, at INT, used_at INT);
+CREATE TABLE IF NOT EXISTS user_info(uid TEXT PRIMARY KEY, name TEXT, line1 TEXT, line2 TEXT, coins TEXT,
+  statistics TEXT, platform TEXT, nation TEXT, description TEXT, online TEXT, version TEXT, mode TEXT);
 )sql";
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "server/scripts/account_reply.h"
 #include "server/scripts/account_scripts.h"
 #include "server/server_clock.h"
+#include "server/tables/inventory_rows.h"
 #include "server/tables/payment_rows.h"
 
 namespace LocalServer {
@@ -33,10 +34,13 @@ std::optional<std::string_view> CreditRefusal(const ScriptContext& context, cons
         return std::nullopt;
     }
     if (change.item == AdvertRewardItem) {
-        // A redeemed reward's pending grant of exactly this amount will be used here first, once
-        // the server keeps the grants; until then only the advert reward is credited.
+        // A redeemed reward's grant of exactly this amount is used first, once; only a credit
+        // without one is an advert's, and the credits that used grants are not adverts'.
+        if (UseGrant(context.db, wallet.uid, GrantKind::Redeem, change.amount, context.clock.Now()))
+            return std::nullopt;
         if (change.amount != AdvertReward) return "reward-amount";
-        if (CountChangesSince(context.db, wallet.uid, change.op, AdvertRewardItem, today) >=
+        const int64_t redeemed = CountGrantsUsedSince(context.db, wallet.uid, GrantKind::Redeem, today);
+        if (CountChangesSince(context.db, wallet.uid, change.op, AdvertRewardItem, today) - redeemed >=
             rules.advertCoinRewardsPerDay)
             return "over-advert-allowance";
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "server/scripts/ctc_gen_script.h"
 #include "server/scripts/duel_players_count_script.h"
 #include "server/scripts/game_data_scripts.h"
+#include "server/scripts/inventory_scripts.h"
 #include "server/scripts/messages_script.h"
 #include "server/scripts/prefs_checker_script.h"
 #include "server/scripts/validation_script.h"
@@ -23,6 +24,10 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::AttemptsUpdater, UpdateAttempts},
         {Scripts::Validation, ValidateDevice},
         {Scripts::CtcGen, GenerateCtCode},
+        {Scripts::InventoryGet, GetInventory},
+        {Scripts::InventoryView, ViewInventory},
+        {Scripts::UserInfo, GetUserInfo},
+        {Scripts::CoinsCheck, CheckCoins},
     };
     return Table;
 }

@@ -23,6 +23,11 @@ constexpr std::string_view LevelUpdater = "account/level_updater.php";
 constexpr std::string_view AttemptsUpdater = "account/attempts_updater.php";
 constexpr std::string_view Validation = "validation.php";
 constexpr std::string_view CtcGen = "ctc/user/gen.php";
+// The inventory, the user cards and the redemption of rewards.
+constexpr std::string_view InventoryGet = "inventory/get.php";
+constexpr std::string_view InventoryView = "inventory/view.php";
+constexpr std::string_view UserInfo = "user_info.php";
+constexpr std::string_view CoinsCheck = "coins_adder/coinsCheck.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts

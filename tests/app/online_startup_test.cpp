@@ -138,6 +138,7 @@ TEST_F(OnlineStartupTest, OnlineTheHomeSceneAsksForItsThreeTimerGroupsAndTheWall
                                                   {std::string(Scripts::GameData), 2},
                                                   {std::string(Scripts::GameDataAwards), 1},
                                                   {std::string(Scripts::DuelPlayersCount), 1},
+                                                  {std::string(Scripts::InventoryGet), 1},
                                                   {std::string(Scripts::PrefsChecker), 1},
                                                   {std::string(Scripts::Messages), 1}}));
     ExpectEveryRequestTaken();

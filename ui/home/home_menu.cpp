@@ -23,6 +23,7 @@
 #include "ui/pickers/scroll_rect_adjust.h"
 #include "ui/pickers/section_picker_manager.h"
 #include "ui/pickers/tab_look.h"
+#include "ui/widgets/notification_badge.h"
 #include "ui/widgets/set_title_text.h"
 
 #include <string>
@@ -146,8 +147,12 @@ void MoreSection(UiNode page, const Palette& colors, bool landscape) {
     layout->constraintCount = landscape ? 4 : 2;
     layout->childAlignment = TextAnchor::MIDDLE_CENTER;
     const char* labels[] = {"STATS", "SHOP", "INVENTORY", "HOW TO PLAY?", "CHAT", "SEASON", "PLAYERS LIST", "TUTORIAL"};
-    for (int i = 0; i < static_cast<int>(std::size(MoreButtons)); ++i)
-        NamedButton(grid, MoreButtons[i], labels[i], colors.card, colors.text, 42);
+    for (int i = 0; i < static_cast<int>(std::size(MoreButtons)); ++i) {
+        UiNode button = NamedButton(grid, MoreButtons[i], labels[i], colors.card, colors.text, 42);
+        // The inventory's count of items not opened yet.
+        if (std::string_view(MoreButtons[i]) == "Inventory")
+            NotificationBadge::Build(button, NotificationDot::INVENTORY);
+    }
 }
 
 void TabBar(UiNode menu, const Palette& colors, bool landscape) {

@@ -154,7 +154,7 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     const double firstLoad = Time::GameTime();
     LetRequestsEnd();
     EXPECT_THAT(local.Scripts(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData,
-                                                      Scripts::PrefsChecker, Scripts::Messages));
+                                                      Scripts::InventoryGet, Scripts::PrefsChecker, Scripts::Messages));
 
     // 10 s later a duel has been played: only the wallet refresh would be due, and that is no
     // request of this client yet.
@@ -163,13 +163,13 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     Load(ScenesNumeration::PlayScene);
     Load(ScenesNumeration::HomeScene);
     LetRequestsEnd();
-    EXPECT_EQ(local.Scripts().size(), 4u);
+    EXPECT_EQ(local.Scripts().size(), 5u);
     EXPECT_FALSE(store->GetBool("JUST_PLAYED_ONLINE"));
 
     RunUntilGameTime(firstLoad + 31);
     Load(ScenesNumeration::HomeScene);
     LetRequestsEnd();
-    ASSERT_EQ(local.Scripts().size(), 5u);
+    ASSERT_EQ(local.Scripts().size(), 6u);
     EXPECT_EQ(local.Scripts().back(), Scripts::DuelPlayersCount);
 }
 
