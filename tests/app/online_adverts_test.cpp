@@ -20,7 +20,7 @@
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/levels_steps.h"
-#include "tests/support/local_server.h"
+#include "tests/support/online_game_run.h"
 #include "tests/support/touch_steps.h"
 #include "ui/home/home_menu.h"
 
@@ -68,41 +68,19 @@ bool AdsButtonReady() {
            CommunicationManager::AreAllValidationsCompleted();
 }
 
-class OnlineAdvertsTest : public GameRunTest, public ::testing::WithParamInterface<AdvertsCase> {
+class OnlineAdvertsTest : public OnlineGameRun, public ::testing::WithParamInterface<AdvertsCase> {
 protected:
     void SetUp() override {
-        GameRunTest::SetUp();
-        options.serverConfig = local.ConfigFile().string();
+        OnlineGameRun::SetUp();
         options.frameSchedule = GetParam().schedule.schedule;
     }
 
-    // One run of the game; the requests sent in a frame are answered before the next one.
-    void Run(float seconds, const std::function<bool()>& step) {
-        options.frames = FramesFor(options.frameSchedule, seconds);
-        RunGame(options, [&] {
-            HttpClient* client = HttpClient::Find();
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (client && client->InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) client->Poll();
-            return step();
-        });
-        ResetProcessState();
-    }
-    // The first start of a fresh install, through its tutorial jump, then marked done; its uid.
-    std::string Install() {
-        Run(20, [] { return SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene; });
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt("TUTORIAL_ON", 0);
-        store->Save();
-        return store->GetString("PlayerUIDR");
-    }
     bool CreditRefused() const {
         for (const LocalServer::RequestLogRow& row : local.server.RequestLog())
             if (row.script == Scripts::CoinsUpdater && row.verdict.rfind("refused", 0) == 0) return true;
         return false;
     }
     int64_t ServerCoins(const std::string& uid) const { return local.server.ReadWallet(uid)->coins; }
-
-    LocalServerRun local;
 };
 
 TEST_P(OnlineAdvertsTest, FiveAdvertsGiveTwoHundredFiftyCoinsEachAndTheSixthIsRefused) {

@@ -23,7 +23,7 @@
 #include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
-#include "tests/support/local_server.h"
+#include "tests/support/online_game_run.h"
 #include "tests/support/touch_steps.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/home/home_menu.h"
@@ -126,32 +126,11 @@ std::deque<TouchStep> HomeToRewards() {
     };
 }
 
-class OnlineInventoryRun : public GameRunTest {
+class OnlineInventoryRun : public OnlineGameRun {
 protected:
     void Configure(const FrameSchedule& schedule) {
-        options.serverConfig = local.ConfigFile().string();
         options.frameSchedule = schedule;
         options.log = true;
-    }
-    // One run of the game; the requests sent are answered before the next frame, as a device's
-    // frames would wait for them. `step` plays the player's part and ends the run with false.
-    void Run(float seconds, const std::function<bool()>& step) {
-        options.frames = FramesFor(options.frameSchedule, seconds);
-        RunGame(options, [&] {
-            HttpClient* client = HttpClient::Find();
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (client && client->InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) client->Poll();
-            return step();
-        });
-        ResetProcessState();
-    }
-    // The first start of a fresh install, through its tutorial jump, then marked done; its uid.
-    std::string Install() {
-        Run(20, [] { return !InScene(ScenesNumeration::PlayScene); });
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt("TUTORIAL_ON", 0);
-        store->Save();
-        return store->GetString("PlayerUIDR");
     }
     void SeedInventory(const std::string& uid) {
         LocalServer::TestServer& server = local.server;
@@ -187,7 +166,6 @@ protected:
         return static_cast<size_t>(std::count(scripts.begin(), scripts.end(), script));
     }
 
-    LocalServerRun local;
     int64_t reward = 0;
 };
 

@@ -17,7 +17,7 @@
 #include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
-#include "tests/support/local_server.h"
+#include "tests/support/online_game_run.h"
 #include "tests/support/touch_steps.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/home/home_menu.h"
@@ -46,22 +46,6 @@ bool AtHome() {
     return SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene && HomeMenuNode().Valid();
 }
 
-// A tap on what `find` names once it is on the screen and has stood for a moment.
-TouchStep TapWhenShown(std::function<GameObject*()> find) {
-    auto at = std::make_shared<std::optional<glm::vec2>>();
-    return [find, at](int frame) {
-        if (!*at) {
-            GameObject* target = find();
-            if (!target || frame < 20) return false;
-            *at = CentreOf(target);
-            Input::InjectTouch(0, TouchPhase::BEGAN, **at);
-            return false;
-        }
-        Input::InjectTouch(0, TouchPhase::ENDED, **at);
-        return true;
-    };
-}
-
 GameObject* ShopBuyButton(const char* card) {
     GameObject* canvas = GameObject::Find(ShopScreen::CanvasName);
     GameObject* item = canvas ? HelperFunctions::getChildGameObject(*canvas, card) : nullptr;
@@ -74,45 +58,16 @@ GameObject* DialogConfirm() {
     return dialog ? dialog->FindChild("DialogPanel/ConfirmationDialog/Objects/ButtonConfirm") : nullptr;
 }
 
-class OnlineShopTest : public GameRunTest, public ::testing::WithParamInterface<ScheduleCase> {
+class OnlineShopTest : public OnlineGameRun, public ::testing::WithParamInterface<ScheduleCase> {
 protected:
     void SetUp() override {
-        GameRunTest::SetUp();
-        options.serverConfig = local.ConfigFile().string();
+        OnlineGameRun::SetUp();
         options.frameSchedule = GetParam().schedule;
-    }
-    // One run of the game from the data folder; the requests sent are answered before the next
-    // frame, as a device's frames would wait for them. `step` ends the run with false.
-    void Run(float seconds, const std::function<bool()>& step) {
-        options.frames = FramesFor(options.frameSchedule, seconds);
-        RunGame(options, [&] {
-            HttpClient* client = HttpClient::Find();
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (client && client->InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) client->Poll();
-            return step();
-        });
-        ResetProcessState();
-    }
-    // The first start of a fresh install, through its tutorial jump, then marked done; its uid.
-    std::string Install() {
-        Run(20, [] { return SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene; });
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt("TUTORIAL_ON", 0);
-        store->Save();
-        return store->GetString("PlayerUIDR");
-    }
-    void SeedCoins(const std::string& uid, int64_t coins) {
-        LocalServer::WalletRow wallet = *local.server.ReadWallet(uid);
-        wallet.coins = coins;
-        ++wallet.version;
-        local.server.SeedAccount({.uid = uid, .did = Store::Open(folder)->GetString("DeviceUID")}, wallet);
     }
     Wallet ServerWallet(const std::string& uid) const {
         const LocalServer::WalletRow row = *local.server.ReadWallet(uid);
         return {row.coins, row.attempts};
     }
-
-    LocalServerRun local;
 };
 
 TEST_P(OnlineShopTest, TwoHundredFiftyRecordAttemptsTakeSixtyThousandCoinsFromTheServersWallet) {

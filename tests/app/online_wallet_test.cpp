@@ -17,8 +17,8 @@
 #include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
-#include "tests/support/local_server.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/online_game_run.h"
 #include "tests/support/touch_steps.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/home/home_menu.h"
@@ -69,25 +69,11 @@ GameObject* InProfile(const std::string& path) {
 // The player's taps that buy the next level of skis: the profile from the home menu, the skills'
 // level-up, its confirmation.
 std::deque<TouchStep> BuySkisLevel() {
-    auto tapWhenShown = [](std::function<GameObject*()> find) {
-        auto at = std::make_shared<std::optional<glm::vec2>>();
-        return TouchStep([find, at](int frame) {
-            if (!*at) {
-                GameObject* target = find();
-                if (!target || frame < 20) return false;
-                *at = CentreOf(target);
-                Input::InjectTouch(0, TouchPhase::BEGAN, **at);
-                return false;
-            }
-            Input::InjectTouch(0, TouchPhase::ENDED, **at);
-            return true;
-        });
-    };
     return {
-        tapWhenShown(
+        TapWhenShown(
             [] { return HomeMenuNode().Valid() ? HomeMenuNode().Find("Menu/Header/Profile").Object() : nullptr; }),
-        tapWhenShown([] { return InProfile("ProfileSections/SKILLS/Rows/SkillSKIS/Row/Buttons/Up"); }),
-        tapWhenShown([] {
+        TapWhenShown([] { return InProfile("ProfileSections/SKILLS/Rows/SkillSKIS/Row/Buttons/Up"); }),
+        TapWhenShown([] {
             DialogManager* dialogs = DialogManager::Find();
             GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
             return dialog ? dialog->FindChild("DialogPanel/ConfirmationDialog/Objects/ButtonConfirm") : nullptr;
@@ -101,52 +87,21 @@ ValidationManager* Window() {
     return canvas ? canvas->GetComponentInChildren<ValidationManager>() : nullptr;
 }
 
-class OnlineWalletTest : public GameRunTest, public ::testing::WithParamInterface<ScheduleCase> {
+class OnlineWalletTest : public OnlineGameRun, public ::testing::WithParamInterface<ScheduleCase> {
 protected:
     void SetUp() override {
-        GameRunTest::SetUp();
-        options.serverConfig = local.ConfigFile().string();
+        OnlineGameRun::SetUp();
         options.frameSchedule = GetParam().schedule;
         options.log = true;
     }
 
-    // One run of the game from the data folder. After each frame the requests sent are answered
-    // before the next one, as a real device's frames would wait for them, except while a request
-    // the server holds back is out; `step` plays the player's part and ends the run with false.
+    // One run of the game, its log captured; the requests are answered before the next frame
+    // except while `answerRequests` is off for a reply the server holds back.
     void Run(float seconds, const std::function<bool()>& step) {
-        options.frames = FramesFor(options.frameSchedule, seconds);
         log.reset();
         log = std::make_unique<LogCapture>();
-        RunGame(options, [&] {
-            if (answer) AnswerWithinAFrame();
-            return step();
-        });
-        ResetProcessState();
+        OnlineGameRun::Run(seconds, step);
     }
-    static void AnswerWithinAFrame() {
-        HttpClient* client = HttpClient::Find();
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (client && client->InFlight() > 0 && std::chrono::steady_clock::now() < giveUp) client->Poll();
-    }
-    // The first start of a fresh install, through its tutorial jump, then marked done; its uid.
-    std::string Install() {
-        Run(20, [] { return SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::PlayScene; });
-        std::unique_ptr<Store> store = Store::Open(folder);
-        store->SetInt("TUTORIAL_ON", 0);
-        store->Save();
-        return store->GetString("PlayerUIDR");
-    }
-    // The server's wallet of the account with `coins`, a version on from the one it holds.
-    void SeedCoins(const std::string& uid, int64_t coins) {
-        LocalServer::WalletRow wallet = *local.server.ReadWallet(uid);
-        wallet.coins = coins;
-        ++wallet.version;
-        local.server.SeedAccount(AccountOf(uid), wallet);
-    }
-    LocalServer::AccountRow AccountOf(const std::string& uid) const {
-        return {.uid = uid, .did = StoredText("DeviceUID")};
-    }
-    std::string StoredText(const char* key) const { return Store::Open(folder)->GetString(key); }
     Wallet StoredMirror() const { return MirrorIn(*Store::Open(folder)); }
     Wallet ServerWallet(const std::string& uid) const { return Of(*local.server.ReadWallet(uid)); }
     std::vector<std::string> AccountScripts() const {
@@ -160,9 +115,7 @@ protected:
         return SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene && HomeMenuNode().Valid();
     }
 
-    LocalServerRun local;
     std::unique_ptr<LogCapture> log;
-    bool answer = true;
 };
 
 TEST_P(OnlineWalletTest, AFreshInstallRegistersAndTheBuyersMirrorFollowsTheServer) {
@@ -231,10 +184,10 @@ TEST_P(OnlineWalletTest, AGameKilledDuringAPurchaseLosesNoCoinsAndBuysOnce) {
             return true;
         }
         // The purchase's handshake answered, its request on its way: the game dies.
-        if (answer && AccountScripts().size() > handshakes) answer = false;
-        return answer || ++framesSent < 10;
+        if (answerRequests && AccountScripts().size() > handshakes) answerRequests = false;
+        return answerRequests || ++framesSent < 10;
     });
-    answer = true;
+    answerRequests = true;
     EXPECT_EQ(StoredMirror().coins, 100) << "no reply reached the game";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (ServerWallet(uid).skis == 0 && std::chrono::steady_clock::now() < giveUp) {}

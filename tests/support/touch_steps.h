@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,23 @@ inline TouchStep TapAt(std::function<glm::vec2()> where, int settleFrames = 20) 
             Input::InjectTouch(0, TouchPhase::ENDED, *at);
         }
         return frame >= settleFrames;
+    };
+}
+
+// A tap on what `find` names once it exists and has stood for 20 frames, pressed where it
+// stood then: a button that appears only after a reply or an animation.
+inline TouchStep TapWhenShown(std::function<GameObject*()> find) {
+    auto at = std::make_shared<std::optional<glm::vec2>>();
+    return [find, at](int frame) {
+        if (!*at) {
+            GameObject* target = find();
+            if (!target || frame < 20) return false;
+            *at = CentreOf(target);
+            Input::InjectTouch(0, TouchPhase::BEGAN, **at);
+            return false;
+        }
+        Input::InjectTouch(0, TouchPhase::ENDED, **at);
+        return true;
     };
 }
 
