@@ -174,11 +174,12 @@ void BuildCanvas(UiNode canvas) {
                        .Position(0, -(Margin + ButtonSize + Gap));
     Words(title, "Title", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0.5f}, {1, 1}).Stretch();
     Words(title, "Desc", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 0.5f}).Stretch();
+    // Below the row of the gate and to-beat panels, which a tall screen's width puts under it.
     UiNode buttons = canvas.VerticalList("HillButtons", Gap)
                          .Anchor({1, 1})
                          .Pivot({1, 1})
                          .Size(420, 3 * ButtonSize)
-                         .Position(-Margin, windY - ButtonSize - Gap);
+                         .Position(-Margin, TopRowY - PanelSize.y - Gap);
     Words(buttons, "Title", "NO ATTEMPTS LEFT", TextAnchor::MIDDLE_RIGHT).Size(420, ButtonSize);
     Words(FrameButton(buttons, "Ad", "", 420), "Desc", "WATCH FOR ATTEMPTS", TextAnchor::MIDDLE_CENTER)
         .Anchors({0, 0}, {1, 1})
