@@ -4,6 +4,7 @@
 // store's mirror is the server's wallet row.
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/net/http_client.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,7 @@
 #include "profile/shop/pack_counters.h"
 #include "profile/shop/shop_screen.h"
 #include "profile/wallet/coin_manager.h"
+#include "server/scripts/script_table.h"
 #include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
@@ -108,6 +110,58 @@ TEST_P(OnlineShopTest, TwoHundredFiftyRecordAttemptsTakeSixtyThousandCoinsFromTh
     EXPECT_EQ(store->GetInt(PackCounters::Jumps250Key), 1);
     EXPECT_EQ(store->GetInt(PackCounters::Jumps100Key), 0);
     EXPECT_EQ(mirror, ServerWallet(uid));
+}
+
+// The shop takes the code's price, the server cannot deliver the code, and the unused payment
+// comes back ten minutes later on the server's clock: the next coins poll of the home scene shows it.
+TEST_P(OnlineShopTest, ACodeWhoseDeliveryFailsIsRefundedTenMinutesLaterAndShownOnTheNextCoinsPoll) {
+    const std::string uid = Install();
+    ASSERT_FALSE(uid.empty());
+    PicturesIn("online-shop", "refund_" + GetParam().name + ".png");
+    SeedCoins(uid, 25000);
+    local.server.SetStatus(LocalServer::Scripts::CtcGen, 500);
+    // The device's clock stays behind the server's moved one; the handshake lets it.
+    local.server.SetHandshakeRules({.clockToleranceSeconds = 3600});
+    int64_t coinsAfterPayment = -1;
+    double paidAt = 0;
+    TouchScript player({
+        [standing = 0](int) mutable {
+            const bool ready = AtHome() && !GlobalVariables::IsOffline() && MirrorIn(Store::Current()).coins == 25000;
+            standing = ready ? standing + 1 : 0;
+            return standing >= 30;
+        },
+        TapHomePath(std::string(HomeMenu::TabBarPath) + "/MORE"),
+        TapHomePath(std::string(HomeMenu::MorePath) + "/Shop"),
+        TapWhenShown([] { return ShopBuyButton("CTCItemBuyS1"); }),
+        TapWhenShown(DialogConfirm),
+        // Paid, and the code asked for in vain.
+        WaitFor([&] {
+            if (!CommunicationManager::AreAllValidationsCompleted() ||
+                local.Scripts().back() != LocalServer::Scripts::CtcGen)
+                return false;
+            coinsAfterPayment = MirrorIn(Store::Current()).coins;
+            paidAt = Time::GameTime();
+            local.server.Clock().Advance(10 * 60 + 1);
+            return true;
+        }),
+        // The error said, past the home scene's 30-second timer, back home.
+        TapWhenShown(DialogConfirm),
+        WaitFor([&] { return Time::GameTime() - paidAt > 31; }),
+        TapWhenShown([] {
+            GameObject* canvas = GameObject::Find(ShopScreen::CanvasName);
+            return canvas ? HelperFunctions::getChildGameObject(*canvas, "BackButton") : nullptr;
+        }),
+        WaitFor([] { return AtHome() && MirrorIn(Store::Current()).coins == 25000; }),
+    });
+    Run(150, [&] { return player.Frame(); });
+    EXPECT_EQ(player.Remaining(), 0u);
+    EXPECT_EQ(coinsAfterPayment, 0) << "the code's price was taken";
+    const std::vector<LocalServer::PaymentRow> payments = local.server.ReadPayments(uid);
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_NE(payments[0].refundedAt, 0);
+    EXPECT_TRUE(local.server.ReadCtCodes(uid).empty());
+    EXPECT_EQ(MirrorIn(*Store::Open(folder)), ServerWallet(uid));
+    EXPECT_EQ(ServerWallet(uid).coins, 25000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, OnlineShopTest, SteadyAndSlowUneven(), ScheduleCaseName);
