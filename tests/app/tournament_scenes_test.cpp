@@ -109,8 +109,9 @@ TEST_P(TournamentScenes, FiveHillsFromTheCardAgainstTheComputerFieldThroughThePl
             << "hill " << h;
         EXPECT_EQ(p.competitors, 51) << "hill " << h;
         EXPECT_EQ(p.withBothJumps, 51) << "hill " << h;
-        EXPECT_GT(p.playerLength1, 10) << "hill " << h;
-        EXPECT_GT(p.playerLength2, 10) << "hill " << h;
+        // Flown, not stopped at the table; the random wind can set a scripted jump down short of 10 m.
+        EXPECT_GT(p.playerLength1, 5) << "hill " << h;
+        EXPECT_GT(p.playerLength2, 5) << "hill " << h;
         EXPECT_GE(p.playerPlace, 1) << "hill " << h;
         // The play scene's pair of test jumpers flies beside the player, while the computer jumps
         // come from the hill's stored results, so the field carries no warning.
