@@ -145,6 +145,7 @@ const PrintedTable& ResultsPrinter::PrintResults(ViewType type, const PrintConte
     competitors.SortBy(order, Sorting::DESC, &list);
     competitors.RozdajPozycje(order);
     const int hill = match->Iterator.GetCurrentHillIterator();
+    const bool withUsers = context.game->IsOnlineMode() || context.game->gameType == GameMode::TC;
     int pinnedOrder = INT_MIN;
     const int rows = std::min(static_cast<int>(list.size()), std::max(context.rowsCount, 0));
     table.rows.reserve(static_cast<size_t>(rows));
@@ -153,6 +154,7 @@ const PrintedTable& ResultsPrinter::PrintResults(ViewType type, const PrintConte
         c.isLeader = c.UID == leader && leader.size() > 5;
         table.rows.push_back(
             RowFor(c, i + page * results_on_one_page + 1, type, order, hill, context.distanceRounding, config));
+        if (withUsers) table.rows.back().uid = c.UID;
         if (c.Is(Participant::PLAYER) && Pins(c, pinnedOrder)) {
             table.pinned = table.rows.back();
             pinnedOrder = c.orderNumber;

@@ -21,6 +21,8 @@ struct PrintedRow {
     CompetitorMember* competitor = nullptr;
     int key = 0;  // the place number across pages
     std::string place, name, nation, distance1, distance2, score;
+    // The user whose info the row's button opens: set in a network game and a custom tournament.
+    std::string uid;
     std::string desc;     // "REWARDS:" or "NO REWARDS"
     std::string rewards;  // the collected rewards text
     bool hasRewards = false;

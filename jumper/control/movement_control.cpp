@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/common_functions.h"
 #include "foundation/player/player_properties.h"
@@ -101,7 +103,8 @@ void MovementControl::Update() {
     State state = sm->GetCurrentState();
     switch (state) {
     case State::STATE_GATE:
-        if (JumpGestures::GateTap(f) && allowInput && allowInputFromServer && isJumpStartAllowed && startTimerEnded)
+        if (JumpGestures::GateTap(f) && !LiftedOverInterface(f) && allowInput && allowInputFromServer &&
+            isJumpStartAllowed && startTimerEnded)
             PushOff();
         break;
     case State::STATE_SLIDE:
@@ -131,6 +134,17 @@ void MovementControl::Update() {
     }
     gestures.Tick(f.now);
     bc->ParametersCalculation(state, GetFALocal(), true);
+}
+
+bool MovementControl::LiftedOverInterface(const GestureFrame& f) {
+    // A tap on a button of the play screen belongs to the button, not to the jumper at the gate.
+    // Cards and panels over the hill still take the tap to start.
+    for (const auto& finger : f.fingers) {
+        if (!finger.lifted) continue;
+        const std::vector<RaycastResult> hits = EventSystem::Current().RaycastAll(finger.position);
+        if (!hits.empty() && EventSystem::GetEventHandler<Button>(hits.front().gameObject)) return true;
+    }
+    return false;
 }
 
 bool MovementControl::WithinTakeOffReach() const {

@@ -126,6 +126,7 @@ private:
     GestureFrame ReadTouches() const;
     // The skis are near enough to the take-off window for the take-off to leave the in-run.
     bool WithinTakeOffReach() const;
+    static bool LiftedOverInterface(const GestureFrame& f);
     void PushOff();
     void ShowCountdown(int shown);
     void ResetFunction(bool withWind);

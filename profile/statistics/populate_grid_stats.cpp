@@ -7,18 +7,6 @@
 #include "hill/file/hills_data.h"
 #include "hill/store/game_meta_data.h"
 
-namespace {
-
-void Large(GameObject& row, size_t column, bool left = false) {
-    GameObject* cell = row.FindChild(StatsRow::Columns[column]);
-    auto* label = cell ? cell->GetComponent<Text>() : nullptr;
-    if (!label) return;
-    label->fontSize = StatsRow::LargeFont;
-    if (left) label->alignment = TextAnchor::MIDDLE_LEFT;
-}
-
-}  // namespace
-
 void PopulateGridStats::Awake() {
     allowInput = true;
     Populate();
@@ -41,11 +29,12 @@ void PopulateGridStats::Populate() {
         GameObject* row = StatsRow::Make(&grid);
         StatsRow::Fill(
             *row, {hill.GetHillNameShort(), std::to_string(jumps), FormatFixed(record, 2), FormatFixed(global, 2)});
-        Large(*row, 0);
+        StatsRow::Enlarge(*row, 0);
     }
     StatsRow::Fill(*StatsRow::Make(&grid), {"", "", "", ""});
     GameObject* summary = StatsRow::Make(&grid);
     StatsRow::Fill(*summary, {"SUMMARY: ", std::to_string(static_cast<long long>(overallJumps)),
                               FormatFixed(records, 2) + " m", FormatFixed(globalRecords, 2) + " m"});
-    for (size_t column = 0; column < StatsRow::Columns.size(); ++column) Large(*summary, column, column == 0);
+    for (size_t column = 0; column < StatsRow::Columns.size(); ++column)
+        StatsRow::Enlarge(*summary, column, column == 0);
 }

@@ -19,6 +19,8 @@ constexpr float LargeFont = 48;
 GameObject* Make(GameObject* parent);
 // The four labels of a row in column order.
 void Fill(GameObject& row, const std::array<std::string, 4>& texts);
+// A column at the large font, left-aligned when asked (the summary's caption).
+void Enlarge(GameObject& row, size_t column, bool left = false);
 
 }  // namespace StatsRow
 

@@ -36,4 +36,12 @@ void Fill(GameObject& row, const std::array<std::string, 4>& texts) {
             if (auto* label = cell->GetComponent<Text>()) label->SetText(texts[i]);
 }
 
+void Enlarge(GameObject& row, size_t column, bool left) {
+    GameObject* cell = row.FindChild(Columns[column]);
+    auto* label = cell ? cell->GetComponent<Text>() : nullptr;
+    if (!label) return;
+    label->fontSize = LargeFont;
+    if (left) label->alignment = TextAnchor::MIDDLE_LEFT;
+}
+
 }  // namespace StatsRow

@@ -12,6 +12,8 @@
 #include "foundation/helpers/colors_library.h"
 #include "foundation/player/flags_loader.h"
 #include "presentation/themes/theme_controller.h"
+#include "profile/statistics/populate_grid_stats.h"
+#include "profile/statistics/populate_grid_stats_user.h"
 #include "ui/pickers/section_picker_manager.h"
 
 #include <charconv>
@@ -27,6 +29,7 @@ constexpr float TopHeight = 540;
 constexpr float TabHeight = 110;
 // The whole content fits the window under its title.
 constexpr float SectionsHeight = 500;
+constexpr float StatsHeadingHeight = 60;
 constexpr const char* TabNames[] = {"STATS", "TROPHIES [0]", "BADGES [0]"};
 
 std::optional<int> WholeNumber(const std::string& text) {
@@ -34,6 +37,13 @@ std::optional<int> WholeNumber(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
 }
 
 void Write(GameObject& root, std::string_view path, const std::string& text) {
@@ -75,6 +85,22 @@ void Upper(UiNode content) {
     description.Get<Text>()->wrap = true;
 }
 
+// The user's statistics under headings of their own, scrolling within the page.
+void Statistics(UiNode page) {
+    UiNode headings(StatsRow::Make(page));
+    headings.Size(-40, StatsHeadingHeight);
+    headings.Object()->SetName("Headings");
+    StatsRow::Fill(*headings.Object(), {"HILL", "JUMPS", "BEST", "MY BEST +/-"});
+    for (const char* column : StatsRow::Columns) {
+        auto* label = headings.Find(column).Get<Text>();
+        label->font = Font::Bold();
+        label->fontSize = 30;
+        label->SetColor(TextColour() * glm::vec4(1, 1, 1, 0.7f));
+    }
+    UiNode table = page.ScrollView("Table").Stretch(20, 0, 20, StatsHeadingHeight);
+    table.Find("Viewport/Content").Object()->AddComponent<PopulateGridStatsUser>();
+}
+
 void Sections(UiNode content) {
     UiNode holder = content.Node("UserInfoSections").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1});
     holder.Size(0, TabHeight + SectionsHeight + 20).Position(0, -(TopHeight + 24));
@@ -87,8 +113,7 @@ void Sections(UiNode content) {
     }
     bar.Object()->AddComponent<SectionPickerManager>();
     UiNode pages = holder.Node("Sections").Anchors({0, 0}, {1, 1}).Pivot({0.5f, 1}).Stretch(0, 0, 0, TabHeight + 20);
-    UiNode stats = pages.Node("STATS").Stretch();
-    stats.Label("Summary", "", 40, TextAnchor::UPPER_LEFT).Stretch(30, 0, 30, 30).Color(TextColour());
+    Statistics(pages.Node("STATS").Stretch());
     for (const char* name : {"TROPHIES", "BADGES"}) {
         UiNode page = pages.Node(name).Stretch();
         UiNode scroll = page.ScrollView("Scroll", true, false).Stretch();
@@ -102,7 +127,8 @@ void Sections(UiNode content) {
 void UserInfoManager::UpdateData(const std::vector<std::string>& record) {
     const auto field = [&record](size_t i) { return i < record.size() ? record[i] : std::string(); };
     GameObject& root = GetGameObject();
-    Write(root, "UserInfoSections/Sections/STATS/Summary", StatisticsSummary(field(4)));
+    if (GameObject* grid = root.FindChild(GridPath))
+        grid->GetComponent<PopulateGridStatsUser>()->Populate(Lines(field(4)));
     Write(root, "Upper/Data/1", field(1));
     Write(root, "Upper/Data/2", field(2));
     Write(root, "Upper/CoinsRow/Coins", field(3));
@@ -123,22 +149,6 @@ const char* UserInfoManager::ModeName(int mode) {
     if (mode == 0) return "PRO";
     if (mode == 1) return "EASY";
     return "UNKNOWN";
-}
-
-std::string UserInfoManager::StatisticsSummary(const std::string& statistics) {
-    std::istringstream lines(statistics);
-    std::string line;
-    int hills = 0;
-    long long jumps = 0;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string cid, hid, count;
-        if (!std::getline(fields, cid, '\t') || !std::getline(fields, hid, '\t') || !std::getline(fields, count, '\t'))
-            continue;
-        ++hills;
-        jumps += WholeNumber(count).value_or(0);
-    }
-    return "HILLS JUMPED: " + std::to_string(hills) + "\nJUMPS: " + std::to_string(jumps);
 }
 
 void UserInfoManager::RegisterTemplate() {

@@ -17,6 +17,7 @@ class UserInfoManager : public Component {
 public:
     static constexpr const char* TemplatePath = "UserInfo";
     static constexpr const char* LoadingPath = "CircleAnimationv2";
+    static constexpr const char* GridPath = "UserInfoSections/Sections/STATS/Table/Viewport/Content";
 
     void UpdateData(const std::vector<std::string>& record);
 
@@ -25,6 +26,4 @@ public:
     static GameObject* Build(GameObject* parent);
     // "PRO" (0), "EASY" (1) or "UNKNOWN"; nothing when the field is not an integer.
     static const char* ModeName(int mode);
-    // The statistics lines' total of jumps and the number of hills jumped.
-    static std::string StatisticsSummary(const std::string& statistics);
 };

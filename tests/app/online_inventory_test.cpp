@@ -15,6 +15,7 @@
 #include "foundation/games/service_hooks.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "hill/store/game_meta_data.h"
 #include "online/account/communication_manager.h"
 #include "online/inventory/requests_php.h"
 #include "profile/inventory/kvr_inventory.h"
@@ -266,6 +267,12 @@ protected:
     }
 };
 
+// A line of another user's statistics on the built-in hill at that place of the game's order.
+std::string StatisticsLine(int hill, const std::string& jumpsAndBest) {
+    const HillPick pick = GameMetaData::GetHillPick(hill);
+    return std::to_string(pick.CID) + "\t" + std::to_string(pick.HID) + "\t" + jumpsAndBest;
+}
+
 TEST_P(InventoryPicturesTest, TheInventoryWithServerItemsAndAnotherUsersInfo) {
     const bool landscape = GetParam();
     const std::string orientation = landscape ? "landscape" : "portrait";
@@ -276,7 +283,7 @@ TEST_P(InventoryPicturesTest, TheInventoryWithServerItemsAndAnotherUsersInfo) {
                               .line1 = "EVA NORDQVIST",
                               .line2 = "LEVEL 12 · RATING 1712",
                               .coins = "4200",
-                              .statistics = "0\t0\t41\t128.5\n0\t1\t12\t96.0",
+                              .statistics = StatisticsLine(0, "41\t22.5") + "\n" + StatisticsLine(2, "12\t44.0"),
                               .platform = "ANDROID",
                               .nation = "5",
                               .description = "JUMPING SINCE THE FIRST SNOW",

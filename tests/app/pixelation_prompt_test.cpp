@@ -1,7 +1,7 @@
 // The pixelation prompt of the play scene, reached from home by taps in landscape after the first
 // start, whose camera reset pixelates the picture (level 5 in landscape): the prompt shows red,
 // "DISABLE PIXELATION"; a tap switches pixelation off and turns it green, "ENABLE PIXELATION";
-// a second tap brings the first start's levels back.
+// a second tap brings the first start's levels back. The prompt's taps leave the jumper at the gate.
 // The jump is then filmed pixelated at the landing, where the distance posts stand, to
 // <build folder>/pixelation_pictures/ for a person to look at.
 #include "app/scripted/jump_driver.h"
@@ -130,9 +130,10 @@ TEST_F(PixelationPromptTest, ThePromptSwitchesTheFirstStartsPixelationOffAndOnAg
         EXPECT_EQ(looks[i].landscape, expected[i].landscape);
         EXPECT_EQ(looks[i].pixelated, expected[i].pixelated);
     }
-    // The prompt shows at the gate; like every tap on the play screen, the first on the prompt
-    // also releases the jumper.
+    // The prompt shows at the gate, and its taps belong to it: the jumper waits there.
     EXPECT_EQ(looks[0].state, State::STATE_GATE);
+    EXPECT_EQ(looks[1].state, State::STATE_GATE);
+    EXPECT_EQ(looks[2].state, State::STATE_GATE);
     EXPECT_EQ(looks[3].state, State::STATE_LANDED);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/player/flags_loader.h"
+#include "presentation/themes/require_theming.h"
 #include "ui/results/color_lerp_switcher.h"
 #include "ui/results/results_lines.h"
+#include "ui/widgets/add_uid_button.h"
 
 #include <climits>
 #include <iterator>
@@ -94,6 +96,12 @@ TableItemManager* TableItemManager::Create(UiNode content, int index, float heig
     UiNode results = Line(row, "Results", 0);
     for (const Column& column : Columns)
         AddColumn(results, column, column.name == std::string("Name") ? NameFont : 38, ink);
+    // Over the name: a tap opens the info of a row's user who has an account.
+    UiNode user = results.Button("User", "", glm::vec4(0)).Anchor({0, 0.5f}).Pivot({0, 0.5f});
+    user.Position(Columns[1].left, 0).Size(Columns[1].width, LineHeight);
+    user.Find("Text").Active(false);
+    user.Object()->AddComponent<IgnoreTheming>();
+    user.Object()->AddComponent<AddUIDButton>();
     UiNode limited = results.Label("PointsLimited", "", 26).Anchor({1, 0}).Pivot({1, 0}).Position(-20, 4);
     limited.Size(140, 30).Color(ink);
     limited.Get<Text>()->alignment = TextAnchor::LOWER_RIGHT;
@@ -158,6 +166,7 @@ void TableItemManager::FillData(const PrintedRow& printed, ResultManager::Result
         FillStandings(printed, hillIndex);
     else
         FillCompetition(cm, hillIndex, rounding);
+    Part("Results/User")->GetComponent<AddUIDButton>()->Add(printed.uid);
     Write(Part("ExtraInfo2/Desc"), printed.desc);
     Write(Part("ExtraInfo2/Rewards"), printed.rewards);
     Show(Part("ExtraInfo/State"), printed.stateShown);

@@ -111,6 +111,15 @@ TEST_F(ResultsPrinterTest, RowsCarryPlacesAndFormattedTexts) {
     EXPECT_EQ(table.rows[2].key, 3);
 }
 
+TEST_F(ResultsPrinterTest, RowsNameTheirUserOnlyInNetworkGamesAndCustomTournaments) {
+    Add("A", 120, 150, 0);
+    for (const auto& [mode, uid] : {std::pair{GameMode::TOURNAMENT, ""}, std::pair{GameMode::DUEL, "uid-A"},
+                                    std::pair{GameMode::WORLD_CUP_ONLINE, "uid-A"}, std::pair{GameMode::TC, "uid-A"}}) {
+        game.gameType = mode;
+        EXPECT_EQ(ResultsPrinter::PrintResults(ViewType::COMPETITION, context, nullptr).rows[0].uid, uid);
+    }
+}
+
 TEST_F(ResultsPrinterTest, RewardsColumnFromTheRewardsShown) {
     Add("A", 120, 150, 0);
     Add("B", 120, 140, 0);

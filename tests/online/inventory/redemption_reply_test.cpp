@@ -38,13 +38,10 @@ TEST(RedemptionReply, GrantsOnlyAPositiveNumberOfCoins) {
     }
 }
 
-TEST(UserInfoFields, TheModeAndTheStatisticsSummary) {
+TEST(UserInfoFields, TheModeNames) {
     EXPECT_STREQ(UserInfoManager::ModeName(0), "PRO");
     EXPECT_STREQ(UserInfoManager::ModeName(1), "EASY");
     EXPECT_STREQ(UserInfoManager::ModeName(7), "UNKNOWN");
-    EXPECT_EQ(UserInfoManager::StatisticsSummary("0\t0\t41\t128.5\n0\t1\t12\t96.0\nbroken"),
-              "HILLS JUMPED: 2\nJUMPS: 53");
-    EXPECT_EQ(UserInfoManager::StatisticsSummary(""), "HILLS JUMPED: 0\nJUMPS: 0");
 }
 
 class OfflineServicesTest : public EngineStoreTest {

@@ -12,6 +12,7 @@
 #include "hill/store/game_meta_data.h"
 #include "profile/statistics/player_panel.h"
 #include "profile/statistics/populate_grid_stats.h"
+#include "profile/statistics/populate_grid_stats_user.h"
 #include "profile/statistics/statistics_analyzer.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/widgets/notifications_manager.h"
@@ -102,6 +103,40 @@ TEST_F(PanelTest, TheOwnGridHasARowPerBuiltInHillAnEmptyRowAndTheSummary) {
     EXPECT_EQ(summary.Find("Jumps").Get<Text>()->GetText(), "7");
     EXPECT_EQ(summary.Find("Record").Get<Text>()->GetText(), "123.46 m");
     EXPECT_FLOAT_EQ(stats->overallJumps, 7);
+}
+
+TEST_F(PanelTest, AnotherUsersGridComparesTheirBestWithOwnRecordsHillByHill) {
+    ASSERT_GT(GameMetaData::GetHillsCount(), 2);
+    const HillPick first = GameMetaData::GetHillPick(0), second = GameMetaData::GetHillPick(1);
+    GlobalVariables::SetHillRecord(DataModel::HillType::BUILT_IN, first.CID, first.HID, 130.0f, 0, 0);
+    const auto line = [](const HillPick& hill, const char* rest) {
+        return std::to_string(hill.CID) + "\t" + std::to_string(hill.HID) + "\t" + rest;
+    };
+    UiNode grid = UiNode::Canvas("UserStats").VerticalList("Grid");
+    auto* stats = grid.Object()->AddComponent<PopulateGridStatsUser>();
+    // The first line of a hill counts; a field that is no number reads 0.
+    stats->Populate({line(first, "41\t128.5"), line(first, "99\t200"), line(second, "x\t96"), "broken"});
+    const auto& rows = grid.Object()->transform.Children();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(GameMetaData::GetHillsCount()) + 2);
+    const auto cell = [&rows](size_t row, const char* column) {
+        return UiNode(&rows[row]->Owner()).Find(column).Get<Text>();
+    };
+    EXPECT_EQ(cell(0, "Jumps")->GetText(), "41");
+    EXPECT_EQ(cell(0, "Record")->GetText(), "128.50");
+    EXPECT_EQ(cell(0, "HillRecord")->GetText(), "+1.50");
+    EXPECT_EQ(cell(0, "HillRecord")->Color(), PopulateGridStatsUser::green);
+    EXPECT_EQ(cell(1, "Jumps")->GetText(), "0");
+    EXPECT_EQ(cell(1, "HillRecord")->GetText(), "-96.00");
+    EXPECT_EQ(cell(1, "HillRecord")->Color(), PopulateGridStatsUser::red);
+    EXPECT_EQ(cell(2, "Record")->GetText(), "0.00");
+    EXPECT_EQ(cell(2, "HillRecord")->GetText(), "+0.00");
+    const size_t summary = rows.size() - 1;
+    EXPECT_EQ(cell(summary, "Name")->GetText(), "SUMMARY: ");
+    EXPECT_EQ(cell(summary, "Jumps")->GetText(), "41");
+    EXPECT_EQ(cell(summary, "Record")->GetText(), "224.50 m");
+    EXPECT_EQ(cell(summary, "HillRecord")->GetText(), "-94.50 m");
+    EXPECT_EQ(cell(summary, "HillRecord")->Color(), PopulateGridStatsUser::red);
+    EXPECT_FLOAT_EQ(stats->overallJumps, 41);
 }
 
 TEST_F(PanelTest, ADotForEachSkillTheCoinsPayForAndTheirCountOnTheProfileIcon) {

@@ -2,10 +2,13 @@
 // where it starts from, the places of the standings, the coins block's texts, and the row-size and
 // expanded-line options kept per table type.
 #include "competition/match/competitor_member.h"
+#include "competition/printing/results_printer.h"
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/helpers/colors_library.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/results/color_lerp_switcher.h"
@@ -17,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +74,23 @@ TEST_F(StripeTest, AnInstantChangeShowsTheStateColourAtOnce) {
     row->SetState(cm, true, false);
     EXPECT_FALSE(stripe->Fading());
     EXPECT_EQ(Shown(), ColorsLibrary::FromPacked(ColorsLibrary::orange));
+}
+
+TEST_F(StripeTest, TheNameOpensTheInfoOfTheUserThePrinterNamed) {
+    std::vector<std::string> opened;
+    ServiceHooks::Current().getUserInfo = [&](const std::string& uid) { opened.push_back(uid); };
+    CompetitorMember cm = Computer();
+    PrintedRow printed;
+    printed.competitor = &cm;
+    NameSizes sizes;
+    Button* user = row->GetGameObject().FindChild("Results/User")->GetComponent<Button>();
+    for (const std::string uid : {"", "123456789"}) {
+        printed.uid = uid;
+        row->FillData(printed, ResultManager::ResultsViewType::COMPETITION, 0, 0, true, sizes);
+        user->onClick.Invoke();
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"123456789"});
+    ServiceHooks::Reset();
 }
 
 TEST(StripeColours, BlendEachChannelAndFollowTheTurn) {
