@@ -83,6 +83,37 @@ public:
     Routine GetUserInfoEnum(std::string uid, Ref<GameObject> window);
     Routine GetUserInfoEnumNext(std::string uid, Ref<GameObject> window);
 
+    // The online hills (online/hills): the catalogue's pages for the browsers of the scene, a
+    // venue downloaded to play or to keep, an own venue uploaded or reported, an uploaded one
+    // deleted, and a vote. Each does nothing while the game plays offline.
+    float waitTime = 2;
+    void GetOnlineHillsFunction();
+    Routine GetOnlineHills();
+    void LoadOnlineHill(const std::string& hill_id, bool isDownload, const std::string& creatorName);
+    Routine GetOnlineHill(std::string hill_id, bool isDownload);
+    void UploadHillCall(int cid, const std::string& txt);
+    void ReportHillCall(int cid, const std::string& txt);
+    Routine UploadHill(int cid, bool isReport, std::string txt);
+    void DeleteHillCall(const std::string& hill_uid, const std::string& creator_id);
+    Routine DeleteHill(std::string hill_uid, std::string creator_id);
+    void RateHillCall(const std::string& hill_uid, int vote);
+    Routine RateHill(std::string hill_uid, int vote);
+    void PassDownloadContinue(float delayTime, bool isDownload);
+    void PassUploadContinue(float delayTime, const std::string& txt);
+
+    // Scores, world records and leaderboards (online/scores). The first page of each leaderboard
+    // type is kept for the run.
+    std::string leaderboardScoreCache, leaderboardRatingCache, leaderboardCoinsCache, leaderboardJumpsCache;
+    void SendUserDataScore(bool withRecords);
+    void GetLeaderboardWithCache(bool GetDataInstant);
+    void GetLeaderboardData();
+    Routine GetLeaderboardScores();
+    void SaveGlobalPlace(int type, int my, int all);
+    void CacheLeaderboard(int type, const std::string& content);
+    Routine GetRecords();
+    void GetRecordsTop10();
+    Routine GetRecordsTop10IE();
+
 private:
     void RunHomeTimers(Timers& homeTimers);
 };

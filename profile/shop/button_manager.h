@@ -22,6 +22,8 @@ public:
     };
 
     void Start() override;
+    // A download button of the online hill browser, armed for its row once the row is filled.
+    void RefreshDownloadButton();
 
     // The first steps: check the coins, then ask.
     static void BuyJumps(int quantity, int cost);

@@ -1,0 +1,20 @@
+// LeaderboardManager: the statistics scene's selector of the leaderboard's type and page, with
+// its title; the leaderboards client reads them before each page request.
+#pragma once
+
+#include "engine/core/component.h"
+
+#include <string>
+
+class LeaderboardManager : public Component {
+public:
+    int iterator = 0;  // the page, 0..99
+    int type = 0;      // RECORDS 0, RATING 1, COINS 2, JUMPS 3
+
+    void Refresh();
+    int GetLeaderboardPage() const { return iterator; }
+    int GetLeaderboardType() const { return type; }
+    void SwitchLeaderboard(bool up);
+    void SwitchLeaderboardType(bool up);
+    static std::string GetTitle(int type);
+};
