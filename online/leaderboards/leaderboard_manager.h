@@ -8,8 +8,15 @@
 
 class LeaderboardManager : public Component {
 public:
+    static constexpr const char* StoredTypeKey = "LOAD_LEADERBOARDS_TYPE";
+    static constexpr int LastPage = 99;
+    static constexpr int TypesCount = 4;
+
     int iterator = 0;  // the page, 0..99
     int type = 0;      // RECORDS 0, RATING 1, COINS 2, JUMPS 3
+
+    // Outside the statistics scene the selector stays idle.
+    void Start() override;
 
     void Refresh();
     int GetLeaderboardPage() const { return iterator; }
@@ -17,4 +24,7 @@ public:
     void SwitchLeaderboard(bool up);
     void SwitchLeaderboardType(bool up);
     static std::string GetTitle(int type);
+
+private:
+    void Bind(const char* path, bool up, void (LeaderboardManager::*step)(bool));
 };

@@ -85,7 +85,7 @@ TEST_P(ProfileScreensRender, TheStatisticsScreenShowsEveryBuiltInHillAndTheSumma
         GlobalVariables::SetHillRecord(DataModel::HillType::BUILT_IN, pick.CID, pick.HID, 95.5f + 21 * i, 0, 0);
     }
     for (const Hill_IDS& venue : GameMetaData::hill_cids()) StoreVenue(*ReadBuiltInVenue(venue.CID));
-    StatisticsScreen::Build();
+    StatisticsScreen::Build(false);
     Shoot("statistics");
 }
 

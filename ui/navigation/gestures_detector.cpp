@@ -39,8 +39,8 @@ void GesturesDetector::Awake() { mMinSwipeDist = static_cast<float>(Screen::Widt
 void GesturesDetector::Start() {
     switch (GlobalVariables::GetActiveSceneBuildIndex()) {
     case S::HomeScene: TurnField(false); return;
+    // The statistics screen lays its field over its sections in either orientation.
     case S::StatsScene:
-        SetSize({1000, 1000}, {0, -640});
         TurnField(true);
         ShowHintUnlessShown(StatsFlag);
         return;

@@ -10,7 +10,7 @@ void LeaderboardSectionPicker::Start() {
     pages = {GameObject::Find("LeaderboardHolder", true), GameObject::Find("RecordsHolder", true),
              GameObject::Find("StatsHolder", true)};
     gesturesField = GameObject::Find("GesturesField", true);
-    OpenSection(LeaderboardSections::LEADERS);
+    OpenSection(openAtStart);
 }
 
 void LeaderboardSectionPicker::OpenSection(LeaderboardSections prof) {

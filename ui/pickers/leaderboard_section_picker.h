@@ -1,6 +1,6 @@
 // LeaderboardSectionPicker: the leaderboards screen's tabs, leaders, records and the player's own
 // statistics. The swipe field "GesturesField" turns the leaders and records lists, so it shows
-// only on those two tabs. The screen always opens on the leaders.
+// only on those two tabs. The screen opens on the leaders unless told otherwise.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,6 +16,7 @@ class LeaderboardSectionPicker : public Component {
 public:
     enum class LeaderboardSections { LEADERS = 0, RECORDS = 1, MY = 2 };
 
+    LeaderboardSections openAtStart = LeaderboardSections::LEADERS;
     LeaderboardSections currentlyOpened = LeaderboardSections::LEADERS;
     std::vector<Button*> buttons;
 

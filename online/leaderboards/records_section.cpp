@@ -1,0 +1,80 @@
+// The records section: the hill stepper with the hill's name and the date of its list at the top
+// (at the left in landscape), and the list of the hill's ten best records.
+#include "online/leaderboards/statistics_sections.h"
+
+#include "engine/text/font.h"
+#include "engine/ui/button.h"
+#include "online/leaderboards/populate_grid_records.h"
+#include "online/leaderboards/records_top_manager.h"
+#include "online/leaderboards/section_parts.h"
+
+#include <array>
+#include <utility>
+
+namespace StatisticsSections {
+namespace {
+
+using namespace SectionParts;
+
+constexpr float SideWidth = 480;
+constexpr float DateHeight = 72;
+constexpr float ViewerHeight = 160;
+// The labels' shares of a row: the place and name, the two values, the date with its note.
+constexpr std::array<float, 5> Edges = {0, 0.46f, 0.62f, 0.78f, 1};
+
+// A tenth of the list each, made under the list when a record text comes.
+GameObject* RecordRow(GameObject& list, int count) {
+    // The rows of the previous hill are on their way out.
+    int number = 1;
+    for (Transform* child : list.transform.Children())
+        if (!child->Owner().IsDestroyRequested()) ++number;
+    const float top = 1 - static_cast<float>(number - 1) / count, bottom = 1 - static_cast<float>(number) / count;
+    const glm::vec4 shade = number % 2 == 1 ? Backdrop() * glm::vec4(1, 1, 1, 0.5f) : glm::vec4(0);
+    UiNode row = UiNode(&list).Image("Record", shade).Anchors({0, bottom}, {1, top}).Size(0, 0);
+    row.Object()->AddComponent<Button>();
+    Cell(row, "Name", Edges[0], Edges[1], 36, TextAnchor::MIDDLE_LEFT);
+    Cell(row, "First", Edges[1], Edges[2], 36);
+    Cell(row, "Second", Edges[2], Edges[3], 36);
+    // Read by the row's button, never shown.
+    Cell(row, "UID", 0, 1, 36).Scale(0);
+    Cell(row, "Date", Edges[3], Edges[4], PopulateGridRecords::DateFontSize);
+    return row.Object();
+}
+
+}  // namespace
+
+void BuildRecords(UiNode holder, bool landscape) {
+    holder.Image("ViewerCard", Card())
+        .Anchors({0, 1}, {landscape ? 0.0f : 1.0f, 1})
+        .Pivot({landscape ? 0.0f : 0.5f, 1})
+        .Size(landscape ? SideWidth : 0, ViewerHeight);
+    UiNode viewer = holder.Label("Viewer", "", 44);
+    viewer.Anchors({0, 1}, {landscape ? 0.0f : 1.0f, 1})
+        .Pivot({landscape ? 0.0f : 0.5f, 1})
+        .Size(landscape ? SideWidth : 0, ViewerHeight)
+        .Color(Ink());
+    viewer.Get<Text>()->font = Font::Bold();
+    for (const auto& [name, side] : {std::pair{"Value-", 0.0f}, std::pair{"Value+", 1.0f}}) {
+        UiNode arrow = viewer.Button(name, side == 0 ? "<b>\u2039</b>" : "<b>\u203A</b>", Backdrop(), 64);
+        arrow.Anchor({side, 0.5f}).Pivot({side, 0.5f}).Size(ArrowWidth, ViewerHeight - 2 * Inset);
+        arrow.Position(side == 0 ? Inset : -Inset, 0).Find("Text").Color(Ink());
+    }
+    holder.Label("Date", RecordsTopManager::NotAvailable, 36)
+        .Anchors({0, 1}, {landscape ? 0.0f : 1.0f, 1})
+        .Pivot({landscape ? 0.0f : 0.5f, 1})
+        .Size(landscape ? SideWidth : 0, DateHeight)
+        .Position(0, -(ViewerHeight + Gap))
+        .Color(Ink());
+    UiNode card = holder.Image("ListCard", Card());
+    if (landscape)
+        card.Stretch(SideWidth + Gap, 0, 0, 0);
+    else
+        card.Stretch(0, 0, 0, ViewerHeight + Gap + DateHeight + Gap);
+    UiNode list = card.Node("List").Stretch(0, Inset, 0, Inset);
+    list.Object()->AddComponent<PopulateGridRecords>()->rowTemplate = [](GameObject& parent) {
+        return RecordRow(parent, 10);
+    };
+    viewer.Object()->AddComponent<RecordsTopManager>();
+}
+
+}  // namespace StatisticsSections
