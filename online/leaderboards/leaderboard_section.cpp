@@ -22,12 +22,12 @@ using namespace SectionParts;
 
 constexpr float SelectorHeight = 2 * StepperHeight + Gap;
 constexpr float OwnHeight = 160;
-constexpr float SideWidth = 480;
+constexpr float SideWidth = 660;
 constexpr float RefreshWidth = 260;
 constexpr float HeadingHeight = 64;
 constexpr float NameWidth = 900;
 // The columns' shares of a row: number, name, level, score.
-constexpr std::array<float, 5> Edges = {0, 0.12f, 0.62f, 0.76f, 1};
+constexpr std::array<float, 5> Edges = {0, 0.11f, 0.58f, 0.74f, 1};
 
 // The name stays still while it fits; a longer one slides to show its end and back, further the
 // wider it is.
@@ -72,16 +72,15 @@ void Row(UiNode table, int number, float font) {
 }
 
 void Table(UiNode table, float font) {
-    UiNode heading = table.Node("Heading").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, HeadingHeight);
+    // The headings stand in the table itself, where the score column's title is found by name.
     const std::pair<const char*, const char*> titles[] = {
         {"NumberTitle", "#"}, {"NameTitle", "PLAYER"}, {"LevelTitle", "LEVEL"}, {"RECORD", "RECORDS"}};
     for (size_t i = 0; i < std::size(titles); ++i) {
         const TextAnchor align = i == 1 ? TextAnchor::MIDDLE_LEFT : TextAnchor::MIDDLE_RIGHT;
-        UiNode label = Cell(heading, titles[i].first, Edges[i], Edges[i + 1], 32, align);
+        UiNode label = table.Label(titles[i].first, titles[i].second, 32, align);
+        label.Anchors({Edges[i], 1}, {Edges[i + 1], 1}).Pivot({0.5f, 1}).Size(-Inset, HeadingHeight);
         label.Color(Ink() * glm::vec4(1, 1, 1, 0.7f)).Get<Text>()->font = Font::Bold();
     }
-    // The score column's title is found by its name from the table.
-    heading.Find("RECORD").Object()->SetParent(table.Object());
     for (int number = 1; number <= 10; ++number) Row(table, number, font);
 }
 
@@ -93,7 +92,7 @@ void Own(UiNode card, bool landscape) {
     UiNode data = card.Node("PlayerData").Anchors({0, 0}, {1, split}).Size(-2 * Inset, 0);
     const std::pair<const char*, const char*> cells[] = {
         {"LevelCaption", "LEVEL"}, {"YourLevel", ""}, {"ScoreCaption", "SCORE"}, {"YourScore", ""}};
-    const float shares[] = {0, 0.22f, 0.4f, 0.64f, 1};
+    const float shares[] = {0, 0.25f, 0.4f, 0.65f, 1};
     for (size_t i = 0; i < std::size(cells); ++i)
         data.Label(cells[i].first, cells[i].second, 36, TextAnchor::MIDDLE_LEFT)
             .Anchors({shares[i], 0}, {shares[i + 1], 1})

@@ -16,11 +16,11 @@ namespace {
 
 using namespace SectionParts;
 
-constexpr float SideWidth = 480;
+constexpr float SideWidth = 660;
 constexpr float DateHeight = 72;
 constexpr float ViewerHeight = 160;
 // The labels' shares of a row: the place and name, the two values, the date with its note.
-constexpr std::array<float, 5> Edges = {0, 0.46f, 0.62f, 0.78f, 1};
+constexpr std::array<float, 5> Edges = {0, 0.40f, 0.55f, 0.70f, 1};
 
 // A tenth of the list each, made under the list when a record text comes.
 GameObject* RecordRow(GameObject& list, int count) {
@@ -44,21 +44,7 @@ GameObject* RecordRow(GameObject& list, int count) {
 }  // namespace
 
 void BuildRecords(UiNode holder, bool landscape) {
-    holder.Image("ViewerCard", Card())
-        .Anchors({0, 1}, {landscape ? 0.0f : 1.0f, 1})
-        .Pivot({landscape ? 0.0f : 0.5f, 1})
-        .Size(landscape ? SideWidth : 0, ViewerHeight);
-    UiNode viewer = holder.Label("Viewer", "", 44);
-    viewer.Anchors({0, 1}, {landscape ? 0.0f : 1.0f, 1})
-        .Pivot({landscape ? 0.0f : 0.5f, 1})
-        .Size(landscape ? SideWidth : 0, ViewerHeight)
-        .Color(Ink());
-    viewer.Get<Text>()->font = Font::Bold();
-    for (const auto& [name, side] : {std::pair{"Value-", 0.0f}, std::pair{"Value+", 1.0f}}) {
-        UiNode arrow = viewer.Button(name, side == 0 ? "<b>\u2039</b>" : "<b>\u203A</b>", Backdrop(), 64);
-        arrow.Anchor({side, 0.5f}).Pivot({side, 0.5f}).Size(ArrowWidth, ViewerHeight - 2 * Inset);
-        arrow.Position(side == 0 ? Inset : -Inset, 0).Find("Text").Color(Ink());
-    }
+    UiNode viewer = Stepper(holder, "Viewer", "", "Value-", "Value+", 0, ViewerHeight, landscape ? SideWidth : 0);
     holder.Label("Date", RecordsTopManager::NotAvailable, 36)
         .Anchors({0, 1}, {landscape ? 0.0f : 1.0f, 1})
         .Pivot({landscape ? 0.0f : 0.5f, 1})

@@ -25,7 +25,7 @@ constexpr float HeadingHeight = 80;
 constexpr float HeadingFont = 30;
 constexpr float TabHeight = 120;
 // The tabs stand in a column at the left in landscape, so that the sections keep the height.
-constexpr float SideTabWidth = 360;
+constexpr float SideTabWidth = 300;
 
 void OwnStatistics(UiNode holder) {
     const glm::vec4 ink = TextColour();
