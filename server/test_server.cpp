@@ -197,6 +197,22 @@ std::vector<GrantRow> TestServer::ReadGrants(std::string_view uid) const {
     return database_.Transaction([&](Connection& db) { return GrantsOf(db, uid); });
 }
 
+void TestServer::PutScore(const ScoreRow& row) {
+    database_.Transaction([&](Connection& db) { LocalServer::PutScore(db, row); });
+}
+
+std::vector<ScoreRow> TestServer::ReadScores(std::string_view uid) const {
+    return database_.Transaction([&](Connection& db) { return ScoresOf(db, uid); });
+}
+
+void TestServer::PutRecord(const RecordRow& row) {
+    database_.Transaction([&](Connection& db) { LocalServer::PutRecord(db, row); });
+}
+
+std::vector<RecordRow> TestServer::ReadRecords(std::string_view uid) const {
+    return database_.Transaction([&](Connection& db) { return RecordsOf(db, uid); });
+}
+
 void TestServer::SetWalletRules(const WalletRules& rules) {
     SKIJUMP_ASSERT(!listener_);
     config_.wallet = rules;

@@ -21,7 +21,9 @@
 #include "server/tables/inventory_rows.h"
 #include "server/tables/payment_rows.h"
 #include "server/tables/prefs_override_rows.h"
+#include "server/tables/record_rows.h"
 #include "server/tables/request_log.h"
+#include "server/tables/score_rows.h"
 #include "server/tables/user_info_rows.h"
 #include "server/tables/wallet_rows.h"
 
@@ -106,6 +108,13 @@ public:
     int64_t PutInventoryItem(const InventoryRow& item);
     void PutUserInfo(const UserInfoRow& info);
     std::vector<GrantRow> ReadGrants(std::string_view uid) const;
+
+    // The score summaries and the hill records the server holds, a player's accepted row before a
+    // refused one.
+    void PutScore(const ScoreRow& row);
+    std::vector<ScoreRow> ReadScores(std::string_view uid) const;
+    void PutRecord(const RecordRow& row);
+    std::vector<RecordRow> ReadRecords(std::string_view uid) const;
 
     // The server's time, which a test may move.
     ServerClock& Clock() { return clock_; }

@@ -1,11 +1,14 @@
 // RecordData: one hill's record as the record operations of GlobalVariables give it: the
 // player's personal record with the hill's jump count, or a world record. CID -1 marks the
-// empty record.
+// empty record. Its members, in this order, are the elements of the records list sent to the
+// server.
 #pragma once
 
 #include <string>
 
 struct RecordData {
+    static constexpr const char* XmlName = "RecordData";
+
     int CID = -1;
     int HID = 0;
     std::string name;
@@ -34,4 +37,19 @@ struct RecordData {
           easy_mode(easy_mode),
           wind_angle(wind_angle),
           wind_strength(wind_strength) {}
+
+    template <class V>
+    void Members(V& v) {
+        v.Field("CID", CID);
+        v.Field("HID", HID);
+        v.Field("name", name);
+        v.Field("distance", distance);
+        v.Field("date", date);
+        v.Field("jumps", jumps);
+        v.Field("game_version", game_version);
+        v.Field("build_index", build_index);
+        v.Field("easy_mode", easy_mode);
+        v.Field("wind_angle", wind_angle);
+        v.Field("wind_strength", wind_strength);
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "foundation/helpers/form_encoding.h"
 #include "foundation/helpers/invariant_text.h"
 #include "foundation/settings/global_variables.h"
 
@@ -47,17 +48,37 @@ HttpRequest ScriptPost(std::string address) {
     return request;
 }
 
-Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure) {
+HttpRequest ScriptPost(std::string address, const ScriptPayload& payload) {
+    HttpRequest request = ScriptPost(std::move(address));
+    request.body += "&" + FormEscape(payload.field) + "=" + FormEscape(payload.text);
+    return request;
+}
+
+namespace {
+
+Routine SendFramed(std::string address, HttpRequest request, ReplyHandler onReply, FailureHandler onFailure) {
     if (!GlobalVariables::GetServerConfig().HasServer()) {
         if (onFailure) RunHandler(address, onFailure);
         co_return;
     }
     co_await NextFrame();
-    const HttpResponse response = co_await Http::Send(ScriptPost(address));
+    const HttpResponse response = co_await Http::Send(std::move(request));
     if (const std::optional<std::string> failure = FailureOf(response)) {
         Log::Warning(std::string(ScriptOf(address)) + ": " + *failure);
         if (onFailure) RunHandler(address, onFailure);
         co_return;
     }
     if (onReply) RunHandler(address, [&] { onReply(response.body); });
+}
+
+}  // namespace
+
+Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure) {
+    HttpRequest request = ScriptPost(address);
+    return SendFramed(std::move(address), std::move(request), std::move(onReply), std::move(onFailure));
+}
+
+Routine SendScriptRequest(std::string address, ScriptPayload payload, ReplyHandler onReply, FailureHandler onFailure) {
+    HttpRequest request = ScriptPost(address, payload);
+    return SendFramed(std::move(address), std::move(request), std::move(onReply), std::move(onFailure));
 }

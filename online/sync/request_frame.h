@@ -1,8 +1,9 @@
 // Area online/sync: the client of the game's server scripts: the request frame every script
 // request travels in, and Synchronization, which sends them and runs the per-scene schedule.
 // The request frame: one POST per script request, sent from a routine on a persistent object.
-// The address carries every parameter; the body is only the form "myField=myData", sent as form
-// data whatever the scripts once declared, since the server reads the query alone. With no server
+// The address carries every parameter; the body is only the form "myField=myData" (and the payload
+// of the few scripts that take one), sent as form data whatever the scripts once declared, since
+// the server reads the query alone. With no server
 // configured nothing goes out at all: the request takes its failure path at once, silently.
 #pragma once
 
@@ -12,9 +13,17 @@
 #include <functional>
 #include <string>
 
+// A second form field after "myField=myData", for the scripts that take a payload (a list of
+// records, the hill picks): its name and its text, escaped as form data when it is sent.
+struct ScriptPayload {
+    std::string field;
+    std::string text;
+};
+
 // The script's POST to `address` (the script's address and its query), trusting the certificate
 // authorities of the server configuration.
 HttpRequest ScriptPost(std::string address);
+HttpRequest ScriptPost(std::string address, const ScriptPayload& payload);
 
 using ReplyHandler = std::function<void(const std::string& reply)>;
 using FailureHandler = std::function<void()>;
@@ -24,3 +33,6 @@ using FailureHandler = std::function<void()>;
 // handler that throws is logged and ends only its own handling, so that whoever waits on the
 // routine still hears that it ended.
 Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure = {});
+// The same with the payload's field in the body.
+Routine SendScriptRequest(std::string address, ScriptPayload payload, ReplyHandler onReply,
+                          FailureHandler onFailure = {});

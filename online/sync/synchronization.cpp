@@ -27,6 +27,8 @@ namespace {
 
 // Set when a duel or an online world cup starts; the home scene's schedule clears it.
 constexpr const char* JustPlayedOnline = "JUST_PLAYED_ONLINE";
+// Set when the player beats a personal record on a hill; the 30-second group clears it.
+constexpr const char* RecordJustBeaten = "RECORD_JUST_BEATED_NEED_UPDATE";
 
 void Report(const Synchronization::StatusCallback& status, int value) {
     if (status) status(value);
@@ -75,6 +77,10 @@ void Synchronization::FindTimers() {
 
 void Synchronization::StartRun() {
     if (GlobalVariables::IsOffline()) return;
+    if (GlobalVariables::CompareScene(ScenesNumeration::StatsScene)) {
+        GetLeaderboardWithCache(false);
+        return;
+    }
     if (!GlobalVariables::CompareScene(ScenesNumeration::HomeScene)) return;
     FindTimers();
     if (Timers* homeTimers = timers.Get()) RunHomeTimers(*homeTimers);
@@ -86,6 +92,11 @@ void Synchronization::RunHomeTimers(Timers& homeTimers) {
         store.SetBool(JustPlayedOnline, false);
         WalletHooks::Current().getCoins();
         GetDuelPlayersCount();
+        if (store.GetBool(RecordJustBeaten)) {
+            store.SetBool(RecordJustBeaten, false);
+            SendUserDataScore(true);
+            StartCoroutine(GetRecords());
+        }
     } else if (store.GetBool(JustPlayedOnline)) {
         WalletHooks::Current().getCoins();
         store.SetBool(JustPlayedOnline, false);
@@ -96,7 +107,9 @@ void Synchronization::RunHomeTimers(Timers& homeTimers) {
     }
     if (homeTimers.IsTimerGoAndActivate(TimerType::MINUTES_15)) {
         PrefsChecker();
+        SendUserDataScore(false);
         StartCoroutine(GetMessages());
+        StartCoroutine(GetRecords());
     }
 }
 

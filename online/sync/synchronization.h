@@ -5,13 +5,15 @@
 // request frame and hands each reply to its handler in online/gamedata. After every scene load
 // the scene hook calls StartRun, which starts the scene's own requests; the start-up scene
 // reaches the game data through ServiceHooks. It also fetches the player's inventory and opens the
-// windows of other users' info (online/inventory).
+// windows of other users' info (online/inventory), and keeps the player's standing: the score
+// summary, the records, the world records and the leaderboards (online/scores).
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "foundation/games/service_hooks.h"
+#include "foundation/player/record_data.h"
 #include "foundation/timing/timers.h"
 #include "online/replies/server_response_code.h"
 #include "profile/inventory/kvr_inventory.h"
@@ -40,10 +42,12 @@ public:
     // Looks the timers up until they are found; does nothing once they are.
     void FindTimers();
     // After every scene load: unless the player chose to play offline, starts the requests of the
-    // scene. The home scene runs the groups of its 30-second, 5-minute and 15-minute timers whose
-    // time has come, and starts each timer again; a group that falls due waits for the next home
-    // scene load. The 30-second group, or a home scene load after an online match, refreshes the
-    // wallet.
+    // scene. The statistics scene shows the leaderboard. The home scene runs the groups of its
+    // 30-second, 5-minute and 15-minute timers whose time has come, and starts each timer again; a
+    // group that falls due waits for the next home scene load. The 30-second group, or a home scene
+    // load after an online match, refreshes the wallet; after a beaten record the 30-second group
+    // sends the summary with the records, and the 15-minute group sends it without them; both
+    // then fetch the world records.
     void StartRun();
 
     // Starts GetGameDataIE without a status callback, unless offline.
@@ -102,18 +106,34 @@ public:
     void PassUploadContinue(float delayTime, const std::string& txt);
 
     // Scores, world records and leaderboards (online/scores). The first page of each leaderboard
-    // type is kept for the run.
+    // type is kept for the run; a reply of one character or less is not worth keeping. The score
+    // summary, the leaderboard and the top ten do nothing while the game plays offline.
     std::string leaderboardScoreCache, leaderboardRatingCache, leaderboardCoinsCache, leaderboardJumpsCache;
+    // The player's summary, and with `withRecords` the records of the built-in hills too.
     void SendUserDataScore(bool withRecords);
+    void SendScores(const std::string& uid, const std::string& name, float level, float score, int jumpsall,
+                    int coinsQuantity);
+    void SendRecords(const std::string& uid, const std::vector<RecordData>& records);
+    // The summary's answer, the player's place on RECORDS, is stored and asks for the current page.
+    Routine PostScores(std::string uid, std::string name, float level, float score, int jumpsall, int coinsQuantity);
+    // Nothing is sent for a player banned from the rankings, nor when the list cannot be written.
+    Routine PostRecords(std::string uid, std::vector<RecordData> records);
+    // Shows the selector's page from the cache when it holds page 0 of the type, else asks for it;
+    // `GetDataInstant` always asks.
     void GetLeaderboardWithCache(bool GetDataInstant);
     void GetLeaderboardData();
+    // The page and type of the scene's selector as the request starts; the reply fills the tables.
     Routine GetLeaderboardScores();
     void SaveGlobalPlace(int type, int my, int all);
     void CacheLeaderboard(int type, const std::string& content);
+    // The world records of the built-in hills, into the settings store.
     Routine GetRecords();
     void GetRecordsTop10();
+    // The ten best of every built-in hill, for the records viewers of the statistics scene.
     Routine GetRecordsTop10IE();
 
 private:
     void RunHomeTimers(Timers& homeTimers);
+    // The cache of a leaderboard type; null for any other type.
+    std::string* LeaderboardCache(int type);
 };

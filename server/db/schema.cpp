@@ -38,6 +38,13 @@ CREATE TABLE IF NOT EXISTS inventory(dbid INTEGER PRIMARY KEY, uid TEXT, kind TE
 CREATE TABLE IF NOT EXISTS grants(id INTEGER PRIMARY KEY, uid TEXT, kind TEXT, amount INT, at INT, used_at INT);
 CREATE TABLE IF NOT EXISTS user_info(uid TEXT PRIMARY KEY, name TEXT, line1 TEXT, line2 TEXT, coins TEXT,
   statistics TEXT, platform TEXT, nation TEXT, description TEXT, online TEXT, version TEXT, mode TEXT);
+-- The players' score summaries and hill records. A row the checks refused is kept apart
+-- (refused = 1), out of the leaderboards and records, and never over the player's accepted row.
+CREATE TABLE IF NOT EXISTS scores(uid TEXT, name TEXT, score REAL, level REAL, jumps INT, coins INT, coins_acc INT,
+  nation INT, description TEXT, extra_json TEXT, at INT, refused INT DEFAULT 0, PRIMARY KEY(uid, refused));
+CREATE TABLE IF NOT EXISTS records(uid TEXT, cid INT, hid INT, name TEXT, distance REAL, date TEXT, jumps INT,
+  version TEXT, bi INT, easy INT, wind_angle REAL, wind_strength REAL, refused INT DEFAULT 0,
+  PRIMARY KEY(uid, cid, hid, refused));
 )sql";
 // clang-format on
 

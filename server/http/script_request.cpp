@@ -13,6 +13,30 @@ std::optional<int> HexDigit(char c) {
     return std::nullopt;
 }
 
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+FormFields DecodeForm(std::string_view form) {
+    FormFields fields;
+    while (!form.empty()) {
+        const size_t end = form.find('&');
+        const std::string_view pair = form.substr(0, end);
+        form = end == std::string_view::npos ? std::string_view() : form.substr(end + 1);
+        if (pair.empty()) continue;
+        const size_t equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            fields.emplace_back(DecodeFormText(pair), std::string());
+        else
+            fields.emplace_back(DecodeFormText(pair.substr(0, equals)), DecodeFormText(pair.substr(equals + 1)));
+    }
+    return fields;
+}
+
+std::string FirstValue(const FormFields& fields, std::string_view name) {
+    for (const auto& [key, value] : fields)
+        if (key == name) return value;
+    return {};
+}
+
 }  // namespace
 
 std::string DecodeFormText(std::string_view text) {
@@ -37,28 +61,14 @@ std::string DecodeFormText(std::string_view text) {
     return decoded;
 }
 
-ScriptRequest::ScriptRequest(std::string_view target) {
+ScriptRequest::ScriptRequest(std::string_view target, std::string_view body) : payload_(DecodeForm(body)) {
     const size_t mark = target.find('?');
-    if (mark == std::string_view::npos) return;
-    std::string_view query = target.substr(mark + 1);
-    while (!query.empty()) {
-        const size_t end = query.find('&');
-        const std::string_view pair = query.substr(0, end);
-        query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
-        if (pair.empty()) continue;
-        const size_t equals = pair.find('=');
-        if (equals == std::string_view::npos)
-            params_.emplace_back(DecodeFormText(pair), std::string());
-        else
-            params_.emplace_back(DecodeFormText(pair.substr(0, equals)), DecodeFormText(pair.substr(equals + 1)));
-    }
+    if (mark != std::string_view::npos) params_ = DecodeForm(target.substr(mark + 1));
 }
 
-std::string ScriptRequest::Param(std::string_view name) const {
-    for (const auto& [key, value] : params_)
-        if (key == name) return value;
-    return {};
-}
+std::string ScriptRequest::Param(std::string_view name) const { return FirstValue(params_, name); }
+
+std::string ScriptRequest::PayloadField(std::string_view name) const { return FirstValue(payload_, name); }
 
 std::string ScriptRequest::DecodedQuery() const {
     std::string query;

@@ -7,6 +7,8 @@
 #include "server/scripts/inventory_scripts.h"
 #include "server/scripts/messages_script.h"
 #include "server/scripts/prefs_checker_script.h"
+#include "server/scripts/record_scripts.h"
+#include "server/scripts/score_scripts.h"
 #include "server/scripts/validation_script.h"
 
 namespace LocalServer {
@@ -28,6 +30,11 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::InventoryView, ViewInventory},
         {Scripts::UserInfo, GetUserInfo},
         {Scripts::CoinsCheck, CheckCoins},
+        {Scripts::AddScore, AddScore},
+        {Scripts::GetScores, GetScores},
+        {Scripts::UploadRecords, UploadRecords},
+        {Scripts::Records, GetWorldRecords},
+        {Scripts::RecordsTop10, GetTopRecords},
     };
     return Table;
 }

@@ -28,6 +28,12 @@ constexpr std::string_view InventoryGet = "inventory/get.php";
 constexpr std::string_view InventoryView = "inventory/view.php";
 constexpr std::string_view UserInfo = "user_info.php";
 constexpr std::string_view CoinsCheck = "coins_adder/coinsCheck.php";
+// The score summaries, the leaderboards and the records of the built-in hills.
+constexpr std::string_view AddScore = "leaderboard/addScore.php";
+constexpr std::string_view GetScores = "leaderboard/getScores.php";
+constexpr std::string_view UploadRecords = "records/upload_records.php";
+constexpr std::string_view Records = "records/records.php";
+constexpr std::string_view RecordsTop10 = "records/records_top10.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts

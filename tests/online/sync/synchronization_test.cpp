@@ -58,13 +58,13 @@ protected:
         SceneManager::LoadScene(scene);
         engine->RunFrames(2);
     }
-    // A request waits a frame before it is sent; then every one is answered. Frames run far faster
-    // than a reply comes, so the game clock stands still meanwhile.
+    // A request waits a frame before it is sent; then every one is answered, and so is every one
+    // that a reply started. Frames run far faster than a reply comes, so the game clock stands
+    // still meanwhile.
     void LetRequestsEnd() {
         Time::SetTimeScale(0);
-        engine->RunFrames(2);
-        ASSERT_TRUE(
-            PumpFramesUntil(*engine, [] { return !HttpClient::Find() || HttpClient::Find()->InFlight() == 0; }));
+        const auto idle = [] { return !HttpClient::Find() || HttpClient::Find()->InFlight() == 0; };
+        for (engine->RunFrames(2); !idle(); engine->RunFrames(2)) ASSERT_TRUE(PumpFramesUntil(*engine, idle));
         Time::SetTimeScale(1);
     }
     void RunUntilGameTime(double seconds) {
@@ -149,12 +149,15 @@ TEST_F(SynchronizationTest, WhileOfflineNoSceneLoadStartsARequest) {
 }
 
 TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome) {
-    // The timers start run out: the first home scene load runs all three groups.
+    // The timers start run out: the first home scene load runs all three groups. The score
+    // summary's answer asks for the current leaderboard page.
     Load(ScenesNumeration::HomeScene);
     const double firstLoad = Time::GameTime();
     LetRequestsEnd();
-    EXPECT_THAT(local.Scripts(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData,
-                                                      Scripts::InventoryGet, Scripts::PrefsChecker, Scripts::Messages));
+    EXPECT_THAT(local.Scripts(),
+                UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData, Scripts::InventoryGet,
+                                     Scripts::PrefsChecker, Scripts::AddScore, Scripts::Messages, Scripts::Records,
+                                     Scripts::GetScores));
 
     // 10 s later a duel has been played: only the wallet refresh would be due, and that is no
     // request of this client yet.
@@ -163,13 +166,13 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     Load(ScenesNumeration::PlayScene);
     Load(ScenesNumeration::HomeScene);
     LetRequestsEnd();
-    EXPECT_EQ(local.Scripts().size(), 5u);
+    EXPECT_EQ(local.Scripts().size(), 8u);
     EXPECT_FALSE(store->GetBool("JUST_PLAYED_ONLINE"));
 
     RunUntilGameTime(firstLoad + 31);
     Load(ScenesNumeration::HomeScene);
     LetRequestsEnd();
-    ASSERT_EQ(local.Scripts().size(), 6u);
+    ASSERT_EQ(local.Scripts().size(), 9u);
     EXPECT_EQ(local.Scripts().back(), Scripts::DuelPlayersCount);
 }
 
