@@ -19,8 +19,14 @@ void ShowLeaderboard() {
 
 }  // namespace
 
-void LeaderboardManager::Start() {
-    if (GlobalVariables::GetActiveSceneBuildIndex() != ScenesNumeration::StatsScene) return;
+namespace {
+
+bool InStatsScene() { return GlobalVariables::GetActiveSceneBuildIndex() == ScenesNumeration::StatsScene; }
+
+}  // namespace
+
+void LeaderboardManager::Awake() {
+    if (!InStatsScene()) return;
     iterator = 0;
     type = Store::Current().GetInt(StoredTypeKey);
     Bind("Title/LeaderboardValue+", true, &LeaderboardManager::SwitchLeaderboard);
@@ -28,7 +34,10 @@ void LeaderboardManager::Start() {
     Bind("Subtitle/LeaderboardType+", true, &LeaderboardManager::SwitchLeaderboardType);
     Bind("Subtitle/LeaderboardType-", false, &LeaderboardManager::SwitchLeaderboardType);
     Refresh();
-    ShowLeaderboard();
+}
+
+void LeaderboardManager::Start() {
+    if (InStatsScene()) ShowLeaderboard();
 }
 
 void LeaderboardManager::Bind(const char* path, bool up, void (LeaderboardManager::*step)(bool)) {

@@ -15,7 +15,9 @@ public:
     int iterator = 0;  // the page, 0..99
     int type = 0;      // RECORDS 0, RATING 1, COINS 2, JUMPS 3
 
-    // Outside the statistics scene the selector stays idle.
+    // Outside the statistics scene the selector stays idle. It takes the stored type as it is made,
+    // so that a request of the scene's schedule before its first frame asks for that type.
+    void Awake() override;
     void Start() override;
 
     void Refresh();

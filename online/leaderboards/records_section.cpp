@@ -20,10 +20,10 @@ constexpr float SideWidth = 660;
 constexpr float DateHeight = 72;
 constexpr float ViewerHeight = 160;
 // The labels' shares of a row: the place and name, the two values, the date with its note.
-constexpr std::array<float, 5> Edges = {0, 0.40f, 0.55f, 0.70f, 1};
+constexpr std::array<float, 5> Edges = {0, 0.38f, 0.56f, 0.72f, 1};
 
 // A tenth of the list each, made under the list when a record text comes.
-GameObject* RecordRow(GameObject& list, int count) {
+GameObject* RecordRow(GameObject& list, int count, float font) {
     // The rows of the previous hill are on their way out.
     int number = 1;
     for (Transform* child : list.transform.Children())
@@ -32,11 +32,11 @@ GameObject* RecordRow(GameObject& list, int count) {
     const glm::vec4 shade = number % 2 == 1 ? Backdrop() * glm::vec4(1, 1, 1, 0.5f) : glm::vec4(0);
     UiNode row = UiNode(&list).Image("Record", shade).Anchors({0, bottom}, {1, top}).Size(0, 0);
     row.Object()->AddComponent<Button>();
-    Cell(row, "Name", Edges[0], Edges[1], 36, TextAnchor::MIDDLE_LEFT);
-    Cell(row, "First", Edges[1], Edges[2], 36);
-    Cell(row, "Second", Edges[2], Edges[3], 36);
+    Cell(row, "Name", Edges[0], Edges[1], font, TextAnchor::MIDDLE_LEFT);
+    Cell(row, "First", Edges[1], Edges[2], font);
+    Cell(row, "Second", Edges[2], Edges[3], font);
     // Read by the row's button, never shown.
-    Cell(row, "UID", 0, 1, 36).Scale(0);
+    Cell(row, "UID", 0, 1, font).Scale(0);
     Cell(row, "Date", Edges[3], Edges[4], PopulateGridRecords::DateFontSize);
     return row.Object();
 }
@@ -57,8 +57,10 @@ void BuildRecords(UiNode holder, bool landscape) {
     else
         card.Stretch(0, 0, 0, ViewerHeight + Gap + DateHeight + Gap);
     UiNode list = card.Node("List").Stretch(0, Inset, 0, Inset);
-    list.Object()->AddComponent<PopulateGridRecords>()->rowTemplate = [](GameObject& parent) {
-        return RecordRow(parent, 10);
+    // The landscape list is narrower and its rows lower.
+    const float font = landscape ? 32 : 36;
+    list.Object()->AddComponent<PopulateGridRecords>()->rowTemplate = [font](GameObject& parent) {
+        return RecordRow(parent, 10, font);
     };
     viewer.Object()->AddComponent<RecordsTopManager>();
 }

@@ -13,6 +13,7 @@
 #include "ui/widgets/screen_header.h"
 
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace StatisticsScreen {
@@ -87,7 +88,9 @@ GameObject* Build(bool online) {
     }
     // Over the sections, so that a swipe anywhere on them turns; a tap goes on to what lies beneath.
     UiNode field = body.Image(SwipeFieldName, glm::vec4(1, 1, 1, 0)).Stretch(left, 0, 0, top);
-    field.Object()->AddComponent<GesturesDetector>();
+    // Beneath lie buttons, not a list that drags: a press that stays put is a tap however long it
+    // lasts, as a slow device draws a quick one.
+    field.Object()->AddComponent<GesturesDetector>()->tapSeconds = std::numeric_limits<double>::infinity();
     field.Object()->AddComponent<PassES>();
     auto* picker = body.Find("TabBar").Object()->AddComponent<LeaderboardSectionPicker>();
     // Offline the player's own statistics are all there is to see.

@@ -106,7 +106,7 @@ void GesturesDetector::OnPointerUp(PointerEventData& data) {
 
 bool GesturesDetector::IsClick() const {
     const glm::vec2 moved = glm::abs(endPosition - mStartPosition);
-    return mSwipeEndTime - mSwipeStartTime <= 0.12 && moved.x < 15 && moved.y < 15;
+    return mSwipeEndTime - mSwipeStartTime <= tapSeconds && moved.x < 15 && moved.y < 15;
 }
 
 GesturesDetector::Swipe GesturesDetector::Recognize(glm::vec2 from, glm::vec2 to, double seconds, float minDistance) {

@@ -33,7 +33,9 @@ public:
 
     void TurnField(bool isOn);
     void SetSizePass(float height, float offset);
-    // Whether the last press was a tap: at most 0.12 s and under 15 px on each axis.
+    // How long a press may last and still be a tap.
+    double tapSeconds = 0.12;
+    // Whether the last press was a tap: at most `tapSeconds` and under 15 px on each axis.
     bool IsClick() const;
     void TurnOffInstructions();
 
