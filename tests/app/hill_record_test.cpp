@@ -202,7 +202,7 @@ protected:
             TapHomePath(std::string(HomeMenu::TabBarPath) + "/MORE"),
             TapHomePath(std::string(HomeMenu::MorePath) + "/Stats"),
             WaitFor([&] { return InScene(ScenesNumeration::StatsScene) && stats().Valid(); }),
-            ScrollIntoSight([=] { return stats().Find("StatsHolder/Table/Viewport"); },
+            ScrollIntoSight([=] { return stats().Find("Body/Sections/StatsHolder/Table/Viewport"); },
                             [=] { return StatsRowOf(shortName); }),
             WaitFor([&] {
                 UiNode row = StatsRowOf(shortName);
