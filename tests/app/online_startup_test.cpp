@@ -131,7 +131,8 @@ TEST_F(OnlineStartupTest, OnlineTheHomeSceneAsksForItsThreeTimerGroupsAndTheWall
     std::map<std::string, int> counts;
     for (const std::string& script : Sent()) ++counts[script];
     // The start-up's validation, and a handshake for each wallet exchange: the registration, the
-    // start-up's refresh of the wallet, and the home scene's.
+    // start-up's refresh of the wallet, and the home scene's. The score summary's answer asks for
+    // the leaderboard's current page.
     EXPECT_EQ(counts, (std::map<std::string, int>{{std::string(ValidationScript), 4},
                                                   {std::string(Scripts::RegistrationUpdater), 1},
                                                   {std::string(Scripts::CoinsUpdater), 2},
@@ -140,7 +141,10 @@ TEST_F(OnlineStartupTest, OnlineTheHomeSceneAsksForItsThreeTimerGroupsAndTheWall
                                                   {std::string(Scripts::DuelPlayersCount), 1},
                                                   {std::string(Scripts::InventoryGet), 1},
                                                   {std::string(Scripts::PrefsChecker), 1},
-                                                  {std::string(Scripts::Messages), 1}}));
+                                                  {std::string(Scripts::Messages), 1},
+                                                  {std::string(Scripts::AddScore), 1},
+                                                  {std::string(Scripts::GetScores), 1},
+                                                  {std::string(Scripts::Records), 1}}));
     ExpectEveryRequestTaken();
     ExpectTheGameDataStored();
 }

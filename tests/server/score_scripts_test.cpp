@@ -72,7 +72,7 @@ protected:
                "&ver=1.2&bi=29&sys=Linux&jumps100=0&jumps250=0&adtra=0&adcup=0&level=3&coinsAccumulated=900"
                "&nation=12&profileDescription=HI&play_session_count=1&in_game_time=5&easy_mode=0"
                "&settings_serialized=" +
-               Escaped("| LA:  | FPSL: 60 |  | SILH:  |");
+               Escaped("| LA:  | FPSL: 60 |  | SILH:  | ");
     }
     std::string Post(std::string_view script, const std::string& query, const std::string& body = "myField=myData") {
         const httplib::Result reply = PostScript(script, query, body, "application/x-www-form-urlencoded");
@@ -130,7 +130,8 @@ TEST_F(ScoreScriptsTest, ARefusedSummaryLeavesTheAcceptedOneAndItsPlace) {
     EXPECT_FALSE(rows[0].refused);
     EXPECT_EQ(rows[0].name, "A");
     EXPECT_EQ(rows[0].coinsAcc, 900);
-    EXPECT_NE(rows[0].extraJson.find("\"settings_serialized\":\"| LA:  | FPSL: 60 |  | SILH:  |\""), std::string::npos);
+    EXPECT_NE(rows[0].extraJson.find("\"settings_serialized\":\"| LA:  | FPSL: 60 |  | SILH:  | \""),
+              std::string::npos);
     EXPECT_TRUE(rows[1].refused);
     // Equal scores share a place.
     EXPECT_EQ(Post(Scripts::AddScore, ScoreQuery("u3", "C", "300")), "2\t3");

@@ -154,10 +154,9 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     Load(ScenesNumeration::HomeScene);
     const double firstLoad = Time::GameTime();
     LetRequestsEnd();
-    EXPECT_THAT(local.Scripts(),
-                UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData, Scripts::InventoryGet,
-                                     Scripts::PrefsChecker, Scripts::AddScore, Scripts::Messages, Scripts::Records,
-                                     Scripts::GetScores));
+    EXPECT_THAT(local.Scripts(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData,
+                                                      Scripts::InventoryGet, Scripts::PrefsChecker, Scripts::AddScore,
+                                                      Scripts::Messages, Scripts::Records, Scripts::GetScores));
 
     // 10 s later a duel has been played: only the wallet refresh would be due, and that is no
     // request of this client yet.
