@@ -74,7 +74,7 @@ void Row(UiNode table, int number, float font) {
 void Table(UiNode table, float font) {
     // The headings stand in the table itself, where the score column's title is found by name.
     const std::pair<const char*, const char*> titles[] = {
-        {"NumberTitle", "#"}, {"NameTitle", "PLAYER"}, {"LevelTitle", "LEVEL"}, {"RECORD", "RECORDS"}};
+        {"NumberTitle", "#"}, {"NameTitle", "PLAYER"}, {"LevelTitle", "LEVEL"}, {"RECORD", "SCORE"}};
     for (size_t i = 0; i < std::size(titles); ++i) {
         const TextAnchor align = i == 1 ? TextAnchor::MIDDLE_LEFT : TextAnchor::MIDDLE_RIGHT;
         UiNode label = table.Label(titles[i].first, titles[i].second, 32, align);

@@ -4,8 +4,9 @@
 // the home player panel: page 0 lists both players with the scores the server holds and the
 // player's own rank; paging on asks the server for page 1, paging back and opening the screen
 // again show page 0 from memory without a request; a row's tap opens that player's info window;
-// the records tab shows both records of the hill. Run at steady and at slow uneven frames, the
-// latter in landscape, with pictures of both sections.
+// the records tab shows both records of the hill; the panel's ranking button opens the rating's
+// leaderboard. Run at steady and at slow uneven frames, the latter in landscape, with pictures of
+// both sections.
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
@@ -246,6 +247,16 @@ TEST_P(OnlineScoresTest, BothPlayersArePostedListedOnPageZeroAndItIsShownAgainFr
         records = RecordNames();
         return true;
     });
+    // The panel's ranking button opens the rating's leaderboard.
+    std::string rankingTitle;
+    steps.push_back(
+        Tap([] { return GameObject::Find(std::string(StatisticsScreen::CanvasName) + "/Header/BackButton"); }));
+    steps.push_back(Settled([] { return AtHome(); }));
+    steps.push_back(Tap([] { return PanelButton("Ranking"); }));
+    steps.push_back(Settled([&] {
+        rankingTitle = TextAt(Leaders().Find("Selector/Subtitle"));
+        return InScene(ScenesNumeration::StatsScene) && !rankingTitle.empty();
+    }));
     TouchScript player(std::move(steps));
     Run(240, [&] { return player.Frame(); });
     ASSERT_EQ(player.Remaining(), 0u);
@@ -267,6 +278,7 @@ TEST_P(OnlineScoresTest, BothPlayersArePostedListedOnPageZeroAndItIsShownAgainFr
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], std::string("1. ") + SecondName);
     EXPECT_EQ(records[1], std::string("2. ") + FirstName);
+    EXPECT_EQ(rankingTitle, "RATING");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, OnlineScoresTest, SteadyAndSlowUneven(), ScheduleCaseName);
