@@ -28,6 +28,10 @@ constexpr std::string_view InventoryGet = "inventory/get.php";
 constexpr std::string_view InventoryView = "inventory/view.php";
 constexpr std::string_view UserInfo = "user_info.php";
 constexpr std::string_view CoinsCheck = "coins_adder/coinsCheck.php";
+// The global chat.
+constexpr std::string_view ChatNotification = "chat/get_notification.php";
+constexpr std::string_view ChatMessages = "chat/get_messages.php";
+constexpr std::string_view ChatAddMessage = "chat/add_message.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts
