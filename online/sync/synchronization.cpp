@@ -66,6 +66,7 @@ Synchronization* Synchronization::Find() {
 void Synchronization::Start() {
     if (!GlobalVariables::GetServerConfig().HasServer()) Log::Info("No server is configured: the game plays offline");
     FindTimers();
+    GetChatNotification();
 }
 
 void Synchronization::FindTimers() {
@@ -75,6 +76,7 @@ void Synchronization::FindTimers() {
 
 void Synchronization::StartRun() {
     if (GlobalVariables::IsOffline()) return;
+    if (GlobalVariables::CompareScene(ScenesNumeration::ChatScene)) GetChatMessages(true);
     if (!GlobalVariables::CompareScene(ScenesNumeration::HomeScene)) return;
     FindTimers();
     if (Timers* homeTimers = timers.Get()) RunHomeTimers(*homeTimers);

@@ -77,6 +77,14 @@ protected:
         return statuses;
     }
 
+    // The scripts asked for, oldest first, without the chat's poll, which runs from the first
+    // home scene on by a clock of its own (chat_requests_test.cpp).
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> sent = local.Scripts();
+        std::erase(sent, std::string(Scripts::ChatNotification));
+        return sent;
+    }
+
     LocalServerRun local;
     Synchronization* synchronization = nullptr;
 };
@@ -153,7 +161,7 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     Load(ScenesNumeration::HomeScene);
     const double firstLoad = Time::GameTime();
     LetRequestsEnd();
-    EXPECT_THAT(local.Scripts(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData,
+    EXPECT_THAT(Sent(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData,
                                                       Scripts::InventoryGet, Scripts::PrefsChecker, Scripts::Messages));
 
     // 10 s later a duel has been played: only the wallet refresh would be due, and that is no
@@ -163,14 +171,14 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     Load(ScenesNumeration::PlayScene);
     Load(ScenesNumeration::HomeScene);
     LetRequestsEnd();
-    EXPECT_EQ(local.Scripts().size(), 5u);
+    EXPECT_EQ(Sent().size(), 5u);
     EXPECT_FALSE(store->GetBool("JUST_PLAYED_ONLINE"));
 
     RunUntilGameTime(firstLoad + 31);
     Load(ScenesNumeration::HomeScene);
     LetRequestsEnd();
-    ASSERT_EQ(local.Scripts().size(), 6u);
-    EXPECT_EQ(local.Scripts().back(), Scripts::DuelPlayersCount);
+    ASSERT_EQ(Sent().size(), 6u);
+    EXPECT_EQ(Sent().back(), Scripts::DuelPlayersCount);
 }
 
 }  // namespace
