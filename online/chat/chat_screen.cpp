@@ -80,6 +80,7 @@ void Title(UiNode header) {
     title.Get<Text>()->SetText(ChatReplies::Title);
     title.Get<Text>()->fontSize = 48;
     title.Get<Text>()->alignment = TextAnchor::MIDDLE_RIGHT;
+    title.Get<Text>()->wrap = false;
 }
 
 // A turning square under a cover that fades after half a second, so that a quick reply shows

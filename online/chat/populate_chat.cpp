@@ -24,6 +24,7 @@ namespace {
 
 constexpr float ContentExtraHeight = 80;
 constexpr float RowExtraHeight = 100;
+constexpr float SmallestTitleSize = 32;
 
 int StoredPages() { return Store::Current().GetInt(Synchronization::ChatPagesKey); }
 
@@ -83,7 +84,11 @@ void PopulateChat::AddMessage(const ChatMessage& message) {
 void PopulateChat::SetTime(std::string_view record) {
     const std::optional<std::string> title = ChatReplies::ServerTimeTitle(record);
     if (!title) return;
-    if (Text* label = LabelOf(GameObject::Find(TitleObject))) label->SetText(*title);
+    Text* label = LabelOf(GameObject::Find(TitleObject));
+    if (!label) return;
+    label->SetText(*title);
+    // On one line beside the way back, however wide the screen's font makes the time.
+    label->FitOnOneLine(label->Rect().Size().x, SmallestTitleSize);
 }
 
 void PopulateChat::AddMarker(const std::string& title, bool loadsMore) {

@@ -267,6 +267,20 @@ TEST_F(ChatRequestsTest, ASendIsShownAtOnceWaitsItsPauseAndSendsOnlyWhatIsLeftAf
     EXPECT_EQ(Sent(Scripts::ChatAddMessage).size(), 2u) << "a press while a send waits starts nothing";
 }
 
+TEST_F(ChatRequestsTest, TheFieldHoldsTwoHundredWholeCharactersAndTheServerTakesThem) {
+    Load(ScenesNumeration::ChatScene);
+    SentAt(Scripts::ChatMessages, 1, 1);
+    std::string typed;
+    for (int i = 0; i < 250; ++i) typed += "\u0142";
+    Input().SetText(typed);
+    EXPECT_EQ(Input().GetText(), typed.substr(0, 400)) << "cut between characters, never inside one";
+    SendButton().onClick.Invoke();
+    SentAt(Scripts::ChatAddMessage, 1, 1);
+    EXPECT_EQ(Sent(Scripts::ChatAddMessage)[0].verdict, "ok");
+    ASSERT_EQ(local.server.ReadChat().size(), 1u);
+    EXPECT_EQ(local.server.ReadChat()[0].content, typed.substr(0, 400));
+}
+
 TEST_F(ChatRequestsTest, APostTheServerRefusesIsNotShown) {
     local.server.SetChatBan(Uid, true);
     Load(ScenesNumeration::ChatScene);
