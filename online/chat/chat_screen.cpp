@@ -99,7 +99,7 @@ void Loading(UiNode board, const ScreenPalette& colours) {
     busy.Image("Hider", colours.background).Stretch();
 }
 
-// The list's column: rows as wide as the Part's layout wants them, scaled down on a narrower
+// The list's column: rows at their full width of 980, scaled down on a narrower
 // screen.
 void Board(UiNode board, float width) {
     const float scale = std::min(1.0f, width / RowWidth);

@@ -25,6 +25,7 @@ namespace {
 constexpr float ContentExtraHeight = 80;
 constexpr float RowExtraHeight = 100;
 constexpr float SmallestTitleSize = 32;
+constexpr float LightThemeShade = 0.4f;
 
 int StoredPages() { return Store::Current().GetInt(Synchronization::ChatPagesKey); }
 
@@ -41,6 +42,12 @@ void SetSize(GameObject& object, float width, float height) {
 }
 
 }  // namespace
+
+glm::vec4 PopulateChat::OwnNameColour() {
+    const glm::vec4 green = ColorsLibrary::FromPacked(ColorsLibrary::green);
+    // The palette's green reads on the dark backdrop; on the light one only a deep shade of it does.
+    return ThemeController::IsDarkModeOn() ? green : glm::vec4(glm::vec3(green) * LightThemeShade, 1);
+}
 
 void PopulateChat::Awake() { Store::Current().SetInt(Synchronization::ChatPagesKey, 1); }
 
@@ -72,7 +79,7 @@ void PopulateChat::AddMessage(const ChatMessage& message) {
         label->SetColor(textColor);
     }
     if (Text* name = RowLabel(*row, 1); name && message.UID == GlobalVariables::GetUIDR())
-        name->SetColor(ColorsLibrary::FromPacked(ColorsLibrary::green));
+        name->SetColor(OwnNameColour());
     if (Text* content = RowLabel(*row, 2)) {
         SetSize(content->GetGameObject(), RowWidth, 0);
         const float height = content->PreferredHeight();

@@ -33,7 +33,6 @@ public:
 
     std::string ChatPrefab = RowTemplate;
     std::string ChatIndicator = MarkerTemplate;
-    int numberToCreate = 0;
     glm::vec4 textColor{1};
     int last_saved_ID = -1;
     Ref<GameObject> loading_circle;
@@ -47,6 +46,8 @@ public:
     void SetTime(std::string_view record);
     void LoadMore();
     void Populate(const std::vector<ChatMessage>& messages, bool isInit);
+    // The player's own name on the board: the palette's green, in a shade that reads on the theme.
+    static glm::vec4 OwnNameColour();
     // One line instead of the list, the loading indicator hidden: the empty board, or the ban.
     void ShowNotice(const std::string& text);
 

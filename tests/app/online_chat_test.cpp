@@ -3,7 +3,7 @@
 // player's finger and keys only. A writes "hello"; B's home shows one unread message on the chat
 // entry and B's board shows A's message; C, whom the server bans from the chat, still reads the
 // board but has the post refused and is told so. Pictures show the home dot and the board in
-// portrait and landscape.
+// portrait (light) and landscape (dark).
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
@@ -45,20 +45,20 @@ std::string DialogText() {
     return label ? label->GetText() : "";
 }
 
-GameObject* ChatPart(const std::string& path) {
+GameObject* ChatObject(const std::string& path) {
     GameObject* canvas = GameObject::Find(ChatScreen::CanvasName);
     return canvas ? canvas->FindChild(path) : nullptr;
 }
-GameObject* FieldPart(const char* name) { return ChatPart(std::string(ChatScreen::FieldPath) + "/" + name); }
+GameObject* FieldObject(const char* name) { return ChatObject(std::string(ChatScreen::FieldPath) + "/" + name); }
 bool FieldShown() {
-    GameObject* field = ChatPart(ChatScreen::FieldPath);
+    GameObject* field = ChatObject(ChatScreen::FieldPath);
     return InScene(ScenesNumeration::ChatScene) && field && field->transform.LocalScale().x > 0.5f;
 }
 
 // The texts of the board's messages, oldest first.
 std::vector<std::string> BoardTexts() {
     std::vector<std::string> texts;
-    GameObject* list = ChatPart(ChatScreen::ListPath);
+    GameObject* list = ChatObject(ChatScreen::ListPath);
     if (!list) return texts;
     for (Transform* child : list->transform.Children())
         if (GameObject* content = child->Owner().FindChild("Content"); content && !child->Owner().IsDestroyRequested())
@@ -98,9 +98,9 @@ std::deque<TouchStep> HomeToChat() {
 
 // The player's finger in the field, the message typed, the finger on SEND.
 std::deque<TouchStep> Write(const std::string& message) {
-    std::deque<TouchStep> steps{TapAt([] { return CentreOf(FieldPart(SendChatMessage::InputObject)); }, 5)};
+    std::deque<TouchStep> steps{TapAt([] { return CentreOf(FieldObject(SendChatMessage::InputObject)); }, 5)};
     for (TouchStep& step : TypeIntoFocused(message)) steps.push_back(std::move(step));
-    steps.push_back(TapAt([] { return CentreOf(FieldPart("SendButton")); }, 5));
+    steps.push_back(TapAt([] { return CentreOf(FieldObject("SendButton")); }, 5));
     return steps;
 }
 
@@ -225,7 +225,8 @@ TEST_P(ChatPicturesTest, TheHomeDotAndTheBoard) {
     for (const auto& post : posts)
         local.server.SeedChatMessage(
             {.uid = *post.uid ? post.uid : uid, .name = post.name, .content = post.content, .at = at});
-    StoreOrientation(landscape);
+    // Both themes as well: the light one upright, the dark one on its side.
+    StoreLook(landscape, landscape);
     const std::filesystem::path pictures = PicturesIn("online-chat", "last_" + orientation + ".png");
     std::deque<TouchStep> steps{
         Settled([] { return AtHome() && !ChatDot().empty(); }),

@@ -10,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "foundation/helpers/colors_library.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
@@ -88,11 +87,11 @@ protected:
         local.server.SeedChatMessage({.uid = uid, .name = "BOB", .content = content, .at = 1798538400});
     }
 
-    static GameObject* Part(const std::string& path) {
+    static GameObject* OnScreen(const std::string& path) {
         GameObject* canvas = GameObject::Find(ChatScreen::CanvasName);
         return canvas ? canvas->FindChild(path) : nullptr;
     }
-    static GameObject& List() { return *Part(ChatScreen::ListPath); }
+    static GameObject& List() { return *OnScreen(ChatScreen::ListPath); }
     // The list's children as the eye reads them: a marker's title, a notice's text, a row's content.
     static std::vector<std::string> Shown() {
         std::vector<std::string> shown;
@@ -112,13 +111,13 @@ protected:
         return *List().transform.Children().at(row)->Owner().FindChild(label)->GetComponent<Text>();
     }
     static InputField& Input() {
-        return *Part(std::string(ChatScreen::FieldPath) + "/InputMessage")->GetComponent<InputField>();
+        return *OnScreen(std::string(ChatScreen::FieldPath) + "/InputMessage")->GetComponent<InputField>();
     }
     static Button& SendButton() {
-        return *Part(std::string(ChatScreen::FieldPath) + "/SendButton")->GetComponent<Button>();
+        return *OnScreen(std::string(ChatScreen::FieldPath) + "/SendButton")->GetComponent<Button>();
     }
-    static float FieldScale() { return Part(ChatScreen::FieldPath)->transform.LocalScale().x; }
-    static bool Loading() { return Part(std::string("Board/") + PopulateChat::LoadingObject)->ActiveSelf(); }
+    static float FieldScale() { return OnScreen(ChatScreen::FieldPath)->transform.LocalScale().x; }
+    static bool Loading() { return OnScreen(std::string("Board/") + PopulateChat::LoadingObject)->ActiveSelf(); }
     static std::optional<int> Dot() {
         const auto& dots = NotificationsManager::permanent_notifications;
         const auto found = dots.find(NotificationDot::CHAT);
@@ -203,8 +202,8 @@ TEST_F(ChatRequestsTest, TheBoardShowsMarkupAsWrittenAndMarksWhatIsNew) {
     EXPECT_FALSE(RowLabel(2, "Content").richText);
     EXPECT_FALSE(RowLabel(2, "Name").richText);
     EXPECT_EQ(RowLabel(1, "Date").GetText(), "12-29 10:00:00");
-    EXPECT_EQ(RowLabel(5, "Name").Color(), ColorsLibrary::FromPacked(ColorsLibrary::green));
-    EXPECT_NE(RowLabel(4, "Name").Color(), ColorsLibrary::FromPacked(ColorsLibrary::green));
+    EXPECT_EQ(RowLabel(5, "Name").Color(), PopulateChat::OwnNameColour());
+    EXPECT_NE(RowLabel(4, "Name").Color(), PopulateChat::OwnNameColour());
     const std::string title = GameObject::Find(PopulateChat::TitleObject)->GetComponent<Text>()->GetText();
     EXPECT_EQ(title.rfind("SHOUTBOX (", 0), 0u) << title;
     EXPECT_EQ(title.size(), std::string("SHOUTBOX (12-29 10:40 UTC)").size()) << title;

@@ -161,8 +161,8 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     Load(ScenesNumeration::HomeScene);
     const double firstLoad = Time::GameTime();
     LetRequestsEnd();
-    EXPECT_THAT(Sent(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData,
-                                                      Scripts::InventoryGet, Scripts::PrefsChecker, Scripts::Messages));
+    EXPECT_THAT(Sent(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData, Scripts::InventoryGet,
+                                             Scripts::PrefsChecker, Scripts::Messages));
 
     // 10 s later a duel has been played: only the wallet refresh would be due, and that is no
     // request of this client yet.
