@@ -213,6 +213,23 @@ std::vector<RecordRow> TestServer::ReadRecords(std::string_view uid) const {
     return database_.Transaction([&](Connection& db) { return RecordsOf(db, uid); });
 }
 
+int64_t TestServer::SeedChatMessage(const ChatRow& message) {
+    return database_.Transaction([&](Connection& db) { return InsertChatMessage(db, message); });
+}
+
+void TestServer::SetChatBan(std::string_view uid, bool banned) {
+    database_.Transaction([&](Connection& db) {
+        std::optional<AccountRow> account = FindAccount(db, uid);
+        if (!account) return;
+        account->banChat = banned;
+        LocalServer::PutAccount(db, *account);
+    });
+}
+
+std::vector<ChatRow> TestServer::ReadChat() const {
+    return database_.Transaction([](Connection& db) { return ChatMessages(db); });
+}
+
 void TestServer::SetWalletRules(const WalletRules& rules) {
     SKIJUMP_ASSERT(!listener_);
     config_.wallet = rules;

@@ -16,6 +16,7 @@
 #include "server/tables/account_rows.h"
 #include "server/tables/award_rows.h"
 #include "server/tables/banner_rows.h"
+#include "server/tables/chat_rows.h"
 #include "server/tables/ct_code_rows.h"
 #include "server/tables/game_data_rows.h"
 #include "server/tables/inventory_rows.h"
@@ -115,6 +116,11 @@ public:
     std::vector<ScoreRow> ReadScores(std::string_view uid) const;
     void PutRecord(const RecordRow& row);
     std::vector<RecordRow> ReadRecords(std::string_view uid) const;
+    // The global chat: messages stored as they are given (no checks), a player's chat ban, and the
+    // board as stored, oldest first.
+    int64_t SeedChatMessage(const ChatRow& message);
+    void SetChatBan(std::string_view uid, bool banned);
+    std::vector<ChatRow> ReadChat() const;
 
     // The server's time, which a test may move.
     ServerClock& Clock() { return clock_; }

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "foundation/games/service_hooks.h"
 #include "foundation/player/wallet_hooks.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scene_queue.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "online/account/communication_manager.h"
 #include "online/account/server_communication.h"
@@ -13,6 +15,7 @@
 #include "online/validation/validation_manager.h"
 #include "profile/adverts/rewarded_ads.h"
 #include "profile/wallet/wallet_service.h"
+#include "ui/navigation/navigation.h"
 
 #include <utility>
 
@@ -141,6 +144,10 @@ void InstallOnlineServices() {
     InstallStartUpHooks(hooks);
     InstallWalletHooks(WalletHooks::Current());
     InstallInventoryHooks(hooks);
+    hooks.openChat = [] {
+        if (GlobalVariables::IsOffline()) return Navigation::ShowNotAvailable();
+        Navigation::Open(ScenesNumeration::ChatScene, [](ManageLevel& level) { level.LoadChat(); });
+    };
     SceneQueue::SetHook(SceneHook::OFFLINE_INDICATOR, [](int) {
         if (CommunicationManager* manager = CommunicationManager::Find()) manager->ChangedActiveScene();
     });

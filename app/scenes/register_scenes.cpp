@@ -67,6 +67,7 @@ void RegisterScenes() {
         {N::CreatorAllView, BuildCreatorAllViewScene},
         {N::SettingsScene, BuildSettingsScene},
         {N::CreatorScene, BuildCreatorScene},
+        {N::ChatScene, BuildChatScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));

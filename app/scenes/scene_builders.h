@@ -21,6 +21,7 @@ void BuildStatsScene(Scene& scene);
 void BuildLevelsScene(Scene& scene);
 void BuildInventoryScene(Scene& scene);
 void BuildShopScene(Scene& scene);
+void BuildChatScene(Scene& scene);
 void BuildCompetitorsScene(Scene& scene);
 void BuildCreatorAllViewScene(Scene& scene);
 void BuildSettingsScene(Scene& scene);

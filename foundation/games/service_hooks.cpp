@@ -14,6 +14,7 @@ ServiceHooks Offline() {
     // modes do.
     hooks.openCustomTournament = [](int) { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
     hooks.showAd = [](int) {};
+    hooks.openChat = [] { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
     hooks.requestTrophyCode = [](int, bool, int, const ServiceHooks::Granted& done) { done(false); };
     return hooks;
 }

@@ -30,6 +30,8 @@ struct ServiceHooks {
     // Shows a rewarded advert of that kind (an advert button's press while online); without the
     // advert service it does nothing.
     std::function<void(int kind)> showAd;
+    // Opens the global chat's screen (the home menu's chat entry); offline it is not available.
+    std::function<void()> openChat;
     // Asks the server for the custom trophy code the player has just paid `paid` coins for, single
     // or multi, for up to `upto`; `done` hears true once the server granted it, false when it
     // refused or could not be reached (at once while the game has no online services).

@@ -68,6 +68,7 @@ Synchronization* Synchronization::Find() {
 void Synchronization::Start() {
     if (!GlobalVariables::GetServerConfig().HasServer()) Log::Info("No server is configured: the game plays offline");
     FindTimers();
+    GetChatNotification();
 }
 
 void Synchronization::FindTimers() {
@@ -77,6 +78,7 @@ void Synchronization::FindTimers() {
 
 void Synchronization::StartRun() {
     if (GlobalVariables::IsOffline()) return;
+    if (GlobalVariables::CompareScene(ScenesNumeration::ChatScene)) GetChatMessages(true);
     if (GlobalVariables::CompareScene(ScenesNumeration::StatsScene)) {
         GetLeaderboardWithCache(false);
         return;

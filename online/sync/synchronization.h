@@ -132,6 +132,27 @@ public:
     // The ten best of every built-in hill, for the records viewers of the statistics scene.
     Routine GetRecordsTop10IE();
 
+    // The global chat (online/chat): the notification poll that runs for the whole run and sets
+    // the chat dot, the chat screen's pages with their refresh every 5 s while only the first is
+    // shown, and the send of one message at a time, at most one every 5 s. Each does nothing while
+    // the game plays offline, and ends where the game data bans the player from the chat. A poll
+    // that fails tries again after 7 s, then after twice as long each time up to a minute.
+    static constexpr float ChatRetryFirstSeconds = 7;
+    static constexpr float ChatRetryLongestSeconds = 60;
+    static constexpr const char* ChatPagesKey = "CHAT_PAGES_TO_LOAD";
+    RoutineHandle GetChat = 0;
+    RoutineHandle SendChat = 0;
+    float chatRetrySeconds = 0;
+    void GetChatNotification();
+    Routine GetChatNotificationIE();
+    void GetChatMessages(bool isInit);
+    Routine GetChatMessagesIE(bool isInit);
+    void SendChatMessage(const std::string& message);
+    Routine SendChatMessageIE(std::string message);
+    // Applies the reply's "CHATID:" records to the read and unread ids: the player's own new
+    // message counts as read, a polled id as unread.
+    static void ProcessChatResponse(std::string_view reply, bool isMyCommentAdded);
+
 private:
     void RunHomeTimers(Timers& homeTimers);
     // The cache of a leaderboard type; null for any other type.

@@ -45,6 +45,8 @@ CREATE TABLE IF NOT EXISTS scores(uid TEXT, name TEXT, score REAL, level REAL, j
 CREATE TABLE IF NOT EXISTS records(uid TEXT, cid INT, hid INT, name TEXT, distance REAL, date TEXT, jumps INT,
   version TEXT, bi INT, easy INT, wind_angle REAL, wind_strength REAL, refused INT DEFAULT 0,
   PRIMARY KEY(uid, cid, hid, refused));
+-- The global chat.
+CREATE TABLE IF NOT EXISTS chat(id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT, name TEXT, content TEXT, at INT);
 )sql";
 // clang-format on
 

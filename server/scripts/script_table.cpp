@@ -1,6 +1,7 @@
 #include "server/scripts/script_table.h"
 
 #include "server/scripts/account_scripts.h"
+#include "server/scripts/chat_scripts.h"
 #include "server/scripts/ctc_gen_script.h"
 #include "server/scripts/duel_players_count_script.h"
 #include "server/scripts/game_data_scripts.h"
@@ -35,6 +36,9 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::UploadRecords, UploadRecords},
         {Scripts::Records, GetWorldRecords},
         {Scripts::RecordsTop10, GetTopRecords},
+        {Scripts::ChatNotification, GetChatNotification},
+        {Scripts::ChatMessages, GetChatMessages},
+        {Scripts::ChatAddMessage, AddChatMessage},
     };
     return Table;
 }

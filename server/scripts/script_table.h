@@ -34,6 +34,10 @@ constexpr std::string_view GetScores = "leaderboard/getScores.php";
 constexpr std::string_view UploadRecords = "records/upload_records.php";
 constexpr std::string_view Records = "records/records.php";
 constexpr std::string_view RecordsTop10 = "records/records_top10.php";
+// The global chat.
+constexpr std::string_view ChatNotification = "chat/get_notification.php";
+constexpr std::string_view ChatMessages = "chat/get_messages.php";
+constexpr std::string_view ChatAddMessage = "chat/add_message.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts

@@ -81,10 +81,12 @@ protected:
             EXPECT_EQ(row.verdict, "ok") << row.script;
     }
     std::vector<std::string> Scenes() const { return log->LinesAfter("SCENE LOADED: "); }
-    // The scripts asked for, oldest first, without the validation's connectivity probe.
+    // The scripts asked for, oldest first, without the validation's connectivity probe and the
+    // chat's poll, which keeps a clock of its own (tests/app/online_chat_test.cpp).
     std::vector<std::string> Sent() const {
         std::vector<std::string> sent = local.Scripts();
         std::erase(sent, std::string(Scripts::Probe));
+        std::erase(sent, std::string(Scripts::ChatNotification));
         return sent;
     }
 

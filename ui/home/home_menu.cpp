@@ -152,6 +152,8 @@ void MoreSection(UiNode page, const Palette& colors, bool landscape) {
         // The inventory's count of items not opened yet.
         if (std::string_view(MoreButtons[i]) == "Inventory")
             NotificationBadge::Build(button, NotificationDot::INVENTORY);
+        // The global chat's messages not read yet.
+        if (std::string_view(MoreButtons[i]) == "Chat") NotificationBadge::Build(button, NotificationDot::CHAT);
     }
 }
 

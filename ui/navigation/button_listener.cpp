@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "foundation/games/game_data_manager.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/helpers/i_list_extensions.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/object_resource.h"
@@ -86,7 +87,8 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"BackButton", back},
             {"Profile", {S::BTN_DEF, {[](GameObject&) { Navigation::OpenProfile(); }}, {}}},
             {"Stats", {S::BTN_DEF, {Screen(N::StatsScene, &ManageLevel::LoadStats)}, {}}},
-            {"Chat", {S::BTN_DEF, {Screen(N::ChatScene, &ManageLevel::LoadChat)}, {}}},
+            // The chat lives on the server: the online services open it.
+            {"Chat", {S::BTN_DEF, {[](GameObject&) { ServiceHooks::Current().openChat(); }}, {}}},
             {"Inventory", inventory},
             {"INVENTORYLINK", inventory},
             {"Settings", {S::BTN_DEF, {Screen(N::SettingsScene, &ManageLevel::LoadSettings)}, {}}},

@@ -77,6 +77,14 @@ protected:
         return statuses;
     }
 
+    // The scripts asked for, oldest first, without the chat's poll, which runs from the first
+    // home scene on by a clock of its own (chat_requests_test.cpp).
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> sent = local.Scripts();
+        std::erase(sent, std::string(Scripts::ChatNotification));
+        return sent;
+    }
+
     LocalServerRun local;
     Synchronization* synchronization = nullptr;
 };
@@ -154,9 +162,9 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     Load(ScenesNumeration::HomeScene);
     const double firstLoad = Time::GameTime();
     LetRequestsEnd();
-    EXPECT_THAT(local.Scripts(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData,
-                                                      Scripts::InventoryGet, Scripts::PrefsChecker, Scripts::AddScore,
-                                                      Scripts::Messages, Scripts::Records, Scripts::GetScores));
+    EXPECT_THAT(Sent(), UnorderedElementsAre(Scripts::DuelPlayersCount, Scripts::GameData, Scripts::InventoryGet,
+                                             Scripts::PrefsChecker, Scripts::AddScore, Scripts::Messages,
+                                             Scripts::Records, Scripts::GetScores));
 
     // 10 s later a duel has been played: only the wallet refresh would be due, and that is no
     // request of this client yet.
@@ -165,14 +173,14 @@ TEST_F(SynchronizationTest, TheHomeSceneRunsEachTimerGroupOnlyOnceItsTimeHasCome
     Load(ScenesNumeration::PlayScene);
     Load(ScenesNumeration::HomeScene);
     LetRequestsEnd();
-    EXPECT_EQ(local.Scripts().size(), 8u);
+    EXPECT_EQ(Sent().size(), 8u);
     EXPECT_FALSE(store->GetBool("JUST_PLAYED_ONLINE"));
 
     RunUntilGameTime(firstLoad + 31);
     Load(ScenesNumeration::HomeScene);
     LetRequestsEnd();
-    ASSERT_EQ(local.Scripts().size(), 9u);
-    EXPECT_EQ(local.Scripts().back(), Scripts::DuelPlayersCount);
+    ASSERT_EQ(Sent().size(), 9u);
+    EXPECT_EQ(Sent().back(), Scripts::DuelPlayersCount);
 }
 
 }  // namespace
