@@ -56,9 +56,11 @@ GameObject* Build(GameObject* parent) {
         float width, x;
     } ownButtons[] = {{"UploadHill", "UPLOAD", 180, -90}, {"DeleteHill", "X", 80, 0}};
     for (const auto& b : ownButtons) {
-        UiNode button = own.Button(b.name, b.label, glm::vec4(1), 32).Anchor({1, 0.5f}).Pivot({1, 0.5f});
-        button.Size(b.width, 80).Position(b.x, 0);
-        if (bindOwnHillButton) bindOwnHillButton(*button.Object());
+        own.Button(b.name, b.label, glm::vec4(1), 32)
+            .Anchor({1, 0.5f})
+            .Pivot({1, 0.5f})
+            .Size(b.width, 80)
+            .Position(b.x, 0);
     }
     UiNode creator = additional.Node("Creator").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-56, 50).Position(0, 10);
     creator.Button("Name", "", glm::vec4(0), 28).Stretch();

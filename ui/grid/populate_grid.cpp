@@ -237,6 +237,9 @@ void PopulateGrid::AddPlayerHills(bool withTitle) {
 
 void PopulateGrid::AddItem(const HillMiniData& hill, int index) {
     GameObject* item = HillItem::Build(&GetGameObject());
+    if (bindOwnHillButton)
+        for (const char* path : {"Additional/CreatorOnly/UploadHill", "Additional/CreatorOnly/DeleteHill"})
+            if (GameObject* button = Child(*item, path)) bindOwnHillButton(*button);
     FillPicker(*item, hill, pick_type, index);
 }
 
@@ -333,7 +336,10 @@ void PopulateGrid::ReleaseInput(PickerType type) {
         if (grid->pick_type == type) grid->allowInput = true;
 }
 
-void PopulateGrid::Reset() { templatePicked = nullptr; }
+void PopulateGrid::Reset() {
+    templatePicked = nullptr;
+    bindOwnHillButton = nullptr;
+}
 
 void PopulateGrid::OnClick(const HillMiniData& hmd, PickerType type, bool multiclick, int addData) {
     for (PopulateGrid* grid : GameObject::FindObjectsOfType<PopulateGrid>()) {
