@@ -64,6 +64,12 @@ void Recolour(GameObject& item) {
     if (GameObject* background = Child(item, "Background"))
         if (auto* image = background->GetComponent<UiImage>())
             image->SetColor(ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()));
+    // The own venues' buttons stand out from the item as the screen's tabs do.
+    const glm::vec4 fill = ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
+                                                                                     : ThemeController::white);
+    for (const char* path : {"Additional/CreatorOnly/UploadHill", "Additional/CreatorOnly/DeleteHill"})
+        if (GameObject* button = Child(item, path))
+            if (auto* image = button->GetComponent<UiImage>()) image->SetColor(fill);
 }
 
 // Every part at scale 0, so that the item keeps its cell but shows nothing.
