@@ -48,37 +48,44 @@ HttpRequest ScriptPost(std::string address) {
     return request;
 }
 
-HttpRequest ScriptPost(std::string address, const ScriptPayload& payload) {
+HttpRequest ScriptPost(std::string address, const PayloadField& payload) {
     HttpRequest request = ScriptPost(std::move(address));
-    request.body += "&" + FormEscape(payload.field) + "=" + FormEscape(payload.text);
+    request.body += "&" + FormEscape(payload.name) + "=" + FormEscape(payload.value);
     return request;
 }
 
-namespace {
-
-Routine SendFramed(std::string address, HttpRequest request, ReplyHandler onReply, FailureHandler onFailure) {
+Routine SendScriptRequestWithReason(std::string address, std::optional<PayloadField> payload, ReplyHandler onReply,
+                                    FailureReasonHandler onFailure) {
     if (!GlobalVariables::GetServerConfig().HasServer()) {
-        if (onFailure) RunHandler(address, onFailure);
+        if (onFailure) RunHandler(address, [&] { onFailure("no server"); });
         co_return;
     }
     co_await NextFrame();
+    HttpRequest request = payload ? ScriptPost(address, *payload) : ScriptPost(address);
     const HttpResponse response = co_await Http::Send(std::move(request));
     if (const std::optional<std::string> failure = FailureOf(response)) {
         Log::Warning(std::string(ScriptOf(address)) + ": " + *failure);
-        if (onFailure) RunHandler(address, onFailure);
+        if (onFailure) RunHandler(address, [&] { onFailure(*failure); });
         co_return;
     }
     if (onReply) RunHandler(address, [&] { onReply(response.body); });
 }
 
+namespace {
+
+FailureReasonHandler WithoutReason(FailureHandler onFailure) {
+    if (!onFailure) return {};
+    return [failed = std::move(onFailure)](const std::string&) { failed(); };
+}
+
 }  // namespace
 
 Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure) {
-    HttpRequest request = ScriptPost(address);
-    return SendFramed(std::move(address), std::move(request), std::move(onReply), std::move(onFailure));
+    return SendScriptRequestWithReason(std::move(address), std::nullopt, std::move(onReply),
+                                       WithoutReason(std::move(onFailure)));
 }
 
-Routine SendScriptRequest(std::string address, ScriptPayload payload, ReplyHandler onReply, FailureHandler onFailure) {
-    HttpRequest request = ScriptPost(address, payload);
-    return SendFramed(std::move(address), std::move(request), std::move(onReply), std::move(onFailure));
+Routine SendScriptRequest(std::string address, PayloadField payload, ReplyHandler onReply, FailureHandler onFailure) {
+    return SendScriptRequestWithReason(std::move(address), std::move(payload), std::move(onReply),
+                                       WithoutReason(std::move(onFailure)));
 }

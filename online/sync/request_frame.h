@@ -2,28 +2,30 @@
 // request travels in, and Synchronization, which sends them and runs the per-scene schedule.
 // The request frame: one POST per script request, sent from a routine on a persistent object.
 // The address carries every parameter; the body is only the form "myField=myData" (and the payload
-// of the few scripts that take one), sent as form data whatever the scripts once declared, since
-// the server reads the query alone. With no server
-// configured nothing goes out at all: the request takes its failure path at once, silently.
+// field of the few scripts that take one), sent as form data whatever the scripts once declared,
+// since the server reads the query alone. With no server configured nothing goes out at all: the
+// request takes its failure path at once, silently.
 #pragma once
 
 #include "engine/core/routine.h"
 #include "engine/net/http_request.h"
 
 #include <functional>
+#include <optional>
 #include <string>
-
-// A second form field after "myField=myData", for the scripts that take a payload (a list of
-// records, the hill picks): its name and its text, escaped as form data when it is sent.
-struct ScriptPayload {
-    std::string field;
-    std::string text;
-};
 
 // The script's POST to `address` (the script's address and its query), trusting the certificate
 // authorities of the server configuration.
 HttpRequest ScriptPost(std::string address);
-HttpRequest ScriptPost(std::string address, const ScriptPayload& payload);
+
+// The one form field a payload script reads (a hill file, a list of records, the hill picks), sent
+// after the dummy field.
+struct PayloadField {
+    std::string name;
+    std::string value;
+};
+// ScriptPost whose form carries the payload field too, escaped as form data.
+HttpRequest ScriptPost(std::string address, const PayloadField& payload);
 
 using ReplyHandler = std::function<void(const std::string& reply)>;
 using FailureHandler = std::function<void()>;
@@ -34,5 +36,11 @@ using FailureHandler = std::function<void()>;
 // routine still hears that it ended.
 Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure = {});
 // The same with the payload's field in the body.
-Routine SendScriptRequest(std::string address, ScriptPayload payload, ReplyHandler onReply,
+Routine SendScriptRequest(std::string address, PayloadField payload, ReplyHandler onReply,
                           FailureHandler onFailure = {});
+// Why no reply is to be read: the transport's error text, or "HTTP status " and the status.
+using FailureReasonHandler = std::function<void(const std::string& why)>;
+// SendScriptRequest with the payload field of a payload script, when there is one, telling the
+// failure handler why it failed.
+Routine SendScriptRequestWithReason(std::string address, std::optional<PayloadField> payload, ReplyHandler onReply,
+                                    FailureReasonHandler onFailure);

@@ -83,6 +83,7 @@ void Synchronization::StartRun() {
         GetLeaderboardWithCache(false);
         return;
     }
+    if (GlobalVariables::CompareScene(ScenesNumeration::CreatorAllView)) GetOnlineHillsFunction();
     if (!GlobalVariables::CompareScene(ScenesNumeration::HomeScene)) return;
     FindTimers();
     if (Timers* homeTimers = timers.Get()) RunHomeTimers(*homeTimers);

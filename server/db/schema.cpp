@@ -47,6 +47,17 @@ CREATE TABLE IF NOT EXISTS records(uid TEXT, cid INT, hid INT, name TEXT, distan
   PRIMARY KEY(uid, cid, hid, refused));
 -- The global chat.
 CREATE TABLE IF NOT EXISTS chat(id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT, name TEXT, content TEXT, at INT);
+-- The online hills, their votes and the reports of faulty hills; an index for each order of the pages.
+CREATE TABLE IF NOT EXISTS hills(id INTEGER PRIMARY KEY, name TEXT, creator_uid TEXT, creator_name TEXT, k_point INT,
+  hs INT, version REAL, xml TEXT, downloads INT DEFAULT 0, reports INT DEFAULT 0, created_at INT, deleted_at INT,
+  ups INT DEFAULT 0, downs INT DEFAULT 0, rating REAL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS hills_best ON hills(rating DESC, id DESC) WHERE deleted_at IS NULL;
+CREATE INDEX IF NOT EXISTS hills_new ON hills(created_at DESC, id DESC) WHERE deleted_at IS NULL;
+CREATE INDEX IF NOT EXISTS hills_downloaded ON hills(downloads DESC, id DESC) WHERE deleted_at IS NULL;
+CREATE INDEX IF NOT EXISTS hills_creator ON hills(creator_uid, created_at);
+CREATE TABLE IF NOT EXISTS hill_votes(hill_id INT, uid TEXT, vote INT CHECK(vote IN (-1, 0, 1)), PRIMARY KEY(hill_id, uid));
+CREATE INDEX IF NOT EXISTS hill_votes_of_player ON hill_votes(uid, vote);
+CREATE TABLE IF NOT EXISTS hill_reports(id INTEGER PRIMARY KEY, uid TEXT, name TEXT, xml TEXT, at INT);
 )sql";
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "server/http/script_request.h"
 
 #include <optional>
+#include <utility>
 
 namespace LocalServer {
 
@@ -13,10 +14,9 @@ std::optional<int> HexDigit(char c) {
     return std::nullopt;
 }
 
-using FormFields = std::vector<std::pair<std::string, std::string>>;
-
-FormFields DecodeForm(std::string_view form) {
-    FormFields fields;
+// The pairs of a form text "a=1&b=2", decoded; a pair without "=" has an empty value.
+std::vector<std::pair<std::string, std::string>> FormPairs(std::string_view form) {
+    std::vector<std::pair<std::string, std::string>> pairs;
     while (!form.empty()) {
         const size_t end = form.find('&');
         const std::string_view pair = form.substr(0, end);
@@ -24,17 +24,11 @@ FormFields DecodeForm(std::string_view form) {
         if (pair.empty()) continue;
         const size_t equals = pair.find('=');
         if (equals == std::string_view::npos)
-            fields.emplace_back(DecodeFormText(pair), std::string());
+            pairs.emplace_back(DecodeFormText(pair), std::string());
         else
-            fields.emplace_back(DecodeFormText(pair.substr(0, equals)), DecodeFormText(pair.substr(equals + 1)));
+            pairs.emplace_back(DecodeFormText(pair.substr(0, equals)), DecodeFormText(pair.substr(equals + 1)));
     }
-    return fields;
-}
-
-std::string FirstValue(const FormFields& fields, std::string_view name) {
-    for (const auto& [key, value] : fields)
-        if (key == name) return value;
-    return {};
+    return pairs;
 }
 
 }  // namespace
@@ -61,14 +55,30 @@ std::string DecodeFormText(std::string_view text) {
     return decoded;
 }
 
-ScriptRequest::ScriptRequest(std::string_view target, std::string_view body) : payload_(DecodeForm(body)) {
+ScriptRequest::ScriptRequest(std::string_view target, std::string body) : body_(std::move(body)) {
     const size_t mark = target.find('?');
-    if (mark != std::string_view::npos) params_ = DecodeForm(target.substr(mark + 1));
+    if (mark != std::string_view::npos) params_ = FormPairs(target.substr(mark + 1));
 }
 
-std::string ScriptRequest::Param(std::string_view name) const { return FirstValue(params_, name); }
+std::string ScriptRequest::Param(std::string_view name) const {
+    for (const auto& [key, value] : params_)
+        if (key == name) return value;
+    return {};
+}
 
-std::string ScriptRequest::PayloadField(std::string_view name) const { return FirstValue(payload_, name); }
+std::string ScriptRequest::PayloadField(std::string_view name) const {
+    // Only the field asked for is decoded, since a payload runs to hundreds of kilobytes.
+    std::string_view form = body_;
+    while (!form.empty()) {
+        const size_t end = form.find('&');
+        const std::string_view pair = form.substr(0, end);
+        form = end == std::string_view::npos ? std::string_view() : form.substr(end + 1);
+        const size_t equals = pair.find('=');
+        if (equals != std::string_view::npos && DecodeFormText(pair.substr(0, equals)) == name)
+            return DecodeFormText(pair.substr(equals + 1));
+    }
+    return {};
+}
 
 std::string ScriptRequest::DecodedQuery() const {
     std::string query;

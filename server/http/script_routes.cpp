@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <optional>
 #include <regex>
+#include <string>
+#include <utility>
 
 namespace LocalServer {
 
@@ -29,8 +31,8 @@ int64_t DeclaredBodySize(const httplib::Request& request) {
     return size;
 }
 
-// The body, which only the payload scripts read; nothing when it was refused unread, over the
-// payload cap.
+// The body as it came, which the scripts with a payload field read; nothing when it was refused
+// unread, over the payload cap.
 std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
     std::string body;
     const bool read = reader([&](const char* data, size_t chunk) {
@@ -50,8 +52,8 @@ void Answer(httplib::Response& response, const ScriptAnswer& answer) {
 // failure answers 500 and leaves no row, since the row could not be written either.
 template <typename Work>
 void AnswerLogged(ServerState& state, const httplib::Request& request, httplib::Response& response,
-                  std::string_view script, int64_t bodySize, Work&& work, std::string_view body = {}) {
-    const ScriptRequest scriptRequest(request.target, body);
+                  std::string_view script, int64_t bodySize, Work&& work, std::string body = {}) {
+    const ScriptRequest scriptRequest(request.target, std::move(body));
     ScriptAnswer answer;
     try {
         state.db.Transaction([&](Connection& db) {
@@ -68,7 +70,7 @@ void AnswerLogged(ServerState& state, const httplib::Request& request, httplib::
 
 void ServeScript(ServerState& state, const ScriptEntry& entry, const httplib::Request& request,
                  httplib::Response& response, const httplib::ContentReader& reader) {
-    const std::optional<std::string> body = ReadBody(reader);
+    std::optional<std::string> body = ReadBody(reader);
     const bool bodyRead = body.has_value();
     const int64_t bodySize = bodyRead ? static_cast<int64_t>(body->size()) : DeclaredBodySize(request);
     const ScriptControls::Rule rule = state.controls.RuleFor(entry.name);
@@ -83,7 +85,7 @@ void ServeScript(ServerState& state, const ScriptEntry& entry, const httplib::Re
             if (rule.emptyReply) return ScriptAnswer{200, "", Verdict::Refused("empty-reply")};
             return entry.handler({scriptRequest, db, state.config, state.lobby, state.clock, state.controls});
         },
-        body.value_or(std::string()));
+        std::move(body).value_or(std::string()));
 }
 
 void ServeProbe(ServerState& state, const httplib::Request& request, httplib::Response& response) {

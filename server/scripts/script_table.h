@@ -38,6 +38,12 @@ constexpr std::string_view RecordsTop10 = "records/records_top10.php";
 constexpr std::string_view ChatNotification = "chat/get_notification.php";
 constexpr std::string_view ChatMessages = "chat/get_messages.php";
 constexpr std::string_view ChatAddMessage = "chat/add_message.php";
+// The online hills.
+constexpr std::string_view HillsView = "online/hills_view.php";
+constexpr std::string_view GetHill = "online/get_hill.php";
+constexpr std::string_view AddHill = "online/add_hill.php";
+constexpr std::string_view DeleteHill = "online/delete_hill.php";
+constexpr std::string_view RateHill = "online/rate_hill.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts
