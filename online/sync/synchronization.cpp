@@ -75,6 +75,7 @@ void Synchronization::FindTimers() {
 
 void Synchronization::StartRun() {
     if (GlobalVariables::IsOffline()) return;
+    if (GlobalVariables::CompareScene(ScenesNumeration::CreatorAllView)) GetOnlineHillsFunction();
     if (!GlobalVariables::CompareScene(ScenesNumeration::HomeScene)) return;
     FindTimers();
     if (Timers* homeTimers = timers.Get()) RunHomeTimers(*homeTimers);

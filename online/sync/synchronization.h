@@ -40,7 +40,7 @@ public:
     // Looks the timers up until they are found; does nothing once they are.
     void FindTimers();
     // After every scene load: unless the player chose to play offline, starts the requests of the
-    // scene. The home scene runs the groups of its 30-second, 5-minute and 15-minute timers whose
+    // scene. The creator's overview asks for the online hills' page its browser shows. The home scene runs the groups of its 30-second, 5-minute and 15-minute timers whose
     // time has come, and starts each timer again; a group that falls due waits for the next home
     // scene load. The 30-second group, or a home scene load after an online match, refreshes the
     // wallet.
