@@ -4,6 +4,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/helpers/helper_functions.h"
 #include "foundation/helpers/invariant_text.h"
@@ -169,7 +170,8 @@ void OnlineHillsManager::ClearTable() {
         if (!row) continue;
         for (const char* label : {"Name", "HS", "Rating", "Creator/Name", "HillUID", "Downloads"})
             SetText(row, label, "");
-        if (GameObject* download = row->FindChild("DownloadHill")) download->transform.SetLocalScale(glm::vec3(0));
+        for (const char* hidden : {"DownloadHill", "HSCaption"})
+            if (GameObject* object = row->FindChild(hidden)) object->transform.SetLocalScale(glm::vec3(0));
     }
 }
 
@@ -190,9 +192,10 @@ void OnlineHillsManager::FillRow(GameObject& row, std::string_view record) {
     const ReplyFields fields = SplitFields(record);
     if (fields.size() < 6) return;
     SetText(&row, "HS", std::string(fields[2]));
+    if (GameObject* caption = row.FindChild("HSCaption")) caption->transform.SetLocalScale(glm::vec3(1));
     SetText(&row, "HillUID", std::string(fields[1]));
     if (GameObject* name = row.FindChild("Name")) {
-        SetText(&row, "Name", std::string(fields[0]));
+        SetFittedText(row, "Name", std::string(fields[0]), NameSize);
         if (Button* button = ButtonOf(name)) {
             button->onClick.RemoveAllListeners();
             button->onClick.AddListener([this, uid = std::string(fields[1])] { LoadHill(uid); });
@@ -205,7 +208,7 @@ void OnlineHillsManager::FillRow(GameObject& row, std::string_view record) {
             text->fontSize = 32;
         }
     }
-    SetText(&row, "Creator/Name", "by " + std::string(fields[3]));
+    SetFittedText(row, "Creator/Name", "by " + std::string(fields[3]), CreatorSize);
     if (GameObject* download = row.FindChild("DownloadHill"))
         if (auto* shop = download->GetComponent<ButtonManager>()) shop->RefreshDownloadButton();
     SetText(&row, "Downloads", "x" + std::string(fields[5]));
@@ -248,4 +251,13 @@ GameObject* OnlineHillsManager::Control(std::string_view name) const {
 void OnlineHillsManager::SetText(GameObject* holder, std::string_view path, std::string text) const {
     GameObject* object = holder && !path.empty() ? holder->FindChild(path) : holder;
     if (Text* label = object ? object->GetComponent<Text>() : nullptr) label->SetText(std::move(text));
+}
+
+void OnlineHillsManager::SetFittedText(GameObject& row, std::string_view path, std::string text, float size) const {
+    GameObject* object = row.FindChild(path);
+    Text* label = object ? object->GetComponent<Text>() : nullptr;
+    if (!label) return;
+    label->SetText(std::move(text));
+    label->fontSize = size;
+    label->FitOnOneLine(label->Rect().Size().x, 32);
 }

@@ -22,6 +22,9 @@ public:
         {{0, 0}, {0, 50}, {50, 100}, {100, 150}, {150, 200}, {200, 250}, {250, 300}, {300, 0}}};
     static constexpr int LastPage = 1000;
     static constexpr int RowsShown = 5;
+    // A row's venue and creator names start at these sizes and shrink to stay on one line.
+    static constexpr float NameSize = 40;
+    static constexpr float CreatorSize = 34;
 
     static constexpr const char* PanelName = "ONLINE";
     static constexpr const char* RowsName = "OnlineHills";
@@ -75,6 +78,7 @@ private:
     // A control of the panel, found by name at any depth.
     GameObject* Control(std::string_view name) const;
     void SetText(GameObject* holder, std::string_view path, std::string text) const;
+    void SetFittedText(GameObject& row, std::string_view path, std::string text, float size) const;
     void SetFilterTitle();
     void FillRow(GameObject& row, std::string_view record);
 };

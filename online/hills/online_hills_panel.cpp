@@ -55,9 +55,11 @@ UiNode Caption(UiNode parent, const char* name, const std::string& text, float s
 // value's label.
 void Stepper(UiNode controls, int index, int columns, int lines, const char* labelName, const std::string& text,
              const char* plus, const char* minus, const Palette& colors) {
+    // The widest HS title fits between the buttons of a landscape card at this size.
+    const float fontSize = columns > 2 ? 34 : 40;
     UiNode card = controls.Image(std::string(labelName) + " Card", colors.card);
     Cell(card, index, columns, lines);
-    UiNode value = Caption(card, labelName, text, 40, colors.text, TextAnchor::MIDDLE_CENTER).Stretch();
+    UiNode value = Caption(card, labelName, text, fontSize, colors.text, TextAnchor::MIDDLE_CENTER).Stretch();
     value.Get<Text>()->font = Font::Bold();
     for (const auto& [name, sign, side] : {std::tuple{minus, "\u2212", 0.0f}, std::tuple{plus, "+", 1.0f}}) {
         UiNode step = value.Button(name, Bold(sign), colors.accent, 56)
@@ -81,7 +83,7 @@ void Controls(UiNode panel, bool landscape, const Palette& colors) {
     Cell(filter, 3, columns, lines);
     filter.Color(colors.card);
     filter.Find("Text Area/Text").Color(colors.text);
-    filter.Find("Text Area/Placeholder").Color(colors.secondary);
+    filter.Find("Text Area/Placeholder").Color(glm::vec4(glm::vec3(colors.text), 0.6f));
     filter.Object()->AddComponent<SetHillCreatorFilter>();
 }
 
@@ -97,13 +99,16 @@ void Row(UiNode rows, int index, bool landscape, const Palette& colors) {
     Cell(row, index, columns, lines, gap + glm::vec2(2 * Inset, 0)).Color(colors.text);
     row.Get<Text>()->font = Font::Bold();
     const float statsRight = DownloadWidth + Gap, textRight = statsRight + StatsWidth + Gap;
-    UiNode name = Place(Caption(row, "Name", "", 40, colors.text), {0, 0.5f}, {1, 1}, NumberWidth, textRight);
+    UiNode name = Place(Caption(row, "Name", "", OnlineHillsManager::NameSize, colors.text), {0, 0.5f}, {1, 1},
+                        NumberWidth, textRight);
     name.Get<Text>()->font = Font::Bold();
+    name.Get<Text>()->raycastTarget = true;
     name.Object()->AddComponent<Button>();
     UiNode creator = Place(row.Node("Creator"), {0, 0}, {1, 0.5f}, NumberWidth, textRight);
-    Caption(creator, "Name", "", 34, colors.secondary).Stretch();
+    Caption(creator, "Name", "", OnlineHillsManager::CreatorSize, colors.text).Stretch();
     const float statsLeft = -(statsRight + StatsWidth);
-    Place(Caption(row, "HSCaption", "HS", 34, colors.secondary), {1, 0.5f}, {1, 1}, statsLeft, statsRight);
+    // Shown with a row's HS.
+    Place(Caption(row, "HSCaption", "HS", 34, colors.text), {1, 0.5f}, {1, 1}, statsLeft, statsRight).Scale(0);
     Place(Caption(row, "HS", "", 34, colors.text, TextAnchor::MIDDLE_RIGHT), {1, 0.5f}, {1, 1}, statsLeft, statsRight);
     Place(Caption(row, "Rating", "", 34, colors.text), {1, 0}, {1, 0.5f}, statsLeft, statsRight);
     Place(Caption(row, "Downloads", "", 34, colors.text, TextAnchor::MIDDLE_RIGHT), {1, 0}, {1, 0.5f}, statsLeft,
