@@ -13,6 +13,7 @@
 #include "online/hills/set_hill_creator_filter.h"
 #include "tests/support/store_fixture.h"
 #include "ui/grid/creator_all_view_screen.h"
+#include "ui/navigation/gestures_detector.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,20 @@ TEST_F(OnlineHillsManagerTest, ARowsNameKeepsOneListenerThroughRefillsAndClearLi
     browser->ClearListeners();
     EXPECT_EQ(name->onClick.ListenerCount(), 0u);
     EXPECT_EQ(RowText(1, "Name"), "");
+}
+
+TEST_F(OnlineHillsManagerTest, ASwipeToTheLeftPagesOnAndOneToTheRightPagesBack) {
+    store->SetInt(OnlineHillsManager::PageKey, 3);
+    Open();
+    auto* field = Panel()->FindChild(std::string("OnlineHills/") + OnlineHillsPanel::SwipeFieldName);
+    ASSERT_TRUE(field);
+    auto& swipe = field->GetComponent<GesturesDetector>()->onSwipe;
+    swipe(true);
+    EXPECT_EQ(browser->GetOnlineHillsPage(), 4);
+    swipe(false);
+    swipe(false);
+    EXPECT_EQ(browser->GetOnlineHillsPage(), 2);
+    EXPECT_EQ(store->GetInt(OnlineHillsManager::PageKey), 2);
 }
 
 TEST_F(OnlineHillsManagerTest, APageReplyFillsNoRowOutsideTheOverviewScene) {
