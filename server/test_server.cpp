@@ -202,4 +202,30 @@ void TestServer::SetWalletRules(const WalletRules& rules) {
     config_.wallet = rules;
 }
 
+int64_t TestServer::SeedHill(HillRow hill) {
+    if (hill.createdAt == 0) hill.createdAt = clock_.Now();
+    return database_.Transaction([&](Connection& db) { return InsertHill(db, hill); });
+}
+
+void TestServer::SeedHills(const std::vector<HillRow>& hills) {
+    database_.Transaction([&](Connection& db) {
+        for (HillRow hill : hills) {
+            if (hill.createdAt == 0) hill.createdAt = clock_.Now();
+            InsertHill(db, hill);
+        }
+    });
+}
+
+std::vector<HillRow> TestServer::ReadHills() const {
+    return database_.Transaction([](Connection& db) { return AllHills(db); });
+}
+
+std::vector<HillVoteRow> TestServer::ReadHillVotes(int64_t hillId) const {
+    return database_.Transaction([&](Connection& db) { return VotesOf(db, hillId); });
+}
+
+std::vector<HillReportRow> TestServer::ReadHillReports() const {
+    return database_.Transaction([](Connection& db) { return AllHillReports(db); });
+}
+
 }  // namespace LocalServer

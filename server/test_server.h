@@ -18,6 +18,7 @@
 #include "server/tables/banner_rows.h"
 #include "server/tables/ct_code_rows.h"
 #include "server/tables/game_data_rows.h"
+#include "server/tables/hill_rows.h"
 #include "server/tables/inventory_rows.h"
 #include "server/tables/payment_rows.h"
 #include "server/tables/prefs_override_rows.h"
@@ -118,6 +119,15 @@ public:
     std::vector<PaymentRow> ReadPayments(std::string_view uid) const;
     int RunRefunds();
     std::vector<CtCodeRow> ReadCtCodes(std::string_view ownerUid) const;
+
+    // The online hills. A seeded hill is listed as it is, with its file unchecked (a hostile one
+    // too), made now on the server clock unless it says when; its id.
+    int64_t SeedHill(HillRow hill);
+    // Many at once, in one transaction.
+    void SeedHills(const std::vector<HillRow>& hills);
+    std::vector<HillRow> ReadHills() const;
+    std::vector<HillVoteRow> ReadHillVotes(int64_t hillId) const;
+    std::vector<HillReportRow> ReadHillReports() const;
 
 private:
     struct Listener;

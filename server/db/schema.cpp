@@ -38,6 +38,17 @@ CREATE TABLE IF NOT EXISTS inventory(dbid INTEGER PRIMARY KEY, uid TEXT, kind TE
 CREATE TABLE IF NOT EXISTS grants(id INTEGER PRIMARY KEY, uid TEXT, kind TEXT, amount INT, at INT, used_at INT);
 CREATE TABLE IF NOT EXISTS user_info(uid TEXT PRIMARY KEY, name TEXT, line1 TEXT, line2 TEXT, coins TEXT,
   statistics TEXT, platform TEXT, nation TEXT, description TEXT, online TEXT, version TEXT, mode TEXT);
+-- The online hills, their votes and the reports of faulty hills; an index for each order of the pages.
+CREATE TABLE IF NOT EXISTS hills(id INTEGER PRIMARY KEY, name TEXT, creator_uid TEXT, creator_name TEXT, k_point INT,
+  hs INT, version REAL, xml TEXT, downloads INT DEFAULT 0, reports INT DEFAULT 0, created_at INT, deleted_at INT,
+  ups INT DEFAULT 0, downs INT DEFAULT 0, rating REAL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS hills_best ON hills(rating DESC, id DESC) WHERE deleted_at IS NULL;
+CREATE INDEX IF NOT EXISTS hills_new ON hills(created_at DESC, id DESC) WHERE deleted_at IS NULL;
+CREATE INDEX IF NOT EXISTS hills_downloaded ON hills(downloads DESC, id DESC) WHERE deleted_at IS NULL;
+CREATE INDEX IF NOT EXISTS hills_creator ON hills(creator_uid, created_at);
+CREATE TABLE IF NOT EXISTS hill_votes(hill_id INT, uid TEXT, vote INT CHECK(vote IN (-1, 0, 1)), PRIMARY KEY(hill_id, uid));
+CREATE INDEX IF NOT EXISTS hill_votes_of_player ON hill_votes(uid, vote);
+CREATE TABLE IF NOT EXISTS hill_reports(id INTEGER PRIMARY KEY, uid TEXT, name TEXT, xml TEXT, at INT);
 )sql";
 // clang-format on
 

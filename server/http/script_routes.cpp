@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <optional>
 #include <regex>
+#include <string>
+#include <utility>
 
 namespace LocalServer {
 
@@ -29,16 +31,16 @@ int64_t DeclaredBodySize(const httplib::Request& request) {
     return size;
 }
 
-// None of these scripts takes a payload: a body is read only to be measured. Nothing when it was
-// refused unread, over the payload cap.
-std::optional<int64_t> ReadBodySize(const httplib::ContentReader& reader) {
-    int64_t size = 0;
-    const bool read = reader([&](const char*, size_t chunk) {
-        size += static_cast<int64_t>(chunk);
+// The body as it came, which the scripts with a payload field read; nothing when it was refused
+// unread, over the payload cap.
+std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
+    std::string body;
+    const bool read = reader([&](const char* data, size_t chunk) {
+        body.append(data, chunk);
         return true;
     });
     if (!read) return std::nullopt;
-    return size;
+    return body;
 }
 
 void Answer(httplib::Response& response, const ScriptAnswer& answer) {
@@ -50,8 +52,8 @@ void Answer(httplib::Response& response, const ScriptAnswer& answer) {
 // failure answers 500 and leaves no row, since the row could not be written either.
 template <typename Work>
 void AnswerLogged(ServerState& state, const httplib::Request& request, httplib::Response& response,
-                  std::string_view script, int64_t bodySize, Work&& work) {
-    const ScriptRequest scriptRequest(request.target);
+                  std::string_view script, int64_t bodySize, Work&& work, std::string body = {}) {
+    const ScriptRequest scriptRequest(request.target, std::move(body));
     ScriptAnswer answer;
     try {
         state.db.Transaction([&](Connection& db) {
@@ -68,20 +70,22 @@ void AnswerLogged(ServerState& state, const httplib::Request& request, httplib::
 
 void ServeScript(ServerState& state, const ScriptEntry& entry, const httplib::Request& request,
                  httplib::Response& response, const httplib::ContentReader& reader) {
-    const std::optional<int64_t> readSize = ReadBodySize(reader);
-    const bool bodyRead = readSize.has_value();
-    const int64_t bodySize = readSize.value_or(DeclaredBodySize(request));
+    std::optional<std::string> body = ReadBody(reader);
+    const bool bodyRead = body.has_value();
+    const int64_t bodySize = bodyRead ? static_cast<int64_t>(body->size()) : DeclaredBodySize(request);
     const ScriptControls::Rule rule = state.controls.RuleFor(entry.name);
     if (bodyRead) state.controls.Wait(rule.delay);
-    AnswerLogged(state, request, response, entry.name, bodySize,
-                 [&](const ScriptRequest& scriptRequest, Connection& db) {
-                     // Before the script's work, so that it reads every wallet with its refunds.
-                     RefundDuePayments(db, state.clock.Now());
-                     if (!bodyRead) return ScriptAnswer{413, "", Verdict::Refused("payload-too-large")};
-                     if (rule.status != 0) return ScriptAnswer{rule.status, "", Verdict::Refused("status-override")};
-                     if (rule.emptyReply) return ScriptAnswer{200, "", Verdict::Refused("empty-reply")};
-                     return entry.handler({scriptRequest, db, state.config, state.lobby, state.clock, state.controls});
-                 });
+    AnswerLogged(
+        state, request, response, entry.name, bodySize,
+        [&](const ScriptRequest& scriptRequest, Connection& db) {
+            // Before the script's work, so that it reads every wallet with its refunds.
+            RefundDuePayments(db, state.clock.Now());
+            if (!bodyRead) return ScriptAnswer{413, "", Verdict::Refused("payload-too-large")};
+            if (rule.status != 0) return ScriptAnswer{rule.status, "", Verdict::Refused("status-override")};
+            if (rule.emptyReply) return ScriptAnswer{200, "", Verdict::Refused("empty-reply")};
+            return entry.handler({scriptRequest, db, state.config, state.lobby, state.clock, state.controls});
+        },
+        std::move(body).value_or(std::string()));
 }
 
 void ServeProbe(ServerState& state, const httplib::Request& request, httplib::Response& response) {
@@ -123,7 +127,8 @@ void AddScriptRoutes(httplib::Server& server, ServerState& state) {
 
     const auto withBody = [&state](const httplib::Request& request, httplib::Response& response,
                                    const httplib::ContentReader& reader) {
-        ServeNotFound(state, request, response, ReadBodySize(reader).value_or(DeclaredBodySize(request)));
+        const std::optional<std::string> body = ReadBody(reader);
+        ServeNotFound(state, request, response, body ? static_cast<int64_t>(body->size()) : DeclaredBodySize(request));
     };
     const auto withoutBody = [&state](const httplib::Request& request, httplib::Response& response) {
         ServeNotFound(state, request, response, 0);

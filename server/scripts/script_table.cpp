@@ -4,6 +4,7 @@
 #include "server/scripts/ctc_gen_script.h"
 #include "server/scripts/duel_players_count_script.h"
 #include "server/scripts/game_data_scripts.h"
+#include "server/scripts/hill_scripts.h"
 #include "server/scripts/inventory_scripts.h"
 #include "server/scripts/messages_script.h"
 #include "server/scripts/prefs_checker_script.h"
@@ -28,6 +29,11 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::InventoryView, ViewInventory},
         {Scripts::UserInfo, GetUserInfo},
         {Scripts::CoinsCheck, CheckCoins},
+        {Scripts::HillsView, ViewHills},
+        {Scripts::GetHill, GetHill},
+        {Scripts::AddHill, AddHill},
+        {Scripts::DeleteHill, DeleteHill},
+        {Scripts::RateHill, RateHill},
     };
     return Table;
 }

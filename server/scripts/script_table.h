@@ -28,6 +28,12 @@ constexpr std::string_view InventoryGet = "inventory/get.php";
 constexpr std::string_view InventoryView = "inventory/view.php";
 constexpr std::string_view UserInfo = "user_info.php";
 constexpr std::string_view CoinsCheck = "coins_adder/coinsCheck.php";
+// The online hills.
+constexpr std::string_view HillsView = "online/hills_view.php";
+constexpr std::string_view GetHill = "online/get_hill.php";
+constexpr std::string_view AddHill = "online/add_hill.php";
+constexpr std::string_view DeleteHill = "online/delete_hill.php";
+constexpr std::string_view RateHill = "online/rate_hill.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts

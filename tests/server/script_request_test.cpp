@@ -33,4 +33,14 @@ TEST(ScriptRequest, KeepsTheDecodedQueryInItsOrder) {
     EXPECT_EQ(ScriptRequest("/messages.php").DecodedQuery(), "");
 }
 
+TEST(ScriptRequest, ReadsAPayloadFieldFromTheBodyAndNeverAsAParameter) {
+    const ScriptRequest request("/s.php?uid=u1", "myField=myData&hillData=%3Cx+a%3D%221%22%2F%3E&uid=u2");
+    EXPECT_EQ(request.PayloadField("hillData"), "<x a=\"1\"/>");
+    EXPECT_EQ(request.PayloadField("myField"), "myData");
+    EXPECT_EQ(request.PayloadField("other"), "");
+    EXPECT_EQ(request.Param("uid"), "u1");
+    EXPECT_EQ(request.Param("hillData"), "");
+    EXPECT_EQ(ScriptRequest("/s.php?hillData=x").PayloadField("hillData"), "");
+}
+
 }  // namespace
