@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "foundation/helpers/form_encoding.h"
 #include "foundation/helpers/invariant_text.h"
 #include "foundation/settings/global_variables.h"
 
@@ -47,17 +48,31 @@ HttpRequest ScriptPost(std::string address) {
     return request;
 }
 
-Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure) {
+HttpRequest ScriptPost(std::string address, const PayloadField& payload) {
+    HttpRequest request = ScriptPost(std::move(address));
+    request.body += "&" + FormEscape(payload.name) + "=" + FormEscape(payload.value);
+    return request;
+}
+
+Routine SendScriptRequestWithReason(std::string address, std::optional<PayloadField> payload, ReplyHandler onReply,
+                                    FailureReasonHandler onFailure) {
     if (!GlobalVariables::GetServerConfig().HasServer()) {
-        if (onFailure) RunHandler(address, onFailure);
+        if (onFailure) RunHandler(address, [&] { onFailure("no server"); });
         co_return;
     }
     co_await NextFrame();
-    const HttpResponse response = co_await Http::Send(ScriptPost(address));
+    HttpRequest request = payload ? ScriptPost(address, *payload) : ScriptPost(address);
+    const HttpResponse response = co_await Http::Send(std::move(request));
     if (const std::optional<std::string> failure = FailureOf(response)) {
         Log::Warning(std::string(ScriptOf(address)) + ": " + *failure);
-        if (onFailure) RunHandler(address, onFailure);
+        if (onFailure) RunHandler(address, [&] { onFailure(*failure); });
         co_return;
     }
     if (onReply) RunHandler(address, [&] { onReply(response.body); });
+}
+
+Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure) {
+    FailureReasonHandler told;
+    if (onFailure) told = [failed = std::move(onFailure)](const std::string&) { failed(); };
+    return SendScriptRequestWithReason(std::move(address), std::nullopt, std::move(onReply), std::move(told));
 }

@@ -10,11 +10,20 @@
 #include "engine/net/http_request.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The script's POST to `address` (the script's address and its query), trusting the certificate
 // authorities of the server configuration.
 HttpRequest ScriptPost(std::string address);
+
+// The one form field a payload script reads (a hill file), sent after the dummy field.
+struct PayloadField {
+    std::string name;
+    std::string value;
+};
+// ScriptPost whose form carries the payload field too, escaped as form data.
+HttpRequest ScriptPost(std::string address, const PayloadField& payload);
 
 using ReplyHandler = std::function<void(const std::string& reply)>;
 using FailureHandler = std::function<void()>;
@@ -24,3 +33,9 @@ using FailureHandler = std::function<void()>;
 // handler that throws is logged and ends only its own handling, so that whoever waits on the
 // routine still hears that it ended.
 Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure = {});
+// Why no reply is to be read: the transport's error text, or "HTTP status " and the status.
+using FailureReasonHandler = std::function<void(const std::string& why)>;
+// SendScriptRequest with the payload field of a payload script, when there is one, telling the
+// failure handler why it failed.
+Routine SendScriptRequestWithReason(std::string address, std::optional<PayloadField> payload, ReplyHandler onReply,
+                                    FailureReasonHandler onFailure);

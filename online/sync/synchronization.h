@@ -40,7 +40,7 @@ public:
     // Looks the timers up until they are found; does nothing once they are.
     void FindTimers();
     // After every scene load: unless the player chose to play offline, starts the requests of the
-    // scene. The creator's overview asks for the online hills' page its browser shows. The home scene runs the groups of its 30-second, 5-minute and 15-minute timers whose
+    // scene. The hill creator's overview asks for the browsers' page of online hills. The home scene runs the groups of its 30-second, 5-minute and 15-minute timers whose
     // time has come, and starts each timer again; a group that falls due waits for the next home
     // scene load. The 30-second group, or a home scene load after an online match, refreshes the
     // wallet.
@@ -100,6 +100,8 @@ public:
     Routine RateHill(std::string hill_uid, int vote);
     void PassDownloadContinue(float delayTime, bool isDownload);
     void PassUploadContinue(float delayTime, const std::string& txt);
+    Routine DownloadContinue(float delayTime, bool isDownload);
+    Routine UploadContinue(float delayTime, std::string txt);
 
     // Scores, world records and leaderboards (online/scores). The first page of each leaderboard
     // type is kept for the run.

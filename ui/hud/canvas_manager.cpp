@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_animator.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/helpers/invariant_text.h"
@@ -147,6 +148,13 @@ void CanvasManager::ShowWind(float strength, float angleDegrees) {
     Write(Child(GetGameObject(), "WindValue"), FormatFixed(strength, 1) + " m/s");
     if (GameObject* arrow = Child(GetGameObject(), "WindArrow"))
         arrow->transform.SetLocalEulerAngles({0, 0, angleDegrees});
+}
+
+void CanvasManager::SetHillRate(int vote) {
+    if (vote != 1 && vote != -1) return;
+    GameObject* rating = Child(GetGameObject(), "Rating");
+    if (UiAnimator* animator = rating ? rating->GetComponent<UiAnimator>() : nullptr)
+        animator->Play(vote == 1 ? "VoteUp" : "VoteDown");
 }
 
 void CanvasManager::Home() { Navigation::EscapePressed(); }

@@ -51,6 +51,9 @@ public:
     // Starts the game again on the venue's next (or previous) hill and, once the presses have
     // stopped, plays it as the mode does.
     void SwitchCurrentHill(bool IsUp);
+    // The vote the server holds on the online hill: +1 plays the rating's "VoteUp" state, -1 its
+    // "VoteDown"; any other value leaves it as it is.
+    void SetHillRate(int vote);
 
     glm::vec4 current_saved{0};
 
