@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/games/service_hooks.h"
 #include "foundation/player/wallet_hooks.h"
@@ -12,7 +13,9 @@
 #include "online/sync/synchronization.h"
 #include "online/validation/validation_manager.h"
 #include "profile/adverts/rewarded_ads.h"
+#include "profile/shop/button_manager.h"
 #include "profile/wallet/wallet_service.h"
+#include "ui/grid/hill_item_template.h"
 
 #include <utility>
 
@@ -116,6 +119,28 @@ void InstallInventoryHooks(ServiceHooks& hooks) {
     };
 }
 
+// The online hills' operations of "ServerCOM", for the shop's hill purchases and the play scene's
+// canvas; without the object nothing can be sent.
+void InstallHillHooks(ServiceHooks& hooks) {
+    hooks.uploadHill = [](int cid, const std::string& message) {
+        if (Synchronization* synchronization = Synchronization::Find()) synchronization->UploadHillCall(cid, message);
+    };
+    hooks.reportHill = [](int cid, const std::string& message) {
+        if (Synchronization* synchronization = Synchronization::Find()) synchronization->ReportHillCall(cid, message);
+    };
+    hooks.downloadHill = [](const std::string& hillId, const std::string& creator) {
+        if (Synchronization* synchronization = Synchronization::Find())
+            synchronization->LoadOnlineHill(hillId, true, creator);
+    };
+    hooks.rateHill = [](const std::string& hillId, int vote) {
+        if (Synchronization* synchronization = Synchronization::Find()) synchronization->RateHillCall(hillId, vote);
+    };
+    hooks.deleteOnlineHill = [](const std::string& hillId, const std::string& creatorId) {
+        if (Synchronization* synchronization = Synchronization::Find())
+            synchronization->DeleteHillCall(hillId, creatorId);
+    };
+}
+
 }  // namespace
 
 void InstallOnlineServices() {
@@ -126,6 +151,9 @@ void InstallOnlineServices() {
     hooks.getAwardResources = [](ServiceHooks::RequestStatus status) {
         StartOnServerCom(std::move(status), &Synchronization::GetGameDataSIE);
     };
+    // The own venues' rows: a delete from the device works offline too; an upload says it is not
+    // available then.
+    HillItem::bindOwnHillButton = [](GameObject& button) { button.AddComponent<ButtonManager>(); };
     // The advert buttons refuse by themselves while offline.
     hooks.showAd = [](int kind) {
         if (RewardedAds* ads = RewardedAds::Find()) ads->ShowAd(static_cast<RewardedAds::AdType>(kind));
@@ -141,6 +169,7 @@ void InstallOnlineServices() {
     InstallStartUpHooks(hooks);
     InstallWalletHooks(WalletHooks::Current());
     InstallInventoryHooks(hooks);
+    InstallHillHooks(hooks);
     SceneQueue::SetHook(SceneHook::OFFLINE_INDICATOR, [](int) {
         if (CommunicationManager* manager = CommunicationManager::Find()) manager->ChangedActiveScene();
     });

@@ -15,6 +15,11 @@ ServiceHooks Offline() {
     hooks.openCustomTournament = [](int) { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
     hooks.showAd = [](int) {};
     hooks.requestTrophyCode = [](int, bool, int, const ServiceHooks::Granted& done) { done(false); };
+    hooks.uploadHill = [](int, const std::string&) {};
+    hooks.reportHill = [](int, const std::string&) {};
+    hooks.downloadHill = [](const std::string&, const std::string&) {};
+    hooks.rateHill = [](const std::string&, int) {};
+    hooks.deleteOnlineHill = [](const std::string&, const std::string&) {};
     return hooks;
 }
 

@@ -1,6 +1,6 @@
 // ServiceHooks: where the screens and the start-up scene reach the game's online services (the
 // server's user pages, its indicator of offline play, the start-up's game data, its custom
-// tournaments, the rewarded adverts). Each hook starts as the offline game: it does nothing, a request reports at once
+// tournaments, the rewarded adverts, the online hills). Each hook starts as the offline game: it does nothing, a request reports at once
 // that it has ended, or what needs the server says it is not available. The online services
 // replace them once they run; tests replace them with doubles.
 #pragma once
@@ -35,6 +35,16 @@ struct ServiceHooks {
     // refused or could not be reached (at once while the game has no online services).
     using Granted = std::function<void(bool granted)>;
     std::function<void(int paid, bool multi, int upto, Granted done)> requestTrophyCode;
+
+    // The online hills: one of the player's own creator venues uploaded, or sent as a report of a
+    // faulty hill, with the message shown once the server took it; a catalogue hill downloaded to
+    // keep (after its payment); a vote on the catalogue hill (0 only reads the vote held); and the
+    // player's own catalogue hill deleted from the server. Offline, each does nothing.
+    std::function<void(int cid, const std::string& message)> uploadHill;
+    std::function<void(int cid, const std::string& message)> reportHill;
+    std::function<void(const std::string& hillId, const std::string& creator)> downloadHill;
+    std::function<void(const std::string& hillId, int vote)> rateHill;
+    std::function<void(const std::string& hillId, const std::string& creatorId)> deleteOnlineHill;
 
     // The start-up's validation of the device and the registration of its account (scene 1), empty
     // while the game has no online services, so that the start-up goes on offline. verifyAtStart

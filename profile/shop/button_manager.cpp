@@ -65,6 +65,7 @@ std::function<void()> PurchaseOf(std::string_view card) {
 void ButtonManager::Start() {
     auto* button = GetGameObject().GetComponent<Button>();
     if (!button) return;
+    if (BindHillButton(*button)) return;
     Transform* parent = GetGameObject().transform.Parent();
     std::function<void()> purchase = parent ? PurchaseOf(parent->Owner().Name()) : nullptr;
     if (!purchase) return;
@@ -81,15 +82,30 @@ void ButtonManager::BuyJumps(int quantity, int cost) {
 }
 
 void ButtonManager::ShowDialogPass(DialogType dialogType, const std::string& title, int quantity, PurchaseType purchase,
-                                   int cost) {
+                                   int cost, std::vector<int> numbers, std::vector<std::string> texts) {
     if (DialogManager* dialogs = DialogManager::Find())
-        dialogs->ShowDialog(dialogType, title, {[dialogType, quantity, purchase, cost] {
-                                FunctionMass(dialogType, quantity, purchase, cost);
-                            }});
+        dialogs->ShowDialog(
+            dialogType, title,
+            {[dialogType, quantity, purchase, cost, numbers = std::move(numbers), texts = std::move(texts)] {
+                FunctionMass(dialogType, quantity, purchase, cost, numbers, texts);
+            }});
 }
 
-void ButtonManager::FunctionMass(DialogType dialogType, int quantity, PurchaseType purchase, int cost) {
-    if (dialogType != DialogType::CONFIRMATION || purchase != PurchaseType::RECORD_ATTEMPTS) return;
+void ButtonManager::FunctionMass(DialogType dialogType, int quantity, PurchaseType purchase, int cost,
+                                 const std::vector<int>& numbers, const std::vector<std::string>& texts) {
+    if (dialogType != DialogType::CONFIRMATION) return;
+    if (purchase == PurchaseType::HILL_UPLOAD || purchase == PurchaseType::HILL_DOWNLOAD) {
+        if (!CanBeginTransaction(cost)) return;
+        WalletHooks::ActionList success = {ShowBalance};
+        if (purchase == PurchaseType::HILL_UPLOAD)
+            success.push_back([numbers] { HillUpload(numbers); });
+        else
+            success.push_back([texts] { HillDownload(texts); });
+        success.push_back(PlayCoinsTaken);
+        WalletHooks::Current().takeCoins(cost, std::move(success), PaymentFailed());
+        return;
+    }
+    if (purchase != PurchaseType::RECORD_ATTEMPTS) return;
     if (!CanBeginTransaction(cost)) return;
     WalletHooks::ActionList success = {
         [quantity] { PackCounters::TrainingAttemptsAfter(quantity); },

@@ -49,7 +49,17 @@ GameObject* Build(GameObject* parent) {
             .Pivot({1, 0.5f})
             .Size(80, 80)
             .Position(-90.0f * (2 - i), 0);
-    additional.Node("CreatorOnly").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 80);
+    UiNode own = additional.Node("CreatorOnly").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 80);
+    const struct {
+        const char* name;
+        const char* label;
+        float width, x;
+    } ownButtons[] = {{"UploadHill", "UPLOAD", 180, -90}, {"DeleteHill", "X", 80, 0}};
+    for (const auto& b : ownButtons) {
+        UiNode button = own.Button(b.name, b.label, glm::vec4(1), 32).Anchor({1, 0.5f}).Pivot({1, 0.5f});
+        button.Size(b.width, 80).Position(b.x, 0);
+        if (bindOwnHillButton) bindOwnHillButton(*button.Object());
+    }
     UiNode creator = additional.Node("Creator").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-56, 50).Position(0, 10);
     creator.Button("Name", "", glm::vec4(0), 28).Stretch();
     additional.Label("AdditionalText", "", 56).Stretch();

@@ -1,10 +1,13 @@
 // BuildHillItem: one item of the hill grid: "Picker" (the legacy check, hidden), "Content" with the
 // size, K point, venue and hill texts in that child order and the nation flag, "Background", and
-// "Additional" with "ConfigOnly" ("DeleteHill", "MoveUp", "MoveDown"), "CreatorOnly", "Creator"
-// (its "Name") and "AdditionalText".
+// "Additional" with "ConfigOnly" ("DeleteHill", "MoveUp", "MoveDown"), "CreatorOnly" ("UploadHill"
+// and "DeleteHill", shown on the first hill of each of the player's own venues), "Creator" (its
+// "Name") and "AdditionalText".
 #pragma once
 
 #include <glm/glm.hpp>
+
+#include <functional>
 
 class GameObject;
 
@@ -13,5 +16,9 @@ namespace HillItem {
 inline constexpr glm::vec2 CellSize{480, 300};
 
 GameObject* Build(GameObject* parent);
+
+// Gives the upload and delete buttons of the player's own venues what they do: the coin shop's
+// hill purchases, which sit above the grid; set by the game as it starts.
+inline std::function<void(GameObject& button)> bindOwnHillButton;
 
 }  // namespace HillItem

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_animator.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/helpers/invariant_text.h"
 #include "foundation/player/player_properties.h"
@@ -15,6 +16,7 @@
 #include "hill/venue/hill_opened.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/themes/theme_controller.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/navigation/navigation.h"
 
 #include <algorithm>
@@ -86,8 +88,7 @@ void CanvasManager::Start() {
     RefreshCurrentHillText(false);
 }
 
-// Which of the fixed elements the current mode shows. The online modes' rating and deletion are
-// not carried by this game.
+// Which of the fixed elements the current mode shows.
 void CanvasManager::LayOut() {
     GameObject& root = GetGameObject();
     GameObject* home = Child(root, "HomeButton");
@@ -108,6 +109,42 @@ void CanvasManager::LayOut() {
     Show(CanBeat.Get(), training);
     Show(HillButtons.Get(), false);
     Show(Title.Get(), mode == GameMode::DUEL);
+    WireOnlineHill(mode == GameMode::ONLINE);
+}
+
+// The online hill's vote, its removal for the player who made it, and the vote the server holds,
+// asked for at once.
+void CanvasManager::WireOnlineHill(bool online) {
+    GameObject& root = GetGameObject();
+    GameObject* remove = Child(root, "DeleteHill");
+    Show(Child(root, "Rating"), online);
+    Show(remove, false);
+    if (!online) return;
+    const std::optional<HillComplexData>& venue = HillOpened::current_complex;
+    const std::string hillId = venue ? venue->meta_data.true_id : "";
+    const std::string creator = venue ? venue->meta_data.creator_id : "";
+    for (const auto& [path, vote] : {std::pair{"Rating/VoteUp", 1}, std::pair{"Rating/VoteDown", -1}})
+        if (auto* button = Child(root, path) ? Child(root, path)->GetComponent<Button>() : nullptr)
+            button->onClick.AddListener([hillId, vote] {
+                RateHill(hillId, vote);
+                Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
+            });
+    if (!creator.empty() && creator == GlobalVariables::GetUIDR()) {
+        Show(remove, true);
+        Wire(remove, [hillId, creator] { DeleteHillCall(hillId, creator); });
+    }
+    RateHill(hillId, 0);
+}
+
+void CanvasManager::RateHill(const std::string& hill_uid, int vote) {
+    ServiceHooks::Current().rateHill(hill_uid, vote);
+}
+
+void CanvasManager::DeleteHillCall(const std::string& hill_uid, const std::string& creator_uid) {
+    if (DialogManager* dialogs = DialogManager::Find())
+        dialogs->ShowSimpleConfirmationDialog(DeleteQuestion, true, {[hill_uid, creator_uid] {
+                                                  ServiceHooks::Current().deleteOnlineHill(hill_uid, creator_uid);
+                                              }});
 }
 
 void CanvasManager::TurnUI(bool val, bool instant) {

@@ -1,7 +1,8 @@
 // Area ui/hud: the play scene's heads-up display and the canvas around the jump
 // CanvasManager: the play scene's canvas "CanvasHill" around the jump. Once per load it shows the
 // elements the current game's mode uses (home or back button, restart, the attempts counter and
-// its buttons with a server, the mode's title, the switcher between the venue's hills) and names
+// its buttons with a server, the mode's title, the switcher between the venue's hills, the online
+// hill's vote and, for the hill's creator, its deletion from the server) and names
 // the played hill; it turns its elements in and out
 // edge-on, keeps the attempts counter current and recolours itself for contrast with the painted
 // background. Children marked GameUIAlwaysShow never turn out.
@@ -12,6 +13,7 @@
 
 #include <glm/vec4.hpp>
 
+#include <string>
 #include <vector>
 
 // A child of the canvas that stays when the canvas turns out.
@@ -54,12 +56,18 @@ public:
     // The vote the server holds on the online hill: +1 plays the rating's "VoteUp" state, -1 its
     // "VoteDown"; any other value leaves it as it is.
     void SetHillRate(int vote);
+    // The vote on the online hill, sent to the server; 0 only asks for the vote it holds.
+    static void RateHill(const std::string& hill_uid, int vote);
+    // Asks "DO WANT TO DELETE THIS HILL FROM SERVER?" and, on yes, has the server remove the hill.
+    static void DeleteHillCall(const std::string& hill_uid, const std::string& creator_uid);
+    static constexpr const char* DeleteQuestion = "DO WANT TO DELETE THIS HILL FROM SERVER?";
 
     glm::vec4 current_saved{0};
 
 private:
     void LayOut();
     void WireHillSwitcher();
+    void WireOnlineHill(bool online);
     Routine SwitchHillRoutine(int hill);
     void ApplyAngle(float angle);
 

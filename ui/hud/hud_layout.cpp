@@ -53,6 +53,14 @@ UiAnimationState ShowAndGo(const char* name) {
     return state;
 }
 
+// The vote shown: the chosen button grows, the other shrinks.
+UiAnimationState Vote(const char* name, const char* chosen, const char* other) {
+    UiAnimationState state{name, TurnTime, false, {}};
+    state.tracks.push_back({chosen, UiAnimatedProperty::SCALE, {{0, glm::vec3(1)}, {TurnTime, glm::vec3(1.2f)}}});
+    state.tracks.push_back({other, UiAnimatedProperty::SCALE, {{0, glm::vec3(1)}, {TurnTime, glm::vec3(0.8f)}}});
+    return state;
+}
+
 // A card with its title and main value under "Results", hidden until shown.
 UiNode Panel(UiNode row, const char* name, const char* title, const char* valueName, const char* show, const char* hide,
              const char* hideEnd) {
@@ -207,6 +215,29 @@ void BuildCanvas(UiNode canvas) {
     UiNode hillText = Words(switcher, "Text", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 1}).Stretch();
     FrameButton(hillText, "Next", ">").Anchor({1, 0.5f}).Pivot({0, 0.5f}).Position(Gap, 0);
     FrameButton(hillText, "Previous", "<").Anchor({0, 0.5f}).Pivot({1, 0.5f}).Position(-Gap, 0);
+    // The online hill's vote and, for its creator, its removal from the server, in the right
+    // corner above the speed and record cards. Hidden until the online mode shows them.
+    const float voteY = Margin + PanelSize.y + Gap;
+    UiNode rating = canvas.Node("Rating")
+                        .Anchor({1, 0})
+                        .Pivot({1, 0})
+                        .Size(2 * ButtonSize + Gap, ButtonSize)
+                        .Position(-Margin, voteY)
+                        .Scale(0);
+    FrameButton(rating, "VoteUp", "\u25b2").Anchor({0, 0.5f}).Pivot({0, 0.5f});
+    FrameButton(rating, "VoteDown", "\u25bc").Anchor({1, 0.5f}).Pivot({1, 0.5f});
+    auto* votes = rating.Object()->AddComponent<UiAnimator>();
+    votes->AddState(Vote("VoteUp", "VoteUp", "VoteDown"));
+    votes->AddState(Vote("VoteDown", "VoteDown", "VoteUp"));
+    FrameButton(canvas, "DeleteHill", "", 2 * ButtonSize + Gap)
+        .Anchor({1, 0})
+        .Pivot({1, 0})
+        .Position(-Margin, voteY + ButtonSize + Gap)
+        .Scale(0)
+        .Label("DeleteHillFromServer", "DELETE", TextSize, TextAnchor::MIDDLE_CENTER)
+        .Color(TextColor())
+        .Anchors({0, 0}, {1, 1})
+        .Stretch();
     // Under the wind, where no other element of any mode stands; coloured by its own state.
     UiNode prompt = canvas.Node(DisablePixelationPass::PromptName)
                         .Anchor({0, 1})

@@ -1,20 +1,27 @@
 // The canvas around the jump: the contrast colour against the painted background, the turn in
 // and out over a quarter second with the always-shown children left alone, the elements each
-// mode shows, and the training attempts counter with its buttons, which offline training has not.
+// mode shows, the training attempts counter with its buttons, which offline training has not, and
+// the online hill's vote and its deletion by its creator.
 #include "ui/hud/canvas_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/templates.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_animator.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/player/player_properties.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
 #include "tests/hill/sample_hills.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_template.h"
 #include "ui/hud/hud_layout.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +156,54 @@ TEST_F(CanvasTest, TheHillSwitcherStepsThroughTheVenueAndWraps) {
     text->FindChild("Previous")->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(GameModeManager::GameModel.get(), game);
     EXPECT_EQ(Shown(), "1 / 1");
+    HillOpened::current_complex.reset();
+}
+
+TEST_F(CanvasTest, TheOnlineHillAsksForItsVoteSendsVotesAndOffersItsCreatorTheDeletion) {
+    Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
+    DialogManager* dialogs = GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
+    std::vector<std::string> sent;
+    ServiceHooks::Current().rateHill = [&](const std::string& id, int vote) {
+        sent.push_back("rate " + id + " " + std::to_string(vote));
+    };
+    ServiceHooks::Current().deleteOnlineHill = [&](const std::string& id, const std::string& creator) {
+        sent.push_back("delete " + id + " " + creator);
+    };
+    GlobalVariables::SetUIDR("me");
+    for (const char* creator : {"someone", "me"}) {
+        HillComplexData venue = SmallVenue();
+        venue.meta_data.true_id = "17";
+        venue.meta_data.creator_id = creator;
+        HillOpened::current_complex = venue;
+        Play(GameMode::ONLINE);
+        canvas = nullptr;
+        sent.clear();
+        Canvas();
+        EXPECT_EQ(Scale("Rating"), 1);
+        EXPECT_EQ(sent, std::vector<std::string>{"rate 17 0"}) << "the vote held, asked for at once";
+        EXPECT_EQ(Scale("DeleteHill"), std::string(creator) == "me" ? 1 : 0) << creator;
+        GameObject& root = Canvas().GetGameObject();
+        root.FindChild("Rating/VoteUp")->GetComponent<Button>()->onClick.Invoke();
+        root.FindChild("Rating/VoteDown")->GetComponent<Button>()->onClick.Invoke();
+        EXPECT_EQ(sent, (std::vector<std::string>{"rate 17 0", "rate 17 1", "rate 17 -1"}));
+    }
+    UiAnimator* rating = Canvas().GetGameObject().FindChild("Rating")->GetComponent<UiAnimator>();
+    for (const auto& [vote, state] :
+         {std::pair{1, "VoteUp"}, std::pair{-1, "VoteDown"}, std::pair{0, "VoteDown"}, std::pair{57, "VoteDown"}}) {
+        Canvas().SetHillRate(vote);
+        EXPECT_TRUE(rating->IsInState(state)) << vote;
+    }
+    Canvas().GetGameObject().FindChild("DeleteHill")->GetComponent<Button>()->onClick.Invoke();
+    engine->RunFrames(2);
+    GameObject* question = dialogs->pendingDialog.Get()->FindChild("DialogPanel/ConfirmationDialog/Objects/Desc");
+    EXPECT_EQ(question->GetComponent<Text>()->GetText(), CanvasManager::DeleteQuestion);
+    EXPECT_EQ(sent.size(), 3u) << "nothing before the player agrees";
+    Play(GameMode::TOURNAMENT);
+    canvas = nullptr;
+    Canvas();
+    EXPECT_EQ(Scale("Rating"), 0);
+    EXPECT_EQ(Scale("DeleteHill"), 0);
+    ServiceHooks::Reset();
     HillOpened::current_complex.reset();
 }
 
