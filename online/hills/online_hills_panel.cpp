@@ -12,7 +12,6 @@
 #include "online/hills/set_hill_creator_filter.h"
 #include "presentation/themes/screen_palette.h"
 #include "profile/shop/button_manager.h"
-#include "ui/buttons/pass_es.h"
 #include "ui/navigation/gestures_detector.h"
 
 #include <string>
@@ -95,6 +94,7 @@ void Row(UiNode rows, int index, bool landscape, const Palette& colors) {
     const glm::vec2 gap{Gap, landscape ? Gap / 2 : Gap};
     UiNode card = rows.Image("Card (" + std::to_string(index + 1) + ")", colors.card);
     Cell(card, index, columns, lines, gap);
+    card.Get<UiImage>()->raycastTarget = false;
     UiNode row = rows.Label(OnlineHillsManager::RowName(index + 1), "", 40, TextAnchor::MIDDLE_LEFT);
     Cell(row, index, columns, lines, gap + glm::vec2(2 * Inset, 0)).Color(colors.text);
     row.Get<Text>()->font = Font::Bold();
@@ -114,20 +114,23 @@ void Row(UiNode rows, int index, bool landscape, const Palette& colors) {
     Place(Caption(row, "Downloads", "", 34, colors.text, TextAnchor::MIDDLE_RIGHT), {1, 0}, {1, 0.5f}, statsLeft,
           statsRight);
     Caption(row, "HillUID", "", 32, colors.secondary).Scale(0);
+    // Flush with the card's right edge, out of the row's inset.
     UiNode download = row.Button("DownloadHill", Bold(DownloadLabel), colors.accent, 40)
                           .Anchors({1, 0}, {1, 1})
                           .Pivot({1, 0.5f})
                           .Size(DownloadWidth, 0)
+                          .Position(Inset, 0)
                           .Scale(0);
     download.Find("Text").Color(colors.onAccent);
     download.Object()->AddComponent<ButtonManager>();
 }
 
-// Quick horizontal swipes over the rows page the list; taps go on to the rows' buttons.
+// Quick horizontal swipes over the rows page the list. The field lies under the rows, whose cards
+// and labels let the pointer through, so that a tap on a row's button reaches it directly however
+// slowly the device draws its frames.
 void SwipeField(UiNode rows) {
     UiNode field = rows.Image(SwipeFieldName, glm::vec4(1, 1, 1, 0)).Stretch();
     auto* swipes = field.Object()->AddComponent<GesturesDetector>();
-    field.Object()->AddComponent<PassES>();
     swipes->onSwipe = [](bool left) {
         if (OnlineHillsManager* browser = OnlineHillsManager::Find()) browser->SwitchOnlineHillsPage(left);
     };
@@ -143,8 +146,8 @@ GameObject* Build(GameObject& page, bool landscape) {
     const float controlsHeight = (landscape ? 1 : 2) * (ControlHeight + Gap);
     UiNode rows =
         panel.Node(OnlineHillsManager::RowsName).Stretch(-Gap / 2, -Gap / 2, -Gap / 2, controlsHeight - Gap / 2);
-    for (int i = 0; i < OnlineHillsManager::RowsShown; ++i) Row(rows, i, landscape, colors);
     SwipeField(rows);
+    for (int i = 0; i < OnlineHillsManager::RowsShown; ++i) Row(rows, i, landscape, colors);
     panel.Object()->AddComponent<OnlineHillsManager>();
     return panel.Object();
 }

@@ -1,7 +1,7 @@
 // OnlineHillsPanel: the online hills browser laid out in the creator overview's ONLINE page, in
 // place of the card that says the game plays offline: the page, list filter and HS steppers and
 // the custom filter's input above five row cards ("NrHill (1)" .. "NrHill (5)"), one column in
-// portrait, two in landscape, and a swipe field over the rows that pages the list. Built by the
+// portrait, two in landscape, and a swipe field under the rows that pages the list. Built by the
 // scene's builder when a server is configured.
 #pragma once
 
