@@ -46,8 +46,7 @@ UiNode& Place(UiNode&& node, glm::vec2 min, glm::vec2 max, float left, float rig
 
 UiNode Caption(UiNode parent, const char* name, const std::string& text, float size, glm::vec4 ink,
                TextAnchor alignment = TextAnchor::MIDDLE_LEFT) {
-    UiNode label = parent.Label(name, text, size, alignment).Color(ink);
-    return label;
+    return parent.Label(name, text, size, alignment).Color(ink);
 }
 
 // A card with the value in the middle and "-" and "+" at its ends, the buttons children of the
