@@ -15,7 +15,7 @@
 #include "profile/adverts/rewarded_ads.h"
 #include "profile/shop/button_manager.h"
 #include "profile/wallet/wallet_service.h"
-#include "ui/grid/hill_item_template.h"
+#include "ui/grid/populate_grid.h"
 
 #include <utility>
 
@@ -153,7 +153,7 @@ void InstallOnlineServices() {
     };
     // The own venues' rows: a delete from the device works offline too; an upload says it is not
     // available then.
-    HillItem::bindOwnHillButton = [](GameObject& button) { button.AddComponent<ButtonManager>(); };
+    PopulateGrid::bindOwnHillButton = [](GameObject& button) { button.AddComponent<ButtonManager>(); };
     // The advert buttons refuse by themselves while offline.
     hooks.showAd = [](int kind) {
         if (RewardedAds* ads = RewardedAds::Find()) ads->ShowAd(static_cast<RewardedAds::AdType>(kind));

@@ -67,10 +67,14 @@ std::optional<std::string> DownloadError(const HillDownload& download) {
     return "ERROR [6]: " + download.read.error;
 }
 
-// The own creator venue `cid` as an upload, and its hill file; nothing when it cannot be written.
+// The own creator venue `cid` (or, for the online slot's id, the online venue) as an upload, and
+// its hill file; nothing when it cannot be written.
 std::optional<std::pair<HillUploadRequest, std::string>> UploadOf(int cid, bool isReport) {
     try {
-        const HillComplexData venue = HillsData::LoadComplexProperties(HillType::CREATOR, cid, -1, true);
+        // A report from the online mode names the online slot's venue, the one the player saw fail.
+        const HillType type =
+            cid == HillLoaderXml::GetSpecialCID(HillType::ONLINE) ? HillType::ONLINE : HillType::CREATOR;
+        const HillComplexData venue = HillsData::LoadComplexProperties(type, cid, -1, true);
         if (venue.hills.empty()) return std::nullopt;
         std::pair<bool, std::string> file = HillSerialization::Serialize(venue);
         if (!file.first) return std::nullopt;

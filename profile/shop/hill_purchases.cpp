@@ -65,7 +65,7 @@ void PlayButtonSound() { Jukebox::PlaySound(SoundsLibrary::BTN_DEF); }
 bool HillServiceAvailable() {
     if (!GlobalVariables::IsOffline()) return true;
     if (DialogManager* dialogs = DialogManager::Find())
-        dialogs->ShowSimpleDialog(ServiceHooks::NotAvailable, false, true);
+        dialogs->ShowSimpleDialog(ServiceHooks::NotAvailable, true, true);
     return false;
 }
 

@@ -1,7 +1,9 @@
 // The hill creator's venue list reached from the home menu by a player's finger alone: the
 // creator's card opens it on the online hills, the own-hills tab shows the player's stored venues
 // (the venue buttons on each venue's first hill), and a tap on a hill
-// starts the creator on it. A reopened list keeps the own-hills tab until a visit home.
+// starts the creator on it. A reopened list keeps the own-hills tab until a visit home. A venue's
+// delete button asks and removes it from the device; its upload, which needs the server, is not
+// available offline.
 #include "app/game_app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -12,6 +14,8 @@
 #include "tests/hill/sample_hills.h"
 #include "tests/support/creator_steps.h"
 #include "tests/support/game_run_fixture.h"
+#include "tests/support/touch_steps.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/grid/creator_all_view_screen.h"
 #include "ui/grid/hill_picker_data.h"
 #include "ui/pickers/hill_creator_all_section_picker.h"
@@ -120,6 +124,65 @@ TEST_F(CreatorAllViewTest, TheOwnHillsTabListsTheStoredVenuesAndATapOpensOneInTh
     EXPECT_EQ(tapped, HillPick(DataModel::HillType::CREATOR, 1, 0));
     EXPECT_EQ(mode, GameMode::CREATOR_MODE);
     EXPECT_EQ(opened, tapped);
+}
+
+// The text of the open dialog's panel; "" without one.
+std::string DialogText(const char* panel) {
+    DialogManager* dialogs = DialogManager::Find();
+    GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
+    GameObject* desc = dialog ? dialog->FindChild(std::string("DialogPanel/") + panel + "/Objects/Desc") : nullptr;
+    return desc ? desc->GetComponent<Text>()->GetText() : "";
+}
+
+class CreatorAllViewOrientationTest : public CreatorAllViewTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Orientations, CreatorAllViewOrientationTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Landscape" : "Portrait"; });
+
+TEST_P(CreatorAllViewOrientationTest, AVenuesDeleteButtonAsksAndRemovesItAndItsUploadNeedsTheServer) {
+    const bool landscape = GetParam();
+    {
+        StoreOrientation(landscape);
+        const std::filesystem::path pictures =
+            PicturesIn("creator-all-view", landscape ? "own_hills_landscape.png" : "own_hills_portrait.png");
+        std::string uploadAnswer, question;
+        std::vector<std::string> left;
+        std::deque<Step> steps = OpenCreatorListFromHome();
+        steps.push_back(ShowOwnHills());
+        const auto button = [](const char* name) {
+            return [name] { return CentreOf(Items().at(0)->FindChild(std::string("Additional/CreatorOnly/") + name)); };
+        };
+        steps.push_back(
+            Picture(pictures / (landscape ? "own_hills_buttons_landscape.png" : "own_hills_buttons_portrait.png")));
+        steps.push_back(TapAt(button("UploadHill")));
+        steps.push_back([&](int) {
+            uploadAnswer = DialogText("InformationDialog");
+            return true;
+        });
+        steps.push_back(WaitFor([] { return DialogText("InformationDialog").empty(); }));
+        steps.push_back(TapAt(button("DeleteHill")));
+        steps.push_back([&](int) {
+            question = DialogText("ConfirmationDialog");
+            return true;
+        });
+        steps.push_back(TapWhenShown([] {
+            DialogManager* dialogs = DialogManager::Find();
+            GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
+            return dialog ? dialog->FindChild("DialogPanel/ConfirmationDialog/Objects/ButtonConfirm") : nullptr;
+        }));
+        steps.push_back(WaitFor([] { return DialogText("ConfirmationDialog").empty(); }));
+        steps.push_back([&](int frame) {
+            if (frame < 10) return false;
+            for (GameObject* item : Items())
+                if (item->GetComponent<HillPickerData>() && item->transform.LocalScale().x > 0)
+                    left.push_back(Shown(item));
+            return true;
+        });
+        Play(steps);
+        EXPECT_EQ(uploadAnswer, "NOT AVAILABLE NOW") << landscape;
+        EXPECT_EQ(question, "DELETE COMPLEX ALPINE PARK FROM DEVICE?") << landscape;
+        EXPECT_EQ(left, std::vector<std::string>{"FJORD BOWL / HILL A"}) << landscape;
+    }
 }
 
 }  // namespace

@@ -49,16 +49,20 @@ GameObject* Build(GameObject* parent) {
             .Pivot({1, 0.5f})
             .Size(80, 80)
             .Position(-90.0f * (2 - i), 0);
-    UiNode own = additional.Node("CreatorOnly").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 80);
+    // Below the K point and above the flag, where the item's texts leave the right side free; the
+    // item's centre stays free for the tap that opens the hill.
+    UiNode own = additional.Node("CreatorOnly").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 80).Position(0, -84);
     const struct {
         const char* name;
         const char* label;
         float width, x;
-    } ownButtons[] = {{"UploadHill", "UPLOAD", 180, -90}, {"DeleteHill", "X", 80, 0}};
+    } ownButtons[] = {{"UploadHill", "\u2191", 80, -120}, {"DeleteHill", "X", 80, -28}};
     for (const auto& b : ownButtons) {
-        UiNode button = own.Button(b.name, b.label, glm::vec4(1), 32).Anchor({1, 0.5f}).Pivot({1, 0.5f});
-        button.Size(b.width, 80).Position(b.x, 0);
-        if (bindOwnHillButton) bindOwnHillButton(*button.Object());
+        own.Button(b.name, b.label, glm::vec4(1), 40)
+            .Anchor({1, 0.5f})
+            .Pivot({1, 0.5f})
+            .Size(b.width, 80)
+            .Position(b.x, 0);
     }
     UiNode creator = additional.Node("Creator").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-56, 50).Position(0, 10);
     creator.Button("Name", "", glm::vec4(0), 28).Stretch();

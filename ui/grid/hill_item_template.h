@@ -7,8 +7,6 @@
 
 #include <glm/glm.hpp>
 
-#include <functional>
-
 class GameObject;
 
 namespace HillItem {
@@ -16,9 +14,5 @@ namespace HillItem {
 inline constexpr glm::vec2 CellSize{480, 300};
 
 GameObject* Build(GameObject* parent);
-
-// Gives the upload and delete buttons of the player's own venues what they do: the coin shop's
-// hill purchases, which sit above the grid; set by the game as it starts.
-inline std::function<void(GameObject& button)> bindOwnHillButton;
 
 }  // namespace HillItem

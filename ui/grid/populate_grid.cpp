@@ -64,6 +64,12 @@ void Recolour(GameObject& item) {
     if (GameObject* background = Child(item, "Background"))
         if (auto* image = background->GetComponent<UiImage>())
             image->SetColor(ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()));
+    // The own venues' buttons stand out from the item as the screen's tabs do.
+    const glm::vec4 fill = ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
+                                                                                     : ThemeController::white);
+    for (const char* path : {"Additional/CreatorOnly/UploadHill", "Additional/CreatorOnly/DeleteHill"})
+        if (GameObject* button = Child(item, path))
+            if (auto* image = button->GetComponent<UiImage>()) image->SetColor(fill);
 }
 
 // Every part at scale 0, so that the item keeps its cell but shows nothing.
@@ -237,6 +243,9 @@ void PopulateGrid::AddPlayerHills(bool withTitle) {
 
 void PopulateGrid::AddItem(const HillMiniData& hill, int index) {
     GameObject* item = HillItem::Build(&GetGameObject());
+    if (bindOwnHillButton)
+        for (const char* path : {"Additional/CreatorOnly/UploadHill", "Additional/CreatorOnly/DeleteHill"})
+            if (GameObject* button = Child(*item, path)) bindOwnHillButton(*button);
     FillPicker(*item, hill, pick_type, index);
 }
 
@@ -333,7 +342,10 @@ void PopulateGrid::ReleaseInput(PickerType type) {
         if (grid->pick_type == type) grid->allowInput = true;
 }
 
-void PopulateGrid::Reset() { templatePicked = nullptr; }
+void PopulateGrid::Reset() {
+    templatePicked = nullptr;
+    bindOwnHillButton = nullptr;
+}
 
 void PopulateGrid::OnClick(const HillMiniData& hmd, PickerType type, bool multiclick, int addData) {
     for (PopulateGrid* grid : GameObject::FindObjectsOfType<PopulateGrid>()) {

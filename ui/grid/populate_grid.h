@@ -32,6 +32,9 @@ public:
     // The hill creator takes a picked template as the venue and hill to edit; ui cannot call it
     // itself, so the creator installs this.
     static inline std::function<void(int CID, int HID)> templatePicked;
+    // Gives the upload and delete buttons of the player's own venues ("Additional/CreatorOnly")
+    // what they do: the coin shop's hill purchases, which sit above the grid; the game installs it.
+    static inline std::function<void(GameObject& button)> bindOwnHillButton;
 
     float ItemsInSingleRow = 1;
     bool allowInput = true;

@@ -112,14 +112,20 @@ void CanvasManager::LayOut() {
     WireOnlineHill(mode == GameMode::ONLINE);
 }
 
-// The online hill's vote, its removal for the player who made it, and the vote the server holds,
-// asked for at once.
+// The online hill's vote, its report, its removal for the player who made it, and the vote the
+// server holds, asked for at once.
 void CanvasManager::WireOnlineHill(bool online) {
     GameObject& root = GetGameObject();
     GameObject* remove = Child(root, "DeleteHill");
+    GameObject* report = Child(root, "ReportHillError");
     Show(Child(root, "Rating"), online);
+    Show(report, online);
     Show(remove, false);
     if (!online) return;
+    Wire(report, [] {
+        if (const std::optional<HillComplexData>& open = HillOpened::current_complex)
+            ServiceHooks::Current().reportHill(open->CID, ReportedText);
+    });
     const std::optional<HillComplexData>& venue = HillOpened::current_complex;
     const std::string hillId = venue ? venue->meta_data.true_id : "";
     const std::string creator = venue ? venue->meta_data.creator_id : "";

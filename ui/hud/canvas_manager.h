@@ -2,7 +2,7 @@
 // CanvasManager: the play scene's canvas "CanvasHill" around the jump. Once per load it shows the
 // elements the current game's mode uses (home or back button, restart, the attempts counter and
 // its buttons with a server, the mode's title, the switcher between the venue's hills, the online
-// hill's vote and, for the hill's creator, its deletion from the server) and names
+// hill's vote, its report and, for the hill's creator, its deletion from the server) and names
 // the played hill; it turns its elements in and out
 // edge-on, keeps the attempts counter current and recolours itself for contrast with the painted
 // background. Children marked GameUIAlwaysShow never turn out.
@@ -61,6 +61,8 @@ public:
     // Asks "DO WANT TO DELETE THIS HILL FROM SERVER?" and, on yes, has the server remove the hill.
     static void DeleteHillCall(const std::string& hill_uid, const std::string& creator_uid);
     static constexpr const char* DeleteQuestion = "DO WANT TO DELETE THIS HILL FROM SERVER?";
+    // What "ReportHillError" shows once the server took the report of the open venue.
+    static constexpr const char* ReportedText = "REPORTED SUCESSFULLY!";
 
     glm::vec4 current_saved{0};
 

@@ -215,8 +215,9 @@ void BuildCanvas(UiNode canvas) {
     UiNode hillText = Words(switcher, "Text", "", TextAnchor::MIDDLE_CENTER).Anchors({0, 0}, {1, 1}).Stretch();
     FrameButton(hillText, "Next", ">").Anchor({1, 0.5f}).Pivot({0, 0.5f}).Position(Gap, 0);
     FrameButton(hillText, "Previous", "<").Anchor({0, 0.5f}).Pivot({1, 0.5f}).Position(-Gap, 0);
-    // The online hill's vote and, for its creator, its removal from the server, in the right
-    // corner above the speed and record cards. Hidden until the online mode shows them.
+    // The online hill's vote, its report as a faulty hill and, for its creator, its removal from
+    // the server, in the right corner above the speed and record cards. Hidden until the online
+    // mode shows them.
     const float voteY = Margin + PanelSize.y + Gap;
     UiNode rating = canvas.Node("Rating")
                         .Anchor({1, 0})
@@ -229,10 +230,15 @@ void BuildCanvas(UiNode canvas) {
     auto* votes = rating.Object()->AddComponent<UiAnimator>();
     votes->AddState(Vote("VoteUp", "VoteUp", "VoteDown"));
     votes->AddState(Vote("VoteDown", "VoteDown", "VoteUp"));
-    FrameButton(canvas, "DeleteHill", "", 2 * ButtonSize + Gap)
+    FrameButton(canvas, "ReportHillError", "REPORT", 2 * ButtonSize + Gap)
         .Anchor({1, 0})
         .Pivot({1, 0})
         .Position(-Margin, voteY + ButtonSize + Gap)
+        .Scale(0);
+    FrameButton(canvas, "DeleteHill", "", 2 * ButtonSize + Gap)
+        .Anchor({1, 0})
+        .Pivot({1, 0})
+        .Position(-Margin, voteY + 2 * (ButtonSize + Gap))
         .Scale(0)
         .Label("DeleteHillFromServer", "DELETE", TextSize, TextAnchor::MIDDLE_CENTER)
         .Color(TextColor())

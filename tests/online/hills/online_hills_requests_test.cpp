@@ -294,6 +294,14 @@ TEST_F(OnlineHillsRequestsTest, APlayedDownloadFillsTheOnlineSlotAndTheNextRepla
         EXPECT_EQ(stored.meta_data.true_id, std::to_string(id));
     }
     EXPECT_EQ(dialogs->pendingDialog.Get(), nullptr) << "the wait dialog closes";
+
+    // The online mode's report names the online slot: the venue played is the one reported.
+    synchronization->ReportHillCall(HillLoaderXml::GetSpecialCID(HillType::ONLINE), "REPORTED SUCESSFULLY!");
+    Settle();
+    EXPECT_EQ(Dialog(), "REPORTED SUCESSFULLY!");
+    const std::vector<LocalServer::HillReportRow> reports = local.server.ReadHillReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].name, "Second");
 }
 
 TEST_F(OnlineHillsRequestsTest, ADownloadToKeepIsPaidAndBecomesANewCreatorVenue) {

@@ -57,10 +57,8 @@ protected:
         hooks.downloadHill = [this](const std::string& id, const std::string& creator) {
             sent.push_back("download " + id + " " + creator);
         };
-        HillItem::bindOwnHillButton = [](GameObject& button) { button.AddComponent<ButtonManager>(); };
     }
     void TearDown() override {
-        HillItem::bindOwnHillButton = nullptr;
         GlobalVariables::SetOffline(false);
         WalletHooks::Reset();
         ServiceHooks::Reset();
@@ -70,6 +68,8 @@ protected:
     // A row of the player's hills for hill `hid` of venue `cid`, bound as the grid binds it.
     GameObject* OwnRow(int cid, int hid) {
         GameObject* row = HillItem::Build(UiNode::Canvas("Grid", 1).Object());
+        for (const char* path : {"Additional/CreatorOnly/UploadHill", "Additional/CreatorOnly/DeleteHill"})
+            row->FindChild(path)->AddComponent<ButtonManager>();
         HillMiniData hill;
         hill.SetData(HillType::CREATOR, cid, hid, "Hill", "Alpine", 90, 100, DataModel::Countries::NORWAY, "", "");
         row->GetComponent<HillPickerData>()->data = hill;

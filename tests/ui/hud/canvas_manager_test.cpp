@@ -169,11 +169,15 @@ TEST_F(CanvasTest, TheOnlineHillAsksForItsVoteSendsVotesAndOffersItsCreatorTheDe
     ServiceHooks::Current().deleteOnlineHill = [&](const std::string& id, const std::string& creator) {
         sent.push_back("delete " + id + " " + creator);
     };
+    ServiceHooks::Current().reportHill = [&](int cid, const std::string& message) {
+        sent.push_back("report " + std::to_string(cid) + " " + message);
+    };
     GlobalVariables::SetUIDR("me");
     for (const char* creator : {"someone", "me"}) {
         HillComplexData venue = SmallVenue();
         venue.meta_data.true_id = "17";
         venue.meta_data.creator_id = creator;
+        venue.CID = -9;
         HillOpened::current_complex = venue;
         Play(GameMode::ONLINE);
         canvas = nullptr;
@@ -185,7 +189,9 @@ TEST_F(CanvasTest, TheOnlineHillAsksForItsVoteSendsVotesAndOffersItsCreatorTheDe
         GameObject& root = Canvas().GetGameObject();
         root.FindChild("Rating/VoteUp")->GetComponent<Button>()->onClick.Invoke();
         root.FindChild("Rating/VoteDown")->GetComponent<Button>()->onClick.Invoke();
-        EXPECT_EQ(sent, (std::vector<std::string>{"rate 17 0", "rate 17 1", "rate 17 -1"}));
+        root.FindChild("ReportHillError")->GetComponent<Button>()->onClick.Invoke();
+        EXPECT_EQ(sent, (std::vector<std::string>{"rate 17 0", "rate 17 1", "rate 17 -1",
+                                                  "report -9 REPORTED SUCESSFULLY!"}));
     }
     UiAnimator* rating = Canvas().GetGameObject().FindChild("Rating")->GetComponent<UiAnimator>();
     for (const auto& [vote, state] :
@@ -197,12 +203,11 @@ TEST_F(CanvasTest, TheOnlineHillAsksForItsVoteSendsVotesAndOffersItsCreatorTheDe
     engine->RunFrames(2);
     GameObject* question = dialogs->pendingDialog.Get()->FindChild("DialogPanel/ConfirmationDialog/Objects/Desc");
     EXPECT_EQ(question->GetComponent<Text>()->GetText(), CanvasManager::DeleteQuestion);
-    EXPECT_EQ(sent.size(), 3u) << "nothing before the player agrees";
+    EXPECT_EQ(sent.size(), 4u) << "nothing before the player agrees";
     Play(GameMode::TOURNAMENT);
     canvas = nullptr;
     Canvas();
-    EXPECT_EQ(Scale("Rating"), 0);
-    EXPECT_EQ(Scale("DeleteHill"), 0);
+    for (const char* hidden : {"Rating", "ReportHillError", "DeleteHill"}) EXPECT_EQ(Scale(hidden), 0) << hidden;
     ServiceHooks::Reset();
     HillOpened::current_complex.reset();
 }
