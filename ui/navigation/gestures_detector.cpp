@@ -45,7 +45,7 @@ void GesturesDetector::Start() {
         ShowHintUnlessShown(StatsFlag);
         return;
     case S::CreatorAllView:
-        SetSize({1000, 800}, {0, -900});
+        // The online hills browser lays its field over its rows.
         ShowHintUnlessShown(CreatorFlag);
         return;
     case S::ResultsScene:
