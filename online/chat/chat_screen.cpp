@@ -9,7 +9,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_animator.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
 #include "online/chat/chat_replies.h"
@@ -87,16 +86,7 @@ void Title(UiNode header) {
 // nothing moving.
 void Loading(UiNode board, const ScreenPalette& colours) {
     UiNode busy = board.Node(PopulateChat::LoadingObject).Size(120, 120);
-    busy.Image("Plate", colours.background).Stretch();
-    UiNode spinner = busy.Node("Spinner").Stretch();
-    spinner.Image("Anim", colours.accent).Size(64, 64);
-    UiAnimationState spin{"Spin", 1.2f, true, {}};
-    spin.tracks.push_back({"", UiAnimatedProperty::ROTATION, {{0, {0, 0, 0}}, {1.2f, {-360, 0, 0}}}});
-    auto* animator = spinner.Object()->AddComponent<UiAnimator>();
-    animator->AddState(std::move(spin));
-    animator->entryState = "Spin";
-    spinner.Object()->AddComponent<WaitAnimationProperties>();
-    busy.Image("Hider", colours.background).Stretch();
+    WaitAnimationProperties::Build(busy, colours.background, 64);
 }
 
 // The list's column: rows at their full width of 980, scaled down on a narrower

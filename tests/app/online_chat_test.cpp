@@ -13,6 +13,7 @@
 #include "online/chat/populate_chat.h"
 #include "online/chat/send_chat_message.h"
 #include "server/scripts/script_table.h"
+#include "tests/support/dialog_steps.h"
 #include "tests/support/frame_schedules.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/online_game_run.h"
@@ -36,14 +37,6 @@ namespace Scripts = LocalServer::Scripts;
 
 bool InScene(int scene) { return SceneManager::GetActiveScene().BuildIndex() == scene; }
 bool AtHome() { return InScene(ScenesNumeration::HomeScene) && HomeMenuNode().Valid(); }
-
-std::string DialogText() {
-    DialogManager* manager = DialogManager::Find();
-    GameObject* dialog = manager ? manager->pendingDialog.Get() : nullptr;
-    GameObject* desc = dialog ? dialog->FindChild("DialogPanel/InformationDialog/Objects/Desc") : nullptr;
-    Text* label = desc ? desc->GetComponent<Text>() : nullptr;
-    return label ? label->GetText() : "";
-}
 
 GameObject* ChatObject(const std::string& path) {
     GameObject* canvas = GameObject::Find(ChatScreen::CanvasName);
@@ -181,7 +174,7 @@ TEST_P(OnlineChatTest, AWritesHelloBSeesOneUnreadAndReadsItABannedCIsRefused) {
     refused.push_back(Settled([] { return BoardHolds("hello"); }));
     for (TouchStep& step : Write("me too")) refused.push_back(std::move(step));
     refused.push_back(WaitFor([&told] {
-        told = DialogText();
+        told = PendingDialogText();
         return !told.empty();
     }));
     refused.push_back(Settled([&shownAfterRefusal] {

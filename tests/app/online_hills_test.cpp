@@ -27,6 +27,7 @@
 #include "server/scripts/script_table.h"
 #include "tests/hill/sample_hills.h"
 #include "tests/support/creator_steps.h"
+#include "tests/support/dialog_steps.h"
 #include "tests/support/frame_schedules.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/online_game_run.h"
@@ -82,19 +83,6 @@ GameObject* RowChild(int number, const char* child) {
     return Shown(found) ? found : nullptr;
 }
 
-// The text of the dialog that is up, whichever kind it is; empty without one.
-std::string DialogText() {
-    DialogManager* dialogs = DialogManager::Find();
-    GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
-    if (!dialog) return "";
-    for (const char* kind : {"InformationDialog", "ConfirmationDialog", "WaitDialog"}) {
-        GameObject* panel = dialog->FindChild(std::string("DialogPanel/") + kind);
-        GameObject* desc = panel && panel->ActiveInHierarchy() ? panel->FindChild("Objects/Desc") : nullptr;
-        if (desc) return desc->GetComponent<Text>()->GetText();
-    }
-    return "";
-}
-
 GameObject* DialogConfirm() {
     DialogManager* dialogs = DialogManager::Find();
     GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
@@ -123,7 +111,7 @@ GameObject* FirstOwnUploadButton() {
 
 // Until the dialog that is up has closed itself; a tap would only close it.
 Step NoDialog() {
-    return WaitFor([] { return DialogText().empty(); });
+    return WaitFor([] { return PendingDialogText().empty(); });
 }
 
 Step Wait(int frames) {
@@ -204,7 +192,7 @@ protected:
     void Play(float seconds, std::deque<Step> steps) {
         TouchScript player(std::move(steps));
         Run(seconds, [&] {
-            const std::string text = DialogText();
+            const std::string text = PendingDialogText();
             if (!text.empty() && (dialogs.empty() || dialogs.back() != text)) dialogs.push_back(text);
             return player.Frame();
         });

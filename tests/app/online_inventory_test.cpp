@@ -21,6 +21,7 @@
 #include "profile/inventory/kvr_inventory.h"
 #include "profile/inventory/populate_inventory.h"
 #include "server/scripts/script_table.h"
+#include "tests/support/dialog_steps.h"
 #include "tests/support/frame_schedules.h"
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
@@ -45,14 +46,6 @@ namespace Scripts = LocalServer::Scripts;
 
 constexpr int64_t RewardCoins = 300;
 constexpr const char* OtherUid = "OTHERUSER123";
-
-std::string DialogText() {
-    DialogManager* manager = DialogManager::Find();
-    GameObject* dialog = manager ? manager->pendingDialog.Get() : nullptr;
-    GameObject* desc = dialog ? dialog->FindChild("DialogPanel/InformationDialog/Objects/Desc") : nullptr;
-    Text* label = desc ? desc->GetComponent<Text>() : nullptr;
-    return label ? label->GetText() : "";
-}
 
 bool TextShown(std::string_view shown) {
     for (Text* label : GameObject::FindObjectsOfType<Text>())
@@ -196,7 +189,7 @@ TEST_P(OnlineInventoryTest, ASeededRewardIsRedeemedOnceAndItsCoinsShowOnlyAfterT
     }));
     steps.push_back(TapAt([] { return CentreOf(ShownButton("Redeem")); }, 2));
     steps.push_back(WaitFor([&] {
-        if (DialogText().find("COINS ADDED!") == std::string::npos) {
+        if (PendingDialogText().find("COINS ADDED!") == std::string::npos) {
             // Until the server has credited the coins, no dialog says they came.
             return false;
         }
@@ -210,7 +203,7 @@ TEST_P(OnlineInventoryTest, ASeededRewardIsRedeemedOnceAndItsCoinsShowOnlyAfterT
     TouchScript player(std::move(steps));
     Run(240, [&] {
         shownEarly =
-            shownEarly || (DialogText().find("COINS ADDED!") != std::string::npos && ServerCoins(uid) == before);
+            shownEarly || (PendingDialogText().find("COINS ADDED!") != std::string::npos && ServerCoins(uid) == before);
         return player.Frame();
     });
     ASSERT_EQ(player.Remaining(), 0u);

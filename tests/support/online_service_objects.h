@@ -11,6 +11,7 @@
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/timing/timers.h"
+#include "online/sync/synchronization.h"
 
 #include <string>
 
@@ -20,6 +21,13 @@ inline void MakeEmptyScenesWithTheirController() {
         SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {});
     GameObject::Create("SceneController")->AddComponent<SceneQueue>();
     GameObject::Create(Timers::ObjectName)->AddComponent<Timers>();
+}
+
+// "ServerCOM" with the client alone, kept over scene loads as the start-up keeps it.
+inline Synchronization* MakeServerCom() {
+    GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
+    DontDestroyOnLoad(serverCom);
+    return serverCom->AddComponent<Synchronization>();
 }
 
 // The above, "ServerCOM" and "CanvasValidation" from their templates, and the online services

@@ -91,16 +91,7 @@ void Busy(UiNode button, glm::vec4 color) {
 // so that the cover itself never shows.
 void Spinner(UiNode objects) {
     UiNode busy = objects.Node("Busy").Size(120, 120).Position(-ObjectsOffset, -90);
-    busy.Image("Plate", ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor())).Stretch();
-    UiNode spinner = busy.Node("Spinner").Stretch();
-    spinner.Image("Anim").Size(56, 56);
-    UiAnimationState spin{"Spin", 1.2f, true, {}};
-    spin.tracks.push_back({"", UiAnimatedProperty::ROTATION, {{0, {0, 0, 0}}, {1.2f, {-360, 0, 0}}}});
-    auto* animator = spinner.Object()->AddComponent<UiAnimator>();
-    animator->AddState(std::move(spin));
-    animator->entryState = "Spin";
-    spinner.Object()->AddComponent<WaitAnimationProperties>();
-    busy.Image("Hider").Stretch();
+    WaitAnimationProperties::Build(busy, ColorsLibrary::FromPacked(ThemeController::GetBackgroundColor()), 56);
 }
 
 UiNode Answer(UiNode objects, const char* name, const char* label, glm::vec2 at, glm::vec4 fill, glm::vec4 ink) {

@@ -2,11 +2,25 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_animator.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/helpers/colors_library.h"
 #include "presentation/themes/theme_controller.h"
 
 #include <algorithm>
+
+void WaitAnimationProperties::Build(UiNode busy, glm::vec4 plate, float size) {
+    busy.Image("Plate", plate).Stretch();
+    UiNode spinner = busy.Node("Spinner").Stretch();
+    spinner.Image("Anim").Size(size, size);
+    UiAnimationState spin{"Spin", 1.2f, true, {}};
+    spin.tracks.push_back({"", UiAnimatedProperty::ROTATION, {{0, {0, 0, 0}}, {1.2f, {-360, 0, 0}}}});
+    auto* animator = spinner.Object()->AddComponent<UiAnimator>();
+    animator->AddState(std::move(spin));
+    animator->entryState = "Spin";
+    spinner.Object()->AddComponent<WaitAnimationProperties>();
+    busy.Image("Hider", plate).Stretch();
+}
 
 void WaitAnimationProperties::Start() {
     GameObject* parent = GetGameObject().Parent();

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/ui_node.h"
 
 class UiImage;
 
@@ -12,6 +13,9 @@ class WaitAnimationProperties : public Component {
 public:
     static constexpr float CoverSeconds = 0.5f;
     static constexpr float FadeSeconds = 0.5f;
+
+    // A turning square of `size` under `busy`, on a plate of `plate` and under its cover.
+    static void Build(UiNode busy, glm::vec4 plate, float size);
 
     void Start() override;
     // Starts a further fade; the cover keeps its colour for the first half second of it.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/net/http_client.h"
 
 #include <chrono>
 #include <functional>
@@ -16,4 +18,16 @@ inline bool PumpFramesUntil(Engine& engine, const std::function<bool()>& done,
         engine.RunFrame();
     }
     return true;
+}
+
+// Until the client has no request in flight, those that replies started included. The game clock
+// stands still meanwhile: frames run far faster than a reply comes, and no game timer should run
+// out while it does.
+inline bool PumpUntilRequestsEnd(Engine& engine) {
+    Time::SetTimeScale(0);
+    const auto idle = [] { return !HttpClient::Find() || HttpClient::Find()->InFlight() == 0; };
+    bool ended = true;
+    for (engine.RunFrames(2); ended && !idle(); engine.RunFrames(2)) ended = PumpFramesUntil(engine, idle);
+    Time::SetTimeScale(1);
+    return ended;
 }

@@ -48,9 +48,7 @@ protected:
         local.server.SeedAccount({.uid = OtherUid, .did = "d2"}, {});
         MakeEmptyScenesWithTheirController();
         SceneManager::Register(ScenesNumeration::ChatScene, "ChatScene", [](Scene&) { ChatScreen::Build(); });
-        GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
-        DontDestroyOnLoad(serverCom);
-        synchronization = serverCom->AddComponent<Synchronization>();
+        synchronization = MakeServerCom();
         InstallOnlineServices();
         Frame();
     }

@@ -16,6 +16,7 @@
 #include "tests/engine/net/pump_frames.h"
 #include "tests/support/local_server.h"
 #include "tests/support/offscreen_screen.h"
+#include "tests/support/online_service_objects.h"
 #include "tests/support/screen_looks.h"
 #include "tests/support/store_fixture.h"
 #include "ui/grid/creator_all_view_screen.h"
@@ -61,9 +62,7 @@ TEST_P(OnlineHillsBrowserRender, ShowsAPageOfRowsInsideTheScreenAndWritesItAsPng
     GlRenderer* renderer = OpenOffscreenScreen(*engine, look, "online hills");
     ASSERT_TRUE(renderer);
     Screen::SetSize(look.size.x, look.size.y);
-    GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
-    DontDestroyOnLoad(serverCom);
-    Synchronization* synchronization = serverCom->AddComponent<Synchronization>();
+    Synchronization* synchronization = MakeServerCom();
     SceneManager::Register(ScenesNumeration::CreatorAllView, "CreatorAllView", [landscape = !look.Portrait()](Scene&) {
         GameObject* canvas = CreatorAllViewScreen::Build();
         OnlineHillsPanel::Build(*canvas->FindChild(OnlineHillsPanel::PagePath), landscape);

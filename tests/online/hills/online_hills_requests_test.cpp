@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -82,8 +83,7 @@ protected:
         MakeEmptyScenesWithTheirController();
         Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
         dialogs = GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
-        GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
-        synchronization = serverCom->AddComponent<Synchronization>();
+        synchronization = MakeServerCom();
         InstallOnlineServices();
         engine->RunFrame();
         local.server.SeedAccount({.uid = Uid, .did = Did}, {.coins = 0});
@@ -124,6 +124,12 @@ protected:
         const std::vector<LocalServer::RequestLogRow> log = local.server.RequestLog();
         EXPECT_FALSE(log.empty());
         return log.empty() ? LocalServer::RequestLogRow{} : log.back();
+    }
+    LocalServer::RequestLogRow LastRequest(std::string_view script) const {
+        const std::vector<LocalServer::RequestLogRow> log = local.server.RequestLog();
+        const auto last = std::find_if(log.rbegin(), log.rend(), [&](const auto& row) { return row.script == script; });
+        EXPECT_NE(last, log.rend()) << script;
+        return last == log.rend() ? LocalServer::RequestLogRow{} : *last;
     }
     int64_t SeedHill(const std::string& name, const std::string& file = VenueFile(),
                      const std::string& creator = "u2") {
@@ -212,8 +218,10 @@ TEST_F(OnlineHillsRequestsTest, EachOperationSendsItsParametersInOrder) {
     }
     synchronization->ReportHillCall(cid, "REPORTED SUCESSFULLY!");
     Settle();
-    EXPECT_TRUE(LastRequest().query.ends_with("&report=1"));
-    EXPECT_EQ(LastRequest().verdict, "ok");
+    // The report's continue step asks the browser for a page, which may reach the log after it.
+    const LocalServer::RequestLogRow report = LastRequest(Scripts::AddHill);
+    EXPECT_TRUE(report.query.ends_with("&report=1"));
+    EXPECT_EQ(report.verdict, "ok");
     EXPECT_EQ(Dialog(), "REPORTED SUCESSFULLY!");
 }
 

@@ -60,9 +60,7 @@ protected:
         GlobalVariables::SetDeviceUID(Did);
         ProfileLoaded::SJP_default.MSP.name = "ÅSA & B=1";
         MakeEmptyScenesWithTheirController();
-        GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
-        DontDestroyOnLoad(serverCom);
-        synchronization = serverCom->AddComponent<Synchronization>();
+        synchronization = MakeServerCom();
         InstallOnlineServices();
         Dialogs::Serve([this](std::string_view text, bool autoClose, bool) {
             dialogs.push_back(std::string(text) + (autoClose ? " (closes)" : ""));
@@ -80,12 +78,7 @@ protected:
     }
     // Until every request has been answered, those that replies started included; the game clock
     // stands still meanwhile.
-    void LetRequestsEnd() {
-        Time::SetTimeScale(0);
-        const auto idle = [] { return !HttpClient::Find() || HttpClient::Find()->InFlight() == 0; };
-        for (engine->RunFrames(2); !idle(); engine->RunFrames(2)) ASSERT_TRUE(PumpFramesUntil(*engine, idle));
-        Time::SetTimeScale(1);
-    }
+    void LetRequestsEnd() { ASSERT_TRUE(PumpUntilRequestsEnd(*engine)); }
     void RunUntilGameTime(double seconds) {
         while (Time::GameTime() < seconds) engine->RunFrame();
     }

@@ -10,6 +10,7 @@
 #include "foundation/settings/server_config.h"
 #include "tests/engine/net/pump_frames.h"
 #include "tests/support/local_server.h"
+#include "tests/support/online_service_objects.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/test_certificates.h"
 
@@ -29,9 +30,7 @@ protected:
         store->SetInt("VERSION_BUILD_INDEX", 29);
         GlobalVariables::SetUIDR("dev 7_123456_2026-12-29_07:40:00");
         GlobalVariables::SetDeviceUID("dev+7");
-        GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
-        DontDestroyOnLoad(serverCom);
-        synchronization = serverCom->AddComponent<Synchronization>();
+        synchronization = MakeServerCom();
         local.server.SetGameData("SR_ID", "7");
         engine->RunFrame();
     }

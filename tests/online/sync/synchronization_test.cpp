@@ -47,9 +47,7 @@ protected:
         GlobalVariables::SetUIDR(Uid);
         GlobalVariables::SetDeviceUID(Did);
         MakeEmptyScenesWithTheirController();
-        GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
-        DontDestroyOnLoad(serverCom);
-        synchronization = serverCom->AddComponent<Synchronization>();
+        synchronization = MakeServerCom();
         InstallOnlineServices();
         engine->RunFrame();
     }
@@ -61,12 +59,7 @@ protected:
     // A request waits a frame before it is sent; then every one is answered, and so is every one
     // that a reply started. Frames run far faster than a reply comes, so the game clock stands
     // still meanwhile.
-    void LetRequestsEnd() {
-        Time::SetTimeScale(0);
-        const auto idle = [] { return !HttpClient::Find() || HttpClient::Find()->InFlight() == 0; };
-        for (engine->RunFrames(2); !idle(); engine->RunFrames(2)) ASSERT_TRUE(PumpFramesUntil(*engine, idle));
-        Time::SetTimeScale(1);
-    }
+    void LetRequestsEnd() { ASSERT_TRUE(PumpUntilRequestsEnd(*engine)); }
     void RunUntilGameTime(double seconds) {
         while (Time::GameTime() < seconds) engine->RunFrame();
     }

@@ -60,9 +60,7 @@ protected:
         GlobalVariables::SetUIDR("uid-without-payment");
         GlobalVariables::SetDeviceUID("did-1");
         MakeEmptyScenesWithTheirController();
-        GameObject* serverCom = GameObject::Create(Synchronization::ObjectName);
-        DontDestroyOnLoad(serverCom);
-        synchronization = serverCom->AddComponent<Synchronization>();
+        synchronization = MakeServerCom();
         engine->RunFrame();
     }
 
