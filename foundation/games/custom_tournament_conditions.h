@@ -1,7 +1,9 @@
-// CustomTournamentConditions: the wind and seed of the current competition of the custom
-// tournament the player has open, with which the scene controller starts a cup jump. The online
-// services hold that tournament and install CurrentCustomTournament::conditions; until they do,
-// the answer is that of a tournament that knows only its id (no wind read yet, seed 0).
+// CustomTournamentConditions: what a jump of the custom tournament the player has open needs of
+// it: the wind and seed of its current competition, with which the scene controller starts a
+// cup jump, and the tournament, competition and trial jumps allowed, which the jumper's reset
+// checks before a trial jump. The online services hold that tournament and install
+// CurrentCustomTournament::conditions; until they do, the answer is that of a tournament that
+// knows only its id (no wind read yet, seed 0, no trial jumps).
 #pragma once
 
 #include <functional>
@@ -10,6 +12,9 @@ struct CustomTournamentConditions {
     float windAngle = -1;
     float windStr = -1;
     int seed = 0;
+    int tid = -1;
+    int cid = -1;
+    int trialJumps = 0;
 };
 
 class CurrentCustomTournament {

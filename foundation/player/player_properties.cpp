@@ -225,7 +225,7 @@ std::string PlayerProperties::GetAttStrTrail(int tid, int cid, int tal) {
 
 void PlayerProperties::SetTCResult(int tid, int cid, float m1, float m2, float score, std::string_view huid) {
     TCResultData best = GetTCResult(tid, cid);
-    bool better = score > best.score || (score == best.score && m1 + m2 > best.m1 + best.m2);
+    bool better = score > best.score || (score == best.score && m1 + m2 > best.totalDistance());
     if (!better) return;
     S().SetFloat(TcKey(tid, cid, "m1"), std::max(0.0f, m1));
     S().SetFloat(TcKey(tid, cid, "m2"), std::max(0.0f, m2));
@@ -235,16 +235,14 @@ void PlayerProperties::SetTCResult(int tid, int cid, float m1, float m2, float s
 }
 
 TCResultData PlayerProperties::GetTCResult(int tid, int cid) {
-    TCResultData result;
-    result.m1 = S().GetFloat(TcKey(tid, cid, "m1"));
-    result.m2 = S().GetFloat(TcKey(tid, cid, "m2"));
-    result.score = S().GetFloat(TcKey(tid, cid, "score"));
-    result.attempts = GetAttUsedOverall(tid, cid);
-    result.tid = tid;
-    result.cid = cid;
-    result.huid = S().GetString(TcKey(tid, cid, "huid"));
-    result.build_index = S().GetInt(TcKey(tid, cid, "bi"));
-    return result;
+    return {S().GetFloat(TcKey(tid, cid, "m1")),
+            S().GetFloat(TcKey(tid, cid, "m2")),
+            S().GetFloat(TcKey(tid, cid, "score")),
+            GetAttUsedOverall(tid, cid),
+            tid,
+            cid,
+            S().GetString(TcKey(tid, cid, "huid")),
+            S().GetInt(TcKey(tid, cid, "bi"))};
 }
 
 void PlayerProperties::SetProfileDescription(int listID, int profileID, std::string_view text) {

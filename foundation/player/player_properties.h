@@ -6,6 +6,7 @@
 // the wallet's replies write them through the setters here.
 #pragma once
 
+#include "competition/tournament/tc_result_data.h"
 #include "foundation/player/level.h"
 #include "foundation/player/wallet_hooks.h"
 
@@ -26,18 +27,6 @@ enum class OnlinePropertyType {
 // Who controls a jumper: the touch player, a test jumper of the simulation, or a direct caller
 // that asks for the best possible values.
 enum class PlayerType { PLAYER = 0, SIMULATION = 1, DIRECT = 2 };
-
-// The player's best counted result in one custom tournament competition.
-struct TCResultData {
-    float m1 = 0;
-    float m2 = 0;
-    float score = 0;
-    int attempts = 0;
-    int tid = -1;
-    int cid = -1;
-    std::string huid;
-    int build_index = 0;
-};
 
 class PlayerProperties {
 public:

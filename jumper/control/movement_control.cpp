@@ -6,9 +6,13 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/helpers/common_functions.h"
 #include "foundation/player/player_properties.h"
+#include "foundation/scenes/dialogs.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/scene_queue.h"
 #include "jumper/physics/aerodynamics.h"
 #include "jumper/physics/body_controller.h"
 #include "jumper/physics/collision_trigger_detector.h"
@@ -22,6 +26,20 @@
 namespace {
 
 glm::vec2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+
+// A custom tournament allows so many trial jumps in each competition, and this one has none left.
+bool TrialJumpsUsedUp() {
+    const GameModel* game = GameModeManager::GameModel.get();
+    if (!game || game->gameType != GameMode::TC || !game->match || !game->match->isTrial) return false;
+    const CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+    return !PlayerProperties::HasAnyTrialAtt(cup.tid, cup.cid, cup.trialJumps);
+}
+
+// Back to the cup's screen, which says why once it is up.
+void BackToTheCup() {
+    SceneQueue::RunOnSceneFinishedLoading({[] { Dialogs::ShowSimpleDialog("NO MORE TRIAL JUMPS AVAILABLE", false); }});
+    if (ManageLevel* level = ManageLevel::Find()) level->LoadKVRCupScene();
+}
 
 }  // namespace
 
@@ -183,6 +201,10 @@ void MovementControl::TakeAttemptFunction() {
 }
 
 void MovementControl::Reset(bool withWind) {
+    if (TrialJumpsUsedUp()) {
+        BackToTheCup();
+        return;
+    }
     StopAllCoroutines();
     CancelInvoke();
     ResetFunction(withWind);

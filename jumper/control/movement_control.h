@@ -2,7 +2,8 @@
 // Each turn: back to the gate, the 10-second countdown, the push-off tap, the take-off gesture in
 // the take-off window, steering swipes, the landing tap or double tap, and the end of the jump; it
 // reads the touches through JumpGestures and reports the finished jump to the rating. The
-// competition loop calls Reset and MyTryStarted for every turn of the player.
+// competition loop calls Reset and MyTryStarted for every turn of the player; a custom
+// tournament's trial jump with none left is refused at the reset, back on the cup's screen.
 #pragma once
 
 #include "engine/core/component.h"

@@ -54,6 +54,8 @@ const std::set<std::string> AllowedUpward = {
     "competition/scoring/judges.h",
     "competition/scoring/jump_properties.h",
     "competition/scoring/measurement_functions.h",
+    // A custom tournament result as a value, which the player's progression stores and returns.
+    "competition/tournament/tc_result_data.h",
     // The theme's colours.
     "presentation/themes/theme_controller.h",
 };

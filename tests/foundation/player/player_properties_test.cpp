@@ -111,10 +111,10 @@ TEST_F(StoreTest, TheBestCustomTournamentResultIsKept) {
     PP::SetTCResult(3, 4, 100, -5, 200, "H1");
     EXPECT_FLOAT_EQ(store->GetFloat("TCTID3CID4_m2"), 0);
     PP::SetTCResult(3, 4, 90, 20, 200, "H2");
-    EXPECT_EQ(PP::GetTCResult(3, 4).huid, "H2");
+    EXPECT_EQ(PP::GetTCResult(3, 4).hill_uid, "H2");
     PP::SetTCResult(3, 4, 150, 150, 199, "H3");
     TCResultData best = PP::GetTCResult(3, 4);
-    EXPECT_EQ(best.huid, "H2");
+    EXPECT_EQ(best.hill_uid, "H2");
     EXPECT_FLOAT_EQ(best.m1, 90);
     EXPECT_EQ(best.build_index, 29);
 }
