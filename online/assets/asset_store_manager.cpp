@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "online/account/communication_manager.h"
+#include "online/assets/asset_store_screen.h"
 #include "online/sync/synchronization.h"
 #include "presentation/sound/jukebox.h"
 #include "presentation/sound/sfx_sounds.h"
@@ -15,12 +16,24 @@ AssetStoreManager* AssetStoreManager::Find() {
 
 void AssetStoreManager::ChangeSection(int section, bool) { activeSection = section; }
 
+void AssetStoreManager::SetContainers(GameObject* section0, GameObject* section1) {
+    containers_ = {Ref<GameObject>(section0), Ref<GameObject>(section1)};
+}
+
 void AssetStoreManager::Populate(const std::optional<std::vector<std::string>>& rows, int section) {
-    std::vector<AssetListRow>& shown = rows_[section == 1 ? 1 : 0];
+    const size_t at = section == 1 ? 1 : 0;
+    std::vector<AssetListRow>& shown = rows_[at];
     shown.clear();
+    GameObject* container = containers_[at].Get();
+    if (container)
+        for (Transform* child : container->transform.Children()) Destroy(&child->Owner());
     if (!rows) return;
-    for (const std::string& text : *rows)
-        if (std::optional<AssetListRow> row = ReadAssetListRow(text)) shown.push_back(std::move(*row));
+    for (const std::string& text : *rows) {
+        std::optional<AssetListRow> row = ReadAssetListRow(text);
+        if (!row) continue;
+        if (container) AssetStoreScreen::AddRow(container, *row);
+        shown.push_back(std::move(*row));
+    }
 }
 
 void AssetStoreManager::Populate(std::string_view reply, int section) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "online/assets/asset_replies.h"
 #include "online/assets/asset_types.h"
 
@@ -13,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class GameObject;
 
 class AssetStoreManager : public Component {
 public:
@@ -30,6 +33,8 @@ public:
     // The same for a whole list reply, whose rows end at NUL.
     void Populate(std::string_view reply, int section);
     const std::vector<AssetListRow>& Rows(int section) const { return rows_[section == 1 ? 1 : 0]; }
+    // The lists that show each section's rows; a manager without them only keeps the rows.
+    void SetContainers(GameObject* section0, GameObject* section1);
 
     // The player's tap on a players list's "BUY": its confirmation.
     static void AskToBuy(const AssetListRow& row);
@@ -39,4 +44,5 @@ public:
 
 private:
     std::array<std::vector<AssetListRow>, 2> rows_{};
+    std::array<Ref<GameObject>, 2> containers_{};
 };

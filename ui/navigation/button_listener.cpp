@@ -105,7 +105,7 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"PlayChallenge", {S::BTN_DEF, {Level(&ManageLevel::StartNewChallenge)}, {}}},
             {"StartGame", {S::BTN_NEXT, {}, {}}},
             {"Icon", soundOnly},
-            {"OpenAssetStore", soundOnly},
+            {"OpenAssetStore", {S::BTN_DEF, {Screen(N::AssetStoreScene, &ManageLevel::LoadLastAssetStore)}, {}}},
             {"MoreSoon", soundOnly},
             {"Experiment", soundOnly},
             {"RateUs", {std::nullopt, {Level(&ManageLevel::LoadPlayStoreLink)}, {}}},
