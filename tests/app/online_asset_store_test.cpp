@@ -154,6 +154,8 @@ TEST_P(OnlineAssetStoreTest, AListSharedByOnePlayerIsTheListAnotherBuys) {
         return Store::Current().GetInt("CLISTCreatedQuantity") == listsBefore + 1 &&
                CommunicationManager::AreAllValidationsCompleted();
     }));
+    // The store as the player sees it again once "ASSET DOWNLOADED!" has closed itself.
+    steps.push_back(WaitFor([] { return Tab("ALL") != nullptr; }));
     steps.push_back(Picture(pictures / ("all_" + GetParam().name + ".png")));
     TouchScript buyer({steps.begin(), steps.end()});
     Run(120, [&] { return buyer.Frame(); });
