@@ -261,4 +261,13 @@ std::vector<HillReportRow> TestServer::ReadHillReports() const {
     return database_.Transaction([](Connection& db) { return AllHillReports(db); });
 }
 
+int64_t TestServer::SeedAsset(AssetRow asset) {
+    if (asset.at == 0) asset.at = clock_.Now();
+    return database_.Transaction([&](Connection& db) { return InsertAsset(db, asset); });
+}
+
+std::vector<AssetRow> TestServer::ReadAssets() const {
+    return database_.Transaction([](Connection& db) { return AllAssets(db); });
+}
+
 }  // namespace LocalServer

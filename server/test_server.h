@@ -14,6 +14,7 @@
 #include "server/refund_ticker.h"
 #include "server/server_clock.h"
 #include "server/tables/account_rows.h"
+#include "server/tables/asset_rows.h"
 #include "server/tables/award_rows.h"
 #include "server/tables/banner_rows.h"
 #include "server/tables/chat_rows.h"
@@ -143,6 +144,11 @@ public:
     std::vector<HillRow> ReadHills() const;
     std::vector<HillVoteRow> ReadHillVotes(int64_t hillId) const;
     std::vector<HillReportRow> ReadHillReports() const;
+
+    // The asset store's shelf. A seeded asset is kept as it is, its data unchecked, made now on
+    // the server clock unless it says when; its id.
+    int64_t SeedAsset(AssetRow asset);
+    std::vector<AssetRow> ReadAssets() const;
 
 private:
     struct Listener;

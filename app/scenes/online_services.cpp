@@ -176,6 +176,10 @@ void InstallOnlineServices() {
         if (GlobalVariables::IsOffline()) return Navigation::ShowNotAvailable();
         Navigation::Open(ScenesNumeration::ChatScene, [](ManageLevel& level) { level.LoadChat(); });
     };
+    hooks.openAssetStore = [] {
+        if (GlobalVariables::IsOffline()) return Navigation::ShowNotAvailable();
+        Navigation::Open(ScenesNumeration::AssetStoreScene, [](ManageLevel& level) { level.LoadLastAssetStore(); });
+    };
     InstallHillHooks(hooks);
     SceneQueue::SetHook(SceneHook::OFFLINE_INDICATOR, [](int) {
         if (CommunicationManager* manager = CommunicationManager::Find()) manager->ChangedActiveScene();

@@ -68,6 +68,7 @@ void RegisterScenes() {
         {N::SettingsScene, BuildSettingsScene},
         {N::CreatorScene, BuildCreatorScene},
         {N::ChatScene, BuildChatScene},
+        {N::AssetStoreScene, BuildAssetStoreScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));

@@ -22,6 +22,7 @@ void BuildLevelsScene(Scene& scene);
 void BuildInventoryScene(Scene& scene);
 void BuildShopScene(Scene& scene);
 void BuildChatScene(Scene& scene);
+void BuildAssetStoreScene(Scene& scene);
 void BuildCompetitorsScene(Scene& scene);
 void BuildCreatorAllViewScene(Scene& scene);
 void BuildSettingsScene(Scene& scene);

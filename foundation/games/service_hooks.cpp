@@ -15,6 +15,7 @@ ServiceHooks Offline() {
     hooks.openCustomTournament = [](int) { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
     hooks.showAd = [](int) {};
     hooks.openChat = [] { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
+    hooks.openAssetStore = [] { Dialogs::ShowSimpleDialog(ServiceHooks::NotAvailable, false, true); };
     hooks.requestTrophyCode = [](int, bool, int, const ServiceHooks::Granted& done) { done(false); };
     hooks.uploadHill = [](int, const std::string&) {};
     hooks.reportHill = [](int, const std::string&) {};

@@ -32,6 +32,8 @@ struct ServiceHooks {
     std::function<void(int kind)> showAd;
     // Opens the global chat's screen (the home menu's chat entry); offline it is not available.
     std::function<void()> openChat;
+    // Opens the asset store's screen (the home menu's asset store entry); offline it is not available.
+    std::function<void()> openAssetStore;
     // Asks the server for the custom trophy code the player has just paid `paid` coins for, single
     // or multi, for up to `upto`; `done` hears true once the server granted it, false when it
     // refused or could not be reached (at once while the game has no online services).

@@ -55,10 +55,18 @@ Json PlayerSkillsProperties::ToJson() const {
 }
 
 PlayerSkillsProperties PlayerSkillsProperties::FromJson(const Json& json) {
-    PlayerSkillsProperties psp;
-    ReadMember(json, "skis", psp.skis);
-    ReadMember(json, "suit", psp.suit);
-    ReadMember(json, "equi", psp.equi);
-    ReadMember(json, "stab", psp.stab);
+    // Only a missing member starts at the owned level: a whole profile reads without the settings
+    // store, as the server reads a shared list.
+    PlayerSkillsProperties psp(0, 0, 0, 0);
+    const auto read = [&json](const char* name, int& out, Level type) {
+        if (json.contains(name))
+            ReadMember(json, name, out);
+        else
+            out = Owned(type);
+    };
+    read("skis", psp.skis, Level::SKIS);
+    read("suit", psp.suit, Level::SUIT);
+    read("equi", psp.equi, Level::EQUIPMENT);
+    read("stab", psp.stab, Level::STABILITY);
     return psp;
 }

@@ -84,6 +84,7 @@ void Synchronization::StartRun() {
         return;
     }
     if (GlobalVariables::CompareScene(ScenesNumeration::CreatorAllView)) GetOnlineHillsFunction();
+    if (GlobalVariables::CompareScene(ScenesNumeration::AssetStoreScene)) GetOnlineAssetsAllSectionsFunction();
     if (!GlobalVariables::CompareScene(ScenesNumeration::HomeScene)) return;
     FindTimers();
     if (Timers* homeTimers = timers.Get()) RunHomeTimers(*homeTimers);

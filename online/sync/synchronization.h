@@ -15,6 +15,7 @@
 #include "foundation/games/service_hooks.h"
 #include "foundation/player/record_data.h"
 #include "foundation/timing/timers.h"
+#include "online/assets/asset_types.h"
 #include "online/replies/server_response_code.h"
 #include "profile/inventory/kvr_inventory.h"
 
@@ -24,6 +25,7 @@
 #include <vector>
 
 class GameObject;
+struct SkiJumpersList;
 
 class Synchronization : public Component {
 public:
@@ -107,6 +109,30 @@ public:
     void PassUploadContinue(float delayTime, const std::string& txt);
     Routine DownloadContinue(float delayTime, bool isDownload);
     Routine UploadContinue(float delayTime, std::string txt);
+
+    // The asset store (online/assets): the shelf's pages for the store's two sections, an asset
+    // downloaded (a players list becomes a new competitor list) and one uploaded. The pages and
+    // the download do nothing while the game plays offline; the upload runs only after a payment
+    // the server confirmed.
+    using AssetReplyCallback = std::function<void(const std::string& reply)>;
+    void GetOnlineAssetsFunction();
+    void GetOnlineAssetsAllSectionsFunction();
+    // The store's active section.
+    Routine GetOnlineAssets();
+    Routine GetOnlineAssets(AssetViewType type, int page, bool owned, int filter, std::string customFilter,
+                            int section);
+    void LoadOnlineAsset(AssetType type, const std::string& asset_id, bool isDownload, const std::string& unused);
+    Routine GetOnlineAsset(AssetType type, std::string asset_id, bool isDownload);
+    Routine DownloadAssetConfirm(float delayTime, bool isDownload, AssetType type);
+    void UploadAssetCall(AssetType type, int assetID);
+    void UploadAssetCommon();
+    void UploadAsset(AssetType type, int assetID);
+    Routine UploadAssetCallIE(SkiJumpersList obj, std::string assetName, AssetType type,
+                              std::vector<std::string> addData, AssetReplyCallback c, bool showDialog);
+    // Without a callback the reply must say the server took the asset; with one, the callback reads it.
+    Routine UploadAsset(std::string aSerialized, std::string assetName, AssetType type,
+                        std::vector<std::string> addData, AssetReplyCallback c, bool showDialog);
+    Routine UploadAssetContinue(float delayTime, std::string response, AssetReplyCallback c, bool showDialog);
 
     // Scores, world records and leaderboards (online/scores). The first page of each leaderboard
     // type is kept for the run; a reply of one character or less is not worth keeping. The score

@@ -58,6 +58,11 @@ CREATE INDEX IF NOT EXISTS hills_creator ON hills(creator_uid, created_at);
 CREATE TABLE IF NOT EXISTS hill_votes(hill_id INT, uid TEXT, vote INT CHECK(vote IN (-1, 0, 1)), PRIMARY KEY(hill_id, uid));
 CREATE INDEX IF NOT EXISTS hill_votes_of_player ON hill_votes(uid, vote);
 CREATE TABLE IF NOT EXISTS hill_reports(id INTEGER PRIMARY KEY, uid TEXT, name TEXT, xml TEXT, at INT);
+-- The asset store's shelf, newest first by author or for everyone.
+CREATE TABLE IF NOT EXISTS assets(id INTEGER PRIMARY KEY, type INT, name TEXT, descr TEXT, author_uid TEXT,
+  author_name TEXT, data TEXT, downloads INT DEFAULT 0, at INT);
+CREATE INDEX IF NOT EXISTS assets_new ON assets(at DESC, id DESC);
+CREATE INDEX IF NOT EXISTS assets_author ON assets(author_uid, at DESC);
 )sql";
 // clang-format on
 

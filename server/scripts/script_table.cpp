@@ -1,6 +1,7 @@
 #include "server/scripts/script_table.h"
 
 #include "server/scripts/account_scripts.h"
+#include "server/scripts/asset_scripts.h"
 #include "server/scripts/chat_scripts.h"
 #include "server/scripts/ctc_gen_script.h"
 #include "server/scripts/duel_players_count_script.h"
@@ -45,6 +46,9 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::AddHill, AddHill},
         {Scripts::DeleteHill, DeleteHill},
         {Scripts::RateHill, RateHill},
+        {Scripts::ViewAssets, ViewAssets},
+        {Scripts::GetAsset, GetAsset},
+        {Scripts::AddAsset, AddAsset},
     };
     return Table;
 }

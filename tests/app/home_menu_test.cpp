@@ -137,7 +137,8 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
     Play(steps, [] { return false; });
 
     std::vector<std::string> expected;
-    for (const char* what : {"Challenge", "Duel", "WorldCup", "OnlineHills", "Instructions", "Chat", "SeasonConfig"})
+    for (const char* what :
+         {"Challenge", "Duel", "WorldCup", "OnlineHills", "Instructions", "Chat", "SeasonConfig", "OpenAssetStore"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
 }

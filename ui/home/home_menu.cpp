@@ -146,7 +146,8 @@ void MoreSection(UiNode page, const Palette& colors, bool landscape) {
     layout->constraint = GridConstraint::FIXED_COLUMN_COUNT;
     layout->constraintCount = landscape ? 4 : 2;
     layout->childAlignment = TextAnchor::MIDDLE_CENTER;
-    const char* labels[] = {"STATS", "SHOP", "INVENTORY", "HOW TO PLAY?", "CHAT", "SEASON", "PLAYERS LIST", "TUTORIAL"};
+    const char* labels[] = {"STATS",  "SHOP",         "INVENTORY", "HOW TO PLAY?", "CHAT",
+                            "SEASON", "PLAYERS LIST", "TUTORIAL",  "ASSET STORE"};
     for (int i = 0; i < static_cast<int>(std::size(MoreButtons)); ++i) {
         UiNode button = NamedButton(grid, MoreButtons[i], labels[i], colors.card, colors.text, 42);
         // The inventory's count of items not opened yet.

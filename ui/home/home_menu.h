@@ -21,8 +21,9 @@ constexpr const char* MorePath = "Menu/Sections/More/Grid";
 constexpr const char* PlayCards[] = {"Training", "Tournament", "Season", "Challenge", "Creator"};
 constexpr const char* OnlineCards[] = {"Duel", "WorldCup", "OnlineHills"};
 // The named buttons of the "More" section.
-constexpr const char* MoreButtons[] = {"Stats", "Shop",         "Inventory",           "Instructions",
-                                       "Chat",  "SeasonConfig", "SeasonConfigPlayers", "ReplayTutorial"};
+constexpr const char* MoreButtons[] = {"Stats",         "Shop",         "Inventory",           "Instructions",
+                                       "Chat",          "SeasonConfig", "SeasonConfigPlayers", "ReplayTutorial",
+                                       "OpenAssetStore"};
 
 constexpr const char* PanelSlotPath = "Menu/PanelSlot";
 

@@ -105,7 +105,8 @@ const std::map<std::string, Row, std::less<>>& Table() {
             {"PlayChallenge", {S::BTN_DEF, {Level(&ManageLevel::StartNewChallenge)}, {}}},
             {"StartGame", {S::BTN_NEXT, {}, {}}},
             {"Icon", soundOnly},
-            {"OpenAssetStore", soundOnly},
+            // The asset store lives on the server: the online services open it.
+            {"OpenAssetStore", {S::BTN_DEF, {[](GameObject&) { ServiceHooks::Current().openAssetStore(); }}, {}}},
             {"MoreSoon", soundOnly},
             {"Experiment", soundOnly},
             {"RateUs", {std::nullopt, {Level(&ManageLevel::LoadPlayStoreLink)}, {}}},

@@ -1,0 +1,272 @@
+// The asset store's requests against the local test server: what each sends, with the ids from
+// the server escaped; that a players list uploaded from the store is the list the game keeps and
+// a refusal shows as an error, never as success; that a downloaded list goes through the list
+// reader, so that a broken or refused one stores nothing; and that the pages fill the store's two
+// sections, leaving out the rows it cannot show.
+#include "online/sync/synchronization.h"
+
+#include "app/scenes/scene_builders.h"
+#include "competition/lists/competitor_lists.h"
+#include "engine/core/game_object.h"
+#include "engine/core/templates.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/net/http_client.h"
+#include "engine/platform/screen.h"
+#include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_module.h"
+#include "engine/ui/ui_node.h"
+#include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/settings/global_variables.h"
+#include "online/assets/asset_queries.h"
+#include "online/assets/asset_replies.h"
+#include "online/assets/asset_store_manager.h"
+#include "online/assets/asset_upload_manager.h"
+#include "server/scripts/asset_scripts.h"
+#include "server/scripts/script_table.h"
+#include "tests/engine/net/pump_frames.h"
+#include "tests/support/local_server.h"
+#include "tests/support/online_service_objects.h"
+#include "tests/support/store_fixture.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_template.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Scripts = LocalServer::Scripts;
+
+constexpr const char* Uid = "dev 7_123456";
+constexpr const char* Did = "dev+7";
+
+SkiJumpersList TeamOf(int profiles) {
+    SkiJumpersList list;
+    list.name = "Team <A&B>";
+    for (int i = 0; i < profiles; ++i) {
+        SkiJumperProfile profile(0, i, false);
+        profile.playerProps = PlayerSkillsProperties(1, 2, 3, i);
+        profile.cpuProps.emplace();
+        profile.MSP.name = "Jumper '" + std::to_string(i) + "'";
+        list.SJP_list.push_back(profile);
+    }
+    return list;
+}
+
+class AssetStoreRequestsTest : public EngineStoreTest {
+protected:
+    void SetUp() override {
+        EngineStoreTest::SetUp();
+        engine->AddModule<InputModule>();
+        UiModule::Get();
+        Screen::SetSize(1080, 1920);
+        engine->SetFrameTime(1.0f / 60);
+        GlobalVariables::SetServerConfig(ReadServerConfig(local.ConfigFile()).config);
+        GlobalVariables::SetOffline(false);
+        GlobalVariables::SetUIDR(Uid);
+        GlobalVariables::SetDeviceUID(Did);
+        ProfileLoaded::SJP_default.MSP.name = "ANN & CO";
+        MakeEmptyScenesWithTheirController();
+        Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
+        dialogs = GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
+        synchronization = MakeServerCom();
+        InstallOnlineServices();
+        engine->RunFrame();
+        local.server.SeedAccount({.uid = Uid, .did = Did}, {.coins = 0});
+        local.server.SeedAccount({.uid = "u2", .did = "d2"}, {.coins = 0});
+    }
+    void TearDown() override {
+        GlobalVariables::SetOffline(false);
+        EngineStoreTest::TearDown();
+    }
+    // Every request answered, then the pause before the confirmation, on the game clock; the
+    // information dialogs shown meanwhile are kept, since they close by themselves.
+    void Settle() {
+        shown.clear();
+        const auto watch = [this] {
+            const std::string text = OpenInformation();
+            if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        };
+        engine->RunFrames(2);
+        ASSERT_TRUE(PumpFramesUntil(*engine, [&] {
+            watch();
+            return !HttpClient::Find() || HttpClient::Find()->InFlight() == 0;
+        }));
+        const double until = Time::GameTime() + synchronization->waitTime + 0.5;
+        while (Time::GameTime() < until) {
+            engine->RunFrame();
+            watch();
+        }
+    }
+    std::string OpenInformation() const {
+        GameObject* dialog = dialogs->pendingDialog.Get();
+        if (!dialog) return "";
+        Text* text = UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc").Get<Text>();
+        return text ? text->GetText() : "";
+    }
+    std::string Dialog() const { return shown.empty() ? "" : shown.back(); }
+    LocalServer::RequestLogRow LastRequest(std::string_view script) const {
+        const std::vector<LocalServer::RequestLogRow> log = local.server.RequestLog();
+        for (auto row = log.rbegin(); row != log.rend(); ++row)
+            if (row->script == script) return *row;
+        ADD_FAILURE() << script;
+        return {};
+    }
+    static int StoredList(const SkiJumpersList& list) {
+        const int id = CompetitorsListManager::CreateNewCLIST();
+        CompetitorsListManager::SetCLISTName(id, list.name);
+        SkiJumpersList copy = list;
+        EXPECT_TRUE(copy.StoreMeAs(id));
+        return id;
+    }
+
+    LocalServerRun local;
+    std::vector<std::string> shown;
+    DialogManager* dialogs = nullptr;
+    Synchronization* synchronization = nullptr;
+};
+
+TEST(AssetQueries, EscapeEveryValueAndAppendTheExtraDataAfterTheHash) {
+    EXPECT_EQ(AssetsPageQuery({2, true, 1, "a b&c"}, "u 1"), "page=2&owned=1&filter=1&customFilter=a+b%26c&uid=u+1");
+    EXPECT_EQ(AssetDownloadQuery(AssetType::PLAYERS_LIST, "7&x=1", true, "u1"),
+              "asset_type=1&asset_id=7%26x%3D1&isDownload=True&uid=u1");
+    const std::string upload =
+        AssetUploadQuery({AssetType::PLAYERS_LIST, "My & list", "Ten strong", "u1", "A&B", "1.2", "&tid=4&hid=0"});
+    EXPECT_EQ(upload.substr(0, upload.find("&hash=")),
+              "asset_type=1&asset_name=My+%26+list&asset_desc=Ten+strong&creator_id=u1&creator_name=A%26B"
+              "&asset_version=0.1&ver=1.2");
+    EXPECT_TRUE(upload.ends_with("&tid=4&hid=0"));
+}
+
+TEST(AssetReplies, DecodeReferencesAndKeepOnlyRowsOfTheirKindsLength) {
+    const std::pair<const char*, const char*> references[] = {
+        {"a &amp; b", "a & b"}, {"&lt;&gt;&quot;&apos;", "<>\"'"}, {"&#39;&#x27;&#X41;", "''A"},
+        {"&#233;", "\xC3\xA9"}, {"&unknown; &", "&unknown; &"},    {"&#0; &#xD800;", "&#0; &#xD800;"},
+        {"&amp;lt;", "&lt;"},
+    };
+    for (const auto& [text, decoded] : references) EXPECT_EQ(DecodeHtmlEntities(text), decoded) << text;
+
+    const struct {
+        const char* row;
+        std::optional<std::string> label;
+        std::string downloads;
+    } rows[] = {
+        {"1\t1\tN\tD\tA\t-\t5\t3", "PLAYERS LIST", "x5"}, {"1\t1\tN\tD\tA\t-\t5\t3\t-", std::nullopt, ""},
+        {"1\t2\tN\tD\tA\t-\t5\t9\t-", std::nullopt, ""},  {"1\t2\tN\tD\tA\t-\t5\t9\t-\t250", "TOURNAMENT", "[5/9]"},
+        {"1\t4\tN\tD\tA\t-\t5\t3", "HILL/COMPLEX", ""},   {"1\t7\tN\tD\tA\t-\t5\t3", "7", ""},
+        {"1\t3\tN\tD\tA\t-\t5\t3\t-", "TC_HILL", ""},     {"1\tx\tN\tD\tA\t-\t5\t3", "NULL", ""},
+        {"1\t1\tN\tD\tA\t-\t5", std::nullopt, ""},
+    };
+    for (const auto& c : rows) {
+        const std::optional<AssetListRow> read = ReadAssetListRow(c.row);
+        ASSERT_EQ(read.has_value(), c.label.has_value()) << c.row;
+        if (!read) continue;
+        EXPECT_EQ(read->typeLabel, *c.label) << c.row;
+        EXPECT_EQ(read->downloads, c.downloads) << c.row;
+    }
+    EXPECT_EQ(ReadAssetListRow("9\t2\tN\tD\tA\t-\t5\t9\t-\tfree")->cost, 0);
+}
+
+TEST_F(AssetStoreRequestsTest, AnUploadedListIsTheListTheServerKeepsAndARefusalShowsAsAnError) {
+    const SkiJumpersList team = TeamOf(3);
+    const int id = StoredList(team);
+    AssetUploadManager::SaveIF("For the cup");
+    local.server.SeedPayment(Uid, LocalServer::AssetPrice);
+    synchronization->UploadAssetCall(AssetType::PLAYERS_LIST, id);
+    Settle();
+    EXPECT_EQ(Dialog(), "ASSET UPLOADED!");
+    const std::vector<LocalServer::AssetRow> assets = local.server.ReadAssets();
+    ASSERT_EQ(assets.size(), 1u);
+    EXPECT_EQ(assets[0].name, team.name);
+    EXPECT_EQ(assets[0].descr, "For the cup");
+    EXPECT_EQ(assets[0].authorName, "ANN & CO");
+    const std::optional<SkiJumpersList> kept = SkiJumpersList::FromJsonText(assets[0].data);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->SJP_list.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(kept->SJP_list[i].MSP.name, team.SJP_list[i].MSP.name) << i;
+        EXPECT_EQ(kept->SJP_list[i].playerProps->stab, static_cast<int>(i)) << i;
+    }
+    EXPECT_EQ(ProfileLoaded::SJP_default.MSP.name, "ANN & CO") << "the player's own profile stays";
+    EXPECT_EQ(LastRequest(Scripts::ViewAssets).query.find("page=0"), 0u) << "both sections refreshed";
+
+    synchronization->UploadAssetCall(AssetType::PLAYERS_LIST, id);
+    Settle();
+    EXPECT_EQ(shown, std::vector<std::string>{"ERROR: no-payment"});
+    EXPECT_EQ(local.server.ReadAssets().size(), 1u);
+}
+
+TEST_F(AssetStoreRequestsTest, ADownloadedListIsStoredOnlyWhenItReads) {
+    const SkiJumpersList team = TeamOf(2);
+    const int64_t good =
+        local.server.SeedAsset({.type = 1, .name = team.name, .authorUid = "u2", .data = team.ToJsonText()});
+    const int64_t broken = local.server.SeedAsset({.type = 1, .name = "B", .authorUid = "u2", .data = "{\"name\":"});
+    const int64_t empty =
+        local.server.SeedAsset({.type = 1, .name = "E", .authorUid = "u2", .data = TeamOf(0).ToJsonText()});
+    const int before = CompetitorsListManager::GetCLISTNumber();
+    const struct {
+        const char* name;
+        int64_t id;
+        const char* dialog;
+    } refused[] = {
+        {"unpaid", good, "ERROR: no-payment"},
+        {"not a list", broken, "ERROR [X6]"},
+        {"no profiles", empty, "ERROR [X6]"},
+    };
+    for (const auto& c : refused) {
+        if (c.id != good) local.server.SeedPayment(Uid, LocalServer::AssetPrice);
+        synchronization->LoadOnlineAsset(AssetType::PLAYERS_LIST, std::to_string(c.id), true, "");
+        Settle();
+        EXPECT_EQ(shown, std::vector<std::string>{c.dialog}) << c.name;
+        EXPECT_EQ(CompetitorsListManager::GetCLISTNumber(), before) << c.name;
+    }
+    local.server.SeedPayment(Uid, LocalServer::AssetPrice);
+    synchronization->LoadOnlineAsset(AssetType::PLAYERS_LIST, std::to_string(good), true, "");
+    Settle();
+    EXPECT_EQ(Dialog(), "ASSET DOWNLOADED!");
+    ASSERT_EQ(CompetitorsListManager::GetCLISTNumber(), before + 1);
+    EXPECT_EQ(CompetitorsListManager::GetCLISTName(before), team.name);
+    SkiJumpersList expected = *SkiJumpersList::FromJsonText(team.ToJsonText());
+    SkiJumpersList stored;
+    stored.LoadList(before);
+    ASSERT_EQ(stored.SJP_list.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(stored.SJP_list[i].MSP.name, expected.SJP_list[i].MSP.name) << i;
+    EXPECT_EQ(LastRequest(Scripts::GetAsset).query,
+              "asset_type=1&asset_id=" + std::to_string(good) + "&isDownload=True&uid=" + Uid);
+
+    GlobalVariables::SetOffline(true);
+    const size_t requests = local.server.RequestLog().size();
+    synchronization->LoadOnlineAsset(AssetType::PLAYERS_LIST, std::to_string(good), true, "");
+    synchronization->GetOnlineAssetsAllSectionsFunction();
+    engine->RunFrames(3);
+    EXPECT_EQ(local.server.RequestLog().size(), requests) << "offline sends nothing";
+}
+
+TEST_F(AssetStoreRequestsTest, ThePagesFillTheStoresTwoSections) {
+    local.server.SeedAsset({.type = 1, .name = "Mine", .authorUid = Uid, .authorName = "Me", .data = "{}"});
+    local.server.SeedAsset({.type = 1, .name = "Theirs", .authorUid = "u2", .authorName = "U2", .data = "{}"});
+    AssetStoreManager* store = GameObject::Create(AssetStoreManager::CanvasName)->AddComponent<AssetStoreManager>();
+    synchronization->GetOnlineAssetsAllSectionsFunction();
+    Settle();
+    ASSERT_EQ(store->Rows(0).size(), 1u);
+    EXPECT_EQ(store->Rows(0)[0].name, "Mine");
+    EXPECT_EQ(store->Rows(0)[0].typeLabel, "PLAYERS LIST");
+    ASSERT_EQ(store->Rows(1).size(), 2u);
+    EXPECT_EQ(store->Rows(1)[0].author, "U2") << "newest first";
+    store->ChangeSection(1);
+    synchronization->GetOnlineAssetsFunction();
+    Settle();
+    EXPECT_EQ(LastRequest(Scripts::ViewAssets).query, std::string("page=0&owned=0&filter=1&customFilter=&uid=") + Uid);
+    store->Populate(std::optional(std::vector<std::string>{"1\t1\tN\tD\tA\t-\t5", "2\t1\tN\tD\tA\t-\t5\t3"}), 1);
+    ASSERT_EQ(store->Rows(1).size(), 1u) << "a short row is left out, the rest shown";
+    store->Populate(std::nullopt, 1);
+    EXPECT_TRUE(store->Rows(1).empty());
+}
+
+}  // namespace
