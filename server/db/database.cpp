@@ -31,6 +31,17 @@ Connection::Connection(const std::filesystem::path& file) {
 
 Connection::~Connection() { sqlite3_close(handle_); }
 
+int64_t Connection::LastInsertId() const { return sqlite3_last_insert_rowid(handle_); }
+
+std::string LikeContaining(std::string_view text) {
+    std::string pattern = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
 void Connection::Execute(const std::string& sql) {
     if (sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(handle_, sql);
 }

@@ -37,10 +37,16 @@ public:
     // Ends an open transaction without its changes; never throws.
     void RollBack() noexcept;
     sqlite3* Handle() const { return handle_; }
+    // The row id of this connection's last INSERT.
+    int64_t LastInsertId() const;
 
 private:
     sqlite3* handle_ = nullptr;
 };
+
+// `text` as a LIKE pattern (with ESCAPE '\\') that matches it anywhere, its own wildcards taken
+// literally.
+std::string LikeContaining(std::string_view text);
 
 // One prepared statement: parameters bound by position from 1, columns read from 0.
 class Statement {

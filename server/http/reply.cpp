@@ -16,4 +16,20 @@ std::string Records(char separator, const std::vector<Record>& records) {
 
 std::string Lines(const std::vector<Record>& lines) { return Records(Lf, lines); }
 
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace LocalServer::Reply

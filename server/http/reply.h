@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace LocalServer::Reply {
@@ -19,5 +20,8 @@ constexpr char Tab = '\t';
 std::string Records(char separator, const std::vector<Record>& records);
 // LF lines of TAB fields; one line is a plain TAB list.
 std::string Lines(const std::vector<Record>& lines);
+// A stored file sent as character data: its markup characters as entities, which the game's HTML
+// and XML readers both turn back.
+std::string Escaped(std::string_view text);
 
 }  // namespace LocalServer::Reply

@@ -47,23 +47,6 @@ std::string DayText(int64_t at) {
     return text;
 }
 
-// The list's markup characters as entities, which the game decodes before it reads the JSON.
-std::string HtmlEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size() + text.size() / 4);
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // The reader starts a missing skill at the reading player's own level, which the server has not
 // got and which would not be the author's jumper anyway.
 bool HasWholeSkills(const Json& profile) {
@@ -121,7 +104,7 @@ ScriptAnswer GetAsset(const ScriptContext& context) {
             return Refused("no-payment");
         CountAssetDownload(context.db, asset->id);
     }
-    return {.body = HtmlEscaped(asset->data)};
+    return {.body = Reply::Escaped(asset->data)};
 }
 
 ScriptAnswer AddAsset(const ScriptContext& context) {

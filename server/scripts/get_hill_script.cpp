@@ -1,4 +1,5 @@
 #include "server/config/server_config.h"
+#include "server/http/reply.h"
 #include "server/http/script_request.h"
 #include "server/scripts/account_check.h"
 #include "server/scripts/hill_answers.h"
@@ -12,27 +13,6 @@
 #include <string>
 
 namespace LocalServer {
-
-namespace {
-
-// The hill file as character data, which the game reads back as the text of an element.
-std::string XmlEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&apos;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
-}  // namespace
 
 ScriptAnswer GetHill(const ScriptContext& context) {
     const ScriptRequest& request = context.request;
@@ -48,7 +28,7 @@ ScriptAnswer GetHill(const ScriptContext& context) {
             return HillRefused("no-payment");
         CountDownload(context.db, hill->id);
     }
-    return {.body = XmlEscaped(hill->xml)};
+    return {.body = Reply::Escaped(hill->xml)};
 }
 
 }  // namespace LocalServer

@@ -21,16 +21,6 @@ AssetRow ReadAsset(const Statement& select) {
             select.Text(5), select.Text(6), select.Int(7),  select.Int(8),  select.Int(9)};
 }
 
-// `text` as a LIKE pattern that matches it anywhere, its own wildcards taken literally.
-std::string ContainsPattern(std::string_view text) {
-    std::string pattern = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
-}
-
 }  // namespace
 
 int64_t InsertAsset(Connection& db, const AssetRow& row) {
@@ -46,9 +36,7 @@ int64_t InsertAsset(Connection& db, const AssetRow& row) {
         .Bind(7, row.downloads)
         .Bind(8, row.at)
         .Step();
-    Statement id(db, "SELECT last_insert_rowid()");
-    id.Step();
-    return id.Int(0);
+    return db.LastInsertId();
 }
 
 std::optional<AssetRow> FindAsset(Connection& db, int64_t id) {
@@ -76,7 +64,7 @@ std::vector<AssetRow> AssetPage(Connection& db, const AssetPageQuery& query) {
                          "ORDER BY at DESC, id DESC LIMIT ?4 OFFSET ?5");
     select.Bind(1, int64_t{query.authorUid ? 1 : 0})
         .Bind(2, query.authorUid.value_or(""))
-        .Bind(3, ContainsPattern(query.nameText))
+        .Bind(3, LikeContaining(query.nameText))
         .Bind(4, int64_t{AssetPageRows})
         .Bind(5, query.page * AssetPageRows);
     std::vector<AssetRow> rows;

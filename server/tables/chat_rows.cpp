@@ -26,7 +26,7 @@ int64_t InsertChatMessage(Connection& db, const ChatRow& message) {
         .Bind(3, message.content)
         .Bind(4, message.at)
         .Step();
-    return sqlite3_last_insert_rowid(db.Handle());
+    return db.LastInsertId();
 }
 
 int64_t NewestChatId(Connection& db) {

@@ -36,16 +36,6 @@ FilterSql SqlOf(HillFilter filter) {
     return {"1", "h.created_at DESC, h.id DESC"};
 }
 
-// `text` as a LIKE pattern that matches it anywhere, its own wildcards taken literally.
-std::string ContainsPattern(std::string_view text) {
-    std::string pattern = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
-}
-
 }  // namespace
 
 int64_t InsertHill(Connection& db, const HillRow& row) {
@@ -62,9 +52,7 @@ int64_t InsertHill(Connection& db, const HillRow& row) {
         .Bind(8, row.downloads)
         .Bind(9, row.createdAt)
         .Step();
-    Statement id(db, "SELECT last_insert_rowid()");
-    id.Step();
-    return id.Int(0);
+    return db.LastInsertId();
 }
 
 std::optional<HillRow> FindListedHill(Connection& db, int64_t id) {
@@ -109,7 +97,7 @@ std::vector<HillRow> HillPage(Connection& db, const HillPageQuery& query) {
     select.Bind(1, query.uid)
         .Bind(2, query.hsLowest)
         .Bind(3, query.hsHighest)
-        .Bind(4, ContainsPattern(query.nameText))
+        .Bind(4, LikeContaining(query.nameText))
         .Bind(5, int64_t{HillPageRows})
         .Bind(6, query.page * HillPageRows);
     std::vector<HillRow> rows;

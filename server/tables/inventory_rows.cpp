@@ -40,9 +40,7 @@ int64_t PutInventoryItem(Connection& db, const InventoryRow& item) {
     insert.Bind(1, item.uid).Bind(2, item.kind).Bind(3, item.ctc).Bind(4, item.place).Bind(5, item.trophyId);
     insert.Bind(6, item.title).Bind(7, item.subtitle).Bind(8, item.descr).Bind(9, item.date).Bind(10, item.qty);
     insert.Bind(11, item.colour).Step();
-    Statement last(db, "SELECT last_insert_rowid()");
-    last.Step();
-    return last.Int(0);
+    return db.LastInsertId();
 }
 
 std::optional<InventoryRow> FindInventoryItem(Connection& db, int64_t dbid) {
