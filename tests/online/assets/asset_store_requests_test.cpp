@@ -103,6 +103,8 @@ protected:
             engine->RunFrame();
             watch();
         }
+        // What the pause's end started (the sections' refresh after an upload) is answered too.
+        ASSERT_TRUE(PumpUntilRequestsEnd(*engine));
     }
     std::string OpenInformation() const {
         GameObject* dialog = dialogs->pendingDialog.Get();
