@@ -12,6 +12,7 @@
 #include "online/assets/asset_upload_manager.h"
 #include "online/hills/hill_replies.h"
 #include "online/requests/address_table.h"
+#include "online/sync/request_dialogs.h"
 #include "online/sync/request_frame.h"
 #include "online/sync/synchronization.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -20,18 +21,6 @@
 #include <utility>
 
 namespace {
-
-void ShowInformation(std::string_view text) {
-    if (DialogManager* dialogs = DialogManager::Find()) dialogs->ShowSimpleDialog(text, true, true);
-}
-
-void CloseDialogs() {
-    if (DialogManager* dialogs = DialogManager::Find()) dialogs->CloseAllDialogs();
-}
-
-void OpenWaitDialog() {
-    if (DialogManager* dialogs = DialogManager::Find()) dialogs->ShowSimpleWaitDialog("");
-}
 
 // The error of a download the server refused or sent no readable list for.
 std::string DownloadError(std::string_view reply) {
@@ -89,7 +78,7 @@ Routine Synchronization::GetOnlineAssets(AssetViewType type, int page, bool owne
 void Synchronization::LoadOnlineAsset(AssetType type, const std::string& asset_id, bool isDownload,
                                       const std::string&) {
     if (GlobalVariables::IsOffline()) return;
-    OpenWaitDialog();
+    RequestDialogs::OpenWait();
     StartCoroutine(GetOnlineAsset(type, asset_id, isDownload));
 }
 
@@ -108,8 +97,8 @@ Routine Synchronization::GetOnlineAsset(AssetType type, std::string asset_id, bo
             const std::optional<SkiJumpersList> list = ReadDownloadedList(reply);
             if (!list) {
                 Log::Error("ERROR: the downloaded players list does not read");
-                CloseDialogs();
-                ShowInformation(DownloadError(reply));
+                RequestDialogs::CloseAll();
+                RequestDialogs::ShowInformation(DownloadError(reply));
                 return;
             }
             list->StoreMe();
@@ -117,8 +106,8 @@ Routine Synchronization::GetOnlineAsset(AssetType type, std::string asset_id, bo
         },
         [](const std::string& why) {
             Log::Error(why);
-            CloseDialogs();
-            ShowInformation("ERROR [X8]");
+            RequestDialogs::CloseAll();
+            RequestDialogs::ShowInformation("ERROR [X8]");
         });
     co_await request;
     if (confirm) StartCoroutine(DownloadAssetConfirm(waitTime, false, type));
@@ -126,8 +115,8 @@ Routine Synchronization::GetOnlineAsset(AssetType type, std::string asset_id, bo
 
 Routine Synchronization::DownloadAssetConfirm(float delayTime, bool, AssetType) {
     co_await WaitForSeconds(delayTime);
-    CloseDialogs();
-    ShowInformation("ASSET DOWNLOADED!");
+    RequestDialogs::CloseAll();
+    RequestDialogs::ShowInformation("ASSET DOWNLOADED!");
 }
 
 void Synchronization::UploadAssetCall(AssetType type, int assetID) {
@@ -136,7 +125,7 @@ void Synchronization::UploadAssetCall(AssetType type, int assetID) {
 }
 
 void Synchronization::UploadAssetCommon() {
-    if (!GlobalVariables::IsOffline()) OpenWaitDialog();
+    if (!GlobalVariables::IsOffline()) RequestDialogs::OpenWait();
 }
 
 void Synchronization::UploadAsset(AssetType type, int assetID) {
@@ -171,8 +160,8 @@ Routine Synchronization::UploadAsset(std::string aSerialized, std::string assetN
         },
         [](const std::string& why) {
             Log::Error(why);
-            CloseDialogs();
-            ShowInformation("ERROR [79]");
+            RequestDialogs::CloseAll();
+            RequestDialogs::ShowInformation("ERROR [79]");
         });
     co_await request;
     if (!answered) co_return;
@@ -180,8 +169,8 @@ Routine Synchronization::UploadAsset(std::string aSerialized, std::string assetN
     if (!c) {
         const HillAnswer answer = ReadHillAnswer(*answered);
         if (!answer.accepted) {
-            CloseDialogs();
-            ShowInformation(RefusalText(answer, "ERROR [79]"));
+            RequestDialogs::CloseAll();
+            RequestDialogs::ShowInformation(RefusalText(answer, "ERROR [79]"));
             co_return;
         }
     }
@@ -200,8 +189,8 @@ Routine Synchronization::UploadAssetContinue(float delayTime, std::string respon
         co_return;
     }
     if (showDialog) {
-        CloseDialogs();
-        ShowInformation("ASSET UPLOADED!");
+        RequestDialogs::CloseAll();
+        RequestDialogs::ShowInformation("ASSET UPLOADED!");
     }
     GetOnlineAssetsAllSectionsFunction();
 }

@@ -13,6 +13,7 @@
 #include "online/hills/hill_replies.h"
 #include "online/hills/online_hills_manager.h"
 #include "online/requests/address_table.h"
+#include "online/sync/request_dialogs.h"
 #include "online/sync/request_frame.h"
 #include "online/sync/synchronization.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -29,18 +30,6 @@ namespace {
 using HillType = DataModel::HillType;
 
 std::vector<OnlineHillsManager*> Browsers() { return GameObject::FindObjectsOfType<OnlineHillsManager>(); }
-
-void ShowInformation(std::string_view text) {
-    if (DialogManager* dialogs = DialogManager::Find()) dialogs->ShowSimpleDialog(text, true, true);
-}
-
-void CloseDialogs() {
-    if (DialogManager* dialogs = DialogManager::Find()) dialogs->CloseAllDialogs();
-}
-
-void OpenWaitDialog() {
-    if (DialogManager* dialogs = DialogManager::Find()) dialogs->ShowSimpleWaitDialog("");
-}
 
 // The page the browsers show: the last browser found names it.
 HillsPageRequest PageOfBrowsers(const std::vector<OnlineHillsManager*>& browsers) {
@@ -113,7 +102,7 @@ Routine Synchronization::GetOnlineHills() {
 
 void Synchronization::LoadOnlineHill(const std::string& hill_id, bool isDownload, const std::string&) {
     if (GlobalVariables::IsOffline()) return;
-    OpenWaitDialog();
+    RequestDialogs::OpenWait();
     StartCoroutine(GetOnlineHill(hill_id, isDownload));
 }
 
@@ -127,8 +116,8 @@ Routine Synchronization::GetOnlineHill(std::string hill_id, bool isDownload) {
         [&](const std::string& reply) {
             HillDownload download = ReadHillDownload(reply);
             if (const std::optional<std::string> error = DownloadError(download)) {
-                CloseDialogs();
-                ShowInformation(*error);
+                RequestDialogs::CloseAll();
+                RequestDialogs::ShowInformation(*error);
                 return;
             }
             HillComplexData& venue = *download.read.venue;
@@ -141,8 +130,8 @@ Routine Synchronization::GetOnlineHill(std::string hill_id, bool isDownload) {
             stored = true;
         },
         [](const std::string& why) {
-            CloseDialogs();
-            ShowInformation("ERROR - [21] " + why);
+            RequestDialogs::CloseAll();
+            RequestDialogs::ShowInformation("ERROR - [21] " + why);
         });
     co_await request;
     if (stored) PassDownloadContinue(waitTime, isDownload);
@@ -150,21 +139,21 @@ Routine Synchronization::GetOnlineHill(std::string hill_id, bool isDownload) {
 
 void Synchronization::UploadHillCall(int cid, const std::string& txt) {
     if (GlobalVariables::IsOffline()) return;
-    OpenWaitDialog();
+    RequestDialogs::OpenWait();
     StartCoroutine(UploadHill(cid, false, txt));
 }
 
 void Synchronization::ReportHillCall(int cid, const std::string& txt) {
     if (GlobalVariables::IsOffline()) return;
-    OpenWaitDialog();
+    RequestDialogs::OpenWait();
     StartCoroutine(UploadHill(cid, true, txt));
 }
 
 Routine Synchronization::UploadHill(int cid, bool isReport, std::string txt) {
     std::optional<std::pair<HillUploadRequest, std::string>> upload = UploadOf(cid, isReport);
     if (!upload) {
-        CloseDialogs();
-        ShowInformation("ERROR [8]");
+        RequestDialogs::CloseAll();
+        RequestDialogs::ShowInformation("ERROR [8]");
         co_return;
     }
     bool accepted = false;
@@ -175,12 +164,12 @@ Routine Synchronization::UploadHill(int cid, bool isReport, std::string txt) {
             const HillAnswer answer = ReadHillAnswer(reply);
             accepted = answer.accepted;
             if (accepted) return;
-            CloseDialogs();
-            ShowInformation(RefusalText(answer, "ERROR [89]"));
+            RequestDialogs::CloseAll();
+            RequestDialogs::ShowInformation(RefusalText(answer, "ERROR [89]"));
         },
         [](const std::string&) {
-            CloseDialogs();
-            ShowInformation("ERROR [89]");
+            RequestDialogs::CloseAll();
+            RequestDialogs::ShowInformation("ERROR [89]");
         });
     co_await request;
     if (accepted) PassUploadContinue(waitTime, txt);
@@ -198,9 +187,10 @@ Routine Synchronization::DeleteHill(std::string hill_uid, std::string creator_id
         AddressTable::Links().deleteOnlineHill + query,
         [](const std::string& reply) {
             const HillAnswer answer = ReadHillAnswer(reply);
-            ShowInformation(answer.accepted ? "HILL DELETED FROM SERVER" : RefusalText(answer, "ERROR [8]"));
+            RequestDialogs::ShowInformation(answer.accepted ? "HILL DELETED FROM SERVER"
+                                                            : RefusalText(answer, "ERROR [8]"));
         },
-        [] { ShowInformation("ERROR [8]"); });
+        [] { RequestDialogs::ShowInformation("ERROR [8]"); });
 }
 
 void Synchronization::RateHillCall(const std::string& hill_uid, int vote) {
@@ -225,7 +215,7 @@ void Synchronization::PassDownloadContinue(float delayTime, bool isDownload) {
 
 Routine Synchronization::DownloadContinue(float delayTime, bool isDownload) {
     co_await WaitForSeconds(delayTime);
-    CloseDialogs();
+    RequestDialogs::CloseAll();
     for (OnlineHillsManager* browser : Browsers()) {
         if (isDownload)
             browser->ContinueDownload();
@@ -240,8 +230,8 @@ void Synchronization::PassUploadContinue(float delayTime, const std::string& txt
 
 Routine Synchronization::UploadContinue(float delayTime, std::string txt) {
     co_await WaitForSeconds(delayTime);
-    CloseDialogs();
-    ShowInformation(txt);
+    RequestDialogs::CloseAll();
+    RequestDialogs::ShowInformation(txt);
     for (HillCreatorAllSectionPicker* picker : GameObject::FindObjectsOfType<HillCreatorAllSectionPicker>())
         picker->OpenSection(HillCreatorAllSectionPicker::HillCreatorSections::ONLINE);
     for (OnlineHillsManager* browser : Browsers()) browser->SetOnlineHillViewAfterUpload();
