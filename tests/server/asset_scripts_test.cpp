@@ -4,33 +4,18 @@
 #include "server/scripts/asset_scripts.h"
 #include "competition/lists/competitor_lists.h"
 #include "engine/crypto/crypto.h"
+#include "foundation/helpers/form_encoding.h"
 #include "server/scripts/script_table.h"
 #include "tests/server/server_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 using namespace LocalServer;
 
 namespace {
-
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_') {
-            escaped += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            escaped += hex;
-        }
-    }
-    return escaped;
-}
 
 std::string Refusal(std::string_view reason) { return "RES:\t0\t" + std::string(reason); }
 
@@ -70,13 +55,13 @@ protected:
     }
     std::string SignedQuery(const Upload& upload) const {
         const std::string secret = upload.goodHash ? server.Config().secretKey : "another secret";
-        return "asset_type=" + upload.type + "&asset_name=" + Escaped(upload.name) +
-               "&asset_desc=" + Escaped(upload.description) + "&creator_id=" + upload.uid +
-               "&creator_name=" + Escaped("Ann\nB") +
+        return "asset_type=" + upload.type + "&asset_name=" + FormEscape(upload.name) +
+               "&asset_desc=" + FormEscape(upload.description) + "&creator_id=" + upload.uid +
+               "&creator_name=" + FormEscape("Ann\nB") +
                "&asset_version=0.1&ver=1.0&hash=" + Crypto::Md5Hex(upload.name + upload.uid + secret);
     }
     std::string Send(const Upload& upload) {
-        return Post(Scripts::AddAsset, SignedQuery(upload), "myField=myData&assetData=" + Escaped(upload.data));
+        return Post(Scripts::AddAsset, SignedQuery(upload), "myField=myData&assetData=" + FormEscape(upload.data));
     }
     std::string Fetch(int64_t id, bool keep = true, const std::string& uid = "u2", const std::string& type = "1") {
         return Post(Scripts::GetAsset, "asset_type=" + type + "&asset_id=" + std::to_string(id) +
@@ -84,7 +69,7 @@ protected:
     }
     std::string Page(int page, bool owned, const std::string& text = "", const std::string& uid = "u1") {
         return Post(Scripts::ViewAssets, "page=" + std::to_string(page) + "&owned=" + (owned ? "1" : "0") +
-                                             "&filter=1&customFilter=" + Escaped(text) + "&uid=" + uid);
+                                             "&filter=1&customFilter=" + FormEscape(text) + "&uid=" + uid);
     }
     // Each NUL-ended row of a page as its fields.
     static std::vector<std::vector<std::string>> Rows(const std::string& page) {
@@ -158,7 +143,7 @@ TEST_F(AssetScriptsTest, UploadsThatFailACheckAreRefusedAndUseNoPayment) {
         EXPECT_TRUE(server.ReadAssets().empty()) << c.name;
     }
     // Spaces after the list keep it JSON; "+" is a space in the form and keeps the body small.
-    const std::string overTheCap = "myField=myData&assetData=" + Escaped(ListJson(1)) +
+    const std::string overTheCap = "myField=myData&assetData=" + FormEscape(ListJson(1)) +
                                    std::string(AssetDataMaxBytes + 1 - ListJson(1).size(), '+');
     EXPECT_EQ(Post(Scripts::AddAsset, SignedQuery({}), overTheCap), Refusal("not-a-players-list"));
     EXPECT_TRUE(server.ReadPayments("u1")[0].consumedBy.empty());

@@ -4,6 +4,7 @@
 // hill; a download to keep is paid for. The pages list what each filter selects in its order.
 #include "server/scripts/hill_scripts.h"
 #include "engine/crypto/crypto.h"
+#include "foundation/helpers/form_encoding.h"
 #include "hill/file/hill_serialization.h"
 #include "server/http/reply.h"
 #include "server/scripts/script_table.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,20 +21,6 @@ using namespace LocalServer;
 namespace {
 
 constexpr const char* Accepted = "RES:\t1\t-";
-
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_') {
-            escaped += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            escaped += hex;
-        }
-    }
-    return escaped;
-}
 
 std::string Refusal(std::string_view reason) { return "RES:\t0\t" + std::string(reason); }
 
@@ -66,11 +51,11 @@ protected:
     }
     std::string Send(const Upload& upload) {
         const std::string secret = upload.goodHash ? server.Config().secretKey : "another secret";
-        std::string query = "hill_name=" + Escaped(upload.name) + "&k_point=90&hill_size=100&hill_id=" + upload.uid +
-                            "&creator_id=" + upload.uid + "&creator_name=" + Escaped("Ann\tB") +
+        std::string query = "hill_name=" + FormEscape(upload.name) + "&k_point=90&hill_size=100&hill_id=" + upload.uid +
+                            "&creator_id=" + upload.uid + "&creator_name=" + FormEscape("Ann\tB") +
                             "&hill_version=1.28&ver=1.0&hash=" + Crypto::Md5Hex(upload.name + upload.uid + secret);
         if (upload.report) query += "&report=1";
-        return Post(Scripts::AddHill, query, "myField=myData&hillData=" + Escaped(upload.file));
+        return Post(Scripts::AddHill, query, "myField=myData&hillData=" + FormEscape(upload.file));
     }
     std::string Delete(int64_t id, const std::string& uid, const std::string& did, bool goodHash = true) {
         const std::string hillId = std::to_string(id);
@@ -88,7 +73,7 @@ protected:
     }
     std::string Page(int filter, int page = 0, const std::string& text = "", int lowest = -1, int highest = -1) {
         return Post(Scripts::HillsView, "page=" + std::to_string(page) + "&filter=" + std::to_string(filter) +
-                                            "&customFilter=" + Escaped(text) +
+                                            "&customFilter=" + FormEscape(text) +
                                             "&filterHSMin=" + std::to_string(lowest) +
                                             "&filterHSMax=" + std::to_string(highest) + "&uid=u1");
     }

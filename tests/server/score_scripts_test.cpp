@@ -2,6 +2,7 @@
 // a summary or a record and what it refuses, the place it answers, the pages of each leaderboard,
 // and the world records and top tens of the hills asked about.
 #include "engine/crypto/crypto.h"
+#include "foundation/helpers/form_encoding.h"
 #include "server/http/reply.h"
 #include "server/scripts/script_table.h"
 #include "tests/server/server_fixture.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -18,21 +18,6 @@ using namespace LocalServer;
 namespace {
 
 constexpr const char* Secret = "localTestSecret1";
-
-std::string Escaped(std::string_view text) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += '%';
-            escaped += Hex[c >> 4];
-            escaped += Hex[c & 15];
-        }
-    }
-    return escaped;
-}
 
 struct Record {
     int cid;
@@ -67,12 +52,12 @@ protected:
     std::string ScoreQuery(const std::string& uid, const std::string& name, const std::string& score,
                            std::string hash = "") const {
         if (hash.empty()) hash = Crypto::Md5Hex(name + score + Secret);
-        return "name=" + Escaped(name) + "&score=" + score +
+        return "name=" + FormEscape(name) + "&score=" + score +
                "&lastrecorddate=&quality=2&avgFPS=59.5&jumpsall=7&coins=100&uid=" + uid + "&did=d&hash=" + hash +
                "&ver=1.2&bi=29&sys=Linux&jumps100=0&jumps250=0&adtra=0&adcup=0&level=3&coinsAccumulated=900"
                "&nation=12&profileDescription=HI&play_session_count=1&in_game_time=5&easy_mode=0"
                "&settings_serialized=" +
-               Escaped("| LA:  | FPSL: 60 |  | SILH:  | ");
+               FormEscape("| LA:  | FPSL: 60 |  | SILH:  | ");
     }
     std::string Post(std::string_view script, const std::string& query, const std::string& body = "myField=myData") {
         const httplib::Result reply = PostScript(script, query, body, "application/x-www-form-urlencoded");
@@ -82,10 +67,10 @@ protected:
     std::string Verdict() const { return server.RequestLog().back().verdict; }
     void UploadAs(const std::string& uid, const std::vector<Record>& records) {
         Post(Scripts::UploadRecords, "uid=" + uid + "&did=d&bi=29",
-             "myField=myData&recordsData=" + Escaped(RecordsXml(records)));
+             "myField=myData&recordsData=" + FormEscape(RecordsXml(records)));
     }
     std::string Picks(std::string_view script, const std::string& picks) {
-        return Post(script, "", "myField=myData&hill_picks=" + Escaped(picks));
+        return Post(script, "", "myField=myData&hill_picks=" + FormEscape(picks));
     }
 };
 

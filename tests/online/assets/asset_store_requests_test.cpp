@@ -27,6 +27,7 @@
 #include "server/scripts/asset_scripts.h"
 #include "server/scripts/script_table.h"
 #include "tests/engine/net/pump_frames.h"
+#include "tests/support/dialog_requests_fixture.h"
 #include "tests/support/local_server.h"
 #include "tests/support/online_service_objects.h"
 #include "tests/support/store_fixture.h"
@@ -43,9 +44,6 @@ namespace {
 
 namespace Scripts = LocalServer::Scripts;
 
-constexpr const char* Uid = "dev 7_123456";
-constexpr const char* Did = "dev+7";
-
 SkiJumpersList TeamOf(int profiles) {
     SkiJumpersList list;
     list.name = "Team <A&B>";
@@ -59,67 +57,8 @@ SkiJumpersList TeamOf(int profiles) {
     return list;
 }
 
-class AssetStoreRequestsTest : public EngineStoreTest {
+class AssetStoreRequestsTest : public DialogRequestsTest {
 protected:
-    void SetUp() override {
-        EngineStoreTest::SetUp();
-        engine->AddModule<InputModule>();
-        UiModule::Get();
-        Screen::SetSize(1080, 1920);
-        engine->SetFrameTime(1.0f / 60);
-        GlobalVariables::SetServerConfig(ReadServerConfig(local.ConfigFile()).config);
-        GlobalVariables::SetOffline(false);
-        GlobalVariables::SetUIDR(Uid);
-        GlobalVariables::SetDeviceUID(Did);
-        ProfileLoaded::SJP_default.MSP.name = "ANN & CO";
-        MakeEmptyScenesWithTheirController();
-        Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
-        dialogs = GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
-        synchronization = MakeServerCom();
-        InstallOnlineServices();
-        engine->RunFrame();
-        local.server.SeedAccount({.uid = Uid, .did = Did}, {.coins = 0});
-        local.server.SeedAccount({.uid = "u2", .did = "d2"}, {.coins = 0});
-    }
-    void TearDown() override {
-        GlobalVariables::SetOffline(false);
-        EngineStoreTest::TearDown();
-    }
-    // Every request answered, then the pause before the confirmation, on the game clock; the
-    // information dialogs shown meanwhile are kept, since they close by themselves.
-    void Settle() {
-        shown.clear();
-        const auto watch = [this] {
-            const std::string text = OpenInformation();
-            if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
-        };
-        engine->RunFrames(2);
-        ASSERT_TRUE(PumpFramesUntil(*engine, [&] {
-            watch();
-            return !HttpClient::Find() || HttpClient::Find()->InFlight() == 0;
-        }));
-        const double until = Time::GameTime() + synchronization->waitTime + 0.5;
-        while (Time::GameTime() < until) {
-            engine->RunFrame();
-            watch();
-        }
-        // What the pause's end started (the sections' refresh after an upload) is answered too.
-        ASSERT_TRUE(PumpUntilRequestsEnd(*engine));
-    }
-    std::string OpenInformation() const {
-        GameObject* dialog = dialogs->pendingDialog.Get();
-        if (!dialog) return "";
-        Text* text = UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc").Get<Text>();
-        return text ? text->GetText() : "";
-    }
-    std::string Dialog() const { return shown.empty() ? "" : shown.back(); }
-    LocalServer::RequestLogRow LastRequest(std::string_view script) const {
-        const std::vector<LocalServer::RequestLogRow> log = local.server.RequestLog();
-        for (auto row = log.rbegin(); row != log.rend(); ++row)
-            if (row->script == script) return *row;
-        ADD_FAILURE() << script;
-        return {};
-    }
     static int StoredList(const SkiJumpersList& list) {
         const int id = CompetitorsListManager::CreateNewCLIST();
         CompetitorsListManager::SetCLISTName(id, list.name);
@@ -127,11 +66,6 @@ protected:
         EXPECT_TRUE(copy.StoreMeAs(id));
         return id;
     }
-
-    LocalServerRun local;
-    std::vector<std::string> shown;
-    DialogManager* dialogs = nullptr;
-    Synchronization* synchronization = nullptr;
 };
 
 TEST(AssetQueries, EscapeEveryValueAndAppendTheExtraDataAfterTheHash) {

@@ -29,6 +29,7 @@
 #include "server/scripts/script_table.h"
 #include "tests/engine/net/pump_frames.h"
 #include "tests/hill/sample_hills.h"
+#include "tests/support/dialog_requests_fixture.h"
 #include "tests/support/local_server.h"
 #include "tests/support/online_service_objects.h"
 #include "tests/support/store_fixture.h"
@@ -48,8 +49,6 @@ namespace {
 namespace Scripts = LocalServer::Scripts;
 using HillType = DataModel::HillType;
 
-constexpr const char* Uid = "dev 7_123456";
-constexpr const char* Did = "dev+7";
 constexpr int BuildIndex = 29;
 
 const std::string& VenueFile() {
@@ -66,70 +65,17 @@ std::string HostileFile() {
     return file;
 }
 
-class OnlineHillsRequestsTest : public EngineStoreTest {
+class OnlineHillsRequestsTest : public DialogRequestsTest {
 protected:
     void SetUp() override {
-        EngineStoreTest::SetUp();
-        engine->AddModule<InputModule>();
-        UiModule::Get();
-        Screen::SetSize(1080, 1920);
-        engine->SetFrameTime(1.0f / 60);
-        GlobalVariables::SetServerConfig(ReadServerConfig(local.ConfigFile()).config);
-        GlobalVariables::SetOffline(false);
+        DialogRequestsTest::SetUp();
         store->SetInt("VERSION_BUILD_INDEX", BuildIndex);
-        GlobalVariables::SetUIDR(Uid);
-        GlobalVariables::SetDeviceUID(Did);
-        ProfileLoaded::SJP_default.MSP.name = "ANN & CO";
-        MakeEmptyScenesWithTheirController();
-        Templates::Register("Prefabs/CanvasDialog", BuildDialogTemplate);
-        dialogs = GameObject::Create(ManageLevel::ObjectName)->AddComponent<DialogManager>();
-        synchronization = MakeServerCom();
-        InstallOnlineServices();
-        engine->RunFrame();
-        local.server.SeedAccount({.uid = Uid, .did = Did}, {.coins = 0});
-        local.server.SeedAccount({.uid = "u2", .did = "d2"}, {.coins = 0});
     }
-    void TearDown() override {
-        GlobalVariables::SetOffline(false);
-        EngineStoreTest::TearDown();
-    }
-    // Every request answered, then the pause before the screen changes, on the game clock; the
-    // information dialogs shown meanwhile are kept, since they close by themselves.
-    void Settle() {
-        shown.clear();
-        const auto watch = [this] {
-            const std::string text = OpenInformation();
-            if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
-        };
-        engine->RunFrames(2);
-        ASSERT_TRUE(PumpFramesUntil(*engine, [&] {
-            watch();
-            return !HttpClient::Find() || HttpClient::Find()->InFlight() == 0;
-        }));
-        const double until = Time::GameTime() + synchronization->waitTime + 0.5;
-        while (Time::GameTime() < until) {
-            engine->RunFrame();
-            watch();
-        }
-    }
-    std::string OpenInformation() const {
-        GameObject* dialog = dialogs->pendingDialog.Get();
-        if (!dialog) return "";
-        Text* text = UiNode(dialog).Find("DialogPanel/InformationDialog/Objects/Desc").Get<Text>();
-        return text ? text->GetText() : "";
-    }
-    // The last information the last Settle showed; a refusal must be the only one.
-    std::string Dialog() const { return shown.empty() ? "" : shown.back(); }
+    using DialogRequestsTest::LastRequest;
     LocalServer::RequestLogRow LastRequest() const {
         const std::vector<LocalServer::RequestLogRow> log = local.server.RequestLog();
         EXPECT_FALSE(log.empty());
         return log.empty() ? LocalServer::RequestLogRow{} : log.back();
-    }
-    LocalServer::RequestLogRow LastRequest(std::string_view script) const {
-        const std::vector<LocalServer::RequestLogRow> log = local.server.RequestLog();
-        const auto last = std::find_if(log.rbegin(), log.rend(), [&](const auto& row) { return row.script == script; });
-        EXPECT_NE(last, log.rend()) << script;
-        return last == log.rend() ? LocalServer::RequestLogRow{} : *last;
     }
     int64_t SeedHill(const std::string& name, const std::string& file = VenueFile(),
                      const std::string& creator = "u2") {
@@ -143,11 +89,6 @@ protected:
         return Store::Current().HasKey(
             HillLoaderXml::FullKey(HillLoaderXml::GetSpecialCID(HillType::ONLINE), HillType::ONLINE));
     }
-
-    LocalServerRun local;
-    std::vector<std::string> shown;
-    DialogManager* dialogs = nullptr;
-    Synchronization* synchronization = nullptr;
 };
 
 TEST(HillQueries, EscapeEveryValueAndSignTheTextsBeforeEscaping) {

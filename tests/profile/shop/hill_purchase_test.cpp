@@ -90,15 +90,6 @@ protected:
         row->FindChild(path)->GetComponent<Button>()->onClick.Invoke();
         Frame();
     }
-    std::string Shown(const char* panel = "ConfirmationDialog") const {
-        GameObject* dialog = manager->pendingDialog.Get();
-        GameObject* desc = dialog ? dialog->FindChild(std::string("DialogPanel/") + panel + "/Objects/Desc") : nullptr;
-        return desc ? desc->GetComponent<Text>()->GetText() : "";
-    }
-    void Confirm() {
-        TapButton("ConfirmationDialog/Objects/ButtonConfirm");
-        Frame();
-    }
 
     std::vector<int> taken;
     ActionList paid, refused;

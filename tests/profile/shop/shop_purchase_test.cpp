@@ -88,16 +88,6 @@ protected:
         row->FindChild(ShopScreen::BuyButton)->GetComponent<Button>()->onClick.Invoke();
         Frame();
     }
-    // The question or message of the pending dialog; "" without one.
-    std::string Shown(const char* panel = "ConfirmationDialog") const {
-        GameObject* dialog = manager->pendingDialog.Get();
-        GameObject* desc = dialog ? dialog->FindChild(std::string("DialogPanel/") + panel + "/Objects/Desc") : nullptr;
-        return desc ? desc->GetComponent<Text>()->GetText() : "";
-    }
-    void Confirm() {
-        TapButton("ConfirmationDialog/Objects/ButtonConfirm");
-        Frame();
-    }
     static bool CoinsTakenSounds() {
         for (AudioSource* source : GameObject::Find("UISounds")->GetComponents<AudioSource>())
             if (source->IsPlaying() && source->Clip()->Name().ends_with(SFXSounds::ClipTakeCoins)) return true;

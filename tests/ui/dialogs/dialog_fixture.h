@@ -15,6 +15,8 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_template.h"
 
+#include <string>
+
 class DialogTest : public UiTest {
 protected:
     void SetUp() override {
@@ -42,6 +44,16 @@ protected:
         return UiNode(manager->pendingDialog.Get()).Find(std::string("DialogPanel/") + std::string(path));
     }
     std::string LabelOf(std::string_view path) const { return Node(path).Get<Text>()->GetText(); }
+    // The question or message of the pending dialog's panel; "" without one.
+    std::string Shown(const char* panel = "ConfirmationDialog") const {
+        GameObject* dialog = manager->pendingDialog.Get();
+        GameObject* desc = dialog ? dialog->FindChild(std::string("DialogPanel/") + panel + "/Objects/Desc") : nullptr;
+        return desc ? desc->GetComponent<Text>()->GetText() : "";
+    }
+    void Confirm() {
+        TapButton("ConfirmationDialog/Objects/ButtonConfirm");
+        Frame();
+    }
     int DialogsOnScreen() const { return static_cast<int>(GameObject::FindGameObjectsWithTag("Dialog", true).size()); }
 
     DialogManager* manager = nullptr;
