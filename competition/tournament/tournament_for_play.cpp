@@ -7,7 +7,11 @@ CustomTournamentConditions ConditionsOf(const CustomTournamentConfig& config) {
             .seed = d.seed,
             .tid = d.tid,
             .cid = d.cid,
-            .trialJumps = config.trialJumps};
+            .trialJumps = config.trialJumps,
+            .hid = d.hid,
+            .huid = d.huid,
+            .attemptsFree = config.attemptsFree,
+            .attemptsPaid = config.attemptsPaid};
 }
 
 TableRewards RewardsTableOf(const CustomTournamentConfig& config) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 struct CustomTournamentConditions {
     float windAngle = -1;
@@ -15,6 +16,11 @@ struct CustomTournamentConditions {
     int tid = -1;
     int cid = -1;
     int trialJumps = 0;
+    // What a cup jump starts from: the competition's hill and the attempts it allows.
+    int hid = 0;
+    std::string huid{};
+    int attemptsFree = 0;
+    int attemptsPaid = 0;
 };
 
 class CurrentCustomTournament {

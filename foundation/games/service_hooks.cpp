@@ -22,6 +22,12 @@ ServiceHooks Offline() {
     hooks.downloadHill = [](const std::string&, const std::string&) {};
     hooks.rateHill = [](const std::string&, int) {};
     hooks.deleteOnlineHill = [](const std::string&, const std::string&) {};
+    hooks.tcRefresh = [] {};
+    hooks.getKvrCupLeaderboardScores = [](bool) {};
+    hooks.buyTournamentAttempts = [](const ServiceHooks::Continuation&) {};
+    hooks.joinTournament = [](const std::string&, int, const std::string&) {};
+    hooks.uploadAsset = [](int, const std::string&, const std::string&, const std::vector<std::string>&,
+                           const ServiceHooks::AssetReply&, const ServiceHooks::Continuation& ended) { ended(); };
     return hooks;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct ServiceHooks {
     // What the offline game answers where the server is needed.
@@ -62,6 +63,23 @@ struct ServiceHooks {
     std::function<void(Continuation passed)> registerAccount;
     std::function<bool()> isRegisteredUser;
     std::function<void(Continuation retried)> registrationWaitEnded;
+
+    // Custom tournaments, for the cup scene's panels and the creation form. tcRefresh fetches the
+    // current tournament again; getKvrCupLeaderboardScores asks for the results page the panel
+    // names (silent keeps the list on screen until the reply); buyTournamentAttempts tells the
+    // server of attempts the wallet has just paid for and runs `bought` only once it agreed;
+    // joinTournament pays the fee and registers the player, with the typed password, which a
+    // strict server checks itself. uploadAsset sends one asset of the store's kinds with its extra
+    // query fields ("&tid=..."), hands the reply to `reply` and runs `ended` once the request is
+    // over, either way. Offline each does nothing, and `ended` runs at once.
+    using AssetReply = std::function<void(const std::string& reply)>;
+    std::function<void()> tcRefresh;
+    std::function<void(bool silent)> getKvrCupLeaderboardScores;
+    std::function<void(Continuation bought)> buyTournamentAttempts;
+    std::function<void(const std::string& tid, int fee, const std::string& password)> joinTournament;
+    std::function<void(int type, const std::string& data, const std::string& name,
+                       const std::vector<std::string>& extra, AssetReply reply, Continuation ended)>
+        uploadAsset;
 
     static ServiceHooks& Current();
     // Back to the offline game, as at program start; the process-state reset calls it.

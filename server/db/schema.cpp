@@ -63,6 +63,22 @@ CREATE TABLE IF NOT EXISTS assets(id INTEGER PRIMARY KEY, type INT, name TEXT, d
   author_name TEXT, data TEXT, downloads INT DEFAULT 0, at INT);
 CREATE INDEX IF NOT EXISTS assets_new ON assets(at DESC, id DESC);
 CREATE INDEX IF NOT EXISTS assets_author ON assets(author_uid, at DESC);
+-- Custom tournaments: the creator's uploaded form with the columns the clock and the checks read,
+-- the hill of each competition, the players who joined, their bought attempts and best results.
+-- The clock derives the state from start_utc and the durations on the server's own time.
+CREATE TABLE IF NOT EXISTS tournaments(tid INTEGER PRIMARY KEY, creator_uid TEXT, creator_name TEXT, form_json TEXT,
+  name TEXT, password TEXT, start_utc INT, sc_dur INT, sc_break INT, c_count INT, works_from TEXT, works_to TEXT,
+  tickets INT, join_fee INT, join_fee_base INT, attempts_free INT, attempts_paid INT, attempt_cost INT,
+  attempt_quant INT, trial_jumps INT, r_min_level INT, r_max_level INT, r_min_rating INT, r_max_rating INT,
+  prize_pool INT, ctc TEXT, season_id INT DEFAULT 0, payment_id INT, is_cup INT DEFAULT 0, tid_prev INT DEFAULT 0,
+  tid_next INT DEFAULT 0, paid_out_cids INT DEFAULT 0, finished_at INT, created_at INT);
+CREATE TABLE IF NOT EXISTS tc_hills(tid INT, hid INT, hill_uid TEXT, name TEXT, hs INT, creator_name TEXT,
+  creator_uid TEXT, xml TEXT, PRIMARY KEY(tid, hid));
+CREATE TABLE IF NOT EXISTS tc_players(tid INT, uid TEXT, name TEXT, joined_at INT, fee INT, payment_id INT,
+  PRIMARY KEY(tid, uid));
+CREATE TABLE IF NOT EXISTS tc_attempts(tid INT, cid INT, uid TEXT, paid_bought INT DEFAULT 0, PRIMARY KEY(tid, cid, uid));
+CREATE TABLE IF NOT EXISTS tc_results(tid INT, cid INT, uid TEXT, name TEXT, nation INT, level REAL, rating REAL,
+  m1 REAL, m2 REAL, score REAL, attempts INT, bi INT, at INT, PRIMARY KEY(tid, cid, uid));
 )sql";
 // clang-format on
 
