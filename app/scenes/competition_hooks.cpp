@@ -8,6 +8,8 @@
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_model.h"
+#include "foundation/player/player_properties.h"
+#include "foundation/player/wallet_hooks.h"
 #include "foundation/scenes/finder.h"
 #include "hill/venue/hill_opened.h"
 #include "jumper/control/jump_report.h"
@@ -47,6 +49,12 @@ void FeedScorePanel(const CompetitorMember* current, const CompetitorMember* nex
 }  // namespace
 
 void InstallCompetitionHooks() {
+    // The screens below the coin manager's subsystem check a price through the wallet's hooks.
+    WalletHooks::Current().canBeginTransaction = [](int quantity, bool showQuant) {
+        CoinManager* coins = CoinManager::Find();
+        return coins ? coins->CanBeginTransaction(quantity, showQuant)
+                     : quantity <= PlayerProperties::GetCoinsQuantity();
+    };
     CompetitionHooks& hooks = CompetitionHooks::Current();
     hooks.startNewGame = [](GameModel&) {
         EnsureScoresManager();

@@ -94,6 +94,7 @@ WalletHooks Hooks() {
     };
     // The mirror is the whole wallet here: there is nothing to refresh it from.
     hooks.getCoins = [] {};
+    hooks.canBeginTransaction = [](int quantity, bool) { return quantity <= PlayerProperties::GetCoinsQuantity(); };
     return hooks;
 }
 

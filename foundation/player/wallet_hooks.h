@@ -28,6 +28,10 @@ struct WalletHooks {
     std::function<void(int quantity, ActionList onSuccess, ActionList onFail)> takeAttempts;
     // Refreshes the mirror from the wallet's holder.
     std::function<void()> getCoins;
+    // Whether the mirror can pay `quantity` before a purchase starts; the screens' coin manager
+    // answers it with its go-to-shop dialog when it cannot (with the amount in it when
+    // `showQuant`). Without that manager, the mirror alone answers.
+    std::function<bool(int quantity, bool showQuant)> canBeginTransaction;
 
     static WalletHooks& Current();
     // Back to the game without a server, as at program start; the process-state reset calls it.
