@@ -58,6 +58,8 @@ const std::set<std::string> AllowedUpward = {
     "competition/tournament/tc_result_data.h",
     // The theme's colours.
     "presentation/themes/theme_controller.h",
+    // The stored trophy pictures of custom tournaments, read by the tournament screens.
+    "profile/inventory/awards_loader.h",
 };
 
 // 1 for foundation .. 12 for devtools; 0 for anything else (engine/, app/, a system header).
