@@ -4,6 +4,7 @@
 #include "server/config/certificate_host.h"
 #include "server/http/script_routes.h"
 #include "server/tables/payment_refunds.h"
+#include "server/tournaments/tournament_payout.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -179,6 +180,11 @@ std::vector<PaymentRow> TestServer::ReadPayments(std::string_view uid) const {
 
 int TestServer::RunRefunds() {
     return database_.Transaction([&](Connection& db) { return RefundDuePayments(db, clock_.Now()); });
+}
+
+int TestServer::RunTournamentPayouts() {
+    return database_.Transaction(
+        [&](Connection& db) { return PayDueTournamentPrizes(db, clock_.Now(), config_.tournamentPrizes); });
 }
 
 std::vector<CtCodeRow> TestServer::ReadCtCodes(std::string_view ownerUid) const {

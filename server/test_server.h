@@ -134,6 +134,9 @@ public:
     int64_t SeedPayment(std::string_view uid, int64_t amount, std::string_view txid = {});
     std::vector<PaymentRow> ReadPayments(std::string_view uid) const;
     int RunRefunds();
+    // The same for the custom tournaments' prizes and badges: pays what fell due, and says how many
+    // it gave.
+    int RunTournamentPayouts();
     std::vector<CtCodeRow> ReadCtCodes(std::string_view ownerUid) const;
 
     // The online hills. A seeded hill is listed as it is, with its file unchecked (a hostile one
@@ -158,7 +161,7 @@ private:
     ScriptControls controls_;
     LobbyCounts lobby_;
     ServerClock clock_;
-    RefundTicker refunds_{database_, clock_};
+    RefundTicker refunds_{database_, clock_, config_.tournamentPrizes};
     std::unique_ptr<Listener> listener_;
     ClientAddress address_;
     int httpPort_ = 0;
