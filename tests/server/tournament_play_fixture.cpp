@@ -48,7 +48,7 @@ Fixture::Fixture(ServerConfig config) : ServerTest(std::move(config)) {
     server.SeedAccount({.uid = "u1", .did = "d1"}, {.uid = "u1"});
     server.SeedAccount({.uid = "u2", .did = "d2"}, {.uid = "u2"});
     server.SeedAccount({.uid = "u3", .did = "d3"}, {.uid = "u3"});
-    server.Clock().SetOffset(Now - server.Clock().Now());
+    server.Clock().StopAt(Now);
 }
 
 int64_t Fixture::SeedWithHills(const TournamentRow& row) {
