@@ -100,6 +100,33 @@ TEST_F(TournamentData, EveryPlayerGetsTheSameConditionsAndEachCompetitionItsOwn)
     EXPECT_EQ(nlohmann::json::parse(second[0][1]).at("currentCompetitionID"), 1);
 }
 
+TEST_F(TournamentData, CarriesTheClocksStateAtEachStage) {
+    struct Stage {
+        const char* name;
+        int64_t startsIn;
+        int status, stateInternal, cid;
+        std::string nextAction;
+    };
+    const Stage stages[] = {
+        {"announced", 15 * Minute, 0, 0, -1, "900"},
+        {"running", -10 * Minute, 1, 1, 0, "1200"},
+        {"in the break", -35 * Minute, 1, 2, 0, "300"},
+        {"ended", -71 * Minute, 2, 0, 1, "-60"},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        TournamentRow row = RunningTournament();
+        row.startUtc = Now + stage.startsIn;
+        SeedWithHills(row);
+        const Records records = Data("u2");
+        const nlohmann::json json = nlohmann::json::parse(records[0][1]);
+        EXPECT_EQ(json.at("status"), stage.status);
+        EXPECT_EQ(json.at("stateInternal"), stage.stateInternal);
+        EXPECT_EQ(json.at("currentCompetitionID"), stage.cid);
+        EXPECT_EQ(records[4], (std::vector<std::string>{"NEXTACTION:", stage.nextAction}));
+    }
+}
+
 TEST_F(TournamentData, AnUnknownTournamentHasNoData) {
     SeedWithHills(RunningTournament());
     for (const std::string tid : {"999", "x", ""}) {
