@@ -193,11 +193,27 @@ void MovementControl::AllowAttemptsAgain() {
 
 void MovementControl::TakeAttemptFunction() {
     const GameModel* game = GameModeManager::GameModel.get();
-    if (!game || !game->IsGameModeTraining() || TakenAttempt) return;
+    if (!game || TakenAttempt) return;
+    if (game->gameType == GameMode::TC) {
+        TakeCupAttempt(*game);
+        return;
+    }
+    if (!game->IsGameModeTraining()) return;
     if (PlayerProperties::GetTrainingAttempts() < 1) return;
     // Taken before it is asked for: a wallet without a server confirms it within the call.
     TakenAttempt = true;
     TakenAttempt = PlayerProperties::TakeTrainingAttempt();
+}
+
+void MovementControl::TakeCupAttempt(const GameModel& game) {
+    // The second jump of a counted attempt belongs to the attempt its first jump took.
+    if (!game.match || !game.match->Iterator.IsFirstSeries()) return;
+    const CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+    const std::optional<PlayerProperties::attType> counter =
+        PlayerProperties::CupAttemptToCharge(cup.tid, cup.cid, game.match->isTrial, cup.attemptsFree, cup.attemptsPaid);
+    if (!counter) return;
+    PlayerProperties::UseAttempt(cup.tid, cup.cid, *counter);
+    TakenAttempt = true;
 }
 
 void MovementControl::Reset(bool withWind) {
