@@ -299,6 +299,9 @@ void MovementControl::RefreshSJP() {
 }
 
 void MovementControl::MyTryStarted() {
+    // A start that comes after the game became a results view (a refused trial jump is on its way
+    // back to the cup's screen) has no jump to start.
+    if (const GameModel* game = GameModeManager::GameModel.get(); game && game->onlyResultsView) return;
     // The start comes a quarter second after the reset and the reset's follow-up five frames
     // after it: on long frames the start comes first, and would find the jumper in the follow-up's
     // in-run state and have its permissions taken back a frame later.
