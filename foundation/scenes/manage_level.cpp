@@ -300,7 +300,18 @@ void ManageLevel::LoadKVRCupHill() {
 }
 
 void ManageLevel::ResetKvrCupHill() {
-    if (!HasCupAttemptLeft(CurrentCustomTournament::conditions())) {
+    const CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+    const ::GameModel* played = GameModeManager::GameModel.get();
+    // A trial jump is started again on the trial jumps left, which a tournament may allow
+    // without any counted attempt.
+    if (played && played->match && played->match->isTrial) {
+        if (!PlayerProperties::HasAnyTrialAtt(cup.tid, cup.cid, cup.trialJumps)) {
+            SceneQueue::RunOnSceneFinishedLoading(
+                {[] { Dialogs::ShowSimpleDialog("NO MORE TRIAL JUMPS AVAILABLE", false); }});
+            LoadKVRCupScene();
+            return;
+        }
+    } else if (!HasCupAttemptLeft(cup)) {
         QueueNoMoreAttempts();
         LoadKVRCupScene();
         return;

@@ -286,16 +286,46 @@ TEST_F(CupJumpStart, ARestartKeepsTheBestResultAndStartsTheHillsFirstSeriesAgain
     RunTheChange();
     EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 10);
     EXPECT_TRUE(dialogs.empty());
+}
 
-    // The last attempt used, the restart goes back to the cup's screen instead.
-    Use(A::FREE_USED, 2);
-    calls.clear();
-    ML().ResetKvrCupHill();
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(Requested().first, 19);
-    RunTheChange();
-    EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 19);
-    EXPECT_EQ(dialogs, std::vector<std::string>{"NO MORE ATTEMPTS AVAILABLE"});
+// A counted jump restarts on the attempts left, a trial jump on the trial jumps left, even where
+// the tournament gives no counted attempt for free.
+TEST_F(CupJumpStart, ARestartNeedsAnAttemptOfItsKindElseTheCupScreenSaysWhatIsUsedUp) {
+    struct Case {
+        const char* what;
+        bool trial;
+        int attemptsFree, trialsUsed, freeUsed;
+        const char* message;  // none: the jump restarts
+    };
+    const Case cases[] = {
+        {"a counted jump, a free attempt left", false, 2, 1, 1, nullptr},
+        {"a counted jump, none left", false, 2, 1, 2, "NO MORE ATTEMPTS AVAILABLE"},
+        {"a trial jump, a trial left and no counted attempt", true, 0, 0, 0, nullptr},
+        {"a trial jump, the trials used up", true, 2, 1, 0, "NO MORE TRIAL JUMPS AVAILABLE"},
+    };
+    for (const Case& c : cases) {
+        store->DeleteAll();
+        dialogs.clear();
+        const CustomTournamentConditions tournament = CurrentCustomTournament::conditions();
+        CurrentCustomTournament::conditions = [tournament, free = c.attemptsFree] {
+            CustomTournamentConditions changed = tournament;
+            changed.attemptsFree = free;
+            return changed;
+        };
+        Enter(10);
+        GameModeManager::GameModel = GameModel::Create(GameMode::TC, nullptr, std::nullopt);
+        GameModeManager::GameModel->match->isTrial = c.trial;
+        Use(A::TRIAL_USED, c.trialsUsed);
+        Use(A::FREE_USED, c.freeUsed);
+        int starts = 0;
+        CompetitionHooks::Current().startAttempt = [&] { ++starts; };
+        ML().ResetKvrCupHill();
+        RunTheChange();
+        EXPECT_EQ(starts, c.message ? 0 : 1) << c.what;
+        EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), c.message ? 19 : 10) << c.what;
+        EXPECT_EQ(dialogs, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.what;
+        CurrentCustomTournament::conditions = [tournament] { return tournament; };
+    }
 }
 
 TEST_F(ManageLevelTest, TheWindPanelSteps) {
