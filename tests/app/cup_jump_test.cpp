@@ -2,12 +2,14 @@
 // counted attempts of two jumps each (one free, one bought), each started from the cup's screen
 // and flown by scripted touches, and a last start with nothing left. Back on the cup's screen
 // after every start: the counters charged once per attempt, the best counted result kept (the
-// trial's never), and the message for what is used up. At steady frames and on a slow, uneven
-// device.
+// trial's never), and the message for what is used up. And the restart tapped on the play canvas
+// at the second jump. At steady frames and on a slow, uneven device; the canvas at that gate is
+// drawn as cup-jump/restart_gate_*.png.
 #include "app/scripted/jump_driver.h"
 #include "competition/control/opponents_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/renderer.h"
 #include "engine/store/store.h"
 #include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_loop.h"
@@ -26,11 +28,15 @@
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/touch_steps.h"
+#include "ui/hud/canvas_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,8 +87,9 @@ TouchStep StartCupJump() {
 }
 
 // Flies every jump of the start by the competition touch script, weakly (no take-off) when asked,
-// and hands each ended jump back by a tap, until the cup's screen is up again.
-TouchStep PlayUntilBackAtTheCup(Start& start, bool weak) {
+// and hands each ended jump back by a tap, until the cup's screen is up again or, when given,
+// `until` holds at the gate.
+TouchStep PlayUntilBackAtTheCup(Start& start, bool weak, std::function<bool()> until = nullptr) {
     constexpr int TapEvery = 20;
     struct Hand {
         std::optional<JumpDriver> driver;
@@ -90,7 +97,7 @@ TouchStep PlayUntilBackAtTheCup(Start& start, bool weak) {
         int cupFrames = 0;
     };
     auto hand = std::make_shared<Hand>();
-    return [&start, weak, hand](int frame) {
+    return [&start, weak, until, hand](int frame) {
         const int scene = SceneManager::GetActiveScene().BuildIndex();
         if (scene == ScenesNumeration::KVRCup && !GameObject::Find("Fader")) {
             // Long enough for the message queued for the cup's screen to be up.
@@ -111,6 +118,7 @@ TouchStep PlayUntilBackAtTheCup(Start& start, bool weak) {
             return false;
         const State state = body->GetComponent<StateManager>()->GetCurrentState();
         if (hand->handedBack && state != State::STATE_ENDED) hand->driver.reset();
+        if (until && state == State::STATE_GATE && until()) return true;
         if (!hand->driver) {
             JumpScript script = CompetitionJump(HillComplexManager::PlayedHill()->jumpHill.bounceEnd.x);
             script.takeOff = !weak;
@@ -191,6 +199,64 @@ TEST_P(CupJump, TrialThenCountedAttemptsFromTheCupScreenKeepTheBestResultAndCoun
     EXPECT_EQ(none.message, "NO MORE ATTEMPTS AVAILABLE");
     EXPECT_EQ(none.used, weak.used);
     for (const Start& s : starts) EXPECT_TRUE(s.resultsView) << "the cup's screen shows results only";
+}
+
+// A restart tapped at the gate of the attempt's second jump: the first jump's result is kept, the
+// hill starts again from its first jump, and the jumps after it are a new attempt, the bought one.
+TEST_P(CupJump, ARestartAtTheSecondJumpKeepsTheFirstAndTakesANewAttempt) {
+    {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+        PlayerProperties::UseAttempt(Tid, Cid, A::TRIAL_USED);
+        store->Save();
+        Store::SetCurrent(nullptr);
+        ResetProcessState();
+    }
+    // The play canvas at the gate of the second jump, with the restart and the attempts counter.
+    const std::filesystem::path gatePicture = PicturesIn("cup-jump", "restart_last_" + GetParam().name + ".png") /
+                                              ("restart_gate_" + GetParam().name + ".png");
+    Start before, after;
+    bool firstSeriesAgain = false;
+    std::optional<TCResultData> kept;
+    std::array<int, 3> usedAtRestart{};
+    const auto secondJumpAtTheGate = [] {
+        const MatchModel* match = GameModeManager::GameModel->match.get();
+        return match && !match->Iterator.IsFirstSeries();
+    };
+    std::deque<TouchStep> steps = {
+        StartCupJump(),
+        PlayUntilBackAtTheCup(before, false, secondJumpAtTheGate),
+        WaitFor([&gatePicture] {
+            EXPECT_TRUE(Renderer::Current()->Screenshot(gatePicture.string()));
+            return true;
+        }),
+        TapWhenShown([] { return GameObject::Find(CanvasManager::ObjectName)->FindChild("RestartButton"); }),
+        WaitFor([&] {
+            firstSeriesAgain = GameModeManager::GameModel->match->Iterator.IsFirstSeries();
+            kept = PlayerProperties::GetTCResult(Tid, Cid);
+            usedAtRestart = {PlayerProperties::GetAttempts(Tid, Cid, A::TRIAL_USED),
+                             PlayerProperties::GetAttempts(Tid, Cid, A::FREE_USED),
+                             PlayerProperties::GetAttempts(Tid, Cid, A::PAID_USED)};
+            return true;
+        }),
+        PlayUntilBackAtTheCup(after, false)};
+    ASSERT_EQ(PlayFromHome(options, std::move(steps)), 0u) << "the run did not come back to the cup's screen";
+
+    EXPECT_EQ(before.jumps, 1);
+    EXPECT_TRUE(firstSeriesAgain);
+    ASSERT_TRUE(kept);
+    EXPECT_FLOAT_EQ(kept->m1, before.jumped.Length1);
+    EXPECT_FLOAT_EQ(kept->m2, 0) << "no second jump";
+    EXPECT_FLOAT_EQ(kept->score, before.jumped.OverallScore);
+    EXPECT_EQ(usedAtRestart, (std::array<int, 3>{1, 1, 0})) << "the restart itself charges nothing";
+
+    EXPECT_EQ(after.jumps, 2) << "the first jump again, then the second";
+    EXPECT_EQ(after.used, (std::array<int, 3>{1, 1, 1}));
+    const CompetitorResult& full = after.jumped;
+    const bool fullIsBetter = full.OverallScore > kept->score ||
+                              (full.OverallScore == kept->score && full.Length1 + full.Length2 > kept->m1 + kept->m2);
+    EXPECT_FLOAT_EQ(after.stored.m1, fullIsBetter ? full.Length1 : kept->m1);
+    EXPECT_FLOAT_EQ(after.stored.score, std::max(full.OverallScore, kept->score));
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, CupJump, SteadyAndSlowUneven(), ScheduleCaseName);
