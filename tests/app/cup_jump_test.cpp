@@ -2,9 +2,9 @@
 // counted attempts of two jumps each (one free, one bought), each started from the cup's screen
 // and flown by scripted touches, and a last start with nothing left. Back on the cup's screen
 // after every start: the counters charged once per attempt, the best counted result kept (the
-// trial's never), and the message for what is used up. And the restart tapped on the play canvas
-// at the second jump. At steady frames and on a slow, uneven device; the canvas at that gate is
-// drawn as cup-jump/restart_gate_*.png.
+// trial's never), and the message for what is used up. And the restart and the back button
+// tapped on the play canvas at the second jump. At steady frames and on a slow, uneven device;
+// the canvas at that gate is drawn as cup-jump/restart_gate_*.png.
 #include "app/scripted/jump_driver.h"
 #include "competition/control/opponents_data.h"
 #include "engine/core/game_object.h"
@@ -77,13 +77,46 @@ struct Start {
     std::array<int, 3> used{};  // trial jumps, free and paid attempts
 };
 
+bool AtTheCupScreen() {
+    return SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::KVRCup && !GameObject::Find("Fader");
+}
+
+// From home the tournament is opened as its home tile does: its conditions made current, then
+// the cup's screen.
+std::deque<TouchStep> OpenTheCupScreen() {
+    return {[](int) {
+                CurrentCustomTournament::conditions = Competition;
+                ManageLevel::Find()->LoadKVRCupScene();
+                return true;
+            },
+            WaitFor(AtTheCupScreen)};
+}
+
 // The cup's screen has no play button yet, so the start is what that button calls.
 TouchStep StartCupJump() {
     return [](int) {
-        CurrentCustomTournament::conditions = Competition;
+        if (!AtTheCupScreen()) return false;
         ManageLevel::Find()->LoadKVRCupHill();
         return true;
     };
+}
+
+// Once the cup's screen has stood long enough for a message queued for it to be up: what the
+// start came to.
+bool NotedAtTheCupScreen(Start& start, int& cupFrames) {
+    if (!AtTheCupScreen() || ++cupFrames < 30) return false;
+    start.resultsView = GameModeManager::GameModel->onlyResultsView;
+    start.message = PendingDialogText();
+    start.stored = PlayerProperties::GetTCResult(Tid, Cid);
+    start.used = {PlayerProperties::GetAttempts(Tid, Cid, A::TRIAL_USED),
+                  PlayerProperties::GetAttempts(Tid, Cid, A::FREE_USED),
+                  PlayerProperties::GetAttempts(Tid, Cid, A::PAID_USED)};
+    return true;
+}
+
+TouchStep BackAtTheCup(Start& start) {
+    auto cupFrames = std::make_shared<int>(0);
+    return [&start, cupFrames](int) { return NotedAtTheCupScreen(start, *cupFrames); };
 }
 
 // Flies every jump of the start by the competition touch script, weakly (no take-off) when asked,
@@ -99,17 +132,7 @@ TouchStep PlayUntilBackAtTheCup(Start& start, bool weak, std::function<bool()> u
     auto hand = std::make_shared<Hand>();
     return [&start, weak, until, hand](int frame) {
         const int scene = SceneManager::GetActiveScene().BuildIndex();
-        if (scene == ScenesNumeration::KVRCup && !GameObject::Find("Fader")) {
-            // Long enough for the message queued for the cup's screen to be up.
-            if (++hand->cupFrames < 30) return false;
-            start.resultsView = GameModeManager::GameModel->onlyResultsView;
-            start.message = PendingDialogText();
-            start.stored = PlayerProperties::GetTCResult(Tid, Cid);
-            start.used = {PlayerProperties::GetAttempts(Tid, Cid, A::TRIAL_USED),
-                          PlayerProperties::GetAttempts(Tid, Cid, A::FREE_USED),
-                          PlayerProperties::GetAttempts(Tid, Cid, A::PAID_USED)};
-            return true;
-        }
+        if (scene == ScenesNumeration::KVRCup) return NotedAtTheCupScreen(start, hand->cupFrames);
         GameObject* helper = GameObject::Find(GameLoop::ObjectName);
         GameLoop* loop = helper ? helper->GetComponent<GameLoop>() : nullptr;
         GameObject* body = GameObject::Find(JumperObjectNames::PlayerBodyPath);
@@ -152,12 +175,26 @@ protected:
         Store::SetCurrent(nullptr);
         ResetProcessState();
     }
+    // The competition's one trial jump made before this run.
+    void TrialJumpUsed() {
+        std::unique_ptr<Store> store = Store::Open(folder);
+        Store::SetCurrent(store.get());
+        PlayerProperties::UseAttempt(Tid, Cid, A::TRIAL_USED);
+        store->Save();
+        Store::SetCurrent(nullptr);
+        ResetProcessState();
+    }
+    // The attempt's first jump flown and handed back, its second waiting at the gate.
+    static bool SecondJumpAtTheGate() {
+        const MatchModel* match = GameModeManager::GameModel->match.get();
+        return match && !match->Iterator.IsFirstSeries();
+    }
 };
 
 TEST_P(CupJump, TrialThenCountedAttemptsFromTheCupScreenKeepTheBestResultAndCountEachAttempt) {
     // The trial, the free attempt flown well, the bought one flown weakly, and nothing left.
     std::array<Start, 4> starts;
-    std::deque<TouchStep> steps;
+    std::deque<TouchStep> steps = OpenTheCupScreen();
     for (size_t i = 0; i < starts.size(); ++i) {
         steps.push_back(StartCupJump());
         steps.push_back(PlayUntilBackAtTheCup(starts[i], i == 2));
@@ -204,14 +241,7 @@ TEST_P(CupJump, TrialThenCountedAttemptsFromTheCupScreenKeepTheBestResultAndCoun
 // A restart tapped at the gate of the attempt's second jump: the first jump's result is kept, the
 // hill starts again from its first jump, and the jumps after it are a new attempt, the bought one.
 TEST_P(CupJump, ARestartAtTheSecondJumpKeepsTheFirstAndTakesANewAttempt) {
-    {
-        std::unique_ptr<Store> store = Store::Open(folder);
-        Store::SetCurrent(store.get());
-        PlayerProperties::UseAttempt(Tid, Cid, A::TRIAL_USED);
-        store->Save();
-        Store::SetCurrent(nullptr);
-        ResetProcessState();
-    }
+    TrialJumpUsed();
     // The play canvas at the gate of the second jump, with the restart and the attempts counter.
     const std::filesystem::path gatePicture = PicturesIn("cup-jump", "restart_last_" + GetParam().name + ".png") /
                                               ("restart_gate_" + GetParam().name + ".png");
@@ -219,27 +249,23 @@ TEST_P(CupJump, ARestartAtTheSecondJumpKeepsTheFirstAndTakesANewAttempt) {
     bool firstSeriesAgain = false;
     std::optional<TCResultData> kept;
     std::array<int, 3> usedAtRestart{};
-    const auto secondJumpAtTheGate = [] {
-        const MatchModel* match = GameModeManager::GameModel->match.get();
-        return match && !match->Iterator.IsFirstSeries();
-    };
-    std::deque<TouchStep> steps = {
-        StartCupJump(),
-        PlayUntilBackAtTheCup(before, false, secondJumpAtTheGate),
-        WaitFor([&gatePicture] {
-            EXPECT_TRUE(Renderer::Current()->Screenshot(gatePicture.string()));
-            return true;
-        }),
-        TapWhenShown([] { return GameObject::Find(CanvasManager::ObjectName)->FindChild("RestartButton"); }),
-        WaitFor([&] {
-            firstSeriesAgain = GameModeManager::GameModel->match->Iterator.IsFirstSeries();
-            kept = PlayerProperties::GetTCResult(Tid, Cid);
-            usedAtRestart = {PlayerProperties::GetAttempts(Tid, Cid, A::TRIAL_USED),
-                             PlayerProperties::GetAttempts(Tid, Cid, A::FREE_USED),
-                             PlayerProperties::GetAttempts(Tid, Cid, A::PAID_USED)};
-            return true;
-        }),
-        PlayUntilBackAtTheCup(after, false)};
+    std::deque<TouchStep> steps = OpenTheCupScreen();
+    for (TouchStep step :
+         {StartCupJump(), PlayUntilBackAtTheCup(before, false, SecondJumpAtTheGate), WaitFor([&gatePicture] {
+              EXPECT_TRUE(Renderer::Current()->Screenshot(gatePicture.string()));
+              return true;
+          }),
+          TapWhenShown([] { return GameObject::Find(CanvasManager::ObjectName)->FindChild("RestartButton"); }),
+          WaitFor([&] {
+              firstSeriesAgain = GameModeManager::GameModel->match->Iterator.IsFirstSeries();
+              kept = PlayerProperties::GetTCResult(Tid, Cid);
+              usedAtRestart = {PlayerProperties::GetAttempts(Tid, Cid, A::TRIAL_USED),
+                               PlayerProperties::GetAttempts(Tid, Cid, A::FREE_USED),
+                               PlayerProperties::GetAttempts(Tid, Cid, A::PAID_USED)};
+              return true;
+          }),
+          PlayUntilBackAtTheCup(after, false)})
+        steps.push_back(std::move(step));
     ASSERT_EQ(PlayFromHome(options, std::move(steps)), 0u) << "the run did not come back to the cup's screen";
 
     EXPECT_EQ(before.jumps, 1);
@@ -257,6 +283,29 @@ TEST_P(CupJump, ARestartAtTheSecondJumpKeepsTheFirstAndTakesANewAttempt) {
                               (full.OverallScore == kept->score && full.Length1 + full.Length2 > kept->m1 + kept->m2);
     EXPECT_FLOAT_EQ(after.stored.m1, fullIsBetter ? full.Length1 : kept->m1);
     EXPECT_FLOAT_EQ(after.stored.score, std::max(full.OverallScore, kept->score));
+}
+
+// The play canvas's back button at the gate of the attempt's second jump leads back to the cup's
+// screen, and the attempt counts with its first jump alone.
+TEST_P(CupJump, BackFromTheSecondJumpKeepsTheFirstJumpsResult) {
+    TrialJumpUsed();
+    Start before, back;
+    std::deque<TouchStep> steps = OpenTheCupScreen();
+    for (TouchStep step : {StartCupJump(), PlayUntilBackAtTheCup(before, false, SecondJumpAtTheGate), TapWhenShown([] {
+                               return GameObject::Find(CanvasManager::ObjectName)->FindChild("BackButton");
+                           }),
+                           BackAtTheCup(back)})
+        steps.push_back(std::move(step));
+    ASSERT_EQ(PlayFromHome(options, std::move(steps)), 0u) << "the run did not come back to the cup's screen";
+
+    EXPECT_EQ(before.jumps, 1);
+    EXPECT_TRUE(back.resultsView);
+    EXPECT_EQ(back.message, "");
+    EXPECT_EQ(back.used, (std::array<int, 3>{1, 1, 0}));
+    EXPECT_FLOAT_EQ(back.stored.m1, before.jumped.Length1);
+    EXPECT_FLOAT_EQ(back.stored.m2, 0) << "no second jump";
+    EXPECT_FLOAT_EQ(back.stored.score, before.jumped.OverallScore);
+    EXPECT_EQ(back.stored.hill_uid, HillUid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, CupJump, SteadyAndSlowUneven(), ScheduleCaseName);
