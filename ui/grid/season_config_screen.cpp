@@ -81,7 +81,7 @@ void ListButtons(UiNode canvas, float width, const Palette& colors) {
     row.Position(0, Margin);
     const float each = (width - 2 * Margin - 2 * Gap) / 3;
     const std::array<std::pair<const char*, const char*>, 3> buttons = {
-        {{"TCDelAll", "REMOVE ALL"}, {"TCShuffle", "SHUFFLE"}, {"TCAddAll", "ADD ALL"}}};
+        {{"TCDelAll", "CLEAR"}, {"TCShuffle", "SHUFFLE"}, {"TCAddAll", "ADD ALL"}}};
     for (size_t i = 0; i < buttons.size(); ++i) {
         const bool primary = i + 1 == buttons.size();
         UiNode button = row.Button(buttons[i].first, Bold(buttons[i].second), primary ? colors.accent : colors.card, 44)

@@ -73,7 +73,7 @@ template <typename Make>
 void Row(const Page& page, const Slot& slot, const std::string& name, const std::string& caption, Make control,
          const Palette& colors) {
     const float width = page.ColumnWidth(slot.wide);
-    const float captionWidth = std::min(380.0f, width * 0.42f);
+    const float captionWidth = std::min(340.0f, width * 0.45f);
     const float x = page.X(slot), y = Page::Y(slot.row);
     UiNode label = Caption(page.root, name + "Caption", caption, colors);
     Place(label, x, y, captionWidth, RowHeight);
@@ -88,7 +88,7 @@ UiNode OptionMenu(UiNode parent, const char* name, const std::vector<const char*
     for (size_t i = 0; i < options.size(); ++i) {
         UiNode option = menu.Node("Option " + std::to_string(i));
         Place(option, static_cast<float>(i) * (each + RowGap), 0, each, RowHeight);
-        UiNode button = option.Button("Button", Bold(options[i]), colors.secondary, SmallText).Stretch();
+        UiNode button = option.Button("Button", Bold(options[i]), colors.secondary, 32).Stretch();
         button.Object()->AddComponent<RequireTheming>();
         button.Find("Text").Color(colors.text);
     }
@@ -108,8 +108,8 @@ void EventPage(const Page& page, bool landscape, const Palette& colors) {
     const Entry inputs[] = {
         {"name", "NAME", "TOURNAMENT NAME", false},   {"startdate", "START DATE", "DD-MM-YYYY", false},
         {"starttime", "START (UTC)", "HH:MM", false}, {"cmptime", "MINUTES EACH", "60", true},
-        {"cmpbreak", "BREAK MINUTES", "0", true},     {"worksFrom", "OPEN FROM (UTC)", "00:00", false},
-        {"worksTo", "OPEN TO (UTC)", "00:00", false}};
+        {"cmpbreak", "BREAK MINUTES", "0", true},     {"worksFrom", "OPENS (UTC)", "00:00", false},
+        {"worksTo", "CLOSES (UTC)", "00:00", false}};
     // Landscape: two columns of four, the option menus across the page below them.
     const auto slot = [landscape](int i) {
         if (!landscape) return Slot{0, i, false};
@@ -125,12 +125,12 @@ void EventPage(const Page& page, bool landscape, const Palette& colors) {
     }
     const auto menuWidth = [&](const Slot& s) {
         const float width = page.ColumnWidth(s.wide);
-        return width - std::min(380.0f, width * 0.42f) - Gap;
+        return width - std::min(340.0f, width * 0.45f) - Gap;
     };
     Row(
         page, slot(7), "SelectionMenu", "PLAYERS",
         [&] {
-            return OptionMenu(page.root, "SelectionMenu", {"SMALL", "MEDIUM", "LARGE", "OPEN"}, menuWidth(slot(7)),
+            return OptionMenu(page.root, "SelectionMenu", {"SMALL", "MID", "LARGE", "OPEN"}, menuWidth(slot(7)),
                               colors);
         },
         colors);
@@ -157,7 +157,7 @@ void PrizesPage(const Page& page, bool landscape, const Palette& colors) {
     for (int table = 0; table < page.columns; ++table) {
         const float left = static_cast<float>(table) * (tableWidth + Gap);
         const std::string suffix = table == 0 ? "" : " (" + std::to_string(table) + ")";
-        for (auto [title, x, width] : {std::tuple{"PLACE", 0.0f, PlaceWidth}, std::tuple{"EACH", eX, prizeWidth},
+        for (auto [title, x, width] : {std::tuple{"#", 0.0f, PlaceWidth}, std::tuple{"EACH", eX, prizeWidth},
                                        std::tuple{"FINAL", fX, prizeWidth}, std::tuple{"CUP", tX, TrophySize}}) {
             UiNode head = Caption(page.root, std::string("Head ") + title + suffix, title, colors);
             Place(head, left + x, 0, width, HeadHeight);
@@ -252,7 +252,14 @@ void CostsPage(const Page& page, bool landscape, float height, const Palette& co
         Place(run, left + Gap, RowHeight + Gap, page.width - left - Gap, 240);
     else
         Place(run, 0, height - 200, page.width, 200);
-    run.Find("Text").Color(colors.onAccent);
+    // What the button does over the price it shows.
+    run.Label("Caption", Bold("PAY AND UPLOAD"), SmallText)
+        .Anchors({0, 1}, {1, 1})
+        .Pivot({0.5f, 1})
+        .Size(0, 72)
+        .Position(0, -Gap)
+        .Color(colors.onAccent);
+    run.Find("Text").Stretch(0, 0, 0, 72).Color(colors.onAccent);
     run.Find("Text").Get<Text>()->font = Font::Bold();
 }
 
@@ -265,7 +272,8 @@ void Header(UiNode canvas, const Palette& colors) {
                       .Size(240, RowHeight);
     back.Find("Text").Color(colors.text);
     back.Object()->AddComponent<ButtonListener>();
-    UiNode title = header.Label("Title", "NEW TOURNAMENT", 64).Size(700, HeaderHeight).Color(colors.text);
+    // Centred in the room the back button leaves, so a long title never runs under it.
+    UiNode title = header.Label("Title", "NEW TOURNAMENT", 56).Stretch(240 + Gap, 0, 0, 0).Color(colors.text);
     title.Get<Text>()->font = Font::Bold();
 }
 
