@@ -270,4 +270,32 @@ std::vector<AssetRow> TestServer::ReadAssets() const {
     return database_.Transaction([](Connection& db) { return AllAssets(db); });
 }
 
+int64_t TestServer::SeedTournament(TournamentRow tournament) {
+    if (tournament.createdAt == 0) tournament.createdAt = clock_.Now();
+    return database_.Transaction([&](Connection& db) { return InsertTournament(db, tournament); });
+}
+
+void TestServer::SeedTournamentHill(TournamentHillRow hill) {
+    database_.Transaction([&](Connection& db) { PutTournamentHill(db, hill); });
+}
+
+std::optional<TournamentRow> TestServer::ReadTournament(int64_t tid) const {
+    return database_.Transaction([&](Connection& db) { return FindTournament(db, tid); });
+}
+
+std::optional<TournamentHillRow> TestServer::ReadTournamentHill(int64_t tid, int64_t hid) const {
+    return database_.Transaction([&](Connection& db) { return FindTournamentHill(db, tid, hid); });
+}
+
+std::vector<TournamentPlayerRow> TestServer::ReadTournamentPlayers(int64_t tid) const {
+    return database_.Transaction([&](Connection& db) { return TournamentPlayers(db, tid); });
+}
+
+void TestServer::JoinTournamentAs(int64_t tid, std::string_view uid, std::string_view name) {
+    database_.Transaction([&](Connection& db) {
+        InsertTournamentPlayer(
+            db, {.tid = tid, .uid = std::string(uid), .name = std::string(name), .joinedAt = clock_.Now()});
+    });
+}
+
 }  // namespace LocalServer

@@ -27,6 +27,7 @@
 #include "server/tables/record_rows.h"
 #include "server/tables/request_log.h"
 #include "server/tables/score_rows.h"
+#include "server/tables/tournament_rows.h"
 #include "server/tables/user_info_rows.h"
 #include "server/tables/wallet_rows.h"
 
@@ -149,6 +150,16 @@ public:
     // the server clock unless it says when; its id.
     int64_t SeedAsset(AssetRow asset);
     std::vector<AssetRow> ReadAssets() const;
+
+    // The custom tournaments. A seeded tournament, hill or player is kept as it is, unchecked; a
+    // tournament is made now on the server clock unless it says when, and gets a new id. Joining
+    // as a player needs no payment and no rules, only a tournament to join.
+    int64_t SeedTournament(TournamentRow tournament);
+    void SeedTournamentHill(TournamentHillRow hill);
+    std::optional<TournamentRow> ReadTournament(int64_t tid) const;
+    std::optional<TournamentHillRow> ReadTournamentHill(int64_t tid, int64_t hid) const;
+    std::vector<TournamentPlayerRow> ReadTournamentPlayers(int64_t tid) const;
+    void JoinTournamentAs(int64_t tid, std::string_view uid, std::string_view name);
 
 private:
     struct Listener;
