@@ -130,8 +130,7 @@ void EventPage(const Page& page, bool landscape, const Palette& colors) {
     Row(
         page, slot(7), "SelectionMenu", "PLAYERS",
         [&] {
-            return OptionMenu(page.root, "SelectionMenu", {"SMALL", "MID", "LARGE", "OPEN"}, menuWidth(slot(7)),
-                              colors);
+            return OptionMenu(page.root, "SelectionMenu", {"20", "50", "100", "500"}, menuWidth(slot(7)), colors);
         },
         colors);
     Row(
