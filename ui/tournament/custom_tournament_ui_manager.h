@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "hill/store/hill_mini_data.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,5 +67,5 @@ private:
     int SelectedOption(std::string_view menu) const;
     void WireControls();
     void SetRunAction(std::function<void()> action);
-    Routine UploadRoutine(CustomTournamentConfig ct, std::vector<HillMiniData> hc);
+    static Routine UploadRoutine(CustomTournamentConfig ct, std::vector<HillMiniData> hc);
 };

@@ -63,6 +63,15 @@ void Upload(int type, const std::string& data, const std::string& name, const st
     upload(type, data, name, extra, std::move(reply), [ended] { *ended = true; });
 }
 
+// Carries an upload past the form's scene: what was paid for goes up even when the player leaves.
+class TournamentUploadHost : public Component {
+public:
+    Routine Run(Routine upload) {
+        co_await std::move(upload);
+        Destroy(&GetGameObject());
+    }
+};
+
 }  // namespace
 
 std::string CustomTournamentUIManager::Find(std::string_view key, std::string_view text) {
@@ -104,7 +113,10 @@ void CustomTournamentUIManager::UploadTournament(const CustomTournamentConfig& c
 }
 
 void CustomTournamentUIManager::UploadCT(const CustomTournamentConfig& ct, const std::vector<HillMiniData>& hc) {
-    StartCoroutine(UploadRoutine(ct, hc));
+    GameObject* runner = GameObject::Create("TournamentUpload");
+    DontDestroyOnLoad(runner);
+    auto* host = runner->AddComponent<TournamentUploadHost>();
+    host->StartCoroutine(host->Run(UploadRoutine(ct, hc)));
 }
 
 Routine CustomTournamentUIManager::UploadRoutine(CustomTournamentConfig ct, std::vector<HillMiniData> hc) {

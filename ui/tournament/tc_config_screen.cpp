@@ -1,5 +1,6 @@
 #include "ui/tournament/tc_config_screen.h"
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/text/font.h"
@@ -33,6 +34,24 @@ constexpr float TextSize = 40;
 constexpr float SmallText = 34;
 
 using Palette = ScreenPalette;
+
+bool Landscape() { return Screen::Width() > Screen::Height(); }
+
+// The pages are laid out for the orientation the screen was built in: a turned screen keeps the
+// form as it stands and is built anew in the other.
+class TCConfigScreenFit : public Component {
+public:
+    bool builtLandscape = false;
+
+    void Update() override {
+        if (Landscape() == builtLandscape) return;
+        if (GameObject* form = GetGameObject().FindChild(FormPath))
+            if (auto* manager = form->GetComponent<CustomTournamentUIManager>()) manager->SaveData();
+        GetGameObject().SetName("CanvasTCConfigLeaving");
+        Destroy(&GetGameObject());
+        Build();
+    }
+};
 
 // A page's place for one row: its column, its row and whether it spans the page's width.
 struct Slot {
@@ -280,11 +299,12 @@ void Header(UiNode canvas, const Palette& colors) {
 
 GameObject* Build() {
     const Palette colors;
-    const bool landscape = Screen::Width() > Screen::Height();
+    const bool landscape = Landscape();
     const float width = landscape ? 1920 : 1080;
     const float height = landscape ? 1080 : 1920;
     UiNode canvas = UiNode::OrientedCanvas(CanvasName, 0, !landscape);
     canvas.Object()->AddComponent<IgnoreThemingParent>();
+    canvas.Object()->AddComponent<TCConfigScreenFit>()->builtLandscape = landscape;
     canvas.Image("Background", colors.background).Stretch();
     Header(canvas, colors);
 

@@ -2,7 +2,8 @@
 // the back button, the four pages of the form (the event and its hills, the prizes and trophies,
 // the entry rules and attempts, the costs with the run button) and the tab bar that switches them,
 // along the bottom in portrait and down the left in landscape. The form's root carries the
-// CustomTournamentUIManager, which finds every control by the names laid out here.
+// CustomTournamentUIManager, which finds every control by the names laid out here. A turned device
+// gets the screen built anew, with the form as it stood.
 #pragma once
 
 class GameObject;
