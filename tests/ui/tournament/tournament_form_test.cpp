@@ -289,6 +289,20 @@ TEST_F(TournamentFormTest, ShowsThePriceAsThePlayerTypesAndSavesOnlyChangedTexts
     EXPECT_EQ(Label(3, "Table/Fields/Text (1)"), "<sprite=0> 15000");
 }
 
+TEST_F(TournamentFormTest, ATurnedScreenIsBuiltAnewWithTheFormAsItStood) {
+    Open(2);
+    FillValidStart();
+    // Typed but not yet ended: the turn keeps it all the same.
+    Control(1, "prize3/f")->GetComponent<InputField>()->SetText("250");
+    Screen::SetSize(1920, 1080);
+    engine->RunFrames(3);
+    form = GameObject::Find(TCConfigScreen::CanvasName)->FindChild(TCConfigScreen::FormPath);
+    EXPECT_EQ(Control(0, "name")->GetComponent<InputField>()->GetText(), "ALPS CUP");
+    EXPECT_EQ(Control(1, "prize3/f")->GetComponent<InputField>()->GetText(), "250");
+    EXPECT_EQ(Label(0, "hillspick/Text"), "PICKED HILLS [2]");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag(DialogManager::DialogTag, true).size(), 0u);
+}
+
 TEST_F(TournamentFormTest, AWrongStartIsToldOnEverySaveAndStoresNoLaterPage) {
     Open(2);
     FillValidStart();
