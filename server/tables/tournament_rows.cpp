@@ -188,4 +188,12 @@ std::vector<TournamentPlayerRow> TournamentPlayers(Connection& db, int64_t tid) 
     return rows;
 }
 
+std::vector<int64_t> TournamentsJoinedBy(Connection& db, const std::string& uid) {
+    Statement select(db, "SELECT tid FROM tc_players WHERE uid = ? ORDER BY tid");
+    select.Bind(1, uid);
+    std::vector<int64_t> tids;
+    while (select.Step()) tids.push_back(select.Int(0));
+    return tids;
+}
+
 }  // namespace LocalServer
