@@ -46,16 +46,10 @@ SkiJumpersList SharedList(int list) {
 }
 
 // A tournament's joining: the joined list as the server names it, then the server's reasons, each
-// in a dialog that stays until tapped; true when there were none. A refusal that names no
-// tournament keeps the list the player had, and so does a refusal of the whole request.
+// in a dialog that stays until tapped; true when there were none.
 bool JoinedFrom(std::string_view reply) {
-    if (reply.starts_with("RES:")) {
-        RequestDialogs::CloseAll();
-        RequestDialogs::ShowInformation(DownloadError(reply));
-        return false;
-    }
     TournamentJoinReply joining = ReadTournamentJoin(reply);
-    if (!joining.joined.empty() || joining.errors.empty()) AssetStoreManager::SetJT(std::move(joining.joined));
+    AssetStoreManager::SetJT(std::move(joining.joined));
     if (joining.errors.empty()) return true;
     RequestDialogs::CloseAll();
     if (DialogManager* dialogs = DialogManager::Find())

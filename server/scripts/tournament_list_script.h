@@ -3,7 +3,7 @@
 // part of the name in any letter case. The page is the segment "CODEijugebeqi:" of the reply (whose
 // segments the game divides at backslash + "a"; this one has no other); the segment's pieces end at
 // NUL, the first being its header, each of the others a row of ten TAB fields: tid, asset type 2, name, description, creator's name,
-// start (UTC), players joined, tickets (0 for no limit), competitions and the whole join fee.
+// start (UTC), players joined, tickets, competitions and the whole join fee.
 #pragma once
 
 #include "server/scripts/script.h"
