@@ -12,6 +12,7 @@
 #include "server/scripts/prefs_checker_script.h"
 #include "server/scripts/record_scripts.h"
 #include "server/scripts/score_scripts.h"
+#include "server/scripts/tournament_list_script.h"
 #include "server/scripts/validation_script.h"
 
 namespace LocalServer {
@@ -49,6 +50,7 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::ViewAssets, ViewAssets},
         {Scripts::GetAsset, GetAsset},
         {Scripts::AddAsset, AddAsset},
+        {Scripts::TcViewAll, ViewTournaments},
     };
     return Table;
 }

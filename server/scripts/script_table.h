@@ -48,6 +48,8 @@ constexpr std::string_view RateHill = "online/rate_hill.php";
 constexpr std::string_view ViewAssets = "assets_online/view_assets.php";
 constexpr std::string_view GetAsset = "assets_online/get_asset.php";
 constexpr std::string_view AddAsset = "assets_online/add_asset.php";
+// The custom tournaments' page of the asset store.
+constexpr std::string_view TcViewAll = "tc/user/viewAll.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts
