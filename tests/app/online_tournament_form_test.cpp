@@ -1,22 +1,22 @@
-// The custom tournament form in the running game against the local test server: the player picks
-// two hills on the hill-list screen, fills in the name and the start, pays the creation's price
-// and watches the tournament and its two hills go up one after another, all by taps and typing.
-// The services' asset upload is stood in for by a double that records each upload and sends it
-// on through the client's own asset request, so the server's creation scripts take them.
+// The custom tournament form in the running game against the local test server, reached from the
+// home menu's MORE section through the asset store's UPLOAD tab: the player picks two hills on the
+// hill-list screen, fills in the name and the start, pays the creation's price and watches the
+// tournament and its two hills go up one after another, all by taps and typing.
 #include "competition/tournament/tournament_times.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "foundation/games/service_hooks.h"
-#include "foundation/scenes/manage_level.h"
+#include "foundation/helpers/helper_functions.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
+#include "hill/file/hills_data.h"
+#include "hill/store/game_meta_data.h"
 #include "online/account/communication_manager.h"
-#include "online/assets/asset_types.h"
-#include "online/sync/synchronization.h"
+#include "online/assets/asset_store_manager.h"
 #include "tests/support/dialog_steps.h"
 #include "tests/support/frame_schedules.h"
+#include "tests/support/home_steps.h"
 #include "tests/support/online_game_run.h"
 #include "tests/support/touch_steps.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -35,12 +35,6 @@
 namespace {
 
 using N = ScenesNumeration;
-
-struct Sent {
-    int type;
-    std::string name;
-    std::vector<std::string> extra;
-};
 
 bool In(int scene, const char* canvas) {
     return SceneManager::GetActiveScene().BuildIndex() == scene && GameObject::Find(canvas);
@@ -69,6 +63,13 @@ GameObject* ListItem(int index) {
     return static_cast<int>(items.size()) > index ? &items[static_cast<size_t>(index)]->Owner() : nullptr;
 }
 
+GameObject* InStore(const std::string& name) {
+    DialogManager* dialogs = DialogManager::Find();
+    GameObject* canvas = GameObject::Find(AssetStoreManager::CanvasName);
+    if (!canvas || (dialogs && dialogs->pendingDialog.Get())) return nullptr;
+    return HelperFunctions::getChildGameObject(*canvas, name);
+}
+
 GameObject* DialogConfirm() {
     DialogManager* dialogs = DialogManager::Find();
     GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
@@ -82,13 +83,6 @@ std::string DateAhead() {
     char text[16];
     std::strftime(text, sizeof text, "%d-%m-%Y", &utc);
     return text;
-}
-
-Routine Forward(Synchronization& sync, int type, std::string data, std::string name, std::vector<std::string> extra,
-                ServiceHooks::AssetReply reply, ServiceHooks::Continuation ended) {
-    co_await sync.UploadAsset(std::move(data), std::move(name), static_cast<AssetType>(type), std::move(extra),
-                              std::move(reply), false);
-    ended();
 }
 
 class OnlineTournamentFormTest : public OnlineGameRun, public ::testing::WithParamInterface<ScheduleCase> {
@@ -111,29 +105,23 @@ TEST_P(OnlineTournamentFormTest, TwoHillsPickedOnTheListArePaidForAndGoUpWithThe
     SeedCoins(uid, 5000);
     const std::string name = GetParam().name;
     const std::filesystem::path pictures = PicturesIn("online-tournament-form", "uploaded_" + name + ".png");
-    auto sent = std::make_shared<std::vector<Sent>>();
+    const HillPick picked[] = {GameMetaData::GetHillPick(0), GameMetaData::GetHillPick(1)};
     std::vector<std::string> shown;
 
     std::deque<TouchStep> steps;
-    // Home for half a second, online with the seeded coins; the form opens as the asset store's
-    // tournament button opens it.
-    steps.push_back([standing = 0, sent](int) mutable {
+    // Home for half a second, online with the seeded coins; then MORE, the asset store, its UPLOAD
+    // tab and the tournament's CREATE.
+    steps.push_back([standing = 0](int) mutable {
         const bool ready = SceneManager::GetActiveScene().BuildIndex() == N::HomeScene &&
                            GameObject::Find(HomeMenu::CanvasName) && !GlobalVariables::IsOffline() &&
                            Store::Current().GetInt("PlayerCoins") == 5000;
         standing = ready ? standing + 1 : 0;
-        if (standing < 30) return false;
-        ServiceHooks::Current().uploadAsset = [sent](int type, const std::string& data, const std::string& asset,
-                                                     const std::vector<std::string>& extra,
-                                                     ServiceHooks::AssetReply reply, ServiceHooks::Continuation ended) {
-            sent->push_back({type, asset, extra});
-            Synchronization* sync = Synchronization::Find();
-            if (!sync) return ended();
-            sync->StartCoroutine(Forward(*sync, type, data, asset, extra, std::move(reply), std::move(ended)));
-        };
-        ManageLevel::Find()->LoadTCConfig();
-        return true;
+        return standing >= 30;
     });
+    steps.push_back(TapHomePath(std::string(HomeMenu::TabBarPath) + "/MORE"));
+    steps.push_back(TapHomePath(std::string(HomeMenu::MorePath) + "/OpenAssetStore"));
+    steps.push_back(TapWhenShown([] { return InStore("UPLOAD"); }));
+    steps.push_back(TapWhenShown([] { return InStore("Tournament"); }));
     steps.push_back(TapWhenShown([] { return OnPage(0, "hillspick"); }));
     steps.push_back(TapWhenShown([] { return ListItem(0); }));
     steps.push_back(TapWhenShown([] { return ListItem(1); }));
@@ -168,21 +156,33 @@ TEST_P(OnlineTournamentFormTest, TwoHillsPickedOnTheListArePaidForAndGoUpWithThe
               (std::vector<std::string>{"DO YOU WANT TO UPLOAD TOURNAMENT ALPS CUP FOR 1000 COINS?",
                                         "PLEASE WAIT... [0 / 3]", "PLEASE WAIT... [1 / 3]", "PLEASE WAIT... [2 / 3]",
                                         "PLEASE WAIT... [3 / 3]", "TOURNAMENT UPLOADED!"}));
-    ASSERT_EQ(sent->size(), 3u);
-    EXPECT_EQ((*sent)[0].type, 2);
-    EXPECT_EQ((*sent)[0].name, "ALPS CUP");
     const std::optional<LocalServer::TournamentRow> made = local.server.ReadTournament(1);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->name, "ALPS CUP");
     EXPECT_EQ(made->cCount, 2);
     EXPECT_EQ(made->creatorUid, uid);
+    // The hills went up under the tournament's id, each with its index, in the order picked.
+    std::vector<std::string> hillQueries;
+    for (const LocalServer::RequestLogRow& row : local.server.RequestLog())
+        if (row.query.find("&tid=") != std::string::npos && row.verdict == "ok") hillQueries.push_back(row.query);
+    ASSERT_EQ(hillQueries.size(), 2u);
+    std::unique_ptr<Store> store = Store::Open(folder);
+    Store::SetCurrent(store.get());
     for (int hid = 0; hid < 2; ++hid) {
-        const Sent& hill = (*sent)[static_cast<size_t>(hid) + 1];
-        EXPECT_EQ(hill.type, 3);
-        EXPECT_EQ(hill.extra,
-                  (std::vector<std::string>{"&tid=" + std::to_string(made->tid), "&hid=" + std::to_string(hid)}));
-        EXPECT_TRUE(local.server.ReadTournamentHill(made->tid, hid)) << hid;
+        EXPECT_NE(hillQueries[static_cast<size_t>(hid)].find("tid=" + std::to_string(made->tid) +
+                                                             "&hid=" + std::to_string(hid)),
+                  std::string::npos)
+            << hillQueries[static_cast<size_t>(hid)];
+        const std::optional<LocalServer::TournamentHillRow> hill = local.server.ReadTournamentHill(made->tid, hid);
+        if (!hill) {
+            ADD_FAILURE() << "no hill " << hid;
+            continue;
+        }
+        EXPECT_EQ(hill->hs, HillsData::LoadHillProperties(picked[hid].type, picked[hid].CID, picked[hid].HID, false)
+                                .construction.hill_size)
+            << hid;
     }
+    Store::SetCurrent(nullptr);
     EXPECT_EQ(local.server.ReadWallet(uid)->coins, 4000);
 }
 
