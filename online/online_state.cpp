@@ -2,6 +2,8 @@
 
 #include "online/account/server_communication.h"
 #include "online/account/wallet_mirror.h"
+#include "online/assets/asset_store_manager.h"
+#include "online/assets/assets_online_view_manager.h"
 #include "online/gamedata/game_data_symchronized.h"
 #include "online/requests/address_table.h"
 #include "online/validation/validation_manager.h"
@@ -12,4 +14,6 @@ void ResetOnlineState() {
     WalletMirror::Reset();
     ServerCommunication::Reset();
     ValidationManager::Reset();
+    AssetStoreManager::ForgetJT();
+    AssetsOnlineViewManager::toOpen = AssetViewType::ASSETS;
 }

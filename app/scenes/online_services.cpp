@@ -10,6 +10,7 @@
 #include "foundation/settings/global_variables.h"
 #include "online/account/communication_manager.h"
 #include "online/account/server_communication.h"
+#include "online/assets/asset_store_manager.h"
 #include "online/gamedata/game_data_symchronized.h"
 #include "online/inventory/requests_php.h"
 #include "online/sync/synchronization.h"
@@ -144,6 +145,25 @@ void InstallHillHooks(ServiceHooks& hooks) {
     };
 }
 
+// The asset store's operations for the custom tournaments' panels and form: the joining, paid
+// through the store's download, and the uploads of a tournament and its hills.
+void InstallAssetHooks(ServiceHooks& hooks) {
+    hooks.joinTournament = [](const std::string& tid, int fee, const std::string& password) {
+        AssetStoreManager::DownloadAssetCall(AssetType::TOURNAMENT_CUSTOM, tid, fee, password);
+    };
+    hooks.uploadAsset = [](int type, const std::string& data, const std::string& name,
+                           const std::vector<std::string>& extra, ServiceHooks::AssetReply reply,
+                           ServiceHooks::Continuation ended) {
+        Synchronization* synchronization = Synchronization::Find();
+        if (!synchronization) {
+            ended();
+            return;
+        }
+        synchronization->StartCoroutine(synchronization->UploadAssetThen(data, name, static_cast<AssetType>(type),
+                                                                         extra, std::move(reply), std::move(ended)));
+    };
+}
+
 }  // namespace
 
 void InstallOnlineServices() {
@@ -181,6 +201,7 @@ void InstallOnlineServices() {
         Navigation::Open(ScenesNumeration::AssetStoreScene, [](ManageLevel& level) { level.LoadLastAssetStore(); });
     };
     InstallHillHooks(hooks);
+    InstallAssetHooks(hooks);
     SceneQueue::SetHook(SceneHook::OFFLINE_INDICATOR, [](int) {
         if (CommunicationManager* manager = CommunicationManager::Find()) manager->ChangedActiveScene();
     });

@@ -69,6 +69,8 @@ void RegisterScenes() {
         {N::CreatorScene, BuildCreatorScene},
         {N::ChatScene, BuildChatScene},
         {N::AssetStoreScene, BuildAssetStoreScene},
+        {N::SeasonConfigurationScene, BuildSeasonConfigurationScene},
+        {N::TCConfigScene, BuildTCConfigScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));

@@ -27,6 +27,8 @@ void BuildCompetitorsScene(Scene& scene);
 void BuildCreatorAllViewScene(Scene& scene);
 void BuildSettingsScene(Scene& scene);
 void BuildCreatorScene(Scene& scene);
+void BuildSeasonConfigurationScene(Scene& scene);
+void BuildTCConfigScene(Scene& scene);
 
 // The templates of the persistent service objects ("Required/...") and the shared scene templates.
 void RegisterPersistentTemplates();

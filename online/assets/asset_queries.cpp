@@ -16,13 +16,15 @@ std::string AssetsPageQuery(const AssetsPageRequest& request, std::string_view u
         .Query();
 }
 
-std::string AssetDownloadQuery(AssetType type, std::string_view assetId, bool isDownload, std::string_view uid) {
-    return RequestParameters()
-        .Int("asset_type", static_cast<int>(type))
+std::string AssetDownloadQuery(AssetType type, std::string_view assetId, bool isDownload, std::string_view uid,
+                               std::optional<std::string_view> password) {
+    RequestParameters parameters;
+    parameters.Int("asset_type", static_cast<int>(type))
         .Text("asset_id", assetId)
         .Bool("isDownload", isDownload)
-        .Text("uid", uid)
-        .Query();
+        .Text("uid", uid);
+    if (password) parameters.Text("password", *password);
+    return parameters.Query();
 }
 
 std::string AssetUploadQuery(const AssetUploadRequest& request) {

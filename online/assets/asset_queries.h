@@ -6,6 +6,7 @@
 
 #include "online/assets/asset_types.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,7 @@ struct AssetUploadRequest {
 };
 
 std::string AssetsPageQuery(const AssetsPageRequest& request, std::string_view uid);
-std::string AssetDownloadQuery(AssetType type, std::string_view assetId, bool isDownload, std::string_view uid);
+// A password, when given, follows the uid (a tournament's joining on a server that checks it).
+std::string AssetDownloadQuery(AssetType type, std::string_view assetId, bool isDownload, std::string_view uid,
+                               std::optional<std::string_view> password = std::nullopt);
 std::string AssetUploadQuery(const AssetUploadRequest& request);

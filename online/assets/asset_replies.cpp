@@ -2,6 +2,7 @@
 
 #include "engine/serial/utf8.h"
 #include "foundation/helpers/invariant_text.h"
+#include "online/replies/key_lookup.h"
 
 #include <charconv>
 #include <cstdint>
@@ -91,4 +92,13 @@ std::optional<AssetListRow> ReadAssetListRow(std::string_view text) {
     default: break;
     }
     return row;
+}
+
+std::optional<std::vector<std::string>> ReadTournamentPage(std::string_view reply) {
+    return FindHeader(reply, "CODEijugebeqi:", std::string_view("\0", 1));
+}
+
+TournamentJoinReply ReadTournamentJoin(std::string_view reply) {
+    const std::string decoded = DecodeHtmlEntities(reply);
+    return {FindKeyValuesInResponse(decoded, "TID:", '\0', '\t'), FindKeyValuesInResponse(decoded, "ERR:", '\0', '\t')};
 }

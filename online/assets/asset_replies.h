@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The named references of HTML's markup characters and the space, and every numeric one
 // ("&#39;", "&#x27;"); a reference that names nothing stays as it is.
@@ -33,3 +34,15 @@ struct AssetListRow {
 // Nothing for a row with fewer than 8 fields, a players list without exactly 8 and a tournament
 // without exactly 10.
 std::optional<AssetListRow> ReadAssetListRow(std::string_view row);
+
+// The rows of a tournaments page: the pieces (at NUL) after the header of the first segment (at
+// backslash + "a") led by exactly "CODEijugebeqi:"; nothing without such a segment.
+std::optional<std::vector<std::string>> ReadTournamentPage(std::string_view reply);
+
+// A tournament's joining: the ids of every tournament the player has joined, and the server's
+// reasons when it refused ("TID:" and "ERR:" records at NUL, in reply order).
+struct TournamentJoinReply {
+    std::vector<std::string> joined{};
+    std::vector<std::string> errors{};
+};
+TournamentJoinReply ReadTournamentJoin(std::string_view reply);

@@ -1,6 +1,11 @@
 #include "online/assets/asset_store_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/store/store.h"
+#include "foundation/games/service_hooks.h"
+#include "foundation/helpers/invariant_text.h"
+#include "foundation/helpers/items_wrapper.h"
 #include "online/account/communication_manager.h"
 #include "online/assets/asset_store_screen.h"
 #include "online/sync/synchronization.h"
@@ -8,6 +13,17 @@
 #include "presentation/sound/sfx_sounds.h"
 #include "profile/wallet/coin_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+
+std::optional<std::vector<std::string>> AssetStoreManager::jt_;
+
+namespace {
+
+void PlayCoinsTake() {
+    GameObject* sounds = GameObject::Find("UISounds");
+    if (SFXSounds* sfx = sounds ? sounds->GetComponent<SFXSounds>() : nullptr) sfx->PlayCoinsTake();
+}
+
+}  // namespace
 
 AssetStoreManager* AssetStoreManager::Find() {
     GameObject* canvas = GameObject::Find(CanvasName);
@@ -57,19 +73,27 @@ void AssetStoreManager::AskToBuy(const AssetListRow& row) {
         {[id] { DownloadAssetCall(AssetType::PLAYERS_LIST, id, PlayersListPrice); }});
 }
 
-void AssetStoreManager::DownloadAssetCall(AssetType type, const std::string& asset_id, int cost) {
+void AssetStoreManager::OpenTournament(const AssetListRow& row) {
+    Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
+    ServiceHooks::Current().openCustomTournament(TextToInt(row.id).value_or(-1));
+}
+
+void AssetStoreManager::DownloadAssetCall(AssetType type, const std::string& asset_id, int cost,
+                                          const std::string& password) {
     CoinManager* coins = CoinManager::Find();
     if (!coins || !coins->CanBeginTransaction(cost, false)) return;
     CommunicationManager* communication = CommunicationManager::Find();
     Synchronization* sync = Synchronization::Find();
     if (!communication || !sync) return;
     Ref<Synchronization> server(sync);
-    communication->TakeCoins(cost, {[server, type, asset_id] {
-                                 if (Synchronization* open = server.Get())
-                                     open->LoadOnlineAsset(type, asset_id, true, "");
-                                 GameObject* sounds = GameObject::Find("UISounds");
-                                 if (SFXSounds* sfx = sounds ? sounds->GetComponent<SFXSounds>() : nullptr)
-                                     sfx->PlayCoinsTake();
+    const auto download = [server, type, asset_id, password] {
+        if (Synchronization* open = server.Get()) open->LoadOnlineAsset(type, asset_id, true, password);
+    };
+    // The server takes no payment of nothing, and a free tournament is joined all the same.
+    if (cost == 0 && type == AssetType::TOURNAMENT_CUSTOM) return download();
+    communication->TakeCoins(cost, {[download] {
+                                 download();
+                                 PlayCoinsTake();
                              }},
                              {[] {
                                  if (DialogManager* dialogs = DialogManager::Find()) {
@@ -77,4 +101,34 @@ void AssetStoreManager::DownloadAssetCall(AssetType type, const std::string& ass
                                      dialogs->ShowSimpleDialog("ERROR", true, true);
                                  }
                              }});
+}
+
+const std::vector<std::string>& AssetStoreManager::JT() {
+    if (!jt_) jt_ = GetJT();
+    return *jt_;
+}
+
+std::vector<std::string> AssetStoreManager::GetJT() {
+    const std::optional<ItemsWrapper<std::string>> stored =
+        ItemsWrapper<std::string>::FromJson(Store::Current().GetString(jtspps));
+    return stored ? stored->items : std::vector<std::string>{};
+}
+
+void AssetStoreManager::SetJT(std::vector<std::string> ids) {
+    Store::Current().SetString(jtspps, ItemsWrapper<std::string>{ids}.ToJson());
+    jt_ = std::move(ids);
+    PrintJT();
+}
+
+bool AssetStoreManager::FindIfJoinedTournament(std::string_view tid) {
+    Log::Info("FIND IN TOURNAMENT: " + std::string(tid));
+    for (const std::string& joined : JT())
+        if (joined == tid) return true;
+    return false;
+}
+
+void AssetStoreManager::PrintJT() {
+    std::string list = "LIST:";
+    for (const std::string& id : JT()) list += id + ", ";
+    Log::Info(list);
 }

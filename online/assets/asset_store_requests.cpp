@@ -1,15 +1,21 @@
 // Synchronization's asset store requests: the shelf's pages for the store's two sections, the
 // download of an asset and the upload of one. A downloaded players list goes through the game's
 // list reader as a stored one does, and one it refuses is shown as an error with nothing stored;
-// an upload succeeds only when the server answers that it took it, and its refusal is shown.
+// a tournament's download is its joining, whose reply names every tournament joined and the
+// server's reasons when it refused; an upload succeeds only when the server answers that it took
+// it, and its refusal is shown.
 #include "competition/lists/competitor_lists.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "foundation/player/profile_loaded.h"
+#include "foundation/scenes/manage_level.h"
+#include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "online/assets/asset_queries.h"
 #include "online/assets/asset_replies.h"
 #include "online/assets/asset_store_manager.h"
 #include "online/assets/asset_upload_manager.h"
+#include "online/assets/assets_online_view_manager.h"
 #include "online/hills/hill_replies.h"
 #include "online/requests/address_table.h"
 #include "online/sync/request_dialogs.h"
@@ -39,6 +45,37 @@ SkiJumpersList SharedList(int list) {
     return shared;
 }
 
+// A tournament's joining: the joined list as the server names it, then the server's reasons, each
+// in a dialog that stays until tapped; true when there were none.
+bool JoinedFrom(std::string_view reply) {
+    TournamentJoinReply joining = ReadTournamentJoin(reply);
+    AssetStoreManager::SetJT(std::move(joining.joined));
+    if (joining.errors.empty()) return true;
+    RequestDialogs::CloseAll();
+    if (DialogManager* dialogs = DialogManager::Find())
+        for (const std::string& error : joining.errors) dialogs->ShowSimpleDialog("ERROR: " + error, false, true);
+    return false;
+}
+
+// What a section's list request asks for: its view manager's view, page and filter (the last one
+// found wins), shown in its title; the first page of the shared assets without one.
+struct SectionView {
+    AssetViewType type = AssetViewType::ASSETS;
+    int page = 0;
+    std::string customFilter{};
+    bool found = false;
+};
+
+SectionView ViewOfSection(int section) {
+    SectionView view;
+    for (AssetsOnlineViewManager* manager : AssetsOnlineViewManager::All()) {
+        if (manager->sectionNr != section) continue;
+        view = {manager->GetViewType(), manager->GetOnlineAssetsPage(), manager->GetFilterCustom(), true};
+        manager->SetTitle(view.page);
+    }
+    return view;
+}
+
 }  // namespace
 
 void Synchronization::GetOnlineAssetsFunction() {
@@ -49,15 +86,18 @@ void Synchronization::GetOnlineAssetsFunction() {
 Routine Synchronization::GetOnlineAssets() {
     const AssetStoreManager* store = AssetStoreManager::Find();
     const int section = store ? store->activeSection : 0;
-    return GetOnlineAssets(AssetViewType::ASSETS, 0, section == 0, 1, "", section);
+    SectionView view = ViewOfSection(section);
+    return GetOnlineAssets(view.type, view.page, section == 0, 1, std::move(view.customFilter), section);
 }
 
 void Synchronization::GetOnlineAssetsAllSectionsFunction() {
     if (GlobalVariables::IsOffline()) return;
-    // Without the store on the scene nothing says whose entries section 0 lists.
-    const bool owned = AssetStoreManager::Find() != nullptr;
-    StartCoroutine(GetOnlineAssets(AssetViewType::ASSETS, 0, owned, 1, "", 0));
-    StartCoroutine(GetOnlineAssets(AssetViewType::ASSETS, 0, false, 1, "", 1));
+    for (int section : {0, 1}) {
+        SectionView view = ViewOfSection(section);
+        // Without the store's sections nothing says whose entries section 0 lists.
+        const bool owned = section == 0 && view.found;
+        StartCoroutine(GetOnlineAssets(view.type, view.page, owned, 1, std::move(view.customFilter), section));
+    }
 }
 
 Routine Synchronization::GetOnlineAssets(AssetViewType type, int page, bool owned, int filter, std::string customFilter,
@@ -69,27 +109,39 @@ Routine Synchronization::GetOnlineAssets(AssetViewType type, int page, bool owne
     Log::Info("Sync post_url: " + address);
     return SendScriptRequestWithReason(
         address, std::nullopt,
-        [section](const std::string& reply) {
-            if (AssetStoreManager* store = AssetStoreManager::Find()) store->Populate(std::string_view(reply), section);
+        [section, type](const std::string& reply) {
+            AssetStoreManager* store = AssetStoreManager::Find();
+            if (!store) return;
+            if (type == AssetViewType::TOURNAMENTS)
+                store->Populate(ReadTournamentPage(reply), section);
+            else
+                store->Populate(std::string_view(reply), section);
         },
         [](const std::string& why) { Log::Error(why); });
 }
 
 void Synchronization::LoadOnlineAsset(AssetType type, const std::string& asset_id, bool isDownload,
-                                      const std::string&) {
+                                      const std::string& password) {
     if (GlobalVariables::IsOffline()) return;
     RequestDialogs::OpenWait();
-    StartCoroutine(GetOnlineAsset(type, asset_id, isDownload));
+    StartCoroutine(GetOnlineAsset(type, asset_id, isDownload, password));
 }
 
-Routine Synchronization::GetOnlineAsset(AssetType type, std::string asset_id, bool isDownload) {
-    const std::string address = AddressTable::Links().getOnlineAssetURL +
-                                AssetDownloadQuery(type, asset_id, isDownload, GlobalVariables::GetUIDR());
+Routine Synchronization::GetOnlineAsset(AssetType type, std::string asset_id, bool isDownload, std::string password) {
+    const bool checkedByServer = type == AssetType::TOURNAMENT_CUSTOM && GlobalVariables::GetServerConfig().strictMode;
+    const std::string address =
+        AddressTable::Links().getOnlineAssetURL +
+        AssetDownloadQuery(type, asset_id, isDownload, GlobalVariables::GetUIDR(),
+                           checkedByServer ? std::optional<std::string_view>(password) : std::nullopt);
     bool confirm = false;
     // Made before it is awaited: GCC 12 destroys a lambda made inside a co_await expression twice.
     Routine request = SendScriptRequestWithReason(
         address, std::nullopt,
         [&](const std::string& reply) {
+            if (type == AssetType::TOURNAMENT_CUSTOM) {
+                confirm = JoinedFrom(reply);
+                return;
+            }
             if (type != AssetType::PLAYERS_LIST) {
                 confirm = true;
                 return;
@@ -113,10 +165,18 @@ Routine Synchronization::GetOnlineAsset(AssetType type, std::string asset_id, bo
     if (confirm) StartCoroutine(DownloadAssetConfirm(waitTime, false, type));
 }
 
-Routine Synchronization::DownloadAssetConfirm(float delayTime, bool, AssetType) {
+Routine Synchronization::DownloadAssetConfirm(float delayTime, bool, AssetType type) {
     co_await WaitForSeconds(delayTime);
     RequestDialogs::CloseAll();
     RequestDialogs::ShowInformation("ASSET DOWNLOADED!");
+    if (type != AssetType::TOURNAMENT_CUSTOM) co_return;
+    // The screen the joining came from shows the tournament joined.
+    const int scene = SceneManager::GetActiveScene().BuildIndex();
+    if (scene == ScenesNumeration::KVRCup) {
+        if (ManageLevel* level = ManageLevel::Find()) level->LoadKVRCupScene();
+    } else if (scene == ScenesNumeration::AssetStoreScene) {
+        GetOnlineAssetsAllSectionsFunction();
+    }
 }
 
 void Synchronization::UploadAssetCall(AssetType type, int assetID) {
@@ -193,4 +253,11 @@ Routine Synchronization::UploadAssetContinue(float delayTime, std::string respon
         RequestDialogs::ShowInformation("ASSET UPLOADED!");
     }
     GetOnlineAssetsAllSectionsFunction();
+}
+
+Routine Synchronization::UploadAssetThen(std::string aSerialized, std::string assetName, AssetType type,
+                                         std::vector<std::string> addData, AssetReplyCallback c,
+                                         std::function<void()> ended) {
+    co_await UploadAsset(std::move(aSerialized), std::move(assetName), type, std::move(addData), std::move(c), false);
+    if (ended) ended();
 }

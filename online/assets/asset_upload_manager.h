@@ -13,6 +13,8 @@ class AssetUploadManager : public Component {
 public:
     static constexpr const char* DescriptionKey = "ifdescassetstoreupload";
     static constexpr int UploadPrice = 500;
+    // The longest description the server keeps.
+    static constexpr int DescriptionLimit = 256;
 
     AssetType type_selected = AssetType::NULL_ASSET;
     int ID_selected = -1;

@@ -110,10 +110,12 @@ public:
     Routine DownloadContinue(float delayTime, bool isDownload);
     Routine UploadContinue(float delayTime, std::string txt);
 
-    // The asset store (online/assets): the shelf's pages for the store's two sections, an asset
-    // downloaded (a players list becomes a new competitor list) and one uploaded. The pages and
-    // the download do nothing while the game plays offline; the upload runs only after a payment
-    // the server confirmed.
+    // The asset store (online/assets): the shelf's pages for the store's two sections (the shared
+    // assets or the custom tournaments, as the sections' view managers say), an asset downloaded (a
+    // players list becomes a new competitor list, a tournament's download joins it and names every
+    // tournament joined) and one uploaded. The pages and the download do nothing while the game
+    // plays offline; the upload runs only after a payment the server confirmed. A tournament's
+    // password goes with its joining only to a strict server, which checks it itself.
     using AssetReplyCallback = std::function<void(const std::string& reply)>;
     void GetOnlineAssetsFunction();
     void GetOnlineAssetsAllSectionsFunction();
@@ -121,8 +123,8 @@ public:
     Routine GetOnlineAssets();
     Routine GetOnlineAssets(AssetViewType type, int page, bool owned, int filter, std::string customFilter,
                             int section);
-    void LoadOnlineAsset(AssetType type, const std::string& asset_id, bool isDownload, const std::string& unused);
-    Routine GetOnlineAsset(AssetType type, std::string asset_id, bool isDownload);
+    void LoadOnlineAsset(AssetType type, const std::string& asset_id, bool isDownload, const std::string& password);
+    Routine GetOnlineAsset(AssetType type, std::string asset_id, bool isDownload, std::string password = "");
     Routine DownloadAssetConfirm(float delayTime, bool isDownload, AssetType type);
     void UploadAssetCall(AssetType type, int assetID);
     void UploadAssetCommon();
@@ -133,6 +135,9 @@ public:
     Routine UploadAsset(std::string aSerialized, std::string assetName, AssetType type,
                         std::vector<std::string> addData, AssetReplyCallback c, bool showDialog);
     Routine UploadAssetContinue(float delayTime, std::string response, AssetReplyCallback c, bool showDialog);
+    // An upload of a form's text (a tournament, one of its hills), then `ended`, either way.
+    Routine UploadAssetThen(std::string aSerialized, std::string assetName, AssetType type,
+                            std::vector<std::string> addData, AssetReplyCallback c, std::function<void()> ended);
 
     // Scores, world records and leaderboards (online/scores). The first page of each leaderboard
     // type is kept for the run; a reply of one character or less is not worth keeping. The score

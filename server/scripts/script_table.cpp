@@ -13,6 +13,7 @@
 #include "server/scripts/record_scripts.h"
 #include "server/scripts/score_scripts.h"
 #include "server/scripts/tournament_scripts.h"
+#include "server/scripts/tournament_list_script.h"
 #include "server/scripts/validation_script.h"
 
 namespace LocalServer {
@@ -55,6 +56,7 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::TournamentMyResult, UpdateMyTournamentResult},
         {Scripts::TournamentLeaderboard, GetTournamentLeaderboard},
         {Scripts::TournamentBuyAttempts, BuyTournamentAttempts},
+        {Scripts::TcViewAll, ViewTournaments},
     };
     return Table;
 }

@@ -54,6 +54,8 @@ constexpr std::string_view TournamentHill = "tc/user/get_hill.php";
 constexpr std::string_view TournamentMyResult = "tc/user/update_my_result.php";
 constexpr std::string_view TournamentLeaderboard = "tc/user/get_leaderboard.php";
 constexpr std::string_view TournamentBuyAttempts = "tc/user/buyAtt.php";
+// The custom tournaments' page of the asset store.
+constexpr std::string_view TcViewAll = "tc/user/viewAll.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts

@@ -20,6 +20,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/grid/hill_picker_data.h"
 #include "ui/grid/levels_screen.h"
+#include "ui/grid/season_config_screen.h"
 #include "ui/navigation/navigation.h"
 
 #include <gtest/gtest.h>
@@ -128,19 +129,50 @@ TEST_F(HomeMenuTest, EverySectionWithoutItsScreensSaysItIsNotAvailable) {
         if (i < 2) steps.push_back(SwipeOn(HomeMenu::OnlinePagerPath));
     }
     steps.push_back(TapPath(std::string(HomeMenu::TabBarPath) + "/MORE"));
-    // The tutorial, the statistics, the shop, the inventory and the competitors screen open for real
-    // (the wallet, shop and competitors screens tests go through them).
+    // The tutorial, the statistics, the shop, the inventory, the competitors screen and the season's
+    // hill list open for real (the wallet, shop and competitors screens tests and the one below go
+    // through them).
     for (const std::string name : HomeMenu::MoreButtons)
         if (name != "ReplayTutorial" && name != "Stats" && name != "Shop" && name != "Inventory" &&
-            name != "SeasonConfigPlayers")
+            name != "SeasonConfigPlayers" && name != "SeasonConfig")
             check(TapPath(std::string(HomeMenu::MorePath) + "/" + name), name);
     Play(steps, [] { return false; });
 
     std::vector<std::string> expected;
-    for (const char* what :
-         {"Challenge", "Duel", "WorldCup", "OnlineHills", "Instructions", "Chat", "SeasonConfig", "OpenAssetStore"})
+    for (const char* what : {"Challenge", "Duel", "WorldCup", "OnlineHills", "Instructions", "Chat", "OpenAssetStore"})
         expected.push_back(std::string(what) + ": " + Navigation::NotAvailable);
     EXPECT_EQ(shown, expected);
+}
+
+// The season's hill list from the MORE section: two hills tapped in the grid of all hills, the
+// second one twice, are the season's hills once the player is home again.
+TEST_F(HomeMenuTest, TheSeasonsHillListKeepsTheHillsThePlayerTaps) {
+    const auto allHills = [](int index) {
+        GameObject* canvas = GameObject::Find(SeasonConfigScreen::CanvasName);
+        GameObject* grid = canvas ? canvas->FindChild(SeasonConfigScreen::AllGridPath) : nullptr;
+        const bool shown = grid && static_cast<int>(grid->transform.Children().size()) > index;
+        return shown ? &grid->transform.Children()[static_cast<size_t>(index)]->Owner() : nullptr;
+    };
+    std::deque<Step> steps{TapPath(std::string(HomeMenu::TabBarPath) + "/MORE"),
+                           TapPath(std::string(HomeMenu::MorePath) + "/SeasonConfig")};
+    for (int index : {0, 1, 1}) steps.push_back(TapWhenShown([allHills, index] { return allHills(index); }));
+    steps.push_back(TapWhenShown([] {
+        GameObject* canvas = GameObject::Find(SeasonConfigScreen::CanvasName);
+        return canvas ? canvas->FindChild(SeasonConfigScreen::BackPath) : nullptr;
+    }));
+    bool tappedBack = false;
+    steps.push_back([&](int) { return tappedBack = true; });
+    Play(steps,
+         [&] { return tappedBack && SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::HomeScene; });
+    EXPECT_TRUE(tappedBack);
+    ResetProcessState();
+    std::unique_ptr<Store> store = Store::Open(folder);
+    Store::SetCurrent(store.get());
+    std::vector<int> cids;
+    for (const HillMiniData& hill : GameDataManager::Instance().LoadList(false)) cids.push_back(hill.pick->CID);
+    Store::SetCurrent(nullptr);
+    const int first = GameMetaData::GetHillPick(0).CID, second = GameMetaData::GetHillPick(1).CID;
+    EXPECT_EQ(cids, (std::vector<int>{first, second, second}));
 }
 
 TEST_F(HomeMenuTest, TrainingJumpsTheHillThePlayerPicksInTheGrid) {

@@ -64,10 +64,12 @@ void Recolour(GameObject& item) {
     if (GameObject* background = Child(item, "Background"))
         if (auto* image = background->GetComponent<UiImage>())
             image->SetColor(ColorsLibrary::FromPacked(ThemeController::GetSecondaryColor()));
-    // The own venues' buttons stand out from the item as the screen's tabs do.
+    // The own venues' and the chosen list's buttons stand out from the item as the screen's tabs do.
     const glm::vec4 fill = ColorsLibrary::FromPacked(ThemeController::IsDarkModeOn() ? ThemeController::elementsDark
                                                                                      : ThemeController::white);
-    for (const char* path : {"Additional/CreatorOnly/UploadHill", "Additional/CreatorOnly/DeleteHill"})
+    for (const char* path :
+         {"Additional/CreatorOnly/UploadHill", "Additional/CreatorOnly/DeleteHill", "Additional/ConfigOnly/DeleteHill",
+          "Additional/ConfigOnly/MoveUp", "Additional/ConfigOnly/MoveDown"})
         if (GameObject* button = Child(item, path))
             if (auto* image = button->GetComponent<UiImage>()) image->SetColor(fill);
 }

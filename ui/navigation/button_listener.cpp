@@ -16,6 +16,7 @@
 #include "presentation/cameras/camera_switch.h"
 #include "ui/competitors/functions_testing.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/grid/populate_grid.h"
 #include "ui/navigation/navigation.h"
 
 #include <functional>
@@ -70,8 +71,12 @@ void TerrainSheetButton(GameObject& self) {
     if (Navigation::terrainSheetButton) Navigation::terrainSheetButton(self.Name());
 }
 
+// A change of the chosen hills, shown at once in every grid of them.
 Action SeasonList(std::function<void(GameDataManager&)> change) {
-    return [change](GameObject&) { change(GameDataManager::Instance()); };
+    return [change](GameObject&) {
+        change(GameDataManager::Instance());
+        PopulateGrid::RefreshPopulateStatic(PopulateGrid::PickerType::SEASON_VIEW_ONLY);
+    };
 }
 
 const std::map<std::string, Row, std::less<>>& Table() {

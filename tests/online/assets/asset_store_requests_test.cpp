@@ -1,8 +1,9 @@
 // The asset store's requests against the local test server: what each sends, with the ids from
 // the server escaped; that a players list uploaded from the store is the list the game keeps and
 // a refusal shows as an error, never as success; that a downloaded list goes through the list
-// reader, so that a broken or refused one stores nothing; and that the pages fill the store's two
-// sections, leaving out the rows it cannot show.
+// reader, so that a broken or refused one stores nothing; that the pages fill the store's two
+// sections, leaving out the rows it cannot show, the tournaments' pages with their tiles, paged and
+// filtered; and that a tournament's download joins it, paid, or shows the server's reason.
 #include "online/sync/synchronization.h"
 
 #include "app/scenes/scene_builders.h"
@@ -17,15 +18,19 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_node.h"
+#include "foundation/helpers/helper_functions.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/manage_level.h"
 #include "foundation/settings/global_variables.h"
 #include "online/assets/asset_queries.h"
 #include "online/assets/asset_replies.h"
 #include "online/assets/asset_store_manager.h"
+#include "online/assets/asset_store_screen.h"
 #include "online/assets/asset_upload_manager.h"
+#include "online/assets/assets_online_view_manager.h"
 #include "server/scripts/asset_scripts.h"
 #include "server/scripts/script_table.h"
+#include "server/scripts/tournament_list_script.h"
 #include "tests/engine/net/pump_frames.h"
 #include "tests/support/dialog_requests_fixture.h"
 #include "tests/support/local_server.h"
@@ -78,6 +83,36 @@ TEST(AssetQueries, EscapeEveryValueAndAppendTheExtraDataAfterTheHash) {
               "asset_type=1&asset_name=My+%26+list&asset_desc=Ten+strong&creator_id=u1&creator_name=A%26B"
               "&asset_version=0.1&ver=1.2");
     EXPECT_TRUE(upload.ends_with("&tid=4&hid=0"));
+}
+
+TEST(AssetQueries, AJoinSendsThePasswordOnlyWhenGiven) {
+    EXPECT_EQ(AssetDownloadQuery(AssetType::TOURNAMENT_CUSTOM, "5", true, "u1", "a&b c"),
+              "asset_type=2&asset_id=5&isDownload=True&uid=u1&password=a%26b+c");
+    EXPECT_EQ(AssetDownloadQuery(AssetType::TOURNAMENT_CUSTOM, "5", true, "u1", ""),
+              "asset_type=2&asset_id=5&isDownload=True&uid=u1&password=");
+    EXPECT_EQ(AssetDownloadQuery(AssetType::TOURNAMENT_CUSTOM, "5", true, "u1"),
+              "asset_type=2&asset_id=5&isDownload=True&uid=u1");
+}
+
+TEST(AssetReplies, ATournamentsPageIsTheSegmentLedByItsHeader) {
+    using namespace std::string_literals;
+    const struct {
+        std::string reply;
+        std::optional<std::vector<std::string>> rows;
+    } pages[] = {
+        {"CODEijugebeqi:\0r1\0r2"s, std::vector<std::string>{"r1", "r2"}},
+        {"X\0r0\\aCODEijugebeqi:\0r1\\aCODEijugebeqi:\0r2"s, std::vector<std::string>{"r1"}},
+        {"CODEijugebeqi:"s, std::vector<std::string>{}},
+        {"CODEijugebeqi:x\0r1"s, std::nullopt},
+        {"\aCODEijugebeqi:\0r1"s, std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : pages) EXPECT_EQ(ReadTournamentPage(c.reply), c.rows) << c.reply;
+
+    const TournamentJoinReply joined = ReadTournamentJoin("TID:\t4\0TID:\t7\0ERR:\tNO &amp; X\0RES:\t0\tx"s);
+    EXPECT_EQ(joined.joined, (std::vector<std::string>{"4", "7"}));
+    EXPECT_EQ(joined.errors, std::vector<std::string>{"NO & X"});
+    EXPECT_TRUE(ReadTournamentJoin("RES:\t1").joined.empty());
 }
 
 TEST(AssetReplies, DecodeReferencesAndKeepOnlyRowsOfTheirKindsLength) {
@@ -187,7 +222,10 @@ TEST_F(AssetStoreRequestsTest, ADownloadedListIsStoredOnlyWhenItReads) {
 TEST_F(AssetStoreRequestsTest, ThePagesFillTheStoresTwoSections) {
     local.server.SeedAsset({.type = 1, .name = "Mine", .authorUid = Uid, .authorName = "Me", .data = "{}"});
     local.server.SeedAsset({.type = 1, .name = "Theirs", .authorUid = "u2", .authorName = "U2", .data = "{}"});
-    AssetStoreManager* store = GameObject::Create(AssetStoreManager::CanvasName)->AddComponent<AssetStoreManager>();
+    GameObject* canvas = GameObject::Create(AssetStoreManager::CanvasName);
+    AssetStoreManager* store = canvas->AddComponent<AssetStoreManager>();
+    for (int section : {0, 1})
+        GameObject::Create("Section", canvas)->AddComponent<AssetsOnlineViewManager>()->sectionNr = section;
     synchronization->GetOnlineAssetsAllSectionsFunction();
     Settle();
     ASSERT_EQ(store->Rows(0).size(), 1u);
@@ -203,6 +241,141 @@ TEST_F(AssetStoreRequestsTest, ThePagesFillTheStoresTwoSections) {
     ASSERT_EQ(store->Rows(1).size(), 1u) << "a short row is left out, the rest shown";
     store->Populate(std::nullopt, 1);
     EXPECT_TRUE(store->Rows(1).empty());
+}
+
+class TournamentStoreTest : public AssetStoreRequestsTest {
+protected:
+    void SetUp() override {
+        AssetStoreRequestsTest::SetUp();
+        AssetsOnlineViewManager::OpenNext(AssetViewType::TOURNAMENTS);
+    }
+    void TearDown() override {
+        AssetsOnlineViewManager::OpenNext(AssetViewType::ASSETS);
+        AssetStoreRequestsTest::TearDown();
+    }
+    int64_t SeedTournament(const std::string& name, const std::string& creator, int64_t fee) {
+        return local.server.SeedTournament({.creatorUid = creator,
+                                            .creatorName = creator == Uid ? "ANN" : "BO",
+                                            .name = name,
+                                            .startUtc = local.server.Clock().Now() + 3600,
+                                            .scDur = 60,
+                                            .cCount = 1,
+                                            .tickets = 20,
+                                            .joinFee = fee});
+    }
+    static std::string TextAt(GameObject* row, const char* path) {
+        GameObject* label = row ? row->FindChild(path) : nullptr;
+        Text* text = label ? label->GetComponent<Text>() : nullptr;
+        return text ? text->GetText() : "";
+    }
+    static GameObject* Tile(int section, int64_t tid) {
+        GameObject* sections = GameObject::Find(AssetStoreManager::CanvasName)->FindChild("Sections");
+        GameObject* list = sections->FindChild(std::to_string(section));
+        return HelperFunctions::getChildGameObject(*list, "Asset " + std::to_string(tid));
+    }
+    static AssetsOnlineViewManager* View(int section) {
+        for (AssetsOnlineViewManager* view : AssetsOnlineViewManager::All())
+            if (view->sectionNr == section) return view;
+        return nullptr;
+    }
+};
+
+TEST_F(TournamentStoreTest, ThePagesShowTheTournamentsTilesPagedAndFiltered) {
+    const int64_t theirs = SeedTournament("Winter Cup", "u2", 100);
+    const int64_t mine = SeedTournament("Own Games", Uid, 0);
+    AssetStoreManager::SetJT({std::to_string(mine)});
+    AssetStoreScreen::Build();
+    synchronization->GetOnlineAssetsAllSectionsFunction();
+    Settle();
+    EXPECT_EQ(LastRequest(Scripts::TcViewAll).query, std::string("page=0&owned=0&filter=1&customFilter=&uid=") + Uid);
+    AssetStoreManager* store = AssetStoreManager::Find();
+    ASSERT_EQ(store->Rows(0).size(), 1u);
+    EXPECT_EQ(store->Rows(0)[0].name, "Own Games");
+    ASSERT_EQ(store->Rows(1).size(), 2u);
+    const struct {
+        int64_t tid;
+        const char* button;
+        std::string cost;
+        float costScale;
+    } tiles[] = {
+        {theirs, "VIEW", "<sprite=0> 100", 1},
+        {mine, "OPEN", "<sprite=0> 0", 0},
+    };
+    for (const auto& c : tiles) {
+        GameObject* tile = Tile(1, c.tid);
+        ASSERT_TRUE(tile) << c.tid;
+        EXPECT_TRUE(tile->FindChild(c.button)) << c.tid;
+        EXPECT_EQ(TextAt(tile, "Details/Type"), "TOURNAMENT");
+        EXPECT_EQ(TextAt(tile, "Details/Downloads"), "[0/20]");
+        EXPECT_EQ(TextAt(tile, "Details/Cost"), c.cost) << c.tid;
+        EXPECT_EQ(tile->FindChild("Details/Cost")->transform.LocalScale().x, c.costScale) << c.tid;
+    }
+    EXPECT_EQ(TextAt(Tile(1, theirs), "Details/Author"), "by BO");
+    EXPECT_EQ(TextAt(GameObject::Find(AssetStoreManager::CanvasName)->FindChild("Sections/1"), "Title 1"),
+              "TOURN. [PAGE 1]");
+
+    store->ChangeSection(1);
+    AssetsOnlineViewManager* all = View(1);
+    ASSERT_TRUE(all);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::string query;
+        size_t rows;
+        std::string title;
+    } steps[] = {
+        {"page up", [all] { all->SwitchPage(true); }, "page=1&owned=0&filter=1&customFilter=", 0, "TOURN. [PAGE 2]"},
+        {"page down", [all] { all->SwitchPage(false); }, "page=0&owned=0&filter=1&customFilter=", 2, "TOURN. [PAGE 1]"},
+        {"below the first", [all] { all->SwitchPage(false); }, "page=0&owned=0&filter=1&customFilter=", 2,
+         "TOURN. [PAGE 1]"},
+        {"filter", [all] { all->SetFilterCustom("winter c"); }, "page=0&owned=0&filter=1&customFilter=winter c", 1,
+         "TOURN. [PAGE 1]"},
+    };
+    for (const auto& c : steps) {
+        c.act();
+        Settle();
+        EXPECT_EQ(LastRequest(Scripts::TcViewAll).query, c.query + "&uid=" + Uid) << c.name;
+        EXPECT_EQ(store->Rows(1).size(), c.rows) << c.name;
+        EXPECT_EQ(TextAt(GameObject::Find(AssetStoreManager::CanvasName)->FindChild("Sections/1"), "Title 1"), c.title)
+            << c.name;
+    }
+    EXPECT_EQ(Store::Current().GetString("TYPE1CustomFilter"), "winter c");
+    for (int i = 0; i < 120; ++i) all->SwitchPage(true);
+    EXPECT_EQ(all->GetOnlineAssetsPage(), AssetsOnlineViewManager::LastPage);
+    EXPECT_EQ(Store::Current().GetInt("TYPE1IteratorType"), AssetsOnlineViewManager::LastPage);
+}
+
+TEST_F(TournamentStoreTest, ADownloadJoinsWithItsFeePaidOrShowsTheServersReason) {
+    const int64_t cup = SeedTournament("Winter Cup", "u2", 100);
+    const int64_t other = SeedTournament("Spring Cup", "u2", 50);
+    const std::string cupId = std::to_string(cup);
+    local.server.SeedPayment(Uid, 100);
+    synchronization->LoadOnlineAsset(AssetType::TOURNAMENT_CUSTOM, cupId, true, "");
+    Settle();
+    EXPECT_EQ(Dialog(), "ASSET DOWNLOADED!");
+    EXPECT_EQ(AssetStoreManager::JT(), std::vector<std::string>{cupId});
+    EXPECT_EQ(AssetStoreManager::GetJT(), std::vector<std::string>{cupId}) << "kept in the store";
+    ASSERT_EQ(local.server.ReadTournamentPlayers(cup).size(), 1u);
+    EXPECT_EQ(local.server.ReadTournamentPlayers(cup)[0].fee, 100);
+
+    const struct {
+        const char* name;
+        int64_t tid;
+        const char* dialog;
+    } refused[] = {
+        {"joined already", cup, "ERROR: YOU HAVE JOINED ALREADY"},
+        {"unpaid", other, "ERROR: NO PAYMENT FOR THE JOIN FEE"},
+        {"no such", 999, "ERROR: NO SUCH TOURNAMENT"},
+    };
+    for (const auto& c : refused) {
+        synchronization->LoadOnlineAsset(AssetType::TOURNAMENT_CUSTOM, std::to_string(c.tid), true, "");
+        Settle();
+        EXPECT_EQ(shown, std::vector<std::string>{c.dialog}) << c.name;
+        EXPECT_EQ(AssetStoreManager::JT(), std::vector<std::string>{cupId}) << c.name;
+    }
+    EXPECT_TRUE(local.server.ReadTournamentPlayers(other).empty());
+    EXPECT_EQ(LastRequest(Scripts::GetAsset).query, std::string("asset_type=2&asset_id=999&isDownload=True&uid=") + Uid)
+        << "a compat server is sent no password";
 }
 
 }  // namespace
