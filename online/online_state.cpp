@@ -4,6 +4,8 @@
 #include "online/account/wallet_mirror.h"
 #include "online/gamedata/game_data_symchronized.h"
 #include "online/requests/address_table.h"
+#include "online/sync/synchronization.h"
+#include "online/tournaments/pinned_own_row.h"
 #include "online/validation/validation_manager.h"
 
 void ResetOnlineState() {
@@ -12,4 +14,6 @@ void ResetOnlineState() {
     WalletMirror::Reset();
     ServerCommunication::Reset();
     ValidationManager::Reset();
+    Synchronization::CT = CustomTournamentConfig();
+    PinnedOwnRow::Reset();
 }
