@@ -3,6 +3,7 @@
 #include "server/db/database.h"
 #include "server/server_clock.h"
 #include "server/tables/payment_refunds.h"
+#include "server/tournaments/tournament_payout.h"
 
 #include <chrono>
 #include <cstdio>
@@ -36,7 +37,10 @@ void RefundTicker::Run() {
     while (!stopping_) {
         lock.unlock();
         try {
-            database_.Transaction([this](Connection& db) { RefundDuePayments(db, clock_.Now()); });
+            database_.Transaction([this](Connection& db) {
+                RefundDuePayments(db, clock_.Now());
+                PayDueTournamentPrizes(db, clock_.Now(), prizes_);
+            });
         } catch (const DatabaseError& error) {
             // The next pass, or the next request, tries again.
             std::fprintf(stderr, "skijump-testserver: refunds: %s\n", error.what());

@@ -1,5 +1,6 @@
 // RefundTicker: the running server's refund of due payments every second, on a thread of its own,
-// so that a payment falls back to its wallet even while no request comes. Its first pass runs at
+// so that a payment falls back to its wallet even while no request comes; it pays the tournaments'
+// due prizes in the same pass. Its first pass runs at
 // once, which refunds what fell due while the server was stopped. It reads the server clock, so a
 // test that moves the clock sees the next pass refund what is then due.
 #pragma once
@@ -12,10 +13,12 @@ namespace LocalServer {
 
 class Database;
 class ServerClock;
+struct TournamentPrizeRules;
 
 class RefundTicker {
 public:
-    RefundTicker(const Database& database, const ServerClock& clock) : database_(database), clock_(clock) {}
+    RefundTicker(const Database& database, const ServerClock& clock, const TournamentPrizeRules& prizes)
+        : database_(database), clock_(clock), prizes_(prizes) {}
     ~RefundTicker() { Stop(); }
     RefundTicker(const RefundTicker&) = delete;
     RefundTicker& operator=(const RefundTicker&) = delete;
@@ -29,6 +32,7 @@ private:
 
     const Database& database_;
     const ServerClock& clock_;
+    const TournamentPrizeRules& prizes_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;

@@ -4,6 +4,7 @@
 #include "server/config/certificate_host.h"
 #include "server/http/script_routes.h"
 #include "server/tables/payment_refunds.h"
+#include "server/tournaments/tournament_payout.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -181,6 +182,11 @@ int TestServer::RunRefunds() {
     return database_.Transaction([&](Connection& db) { return RefundDuePayments(db, clock_.Now()); });
 }
 
+int TestServer::RunTournamentPayouts() {
+    return database_.Transaction(
+        [&](Connection& db) { return PayDueTournamentPrizes(db, clock_.Now(), config_.tournamentPrizes); });
+}
+
 std::vector<CtCodeRow> TestServer::ReadCtCodes(std::string_view ownerUid) const {
     return database_.Transaction([&](Connection& db) { return CtCodesOf(db, ownerUid); });
 }
@@ -268,6 +274,34 @@ int64_t TestServer::SeedAsset(AssetRow asset) {
 
 std::vector<AssetRow> TestServer::ReadAssets() const {
     return database_.Transaction([](Connection& db) { return AllAssets(db); });
+}
+
+int64_t TestServer::SeedTournament(TournamentRow tournament) {
+    if (tournament.createdAt == 0) tournament.createdAt = clock_.Now();
+    return database_.Transaction([&](Connection& db) { return InsertTournament(db, tournament); });
+}
+
+void TestServer::SeedTournamentHill(TournamentHillRow hill) {
+    database_.Transaction([&](Connection& db) { PutTournamentHill(db, hill); });
+}
+
+std::optional<TournamentRow> TestServer::ReadTournament(int64_t tid) const {
+    return database_.Transaction([&](Connection& db) { return FindTournament(db, tid); });
+}
+
+std::optional<TournamentHillRow> TestServer::ReadTournamentHill(int64_t tid, int64_t hid) const {
+    return database_.Transaction([&](Connection& db) { return FindTournamentHill(db, tid, hid); });
+}
+
+std::vector<TournamentPlayerRow> TestServer::ReadTournamentPlayers(int64_t tid) const {
+    return database_.Transaction([&](Connection& db) { return TournamentPlayers(db, tid); });
+}
+
+void TestServer::JoinTournamentAs(int64_t tid, std::string_view uid, std::string_view name) {
+    database_.Transaction([&](Connection& db) {
+        InsertTournamentPlayer(
+            db, {.tid = tid, .uid = std::string(uid), .name = std::string(name), .joinedAt = clock_.Now()});
+    });
 }
 
 }  // namespace LocalServer

@@ -27,6 +27,7 @@
 #include "server/tables/record_rows.h"
 #include "server/tables/request_log.h"
 #include "server/tables/score_rows.h"
+#include "server/tables/tournament_rows.h"
 #include "server/tables/user_info_rows.h"
 #include "server/tables/wallet_rows.h"
 
@@ -134,6 +135,9 @@ public:
     int64_t SeedPayment(std::string_view uid, int64_t amount, std::string_view txid = {});
     std::vector<PaymentRow> ReadPayments(std::string_view uid) const;
     int RunRefunds();
+    // The same for the custom tournaments' prizes and badges: pays what fell due, and says how many
+    // it gave.
+    int RunTournamentPayouts();
     std::vector<CtCodeRow> ReadCtCodes(std::string_view ownerUid) const;
 
     // The online hills. A seeded hill is listed as it is, with its file unchecked (a hostile one
@@ -150,6 +154,16 @@ public:
     int64_t SeedAsset(AssetRow asset);
     std::vector<AssetRow> ReadAssets() const;
 
+    // The custom tournaments. A seeded tournament, hill or player is kept as it is, unchecked; a
+    // tournament is made now on the server clock unless it says when, and gets a new id. Joining
+    // as a player needs no payment and no rules, only a tournament to join.
+    int64_t SeedTournament(TournamentRow tournament);
+    void SeedTournamentHill(TournamentHillRow hill);
+    std::optional<TournamentRow> ReadTournament(int64_t tid) const;
+    std::optional<TournamentHillRow> ReadTournamentHill(int64_t tid, int64_t hid) const;
+    std::vector<TournamentPlayerRow> ReadTournamentPlayers(int64_t tid) const;
+    void JoinTournamentAs(int64_t tid, std::string_view uid, std::string_view name);
+
 private:
     struct Listener;
 
@@ -158,7 +172,7 @@ private:
     ScriptControls controls_;
     LobbyCounts lobby_;
     ServerClock clock_;
-    RefundTicker refunds_{database_, clock_};
+    RefundTicker refunds_{database_, clock_, config_.tournamentPrizes};
     std::unique_ptr<Listener> listener_;
     ClientAddress address_;
     int httpPort_ = 0;

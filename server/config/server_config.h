@@ -4,6 +4,7 @@
 // hands them to the client through the client config file it writes.
 #pragma once
 
+#include "server/config/tournament_prize_rules.h"
 #include "server/config/wallet_rules.h"
 
 #include <filesystem>
@@ -37,6 +38,8 @@ struct ServerConfig {
     // "stab") and the limits of self-credited coins ("prize_coins_per_request",
     // "prize_coins_per_day", "advert_coin_rewards_per_day", "advert_attempt_rewards_per_day").
     WalletRules wallet;
+    // The prize rules of every custom tournament; not read from the file.
+    TournamentPrizeRules tournamentPrizes;
 
     // The settings of `file`, or nothing when it cannot be read or parsed, or holds an unknown
     // member or one of the wrong kind or size; `problem` then says which.

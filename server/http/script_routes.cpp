@@ -1,5 +1,6 @@
 #include "server/http/script_routes.h"
 
+#include "server/config/server_config.h"
 #include "server/db/database.h"
 #include "server/http/script_controls.h"
 #include "server/http/script_request.h"
@@ -7,6 +8,7 @@
 #include "server/server_clock.h"
 #include "server/tables/payment_refunds.h"
 #include "server/tables/request_log.h"
+#include "server/tournaments/tournament_payout.h"
 
 #include <httplib.h>
 
@@ -78,8 +80,9 @@ void ServeScript(ServerState& state, const ScriptEntry& entry, const httplib::Re
     AnswerLogged(
         state, request, response, entry.name, bodySize,
         [&](const ScriptRequest& scriptRequest, Connection& db) {
-            // Before the script's work, so that it reads every wallet with its refunds.
+            // Before the script's work, so that it reads every wallet with its refunds and prizes.
             RefundDuePayments(db, state.clock.Now());
+            PayDueTournamentPrizes(db, state.clock.Now(), state.config.tournamentPrizes);
             if (!bodyRead) return ScriptAnswer{413, "", Verdict::Refused("payload-too-large")};
             if (rule.status != 0) return ScriptAnswer{rule.status, "", Verdict::Refused("status-override")};
             if (rule.emptyReply) return ScriptAnswer{200, "", Verdict::Refused("empty-reply")};

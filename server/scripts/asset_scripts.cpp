@@ -8,6 +8,7 @@
 #include "server/http/script_request.h"
 #include "server/scripts/account_check.h"
 #include "server/scripts/script_table.h"
+#include "server/scripts/tournament_asset_scripts.h"
 #include "server/server_clock.h"
 #include "server/tables/account_rows.h"
 #include "server/tables/asset_rows.h"
@@ -94,6 +95,7 @@ ScriptAnswer GetAsset(const ScriptContext& context) {
     const ScriptRequest& request = context.request;
     const std::string isDownload = request.Param("isDownload");
     if (isDownload != "True" && isDownload != "False") return Refused("bad-request");
+    if (IntParam(request, "asset_type") == TournamentAssetType) return JoinTournament(context);
     if (IntParam(request, "asset_type") != PlayersListAssetType) return Refused("bad-type");
     const std::optional<int64_t> id = IntParam(request, "asset_id");
     const std::optional<AssetRow> asset = id ? FindAsset(context.db, *id) : std::nullopt;
@@ -116,9 +118,14 @@ ScriptAnswer AddAsset(const ScriptContext& context) {
         refused.verdict = Verdict::BadHash;
         return refused;
     }
-    if (IntParam(request, "asset_type") != PlayersListAssetType) return Refused("bad-type");
+    const std::optional<int64_t> type = IntParam(request, "asset_type");
+    if (type != PlayersListAssetType && type != TournamentAssetType && type != TournamentHillAssetType)
+        return Refused("bad-type");
     if (!FindAccount(context.db, uid)) return Refused("no-account");
     if (name.empty() || name.size() > AssetNameMaxLength) return Refused("bad-name");
+    const AssetUploader uploader{uid, Listed(name), Listed(request.Param("creator_name"))};
+    if (type == TournamentAssetType) return AddTournament(context, uploader);
+    if (type == TournamentHillAssetType) return AddTournamentHill(context, uploader);
     const std::string description = request.Param("asset_desc");
     if (description.size() > AssetDescriptionMaxLength) return Refused("bad-description");
     const std::optional<SkiJumpersList> list = WholeList(request.PayloadField("assetData"));
@@ -130,7 +137,7 @@ ScriptAnswer AddAsset(const ScriptContext& context) {
                                      .name = Listed(name),
                                      .descr = Listed(description),
                                      .authorUid = uid,
-                                     .authorName = Listed(request.Param("creator_name")),
+                                     .authorName = uploader.playerName,
                                      .data = list->ToJsonText(),
                                      .at = now});
     return Accepted();

@@ -1,4 +1,5 @@
-// The asset store's scripts (folder "assets_online/"), for competitor lists (asset type 1).
+// The asset store's scripts (folder "assets_online/"), for competitor lists (asset type 1); the
+// custom tournaments (types 2 and 3) are in tournament_asset_scripts.h.
 // view_assets.php answers one page of AssetPageRows assets, newest first, as NUL-ended rows of id,
 // type, name, description, author, upload day, downloads and the number of profiles; owned=1 lists
 // the uid's own, customFilter a part of the name. get_asset.php answers a list's JSON with its

@@ -12,6 +12,7 @@
 #include "server/scripts/prefs_checker_script.h"
 #include "server/scripts/record_scripts.h"
 #include "server/scripts/score_scripts.h"
+#include "server/scripts/tournament_scripts.h"
 #include "server/scripts/validation_script.h"
 
 namespace LocalServer {
@@ -49,6 +50,11 @@ std::span<const ScriptEntry> ScriptTable() {
         {Scripts::ViewAssets, ViewAssets},
         {Scripts::GetAsset, GetAsset},
         {Scripts::AddAsset, AddAsset},
+        {Scripts::TournamentData, GetTournamentData},
+        {Scripts::TournamentHill, GetTournamentHill},
+        {Scripts::TournamentMyResult, UpdateMyTournamentResult},
+        {Scripts::TournamentLeaderboard, GetTournamentLeaderboard},
+        {Scripts::TournamentBuyAttempts, BuyTournamentAttempts},
     };
     return Table;
 }

@@ -48,6 +48,12 @@ constexpr std::string_view RateHill = "online/rate_hill.php";
 constexpr std::string_view ViewAssets = "assets_online/view_assets.php";
 constexpr std::string_view GetAsset = "assets_online/get_asset.php";
 constexpr std::string_view AddAsset = "assets_online/add_asset.php";
+// A custom tournament in play.
+constexpr std::string_view TournamentData = "tc/user/getData.php";
+constexpr std::string_view TournamentHill = "tc/user/get_hill.php";
+constexpr std::string_view TournamentMyResult = "tc/user/update_my_result.php";
+constexpr std::string_view TournamentLeaderboard = "tc/user/get_leaderboard.php";
+constexpr std::string_view TournamentBuyAttempts = "tc/user/buyAtt.php";
 // The connectivity probe, a HEAD request to /probe outside the base path.
 constexpr std::string_view Probe = "probe";
 }  // namespace Scripts

@@ -86,5 +86,7 @@ int64_t CountTournamentHills(Connection& db, int64_t tid);
 bool InsertTournamentPlayer(Connection& db, const TournamentPlayerRow& row);
 bool HasJoined(Connection& db, int64_t tid, const std::string& uid);
 std::vector<TournamentPlayerRow> TournamentPlayers(Connection& db, int64_t tid);
+// The tournaments `uid` has joined, by id.
+std::vector<int64_t> TournamentsJoinedBy(Connection& db, const std::string& uid);
 
 }  // namespace LocalServer

@@ -124,7 +124,7 @@ TEST_F(AssetScriptsTest, UploadsThatFailACheckAreRefusedAndUseNoPayment) {
         {"no payment", {.uid = "u2"}, "no-payment"},
         {"bad hash", {.goodHash = false}, "bad-hash"},
         {"unregistered", {.uid = "u9"}, "no-account"},
-        {"a tournament", {.type = "2"}, "bad-type"},
+        {"a listed hill", {.type = "4"}, "bad-type"},
         {"empty name", {.name = ""}, "bad-name"},
         {"a name too long", {.name = std::string(AssetNameMaxLength + 1, 'a')}, "bad-name"},
         {"a description too long", {.description = std::string(AssetDescriptionMaxLength + 1, 'a')}, "bad-description"},
