@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_mode_manager.h"
+#include "foundation/games/service_hooks.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "hill/file/hill_serialization.h"
@@ -21,6 +22,7 @@
 #include <httplib.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -202,6 +204,33 @@ TEST_F(TournamentServerTest, APackIsBoughtOnceWithinTheLimitAndNeverByABannedPla
     buy();
     EXPECT_EQ(Sent(Scripts::TournamentBuyAttempts).size(), 2u);
     EXPECT_EQ(added, 1);
+}
+
+TEST_F(TournamentServerTest, AHomeTileOpensTheCupOnAFreshTournamentOfItsId) {
+    dialogs->GetGameObject().AddComponent<ManageLevel>();
+    CustomTournamentConfig shown(tid + 1);
+    shown.name = "Shown before";
+    Synchronization::SetCT(shown);
+    ServiceHooks::Current().openCustomTournament(tid);
+    EXPECT_EQ(Synchronization::CT, CustomTournamentConfig(tid));
+    EXPECT_EQ(CurrentCustomTournament::conditions().tid, tid);
+    Settle();
+    EXPECT_TRUE(GlobalVariables::CompareScene(ScenesNumeration::KVRCup));
+    EXPECT_EQ(Synchronization::CT.name, "Alps");
+}
+
+TEST_F(TournamentServerTest, ATournamentThatIsNoJsonObjectSendsThePlayerHome) {
+    GameObject& services = dialogs->GetGameObject();
+    DontDestroyOnLoad(&services);
+    services.AddComponent<ManageLevel>();
+    OpenCup();
+    const CustomTournamentConfig shown = Synchronization::CT;
+    const auto flags = synchronization->HandleResponseGetTCData(std::string("TCJSON:\t{\"tid\": 4"));
+    EXPECT_EQ(flags, std::make_pair(false, false));
+    EXPECT_EQ(Synchronization::CT, shown);
+    Settle();
+    EXPECT_TRUE(GlobalVariables::CompareScene(ScenesNumeration::HomeScene));
+    EXPECT_EQ(Dialog(), "TOURNAMENT NOT AVAILABLE");
 }
 
 }  // namespace
