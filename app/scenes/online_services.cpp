@@ -161,7 +161,8 @@ void InstallTournamentHooks(ServiceHooks& hooks) {
         if (Synchronization* synchronization = Synchronization::Find()) synchronization->BuyAtt({std::move(bought)});
     };
     hooks.openCustomTournament = [](int tid) {
-        if (GlobalVariables::IsOffline()) return Navigation::ShowNotAvailable();
+        if (GlobalVariables::IsOffline() || !Navigation::IsSceneBuilt(ScenesNumeration::KVRCup))
+            return Navigation::ShowNotAvailable();
         Synchronization::SetCT(CustomTournamentConfig(tid));
         if (ManageLevel* level = ManageLevel::Find()) level->LoadKVRCupScene();
     };
