@@ -14,6 +14,6 @@ void ResetOnlineState() {
     WalletMirror::Reset();
     ServerCommunication::Reset();
     ValidationManager::Reset();
-    Synchronization::CT = CustomTournamentConfig();
+    Synchronization::Reset();
     PinnedOwnRow::Reset();
 }

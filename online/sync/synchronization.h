@@ -193,6 +193,8 @@ public:
     // results fetch run: a new one stops the one before. Each does nothing while the game plays
     // offline.
     static inline CustomTournamentConfig CT;
+    // The tournament known at program start; the process-state reset calls it.
+    static void Reset() { CT = CustomTournamentConfig(); }
     // Makes `tournament` current.
     static void SetCT(CustomTournamentConfig tournament);
     // The cup slot's stored hill: tournament, competition (-1 after a hill that did not read) and uid.

@@ -9,7 +9,9 @@ void PinnedOwnRow::Pin(CompetitorMember pinned) {
     ResultsPrinter::OverrideLastResultView(&*row);
 }
 
-void PinnedOwnRow::Clear() {
+void PinnedOwnRow::Clear() { Reset(); }
+
+void PinnedOwnRow::Reset() {
     ResultsPrinter::OverrideLastResultView(nullptr);
     row.reset();
 }

@@ -14,7 +14,7 @@ public:
     static void Clear();
     static const CompetitorMember* Pinned() { return row ? &*row : nullptr; }
     // The process-state reset calls it.
-    static void Reset() { Clear(); }
+    static void Reset();
 
 private:
     static inline std::optional<CompetitorMember> row;

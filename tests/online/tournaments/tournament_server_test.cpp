@@ -171,6 +171,10 @@ TEST_F(TournamentServerTest, AFetchWaitingForItsTurnIsReplacedByTheNextAndOnlyOn
     FetchResults();
     ASSERT_EQ(Sent(Scripts::TournamentLeaderboard).size(), 1u);
     const size_t rows = Listed().size();
+    // Started afresh, as the end of the fetch started it, whatever time the test's pause let pass.
+    SingleTimer& turn = Timers::timers.at(TimerType::KVR_CUP_RESULTS);
+    turn.EndTimer();
+    turn.AcivateTimer();
     synchronization->GetKvrCupLeaderboardScores(true);
     engine->RunFrames(3);
     EXPECT_EQ(Listed().size(), rows) << "a silent fetch keeps the list until the reply";
