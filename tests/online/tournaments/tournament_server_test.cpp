@@ -128,6 +128,17 @@ TEST_F(TournamentServerTest, ARunningTournamentIsRefreshedAndItsHillStoredOnce) 
     EXPECT_EQ(Sent(Scripts::TournamentHill).size(), 1u) << "the stored hill is the competition's";
 }
 
+TEST_F(TournamentServerTest, ARefreshStartedOverARunningOneIsTheOnlyOneToGoOn) {
+    OpenCup();
+    const size_t asked = Sent(Scripts::TournamentData).size();
+    const size_t posted = Sent(Scripts::TournamentMyResult).size();
+    synchronization->TCRefresh();
+    synchronization->TCRefresh();
+    Settle();
+    EXPECT_GE(Sent(Scripts::TournamentData).size(), asked + 1);
+    EXPECT_EQ(Sent(Scripts::TournamentMyResult).size(), posted + 1);
+}
+
 TEST_F(TournamentServerTest, MyResultIsPostedAndListedWithoutARowOfItsOwn) {
     StoreOwnResult(1);
     OpenCup();
