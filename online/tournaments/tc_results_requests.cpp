@@ -20,6 +20,7 @@
 #include "ui/tournament/tc_info_manager.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -50,6 +51,32 @@ std::string ResultsQuery(ViewType section) {
         .Query();
 }
 
+// The page's rows in the match's list, the player's own row pinned unless the page holds it, and
+// empty rows up to ten; a reply for a scene the player has left has no table to go to.
+void TakeResultsPage(Synchronization& synchronization, std::string_view reply, bool standings) {
+    CompetitorsManager* list = MatchList();
+    if (!InCupScene() || !list) return;
+    list->ClearList();
+    const std::string own = GlobalVariables::GetUIDR();
+    int rows = 0;
+    bool mine = false;
+    for (std::string_view record : SplitRecords(reply, '\0')) {
+        if (record.empty()) continue;
+        const ReplyFields fields = SplitFields(record);
+        // A row short of its fields is skipped.
+        if (fields.size() < static_cast<size_t>(TCResultsPage::RowFields)) continue;
+        ++rows;
+        mine = AddResultsRow(*list, fields, rows, standings, own)->UID == own || mine;
+    }
+    GameModel* game = GameModeManager::GameModel.get();
+    if (game->onlyResultsView) game->match->Iterator.OverrideHillIterator(TCResultsPage::ResultSlot);
+    synchronization.ClearMineLocalOverride();
+    if (!mine) synchronization.AddMineLocalCompetitionResult();
+    for (int index = rows; index < TCResultsPage::LeastRows; ++index)
+        synchronization.CreateAndAddVirtualMember(*list, index);
+    RedrawResults();
+}
+
 }  // namespace
 
 void Synchronization::GetKvrCupLeaderboardScores(bool silent) {
@@ -76,29 +103,9 @@ Routine Synchronization::GetTCLeaderboardScoresIE(bool silent) {
     FindTimers();
     while (!RunOut(timers.Get())) co_await NextFrame();
     const bool standings = section == ViewType::STANDINGS_FINAL;
-    Routine request = SendScriptRequest(
-        AddressTable::Links().getTCLeaderboardURL + ResultsQuery(section), [this, standings](const std::string& reply) {
-            // A reply for a scene the player has left has no table to go to.
-            CompetitorsManager* list = MatchList();
-            if (!InCupScene() || !list) return;
-            list->ClearList();
-            const std::string own = GlobalVariables::GetUIDR();
-            int rows = 0;
-            bool mine = false;
-            for (std::string_view record : SplitRecords(reply, '\0')) {
-                if (record.empty()) continue;
-                const ReplyFields fields = SplitFields(record);
-                if (fields.size() < static_cast<size_t>(TCResultsPage::RowFields)) continue;
-                ++rows;
-                mine = AddResultsRow(*list, fields, rows, standings, own)->UID == own || mine;
-            }
-            GameModel* game = GameModeManager::GameModel.get();
-            if (game->onlyResultsView) game->match->Iterator.OverrideHillIterator(TCResultsPage::ResultSlot);
-            ClearMineLocalOverride();
-            if (!mine) AddMineLocalCompetitionResult();
-            for (int index = rows; index < TCResultsPage::LeastRows; ++index) CreateAndAddVirtualMember(*list, index);
-            RedrawResults();
-        });
+    Routine request =
+        SendScriptRequest(AddressTable::Links().getTCLeaderboardURL + ResultsQuery(section),
+                          [this, standings](const std::string& reply) { TakeResultsPage(*this, reply, standings); });
     co_await request;
     if (Timers* running = timers.Get()) running->AcivateTimer(TimerType::KVR_CUP_RESULTS);
     GetTCLeaderboardScoresC = 0;
