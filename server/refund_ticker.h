@@ -1,8 +1,8 @@
 // RefundTicker: the running server's refund of due payments every second, on a thread of its own,
-// so that a payment falls back to its wallet even while no request comes; it pays the tournaments'
-// due prizes in the same pass. Its first pass runs at
-// once, which refunds what fell due while the server was stopped. It reads the server clock, so a
-// test that moves the clock sees the next pass refund what is then due.
+// so that a payment falls back to its wallet even while no request comes; the same pass pays the
+// tournaments' due prizes. Its first pass runs at once, which refunds what fell due while the
+// server was stopped. It reads the server clock, so a test that moves the clock sees the next pass
+// refund what is then due.
 #pragma once
 
 #include <condition_variable>

@@ -14,9 +14,18 @@ public:
     int64_t Now() const;
     void Advance(int64_t seconds) { offset_ += seconds; }
     void SetOffset(int64_t seconds) { offset_ = seconds; }
+    // Holds the clock at `utc` from now on, moved only by Advance, so that a test's expectations
+    // of whole seconds never meet the system clock's next second.
+    void StopAt(int64_t utc) {
+        offset_ = 0;
+        stoppedAt_ = utc;
+        stopped_ = true;
+    }
 
 private:
     std::atomic<int64_t> offset_ = 0;
+    std::atomic<int64_t> stoppedAt_ = 0;
+    std::atomic<bool> stopped_ = false;
 };
 
 }  // namespace LocalServer

@@ -304,4 +304,20 @@ void TestServer::JoinTournamentAs(int64_t tid, std::string_view uid, std::string
     });
 }
 
+void TestServer::SeedTournamentResult(const TournamentResultRow& result) {
+    database_.Transaction([&](Connection& db) { PutTournamentResult(db, result); });
+}
+
+std::vector<TournamentResultRow> TestServer::ReadTournamentResults(int64_t tid, int64_t cid) const {
+    return database_.Transaction([&](Connection& db) { return CompetitionResults(db, tid, cid); });
+}
+
+int64_t TestServer::ReadPaidBought(int64_t tid, int64_t cid, std::string_view uid) const {
+    return database_.Transaction([&](Connection& db) { return PaidBought(db, tid, cid, uid); });
+}
+
+std::vector<InventoryRow> TestServer::ReadInventory(std::string_view uid) const {
+    return database_.Transaction([&](Connection& db) { return UnredeemedItems(db, uid); });
+}
+
 }  // namespace LocalServer

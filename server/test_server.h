@@ -27,6 +27,7 @@
 #include "server/tables/record_rows.h"
 #include "server/tables/request_log.h"
 #include "server/tables/score_rows.h"
+#include "server/tables/tournament_result_rows.h"
 #include "server/tables/tournament_rows.h"
 #include "server/tables/user_info_rows.h"
 #include "server/tables/wallet_rows.h"
@@ -163,6 +164,12 @@ public:
     std::optional<TournamentHillRow> ReadTournamentHill(int64_t tid, int64_t hid) const;
     std::vector<TournamentPlayerRow> ReadTournamentPlayers(int64_t tid) const;
     void JoinTournamentAs(int64_t tid, std::string_view uid, std::string_view name);
+    // A tournament in play: results stored as they are given (no checks), a competition's ranking
+    // as the results pages read it, the attempts a player bought there, and a player's inventory.
+    void SeedTournamentResult(const TournamentResultRow& result);
+    std::vector<TournamentResultRow> ReadTournamentResults(int64_t tid, int64_t cid) const;
+    int64_t ReadPaidBought(int64_t tid, int64_t cid, std::string_view uid) const;
+    std::vector<InventoryRow> ReadInventory(std::string_view uid) const;
 
 private:
     struct Listener;

@@ -33,13 +33,6 @@ std::string PasswordShown(const TournamentRow& row, const ServerConfig& config) 
     return "***";
 }
 
-// The creator's part of the fees the players paid.
-int64_t Earnings(const std::vector<TournamentPlayerRow>& players, const TournamentRow& row) {
-    int64_t earnings = 0;
-    for (const TournamentPlayerRow& player : players) earnings += std::max<int64_t>(player.fee - row.joinFeeBase, 0);
-    return earnings;
-}
-
 nlohmann::ordered_json TournamentJson(const ScriptContext& context, const TournamentInPlay& t,
                                       const CustomTournamentConfig& form, int64_t competitors) {
     const TournamentRow& row = t.row;
@@ -79,7 +72,8 @@ nlohmann::ordered_json TournamentJson(const ScriptContext& context, const Tourna
         {"attemptCost", row.attemptCost},
         {"attemptPaidQuant", row.attemptQuant},
         {"attemptsPaid", row.attemptsPaid},
-        {"earnings", Earnings(players, row)},
+        // Nothing passes the join fees on to the creator, so the creator has earned nothing.
+        {"earnings", 0},
         {"currentCompetitionID", t.moment.cid},
         {"cccCount", competitors},
         {"ratingUpdate", 0},

@@ -91,7 +91,8 @@ ScriptAnswer UpdateMyTournamentResult(const ScriptContext& context) {
     if (result.score == 0 && result.m1 == 0 && result.m2 == 0) return ResultAnswer(false, "no-result");
     const std::optional<TournamentInPlay> t = RequestedTournament(context);
     if (!t) return ResultAnswer(false, "no-tournament");
-    if (const std::optional<std::string_view> refusal = Refusal(context, *t, result)) return ResultAnswer(false, *refusal);
+    if (const std::optional<std::string_view> refusal = Refusal(context, *t, result))
+        return ResultAnswer(false, *refusal);
 
     result.tid = t->row.tid;
     result.at = context.clock.Now();
