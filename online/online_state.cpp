@@ -6,6 +6,8 @@
 #include "online/assets/assets_online_view_manager.h"
 #include "online/gamedata/game_data_symchronized.h"
 #include "online/requests/address_table.h"
+#include "online/sync/synchronization.h"
+#include "online/tournaments/pinned_own_row.h"
 #include "online/validation/validation_manager.h"
 
 void ResetOnlineState() {
@@ -16,4 +18,6 @@ void ResetOnlineState() {
     ValidationManager::Reset();
     AssetStoreManager::ForgetJT();
     AssetsOnlineViewManager::toOpen = AssetViewType::ASSETS;
+    Synchronization::Reset();
+    PinnedOwnRow::Reset();
 }

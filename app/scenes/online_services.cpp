@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 
+#include "competition/tournament/tournament_for_play.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/games/service_hooks.h"
@@ -164,6 +165,29 @@ void InstallAssetHooks(ServiceHooks& hooks) {
     };
 }
 
+// The cup scene's tournament: its refresh, results and attempt purchase, and the tournament it
+// opens on; the trial guard and a cup jump read the current tournament's conditions.
+void InstallTournamentHooks(ServiceHooks& hooks) {
+    Synchronization::SetCT(Synchronization::CT);
+    hooks.tcRefresh = [] {
+        Synchronization* synchronization = Synchronization::Find();
+        if (synchronization && !GlobalVariables::IsOffline()) synchronization->TCRefresh();
+    };
+    hooks.getKvrCupLeaderboardScores = [](bool silent) {
+        Synchronization* synchronization = Synchronization::Find();
+        if (synchronization && !GlobalVariables::IsOffline()) synchronization->GetKvrCupLeaderboardScores(silent);
+    };
+    hooks.buyTournamentAttempts = [](ServiceHooks::Continuation bought) {
+        if (Synchronization* synchronization = Synchronization::Find()) synchronization->BuyAtt({std::move(bought)});
+    };
+    hooks.openCustomTournament = [](int tid) {
+        if (GlobalVariables::IsOffline() || !Navigation::IsSceneBuilt(ScenesNumeration::KVRCup))
+            return Navigation::ShowNotAvailable();
+        Synchronization::SetCT(CustomTournamentConfig(tid));
+        if (ManageLevel* level = ManageLevel::Find()) level->LoadKVRCupScene();
+    };
+}
+
 }  // namespace
 
 void InstallOnlineServices() {
@@ -202,6 +226,7 @@ void InstallOnlineServices() {
     };
     InstallHillHooks(hooks);
     InstallAssetHooks(hooks);
+    InstallTournamentHooks(hooks);
     SceneQueue::SetHook(SceneHook::OFFLINE_INDICATOR, [](int) {
         if (CommunicationManager* manager = CommunicationManager::Find()) manager->ChangedActiveScene();
     });

@@ -34,6 +34,11 @@ void RunHandler(std::string_view address, Handle&& handle) {
     }
 }
 
+FailureReasonHandler WithoutReason(FailureHandler onFailure) {
+    if (!onFailure) return {};
+    return [failed = std::move(onFailure)](const std::string&) { failed(); };
+}
+
 }  // namespace
 
 HttpRequest ScriptPost(std::string address) {
@@ -54,14 +59,16 @@ HttpRequest ScriptPost(std::string address, const PayloadField& payload) {
     return request;
 }
 
-Routine SendScriptRequestWithReason(std::string address, std::optional<PayloadField> payload, ReplyHandler onReply,
-                                    FailureReasonHandler onFailure) {
+namespace {
+
+// Sends `request` (after one frame, when `waitAFrame`) and hands its outcome on.
+Routine SendAndHandle(std::string address, HttpRequest request, bool waitAFrame, ReplyHandler onReply,
+                      FailureReasonHandler onFailure) {
     if (!GlobalVariables::GetServerConfig().HasServer()) {
         if (onFailure) RunHandler(address, [&] { onFailure("no server"); });
         co_return;
     }
-    co_await NextFrame();
-    HttpRequest request = payload ? ScriptPost(address, *payload) : ScriptPost(address);
+    if (waitAFrame) co_await NextFrame();
     const HttpResponse response = co_await Http::Send(std::move(request));
     if (const std::optional<std::string> failure = FailureOf(response)) {
         Log::Warning(std::string(ScriptOf(address)) + ": " + *failure);
@@ -71,14 +78,20 @@ Routine SendScriptRequestWithReason(std::string address, std::optional<PayloadFi
     if (onReply) RunHandler(address, [&] { onReply(response.body); });
 }
 
-namespace {
+}  // namespace
 
-FailureReasonHandler WithoutReason(FailureHandler onFailure) {
-    if (!onFailure) return {};
-    return [failed = std::move(onFailure)](const std::string&) { failed(); };
+Routine SendScriptRequestWithReason(std::string address, std::optional<PayloadField> payload, ReplyHandler onReply,
+                                    FailureReasonHandler onFailure) {
+    HttpRequest request = payload ? ScriptPost(address, *payload) : ScriptPost(address);
+    return SendAndHandle(std::move(address), std::move(request), true, std::move(onReply), std::move(onFailure));
 }
 
-}  // namespace
+Routine SendBareScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure) {
+    HttpRequest request = ScriptPost(address);
+    request.body.clear();
+    return SendAndHandle(std::move(address), std::move(request), false, std::move(onReply),
+                         WithoutReason(std::move(onFailure)));
+}
 
 Routine SendScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure) {
     return SendScriptRequestWithReason(std::move(address), std::nullopt, std::move(onReply),

@@ -44,3 +44,6 @@ using FailureReasonHandler = std::function<void(const std::string& why)>;
 // failure handler why it failed.
 Routine SendScriptRequestWithReason(std::string address, std::optional<PayloadField> payload, ReplyHandler onReply,
                                     FailureReasonHandler onFailure);
+// The tournament data and hill scripts take their query alone: a POST with the fixed headers and
+// no body, sent at once without the frame's wait.
+Routine SendBareScriptRequest(std::string address, ReplyHandler onReply, FailureHandler onFailure = {});

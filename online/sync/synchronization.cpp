@@ -85,6 +85,7 @@ void Synchronization::StartRun() {
     }
     if (GlobalVariables::CompareScene(ScenesNumeration::CreatorAllView)) GetOnlineHillsFunction();
     if (GlobalVariables::CompareScene(ScenesNumeration::AssetStoreScene)) GetOnlineAssetsAllSectionsFunction();
+    if (GlobalVariables::CompareScene(ScenesNumeration::KVRCup)) TCRefresh();
     if (!GlobalVariables::CompareScene(ScenesNumeration::HomeScene)) return;
     FindTimers();
     if (Timers* homeTimers = timers.Get()) RunHomeTimers(*homeTimers);

@@ -6,9 +6,11 @@
 // the scene hook calls StartRun, which starts the scene's own requests; the start-up scene
 // reaches the game data through ServiceHooks. It also fetches the player's inventory and opens the
 // windows of other users' info (online/inventory), and keeps the player's standing: the score
-// summary, the records, the world records and the leaderboards (online/scores).
+// summary, the records, the world records and the leaderboards (online/scores). For the cup scene
+// it holds the current custom tournament and fetches its data, hill and results (online/tournaments).
 #pragma once
 
+#include "competition/tournament/custom_tournament_config.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -20,10 +22,13 @@
 #include "profile/inventory/kvr_inventory.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+class CompetitorsManager;
 class GameObject;
 struct SkiJumpersList;
 
@@ -50,7 +55,7 @@ public:
     // group that falls due waits for the next home scene load. The 30-second group, or a home scene
     // load after an online match, refreshes the wallet; after a beaten record the 30-second group
     // sends the summary with the records, and the 15-minute group sends it without them; both
-    // then fetch the world records.
+    // then fetch the world records. The cup scene refreshes its tournament.
     void StartRun();
 
     // Starts GetGameDataIE without a status callback, unless offline.
@@ -186,6 +191,59 @@ public:
     // Applies the reply's "CHATID:" records to the read and unread ids: the player's own new
     // message counts as read, a polled id as unread.
     static void ProcessChatResponse(std::string_view reply, bool isMyCommentAdded);
+
+    // Custom tournaments (online/tournaments). CT is the tournament the cup scene shows; a refresh
+    // replaces it only by a tournament read whole from a reply, and every change of it is what a
+    // cup jump and the trial guard read (CurrentCustomTournament). At most one refresh and one
+    // results fetch run: a new one stops the one before. Each does nothing while the game plays
+    // offline.
+    static inline CustomTournamentConfig CT;
+    // The tournament known at program start; the process-state reset calls it.
+    static void Reset() { CT = CustomTournamentConfig(); }
+    // Makes `tournament` current.
+    static void SetCT(CustomTournamentConfig tournament);
+    // The cup slot's stored hill: tournament, competition (-1 after a hill that did not read) and uid.
+    static constexpr const char* SavedHillTidKey = "TC_LAST_SAVED_HILL_TID";
+    static constexpr const char* SavedHillCidKey = "TC_LAST_SAVED_HILL_CID";
+    static constexpr const char* SavedHillUidKey = "TC_LAST_SAVED_HILL_UID";
+    RoutineHandle TCRefreshC = 0;
+    RoutineHandle GetTCLeaderboardScoresC = 0;
+    // In the cup scene only: GetTCData for CT's tournament.
+    void TCRefresh();
+    // The data, then the hill when the cup slot holds another, the player's result and the play
+    // button, the last two only for a player with a ticket.
+    Routine GetTCData(std::string tid);
+    // Makes the reply's tournament current and shows it on the panels; (has a ticket, must
+    // download the hill). A reply not read whole changes nothing.
+    std::pair<bool, bool> HandleResponseGetTCData(const std::string& res);
+    Routine GetHillTC(int tid);
+    // Stores the current competition's hill of the reply in the cup slot; true when it did.
+    bool HandleGetHillTCResponse(const std::string& res);
+    // The play or buy-attempts button of every tournament panel of the scene.
+    void ShowPlayButton();
+    // Sends the player's stored result of CT's competition; not while banned from rival play.
+    Routine TCMyResultIE();
+
+    // The results page of the panel (TCInfoManager's tournament, competition and page, the
+    // section of the results table) into the current match's competitor list, at least ten rows
+    // with the player's own row pinned when the page lacks it. A request goes out no sooner than
+    // 2 s after the last one ended (the timer KVR_CUP_RESULTS). `silent` keeps the list on screen
+    // until the reply.
+    void GetKvrCupLeaderboardScores(bool silent);
+    Routine GetTCLeaderboardScoresIE(bool silent);
+    void ClearMineLocalOverride();
+    // Pins the player's stored best result of the tournament and competition (by default CT's
+    // tournament and the panel's competition) under the results; false, with nothing pinned, when
+    // it has no distance.
+    static constexpr int LowestInt = std::numeric_limits<int>::lowest();
+    bool AddMineLocalCompetitionResult(int tidOv = LowestInt, int cidOv = LowestInt);
+    // An empty row of the results, numbered index + 1.
+    void CreateAndAddVirtualMember(CompetitorsManager& CM, int index);
+    // Tells the server of the attempts the wallet has just paid for; `cb` runs, in order, only
+    // when it agreed ("RES:" exactly "OK"), never for a player banned from rival play.
+    using ActionList = std::vector<std::function<void()>>;
+    void BuyAtt(ActionList cb);
+    Routine BuyAttIE(ActionList cb);
 
 private:
     void RunHomeTimers(Timers& homeTimers);
