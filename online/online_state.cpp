@@ -14,6 +14,6 @@ void ResetOnlineState() {
     WalletMirror::Reset();
     ServerCommunication::Reset();
     ValidationManager::Reset();
-    AssetStoreManager::ForgetJT();
-    AssetsOnlineViewManager::toOpen = AssetViewType::ASSETS;
+    AssetStoreManager::Reset();
+    AssetsOnlineViewManager::Reset();
 }
