@@ -16,8 +16,8 @@ void ResetOnlineState() {
     WalletMirror::Reset();
     ServerCommunication::Reset();
     ValidationManager::Reset();
-    AssetStoreManager::ForgetJT();
-    AssetsOnlineViewManager::toOpen = AssetViewType::ASSETS;
+    AssetStoreManager::Reset();
+    AssetsOnlineViewManager::Reset();
     Synchronization::Reset();
     PinnedOwnRow::Reset();
 }

@@ -58,7 +58,7 @@ public:
     static bool FindIfJoinedTournament(std::string_view tid);
     static void PrintJT();
     // Forgets the list in memory, as a new run of the game starts without it.
-    static void ForgetJT() { jt_.reset(); }
+    static void Reset() { jt_.reset(); }
 
 private:
     static std::optional<std::vector<std::string>> jt_;

@@ -35,7 +35,7 @@ constexpr float RowWidth = 980;
 constexpr float RowHeight = 220;
 constexpr float TabHeight = 120;
 constexpr float ControlHeight = 120;
-constexpr float ViewButtonWidth = 380;
+constexpr float ViewButtonWidth = 340;
 constexpr const char* TabNames[] = {"MINE", "ALL", "UPLOAD"};
 
 // Each view keeps the tab the player left it on.
@@ -55,6 +55,15 @@ UiNode BoldLabel(UiNode parent, std::string name, std::string text, float size, 
     label.Get<Text>()->font = Font::Bold();
     label.Get<Text>()->wrap = false;
     return label;
+}
+
+// A field in the cards' colour whose text reads on it.
+UiNode Field(UiNode parent, std::string name, std::string placeholder) {
+    const ScreenPalette colours;
+    UiNode field = parent.InputField(std::move(name), std::move(placeholder), 40).Color(colours.card);
+    field.Find("Text Area/Text").Color(colours.text);
+    field.Find("Text Area/Placeholder").Color(glm::vec4(glm::vec3(colours.text), 0.6f));
+    return field;
 }
 
 // The list's column at its full width, scaled down on a narrower screen; its "Content" is what
@@ -87,8 +96,8 @@ void AskToUpload(AssetUploadManager* panel, int list, const std::string& name) {
 // The description every upload carries, kept as it is typed.
 void DescriptionRow(UiNode content) {
     const ScreenPalette colours;
-    UiNode row = content.Image("Desc", colours.card).Size(RowWidth, 150);
-    UiNode input = row.InputField("Input", "DESCRIPTION", 40).Stretch(24, 15, 24, 15);
+    UiNode row = content.Node("Desc").Size(RowWidth, ControlHeight);
+    UiNode input = Field(row, "Input", "DESCRIPTION").Stretch();
     auto* field = input.Get<InputField>();
     field->characterLimit = AssetUploadManager::DescriptionLimit;
     field->SetTextWithoutNotify(AssetUploadManager::GetIFText());
@@ -129,11 +138,19 @@ void UploadPanel(UiNode section, float width) {
     }
 }
 
-void ShowSection(UiNode sections, int shown) {
-    for (int i = 0; i < 3; ++i) sections.Find(std::to_string(i)).Active(i == shown);
+// The section shown and its tab in the accent colour.
+void ShowSection(UiNode canvas, int shown) {
+    const ScreenPalette colours;
+    for (int i = 0; i < 3; ++i) {
+        canvas.Find("Sections/" + std::to_string(i)).Active(i == shown);
+        UiNode tab = canvas.Find(std::string("SectionPicker/") + TabNames[i]);
+        if (!tab.Valid()) continue;
+        tab.Color(i == shown ? colours.accent : colours.card);
+        tab.Find("Text").Color(i == shown ? colours.onAccent : colours.text);
+    }
 }
 
-void Tabs(UiNode canvas, UiNode sections, AssetStoreManager* store, float top, float width, SectionPickerType kind) {
+void Tabs(UiNode canvas, AssetStoreManager* store, float top, float width, SectionPickerType kind) {
     const ScreenPalette colours;
     UiNode bar = canvas.Node("SectionPicker").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1});
     bar.Size(width, TabHeight).Position(0, -top);
@@ -142,9 +159,9 @@ void Tabs(UiNode canvas, UiNode sections, AssetStoreManager* store, float top, f
         UiNode tab = bar.Button(TabNames[i], std::string("<b>") + TabNames[i] + "</b>", colours.card, 44);
         tab.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size(tabWidth, TabHeight).Position(i * (tabWidth + Gap), 0);
         tab.Find("Text").Color(colours.text);
-        tab.Get<Button>()->onClick.AddListener([store, sections, i, kind] {
+        tab.Get<Button>()->onClick.AddListener([store, canvas, i, kind] {
             Jukebox::PlaySound(SoundsLibrary::BTN_DEF);
-            ShowSection(sections, i);
+            ShowSection(canvas, i);
             store->ChangeSection(i);
             SectionPickerManager::SetPickerViewOpened(kind, i);
             if (i == 2) return;
@@ -158,7 +175,7 @@ void Tabs(UiNode canvas, UiNode sections, AssetStoreManager* store, float top, f
 float Controls(UiNode section, AssetViewType view, bool landscape) {
     const ScreenPalette colours;
     const float rowWidth = landscape ? 1380 : RowWidth;
-    const float titleWidth = landscape ? 560 : RowWidth;
+    const float titleWidth = landscape ? 660 : RowWidth;
     UiNode title = BoldLabel(section, AssetsOnlineViewManager::TitlePath, "", 44, TextAnchor::MIDDLE_CENTER);
     title.Anchor({0.5f, 1}).Pivot({0, 1}).Size(titleWidth, ControlHeight).Position(-rowWidth / 2, 0);
     title.Color(colours.text);
@@ -171,7 +188,7 @@ float Controls(UiNode section, AssetViewType view, bool landscape) {
     }
     const float filterTop = landscape ? 0 : ControlHeight + Gap;
     const float filterLeft = landscape ? titleWidth + Gap : 0;
-    UiNode filter = section.InputField(AssetsOnlineViewManager::FilterName, "NAME", 40).Color(colours.card);
+    UiNode filter = Field(section, AssetsOnlineViewManager::FilterName, "NAME");
     filter.Anchor({0.5f, 1}).Pivot({0, 1}).Position(-rowWidth / 2 + filterLeft, -filterTop);
     filter.Size(rowWidth - filterLeft - ViewButtonWidth - Gap, ControlHeight);
     const AssetViewType other = OtherView(view);
@@ -214,7 +231,7 @@ void AddRow(GameObject* container, const AssetListRow& row) {
     UiNode item = UiNode(container).Image("Asset " + row.id, colours.card).Size(RowWidth, RowHeight);
     UiNode data = item.Node("Data").Stretch(32, 90, 300, 16);
     BoldLabel(data, "Title", row.name, 44, TextAnchor::UPPER_LEFT).Stretch(0, 50, 0, 0).Color(colours.text);
-    data.Label("Desc", row.description, 34, TextAnchor::LOWER_LEFT).Stretch(0, 0, 0, 64).Color(colours.secondary);
+    data.Label("Desc", row.description, 34, TextAnchor::LOWER_LEFT).Stretch(0, 0, 0, 64).Color(colours.text);
     UiNode details = item.Node("Details").Stretch(32, 16, 32, RowHeight - 90);
     const bool tournament = static_cast<AssetType>(row.type) == AssetType::TOURNAMENT_CUSTOM;
     details.Label("Type", row.typeLabel, 32, TextAnchor::MIDDLE_LEFT).Stretch(0, 0, 640, 0).Color(colours.text);
@@ -252,9 +269,9 @@ GameObject* Build() {
     }
     store->SetContainers(lists[0], lists[1]);
     const SectionPickerType kind = TabKind(AssetsOnlineViewManager::toOpen);
-    Tabs(canvas, sections, store, top, width, kind);
+    Tabs(canvas, store, top, width, kind);
     const int opened = SectionPickerManager::StoredSection(kind, 3);
-    ShowSection(sections, opened);
+    ShowSection(canvas, opened);
     store->ChangeSection(opened);
     return canvas.Object();
 }

@@ -40,6 +40,8 @@ public:
     std::function<void()> toCall{};
 
     static void OpenNext(AssetViewType view) { toOpen = view; }
+    // A new run of the game opens the shared assets first.
+    static void Reset() { toOpen = AssetViewType::ASSETS; }
 
     // The view of toOpen with its stored page and filter, reset first after a visit home.
     void Awake() override;

@@ -41,10 +41,8 @@ std::string StartText(int64_t at) {
     return text;
 }
 
-std::string Description(const TournamentRow& row) {
-    return std::to_string(row.cCount) + (row.cCount == 1 ? " COMPETITION" : " COMPETITIONS") + " FROM " +
-           StartText(row.startUtc) + " UTC";
-}
+// Short enough for one line of a tile.
+std::string Description(const TournamentRow& row) { return "STARTS " + StartText(row.startUtc) + " UTC"; }
 
 Reply::Record Fields(Connection& db, const TournamentRow& row) {
     return {std::to_string(row.tid),

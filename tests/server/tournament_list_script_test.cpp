@@ -57,10 +57,9 @@ TEST_F(TournamentListScriptTest, ARowCarriesTheTenFieldsTheStoreReads) {
     const int64_t tid = Seed("Winter Cup", "u2");
     server.JoinTournamentAs(tid, "u1", "Ann");
     const std::string page = Page(0, false);
-    EXPECT_EQ(page, Reply::Records(Reply::Nul,
-                                   {{TournamentPageHeader},
-                                    {std::to_string(tid), "2", "Winter Cup", "3 COMPETITIONS FROM 2026-01-01 00:00 UTC",
-                                     "By u2", "2026-01-01 00:00", "1", "20", "3", "105"}}));
+    EXPECT_EQ(page, Reply::Records(Reply::Nul, {{TournamentPageHeader},
+                                                {std::to_string(tid), "2", "Winter Cup", "STARTS 2026-01-01 00:00 UTC",
+                                                 "By u2", "2026-01-01 00:00", "1", "20", "3", "105"}}));
 }
 
 TEST_F(TournamentListScriptTest, PagesListOwnOrAllByAPartOfTheName) {

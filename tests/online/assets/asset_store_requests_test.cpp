@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -287,7 +288,13 @@ TEST_F(TournamentStoreTest, ThePagesShowTheTournamentsTilesPagedAndFiltered) {
     AssetStoreScreen::Build();
     synchronization->GetOnlineAssetsAllSectionsFunction();
     Settle();
-    EXPECT_EQ(LastRequest(Scripts::TcViewAll).query, std::string("page=0&owned=0&filter=1&customFilter=&uid=") + Uid);
+    std::vector<std::string> queries;
+    for (const LocalServer::RequestLogRow& row : local.server.RequestLog())
+        if (row.script == Scripts::TcViewAll) queries.push_back(row.query);
+    std::sort(queries.begin(), queries.end());
+    EXPECT_EQ(queries, (std::vector<std::string>{std::string("page=0&owned=0&filter=1&customFilter=&uid=") + Uid,
+                                                 std::string("page=0&owned=1&filter=1&customFilter=&uid=") + Uid}))
+        << "the two sections, whichever came first";
     AssetStoreManager* store = AssetStoreManager::Find();
     ASSERT_EQ(store->Rows(0).size(), 1u);
     EXPECT_EQ(store->Rows(0)[0].name, "Own Games");
@@ -376,6 +383,14 @@ TEST_F(TournamentStoreTest, ADownloadJoinsWithItsFeePaidOrShowsTheServersReason)
     EXPECT_TRUE(local.server.ReadTournamentPlayers(other).empty());
     EXPECT_EQ(LastRequest(Scripts::GetAsset).query, std::string("asset_type=2&asset_id=999&isDownload=True&uid=") + Uid)
         << "a compat server is sent no password";
+    ServerConfig strict = GlobalVariables::GetServerConfig();
+    strict.strictMode = true;
+    GlobalVariables::SetServerConfig(strict);
+    synchronization->LoadOnlineAsset(AssetType::TOURNAMENT_CUSTOM, "999", true, "a&b");
+    Settle();
+    EXPECT_EQ(LastRequest(Scripts::GetAsset).query,
+              std::string("asset_type=2&asset_id=999&isDownload=True&uid=") + Uid + "&password=a&b")
+        << "a strict server checks the password itself";
 }
 
 }  // namespace
