@@ -69,6 +69,7 @@ void RegisterScenes() {
         {N::CreatorScene, BuildCreatorScene},
         {N::ChatScene, BuildChatScene},
         {N::AssetStoreScene, BuildAssetStoreScene},
+        {N::KVRCup, BuildKvrCupScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));

@@ -27,6 +27,7 @@ void BuildCompetitorsScene(Scene& scene);
 void BuildCreatorAllViewScene(Scene& scene);
 void BuildSettingsScene(Scene& scene);
 void BuildCreatorScene(Scene& scene);
+void BuildKvrCupScene(Scene& scene);
 
 // The templates of the persistent service objects ("Required/...") and the shared scene templates.
 void RegisterPersistentTemplates();

@@ -21,6 +21,7 @@
 #include "ui/results/results_controller.h"
 #include "ui/results/results_items_size_manager.h"
 #include "ui/results/results_items_view_type_manager.h"
+#include "ui/tournament/tc_info_panel.h"
 #include "ui/tournament/tc_info_pop_up_manager.h"
 #include "ui/tournament/tc_info_texts.h"
 #include "ui/tournament/tc_results_rewards.h"
@@ -70,7 +71,9 @@ void OnClick(GameObject* part, std::function<void()> action) {
 
 void Line(GameObject* part, const TCInfoTexts::Line& text) {
     Activate(part, text.has_value());
-    if (text) Write(part, *text);
+    if (!text) return;
+    Write(part, *text);
+    TCInfoPanel::FitLine(part);
 }
 
 std::function<void()> UserInfo(const std::string& uid) {
@@ -178,6 +181,7 @@ void TCInfoManager::ShowFounder() {
     Activate(founder, known);
     if (!known) return;
     Write(founder, "FOUNDER: " + t.data.creatorName);
+    TCInfoPanel::FitLine(founder);
     OnClick(founder, UserInfo(t.data.creatorUID));
 }
 

@@ -7,13 +7,17 @@
 
 #include "engine/ui/ui_node.h"
 
+class GameObject;
 class TCInfoManager;
 
 namespace TCInfoPanel {
 
 constexpr float PortraitHeight = 700;
+constexpr float LineHeight = 52;
 
 // The panel of `size` under `parent`, hidden until data arrives.
 TCInfoManager* Build(UiNode parent, glm::vec2 size);
+// A line as tall as its text wrapped at its width, at least `least` (one line of the panel).
+void FitLine(GameObject* line, float least = LineHeight);
 
 }  // namespace TCInfoPanel

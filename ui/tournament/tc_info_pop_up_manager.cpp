@@ -4,6 +4,7 @@
 #include "engine/core/templates.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_node.h"
@@ -12,6 +13,7 @@
 #include "foundation/settings/global_variables.h"
 #include "presentation/sound/jukebox.h"
 #include "profile/inventory/awards_loader.h"
+#include "ui/tournament/tc_info_panel.h"
 #include "ui/tournament/tc_info_pop_up_template.h"
 #include "ui/tournament/tc_info_texts.h"
 #include "ui/widgets/clock_tick.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +116,16 @@ void FillFounder(GameObject& root, const Filler& f, const CustomTournamentConfig
     if (own) f.Money("s5", "earnings", "TOTAL EARNINGS:", ct.data.a_earings);
 }
 
+// A row whose text wraps grows to hold it.
+void FitRows(GameObject& root) {
+    std::vector<GameObject*> groups{root.FindChild("s0")};
+    if (GameObject* content = root.FindChild(std::string(TCInfoPopUpTemplate::GroupsPath) + "s1"))
+        for (Transform* group : content->Parent()->transform.Children()) groups.push_back(&group->Owner());
+    for (GameObject* group : groups)
+        for (Transform* row : group ? group->transform.Children() : std::vector<Transform*>{})
+            if (row->Owner().FindChild("Text")) TCInfoPanel::FitLine(&row->Owner(), TCInfoPopUpTemplate::RowHeight);
+}
+
 }  // namespace
 
 int TCInfoPopUpManager::TotalDurationSeconds(const CustomTournamentConfig& ct) {
@@ -124,8 +137,12 @@ void TCInfoPopUpManager::Open(const CustomTournamentConfig& ct) {
     const float height = landscape ? 1080 - 2 * SafeMargin : WindowHeight;
     GameObject* popUp = TCInfoPopUpTemplate::Build(nullptr, height - 150);
     popUp->AddComponent<TCInfoPopUpManager>()->FillPopUp(ct);
-    CustomWindowEmptyCleanManager::InstantiateWindowWith(popUp, {TCInfoPopUpTemplate::Width + 80, height}, "", "", {},
-                                                         {}, false, {TCInfoPopUpTemplate::Width, height - 150}, {0, 0});
+    Transform* window = CustomWindowEmptyCleanManager::InstantiateWindowWith(
+        popUp, {TCInfoPopUpTemplate::Width + 80, height}, "", "", {}, {}, false,
+        {TCInfoPopUpTemplate::Width, height - 150}, {0, 0});
+    // Lying down the window keeps the screen's own units, so that it stands as tall as it may.
+    if (auto* scaler = window && landscape ? window->Owner().GetComponentInChildren<CanvasScaler>(true) : nullptr)
+        scaler->referenceResolution = {1920, 1080};
 }
 
 void TCInfoPopUpManager::FillPopUp(const CustomTournamentConfig& ct) {
@@ -159,3 +176,5 @@ void TCInfoPopUpManager::FillPopUp(const CustomTournamentConfig& ct) {
     f.Text("s4", "S2_rrating", Range("RATING: ", ct.RatingIsRequired(), ct.rMinRating, ct.rMaxRating));
     FillRewards(f, d);
 }
+
+void TCInfoPopUpManager::Start() { FitRows(GetGameObject()); }

@@ -20,4 +20,6 @@ public:
     static int TotalDurationSeconds(const CustomTournamentConfig& ct);
 
     void FillPopUp(const CustomTournamentConfig& ct);
+    // Once in its window, the rows whose texts wrap grow to hold them.
+    void Start() override;
 };

@@ -15,7 +15,6 @@
 namespace TCInfoPopUpTemplate {
 namespace {
 
-constexpr float RowHeight = 64;
 constexpr float HeadingHeight = 72;
 constexpr float Gap = 24;
 constexpr float ValueWidth = 260;

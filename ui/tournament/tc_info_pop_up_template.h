@@ -13,6 +13,7 @@ namespace TCInfoPopUpTemplate {
 constexpr const char* Path = "Prefabs/TCInfoPopUp";
 constexpr const char* GroupsPath = "Scroll View/Viewport/Content/";
 constexpr float Width = 960;
+constexpr float RowHeight = 64;
 
 // The pop-up made `height` tall (the window's room for it).
 GameObject* Build(GameObject* parent, float height);
