@@ -5,6 +5,7 @@
 #include "competition/control/scores_generator.h"
 #include "competition/panel/advanced_panel_manager.h"
 #include "competition/printing/results_printer.h"
+#include "engine/core/game_object.h"
 #include "foundation/games/competition_hooks.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_model.h"
@@ -15,6 +16,7 @@
 #include "jumper/control/jump_report.h"
 #include "presentation/cameras/complete_camera_controller.h"
 #include "profile/wallet/coin_manager.h"
+#include "ui/hud/hud_manager.h"
 #include "ui/results/results_controller.h"
 
 namespace {
@@ -86,6 +88,10 @@ void InstallCompetitionHooks() {
         ResultManager::FinishCompetiton({[] {
             if (CoinManager* coins = CoinManager::Find()) coins->ShowCoinsArrived();
         }});
+    };
+    hooks.saveBestResult = [] { ResultManager::SaveBestResult(); };
+    hooks.hideHeadsUpDisplay = [] {
+        for (HUDManager* hud : GameObject::FindObjectsOfType<HUDManager>()) hud->HideAllShown(false);
     };
     // A table that shows a competition prints the results itself as it refreshes.
     hooks.refreshResults = [] {

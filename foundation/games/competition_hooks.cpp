@@ -45,6 +45,8 @@ CompetitionHooks LeastBehaviour() {
     hooks.showCurrentAthlete = [] {};
     hooks.finishCompetition = [](GameModel&) {};
     hooks.addCoinsForCompetition = [](GameModel&) {};
+    hooks.saveBestResult = [] {};
+    hooks.hideHeadsUpDisplay = [] {};
     return hooks;
 }
 

@@ -58,6 +58,11 @@ struct CompetitionHooks {
     // Pays a finished coin-reward competition once (when a game ends) and the coins of a hill.
     std::function<void(GameModel& game)> finishCompetition;
     std::function<void(GameModel& game)> addCoinsForCompetition;
+    // Keeps the player's result of a counted custom tournament jump when it beats the stored one,
+    // then clears the player's jump for another attempt on the same hill.
+    std::function<void()> saveBestResult;
+    // Every heads-up display hides what it shows, at once: a restarted jump begins bare.
+    std::function<void()> hideHeadsUpDisplay;
 
     static CompetitionHooks& Current();
     // Back to the least behaviour, as at program start; the process-state reset calls it.

@@ -211,6 +211,14 @@ bool PlayerProperties::HasAnyAtt(int tid, int cid, int fal, int pal) {
            (paidUsed < GetAttempts(tid, cid, attType::PAID_BOUGHT) && paidUsed < pal);
 }
 
+std::optional<PlayerProperties::attType> PlayerProperties::CupAttemptToCharge(int tid, int cid, bool trial, int fal,
+                                                                              int pal) {
+    if (trial) return attType::TRIAL_USED;
+    if (!HasAnyAtt(tid, cid, fal, pal)) return std::nullopt;
+    if (GetAttempts(tid, cid, attType::FREE_USED) < fal) return attType::FREE_USED;
+    return attType::PAID_USED;
+}
+
 std::string PlayerProperties::GetAttStr(int tid, int cid, int fal, int pal) {
     int freeUsed = GetAttempts(tid, cid, attType::FREE_USED);
     if (freeUsed < fal) return std::to_string(freeUsed) + " / " + std::to_string(fal);

@@ -11,6 +11,7 @@
 #include "foundation/player/wallet_hooks.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,9 @@ public:
     static int GetAttUsedOverall(int tid, int cid);
     static bool HasAnyTrialAtt(int tid, int cid, int tal);
     static bool HasAnyAtt(int tid, int cid, int fal, int pal);
+    // The counter a cup jump is charged to: a trial jump to the trial jumps; a counted one to the
+    // free attempts while they last, then to the bought ones; none when no attempt is left.
+    static std::optional<attType> CupAttemptToCharge(int tid, int cid, bool trial, int fal, int pal);
     static std::string GetAttStr(int tid, int cid, int fal, int pal);
     static std::string GetAttStrTrail(int tid, int cid, int tal);
     static void SetTCResult(int tid, int cid, float m1, float m2, float score, std::string_view huid);

@@ -14,6 +14,7 @@
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
 #include "foundation/games/match_hooks.h"
+#include "foundation/player/player_properties.h"
 #include "foundation/player/profile_loaded.h"
 #include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/fader_properties.h"
@@ -44,6 +45,15 @@ std::pair<float, float> PanelWind() {
 }
 
 void Tutorial() { GameModeManager::StartGame(GameMode::TRAINING, DataModel::HillType::BUILT_IN, 6, 2); }
+
+bool HasCupAttemptLeft(const CustomTournamentConditions& cup) {
+    return PlayerProperties::HasAnyAtt(cup.tid, cup.cid, cup.attemptsFree, cup.attemptsPaid);
+}
+
+// The message waits for the cup's screen, over which it is read.
+void QueueNoMoreAttempts() {
+    SceneQueue::RunOnSceneFinishedLoading({[] { Dialogs::ShowSimpleDialog("NO MORE ATTEMPTS AVAILABLE", false); }});
+}
 
 }  // namespace
 
@@ -267,6 +277,58 @@ void ManageLevel::LoadKVRCupScene() {
     }
     GameModeManager::GameModel->SetOnlyResultsView(true);
     LoadShortened(ScenesNumeration::KVRCup);
+}
+
+void ManageLevel::LoadKVRCupHill() {
+    const CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+    const bool trial = PlayerProperties::HasAnyTrialAtt(cup.tid, cup.cid, cup.trialJumps);
+    if (!trial && !HasCupAttemptLeft(cup)) {
+        QueueNoMoreAttempts();
+        LoadKVRCupScene();
+        return;
+    }
+    try {
+        GameModeManager::StartGame(GameMode::TC, DataModel::HillType::KVR_CUP, -1, cup.hid);
+    } catch (const NoHillsPicked& e) {
+        Log::Error(e.what());
+        return;
+    }
+    ::GameModel& game = *GameModeManager::GameModel;
+    game.additional_data = AdditionalGameData(cup.tid, cup.cid, cup.huid);
+    game.match->isTrial = trial;
+    LoadGameSceneProperties();
+}
+
+void ManageLevel::ResetKvrCupHill() {
+    const CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+    const ::GameModel* played = GameModeManager::GameModel.get();
+    // A trial jump is started again on the trial jumps left, which a tournament may allow
+    // without any counted attempt.
+    if (played && played->match && played->match->isTrial) {
+        if (!PlayerProperties::HasAnyTrialAtt(cup.tid, cup.cid, cup.trialJumps)) {
+            SceneQueue::RunOnSceneFinishedLoading(
+                {[] { Dialogs::ShowSimpleDialog("NO MORE TRIAL JUMPS AVAILABLE", false); }});
+            LoadKVRCupScene();
+            return;
+        }
+    } else if (!HasCupAttemptLeft(cup)) {
+        QueueNoMoreAttempts();
+        LoadKVRCupScene();
+        return;
+    }
+    Initiate::FadeBlinkOnly();
+    CompetitionHooks& hooks = CompetitionHooks::Current();
+    hooks.saveBestResult();
+    if (::GameModel* game = GameModeManager::GameModel.get(); game && game->match) {
+        MatchModel& match = *game->match;
+        for (CompetitorMember* competitor : match.GetPlayers()) competitor->ResetScore();
+        match.Iterator.ResetSeriesIterator();
+        match.StateManager.ResetMatchState();
+        match.StateManager.SetMatchState(MatchState::State::SERIES1, false);
+    }
+    hooks.resetJumper(false);
+    hooks.startAttempt();
+    hooks.hideHeadsUpDisplay();
 }
 
 void ManageLevel::LoadDuel() { Dialogs::ShowSimpleDialog("THAT GAME MODE IS TEMPORARILY CLOSED.", true); }

@@ -72,6 +72,12 @@ public:
     void StartWorldCup();
     void LoadHillOnline(int HID = 0);
     void LoadKVRCupScene();
+    // A jump on the current custom tournament's hill: a trial jump while trial jumps remain, else a
+    // counted one while an attempt is left, else back to the cup's screen, which says why.
+    void LoadKVRCupHill();
+    // The cup jump again from the gate, in the play scene, while an attempt of its kind is left (a
+    // trial jump's on the trial jumps); the result so far is kept first when it is the best.
+    void ResetKvrCupHill();
     void LoadDuel();
     void LoadWorldCupScene() { LoadDuel(); }
     void StartExperimental();

@@ -193,11 +193,27 @@ void MovementControl::AllowAttemptsAgain() {
 
 void MovementControl::TakeAttemptFunction() {
     const GameModel* game = GameModeManager::GameModel.get();
-    if (!game || !game->IsGameModeTraining() || TakenAttempt) return;
+    if (!game || TakenAttempt) return;
+    if (game->gameType == GameMode::TC) {
+        TakeCupAttempt(*game);
+        return;
+    }
+    if (!game->IsGameModeTraining()) return;
     if (PlayerProperties::GetTrainingAttempts() < 1) return;
     // Taken before it is asked for: a wallet without a server confirms it within the call.
     TakenAttempt = true;
     TakenAttempt = PlayerProperties::TakeTrainingAttempt();
+}
+
+void MovementControl::TakeCupAttempt(const GameModel& game) {
+    // The second jump of a counted attempt belongs to the attempt its first jump took.
+    if (!game.match || !game.match->Iterator.IsFirstSeries()) return;
+    const CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+    const std::optional<PlayerProperties::attType> counter =
+        PlayerProperties::CupAttemptToCharge(cup.tid, cup.cid, game.match->isTrial, cup.attemptsFree, cup.attemptsPaid);
+    if (!counter) return;
+    PlayerProperties::UseAttempt(cup.tid, cup.cid, *counter);
+    TakenAttempt = true;
 }
 
 void MovementControl::Reset(bool withWind) {
@@ -283,6 +299,9 @@ void MovementControl::RefreshSJP() {
 }
 
 void MovementControl::MyTryStarted() {
+    // A start that comes after the game became a results view (a refused trial jump is on its way
+    // back to the cup's screen) has no jump to start.
+    if (const GameModel* game = GameModeManager::GameModel.get(); game && game->onlyResultsView) return;
     // The start comes a quarter second after the reset and the reset's follow-up five frames
     // after it: on long frames the start comes first, and would find the jumper in the follow-up's
     // in-run state and have its permissions taken back a frame later.

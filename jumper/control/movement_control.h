@@ -17,6 +17,7 @@
 #include <optional>
 
 class BodyController;
+class GameModel;
 class StateManager;
 
 class MovementControl : public Component {
@@ -132,8 +133,10 @@ private:
     void ShowCountdown(int shown);
     void ResetFunction(bool withWind);
     void DoOnBounce();
-    // A training jump pays one attempt, once, at the take-off or at the edge passed without one.
+    // A training or cup jump pays one attempt, once, at the take-off or at the edge passed
+    // without one.
     void TakeAttemptFunction();
+    void TakeCupAttempt(const GameModel& game);
     Routine ResetFollowUp();
     // The follow-up's in-run state, between the two runs of the reset steps.
     void SettleInRun();

@@ -7,11 +7,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_animator.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/service_hooks.h"
 #include "foundation/helpers/colors_library.h"
 #include "foundation/helpers/invariant_text.h"
 #include "foundation/player/player_properties.h"
+#include "foundation/scenes/manage_level.h"
 #include "foundation/settings/global_variables.h"
 #include "hill/venue/hill_opened.h"
 #include "presentation/sound/jukebox.h"
@@ -54,6 +56,13 @@ GameMode Mode() {
     const GameModel* game = GameModeManager::GameModel.get();
     return game ? game->GetCurrentGameMode() : GameMode::NONE;
 }
+
+const MatchModel* Match() {
+    const GameModel* game = GameModeManager::GameModel.get();
+    return game ? game->match.get() : nullptr;
+}
+
+bool TrialCupJump() { return Mode() == GameMode::TC && Match() && Match()->isTrial; }
 
 }  // namespace
 
@@ -106,10 +115,25 @@ void CanvasManager::LayOut() {
     const bool switchesHills = mode == GameMode::CREATOR_TESTING || mode == GameMode::ONLINE;
     if (switchesHills) WireHillSwitcher();
     Show(Child(root, "Ads"), !switchesHills);
-    Show(CanBeat.Get(), training);
+    Show(CanBeat.Get(), training || mode == GameMode::TC);
     Show(HillButtons.Get(), false);
     Show(Title.Get(), mode == GameMode::DUEL);
     WireOnlineHill(mode == GameMode::ONLINE);
+    if (mode == GameMode::TC) WireCupJump();
+}
+
+// The cup jump may be started again from the gate while an attempt is left, and counts what
+// its tournament's competition allows.
+void CanvasManager::WireCupJump() {
+    GameObject* restart = Child(GetGameObject(), "RestartButton");
+    Show(restart, true);
+    Wire(restart, [] {
+        if (ManageLevel* level = ManageLevel::Find()) level->ResetKvrCupHill();
+    });
+    if (GameObject* canBeat = CanBeat.Get()) {
+        Write(canBeat->FindChild("Title"), "");
+        Write(canBeat->FindChild("Desc"), TrialCupJump() ? "TRIAL JUMPS USED:" : "ATTEMPTS USED:");
+    }
 }
 
 // The online hill's vote, its report, its removal for the player who made it, and the vote the
@@ -181,6 +205,16 @@ void CanvasManager::ApplyAngle(float angle) {
 void CanvasManager::RefreshTrainingText() {
     GameObject* canBeat = CanBeat.Get();
     if (!canBeat || canBeat->transform.LocalScale().x == 0) return;
+    if (Mode() == GameMode::TC) {
+        Show(HillButtons.Get(), false);
+        // The second jump of an attempt shows the count its first jump started with.
+        if (!Match() || !Match()->Iterator.IsFirstSeries()) return;
+        const CustomTournamentConditions cup = CurrentCustomTournament::conditions();
+        Write(canBeat->FindChild("Att"),
+              TrialCupJump() ? PlayerProperties::GetAttStrTrail(cup.tid, cup.cid, cup.trialJumps)
+                             : PlayerProperties::GetAttStr(cup.tid, cup.cid, cup.attemptsFree, cup.attemptsPaid));
+        return;
+    }
     if (Mode() != GameMode::TRAINING) return;
     const int attempts = PlayerProperties::GetTrainingAttempts();
     Write(canBeat->FindChild("Att"), IntToText(attempts));

@@ -70,6 +70,7 @@ private:
     void LayOut();
     void WireHillSwitcher();
     void WireOnlineHill(bool online);
+    void WireCupJump();
     Routine SwitchHillRoutine(int hill);
     void ApplyAngle(float angle);
 

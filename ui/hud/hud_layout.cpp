@@ -135,11 +135,6 @@ UiNode BuildHud() {
 void BuildCanvas(UiNode canvas) {
     FrameButton(canvas, "HomeButton", "HOME", 180).Anchor({0, 1}).Pivot({0, 1}).Position(Margin, -Margin);
     FrameButton(canvas, "BackButton", "BACK", 180).Anchor({0, 1}).Pivot({0, 1}).Position(Margin, -Margin).Scale(0);
-    FrameButton(canvas, "RestartButton", "RESTART", 260)
-        .Anchor({0, 1})
-        .Pivot({0, 1})
-        .Position(Margin + 180 + Gap, -Margin)
-        .Scale(0);
     // The quit button of the canvas stands in the top right corner; it hides itself at start and
     // never reacts, so the jump can only be left through the home and back buttons.
     FrameButton(canvas, "QuitButton", "", 180).Anchor({1, 1}).Pivot({1, 1}).Position(-Margin, -Margin);
@@ -173,8 +168,9 @@ void BuildCanvas(UiNode canvas) {
         .Position(Margin + 90 + Gap, windY);
     UiNode canBeat = canvas.Node("CanBeat").Anchor({1, 1}).Pivot({1, 1}).Size(420, ButtonSize).Position(-Margin, windY);
     Words(canBeat, "Title", "", TextAnchor::MIDDLE_RIGHT).Anchors({0, 0}, {1, 1}).Stretch(0, 0, 80, 0);
-    Words(canBeat, "Desc", "ATTEMPTS:", TextAnchor::MIDDLE_RIGHT).Anchors({0, 0}, {1, 1}).Stretch(0, 0, 80, 0);
-    Words(canBeat, "Att", "", TextAnchor::MIDDLE_RIGHT).Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(70, 0);
+    // Room for a cup's "used / allowed" beside the words, which a longer title wraps onto two lines.
+    Words(canBeat, "Desc", "ATTEMPTS:", TextAnchor::MIDDLE_RIGHT).Anchors({0, 0}, {1, 1}).Stretch(0, 0, 160, 0);
+    Words(canBeat, "Att", "", TextAnchor::MIDDLE_RIGHT).Anchors({1, 0}, {1, 1}).Pivot({1, 0.5f}).Size(150, 0);
     UiNode title = canvas.Node("GameModeTitle")
                        .Anchors({0, 1}, {1, 1})
                        .Pivot({0.5f, 1})
@@ -230,6 +226,12 @@ void BuildCanvas(UiNode canvas) {
     auto* votes = rating.Object()->AddComponent<UiAnimator>();
     votes->AddState(Vote("VoteUp", "VoteUp", "VoteDown"));
     votes->AddState(Vote("VoteDown", "VoteDown", "VoteUp"));
+    // The cup jump's restart stands where the online hill's vote does: no mode shows both.
+    FrameButton(canvas, "RestartButton", "RESTART", 2 * ButtonSize + Gap)
+        .Anchor({1, 0})
+        .Pivot({1, 0})
+        .Position(-Margin, voteY)
+        .Scale(0);
     FrameButton(canvas, "ReportHillError", "REPORT", 2 * ButtonSize + Gap)
         .Anchor({1, 0})
         .Pivot({1, 0})

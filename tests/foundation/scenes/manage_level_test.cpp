@@ -8,6 +8,8 @@
 #include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/game_settings.h"
+#include "foundation/player/player_properties.h"
+#include "foundation/scenes/dialogs.h"
 #include "foundation/scenes/fader.h"
 #include "foundation/scenes/ignore_button_disabling.h"
 #include "foundation/scenes/scene_queue.h"
@@ -19,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,6 +156,176 @@ TEST_F(ManageLevelTest, ACupJumpTakesTheWindAndSeedOfTheTournamentsCompetition) 
     EXPECT_TRUE(GameModeManager::GamePrefs->windLock);
     EXPECT_EQ(GameModeManager::GamePrefs->seed, 4321);
     EXPECT_EQ(Requested(), std::make_pair(4, 0));
+}
+
+// The cup's tournament 7, competition 2: one trial jump, two free attempts and up to three bought
+// ones, on the stored cup hill 1.
+class CupJumpStart : public ManageLevelTest {
+protected:
+    using A = PlayerProperties::attType;
+    static constexpr int Tid = 7, Cid = 2;
+
+    void SetUp() override {
+        ManageLevelTest::SetUp();
+        // Without a dialog manager of their own, the scenes' dialogs come here.
+        for (int scene = 0; scene <= 23; ++scene)
+            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
+                GameObject::Create(ManageLevel::ObjectName)->AddComponent<ManageLevel>();
+            });
+        GameObject::Create("SceneController")->AddComponent<SceneQueue>();
+        Dialogs::Serve([this](std::string_view text, bool, bool) {
+            dialogs.emplace_back(text);
+            return true;
+        });
+        CurrentCustomTournament::conditions = [] {
+            return CustomTournamentConditions{.windAngle = 200,
+                                              .windStr = 1.7f,
+                                              .seed = 4321,
+                                              .tid = Tid,
+                                              .cid = Cid,
+                                              .trialJumps = 1,
+                                              .hid = 1,
+                                              .huid = "HUID-9",
+                                              .attemptsFree = 2,
+                                              .attemptsPaid = 3};
+        };
+    }
+    void Use(A counter, int times) {
+        for (int i = 0; i < times; ++i) PlayerProperties::UseAttempt(Tid, Cid, counter);
+    }
+    // Lets the requested change run to its end, with what was queued for the new scene.
+    void RunTheChange() {
+        for (int frame = 0; frame < 600 && GameObject::Find("Fader"); ++frame) engine->RunFrame();
+        engine->RunFrames(3);
+    }
+
+    std::vector<std::string> dialogs;
+};
+
+TEST_F(CupJumpStart, ATrialJumpWhileTrialsLastThenACountedOneWhileAnAttemptIsLeft) {
+    struct Case {
+        const char* what;
+        int trialsUsed, freeUsed, bought, paidUsed;
+        bool trial;
+    };
+    const Case cases[] = {
+        {"a trial jump left", 0, 0, 0, 0, true},
+        {"trial jumps used, a free attempt left", 1, 1, 0, 0, false},
+        {"free attempts used, a bought one left", 1, 2, 1, 0, false},
+        {"bought ones beyond the paid allowance do not count", 1, 2, 5, 2, false},
+    };
+    for (const Case& c : cases) {
+        store->DeleteAll();
+        Use(A::TRIAL_USED, c.trialsUsed);
+        Use(A::FREE_USED, c.freeUsed);
+        PlayerProperties::AddPaidAttempts(Tid, Cid, c.bought);
+        Use(A::PAID_USED, c.paidUsed);
+        Enter(19);
+        ML().LoadKVRCupHill();
+        const GameModel& game = *GameModeManager::GameModel;
+        EXPECT_EQ(game.gameType, GameMode::TC) << c.what;
+        EXPECT_EQ(game.match->isTrial, c.trial) << c.what;
+        EXPECT_EQ(game.additional_data.tid, Tid) << c.what;
+        EXPECT_EQ(game.additional_data.cid, Cid) << c.what;
+        EXPECT_EQ(game.additional_data.huid, "HUID-9") << c.what;
+        ASSERT_TRUE(game.GetCurrentHill()) << c.what;
+        EXPECT_EQ(game.GetCurrentHill()->hill_type, DataModel::HillType::KVR_CUP) << c.what;
+        EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindAngle, 200) << c.what;
+        EXPECT_FLOAT_EQ(GameModeManager::GamePrefs->initialWindStrength, 1.7f) << c.what;
+        EXPECT_EQ(GameModeManager::GamePrefs->seed, 4321) << c.what;
+        EXPECT_EQ(Requested(), std::make_pair(4, 0)) << c.what;
+        EXPECT_EQ(PlayerProperties::GetAttUsedOverall(Tid, Cid), c.freeUsed + c.paidUsed)
+            << c.what << ": the start charges nothing, the jump does";
+        Destroy(GameObject::Find("Fader"));
+        engine->RunFrame();
+    }
+}
+
+TEST_F(CupJumpStart, WithNoAttemptLeftTheCupScreenOpensAgainAndSaysSo) {
+    Use(A::TRIAL_USED, 1);
+    Use(A::FREE_USED, 2);
+    PlayerProperties::AddPaidAttempts(Tid, Cid, 1);
+    Use(A::PAID_USED, 1);
+    Enter(19);
+    ML().LoadKVRCupHill();
+    EXPECT_EQ(Requested().first, 19);
+    EXPECT_TRUE(GameModeManager::GameModel->onlyResultsView);
+    EXPECT_TRUE(dialogs.empty()) << "the message waits for the cup's screen";
+    RunTheChange();
+    EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 19);
+    EXPECT_EQ(dialogs, std::vector<std::string>{"NO MORE ATTEMPTS AVAILABLE"});
+}
+
+TEST_F(CupJumpStart, ARestartKeepsTheBestResultAndStartsTheHillsFirstSeriesAgainInPlace) {
+    Enter(19);
+    ML().LoadKVRCupHill();
+    Destroy(GameObject::Find("Fader"));
+    // A scene of its own stands in for the play scene, which would first load a venue.
+    Enter(10);
+    MatchModel& match = *GameModeManager::GameModel->match;
+    CompetitorMember& player = *match.GetPlayers().front();
+    CompetitorResult jumped(0);
+    jumped.Length1 = 101.5f;
+    jumped.OverallScore = 120;
+    ASSERT_TRUE(player.SetScoreDirectly(jumped));
+    match.Iterator.SeriesIterator = 1;
+    match.StateManager.SetMatchState(MatchState::State::SERIES2, false);
+    std::vector<std::string> calls;
+    CompetitionHooks& hooks = CompetitionHooks::Current();
+    hooks.saveBestResult = [&] { calls.push_back("save " + std::to_string(player.GetResult(0).OverallScore)); };
+    hooks.resetJumper = [&](bool newWind) { calls.push_back(newWind ? "reset with a new wind" : "reset"); };
+    hooks.startAttempt = [&] { calls.push_back("start"); };
+    hooks.hideHeadsUpDisplay = [&] { calls.push_back("hide"); };
+    ML().ResetKvrCupHill();
+    EXPECT_EQ(calls, (std::vector<std::string>{"save 120.000000", "reset", "start", "hide"}));
+    EXPECT_FLOAT_EQ(player.GetResult(0).Length1, -1);
+    EXPECT_TRUE(match.Iterator.IsFirstSeries());
+    EXPECT_EQ(match.GetMatchState(), MatchState::State::SERIES1);
+    ASSERT_TRUE(GameObject::Find("Fader"));
+    EXPECT_FALSE(GameObject::Find("Fader")->GetComponent<Fader>()->loadNextScene) << "a blink, no scene change";
+    RunTheChange();
+    EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 10);
+    EXPECT_TRUE(dialogs.empty());
+}
+
+// A counted jump restarts on the attempts left, a trial jump on the trial jumps left, even where
+// the tournament gives no counted attempt for free.
+TEST_F(CupJumpStart, ARestartNeedsAnAttemptOfItsKindElseTheCupScreenSaysWhatIsUsedUp) {
+    struct Case {
+        const char* what;
+        bool trial;
+        int attemptsFree, trialsUsed, freeUsed;
+        const char* message;  // none: the jump restarts
+    };
+    const Case cases[] = {
+        {"a counted jump, a free attempt left", false, 2, 1, 1, nullptr},
+        {"a counted jump, none left", false, 2, 1, 2, "NO MORE ATTEMPTS AVAILABLE"},
+        {"a trial jump, a trial left and no counted attempt", true, 0, 0, 0, nullptr},
+        {"a trial jump, the trials used up", true, 2, 1, 0, "NO MORE TRIAL JUMPS AVAILABLE"},
+    };
+    for (const Case& c : cases) {
+        store->DeleteAll();
+        dialogs.clear();
+        const CustomTournamentConditions tournament = CurrentCustomTournament::conditions();
+        CurrentCustomTournament::conditions = [tournament, free = c.attemptsFree] {
+            CustomTournamentConditions changed = tournament;
+            changed.attemptsFree = free;
+            return changed;
+        };
+        Enter(10);
+        GameModeManager::GameModel = GameModel::Create(GameMode::TC, nullptr, std::nullopt);
+        GameModeManager::GameModel->match->isTrial = c.trial;
+        Use(A::TRIAL_USED, c.trialsUsed);
+        Use(A::FREE_USED, c.freeUsed);
+        int starts = 0;
+        CompetitionHooks::Current().startAttempt = [&] { ++starts; };
+        ML().ResetKvrCupHill();
+        RunTheChange();
+        EXPECT_EQ(starts, c.message ? 0 : 1) << c.what;
+        EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), c.message ? 19 : 10) << c.what;
+        EXPECT_EQ(dialogs, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.what;
+        CurrentCustomTournament::conditions = [tournament] { return tournament; };
+    }
 }
 
 TEST_F(ManageLevelTest, TheWindPanelSteps) {

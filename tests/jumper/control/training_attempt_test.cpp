@@ -1,11 +1,13 @@
-// The training attempt of the player's jump, played by scripted touches through whole jumps at
-// steady frames and on a slow, uneven device: one attempt per training jump, taken only while the
-// player holds one, which lets the jump beat the record once the wallet confirms it; and the
-// wallet's gate: a refusal arriving in mid-flight keeps the landing tap and the tap that ends the
-// jump, and holds the next jump at the gate until the wallet confirms again.
+// The attempt the player's jump pays, played by scripted touches through whole jumps at steady
+// frames and on a slow, uneven device: one attempt per training jump, taken only while the
+// player holds one, which lets the jump beat the record once the wallet confirms it; the wallet's
+// gate: a refusal arriving in mid-flight keeps the landing tap and the tap that ends the jump,
+// and holds the next jump at the gate until the wallet confirms again; and the custom
+// tournament's counters that a cup jump is charged to.
 #include "app/frame_schedule.h"
 #include "app/scripted/jump_driver.h"
 #include "engine/core/time.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/player/player_properties.h"
 #include "foundation/player/wallet_hooks.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -141,6 +144,51 @@ TEST_P(TrainingAttempt, EachTrainingJumpTakesOneAttemptAndItsConfirmationLetsItB
         EXPECT_FALSE(player->control->HasTakenAttempt()) << c.what;
         EXPECT_FALSE(player->control->IsAttemptConfirmed()) << c.what;
         EXPECT_FALSE(Game().CanBeatRecord()) << c.what << ": a new jump needs its own attempt";
+    }
+}
+
+// The tournament allows two free attempts and up to three bought ones; each case plays its own
+// competition.
+TEST_P(TrainingAttempt, ACupJumpIsChargedToTheCounterItsAttemptComesFrom) {
+    using A = PlayerProperties::attType;
+    constexpr int Tid = 12;
+    struct Case {
+        const char* what;
+        bool trial;
+        bool secondSeries;
+        bool takeOff;
+        int freeUsed, bought, paidUsed;
+        std::array<int, 3> after;  // trial jumps, free and paid attempts used once the jump has ended
+    };
+    const Case cases[] = {
+        {"a trial jump", true, false, true, 0, 0, 0, {1, 0, 0}},
+        {"a trial jump, the edge passed without a take-off", true, false, false, 0, 0, 0, {1, 0, 0}},
+        {"a free attempt left", false, false, true, 1, 0, 0, {0, 2, 0}},
+        {"free ones used, a bought one left", false, false, true, 2, 1, 0, {0, 2, 1}},
+        {"free ones used, none bought", false, false, true, 2, 0, 0, {0, 2, 0}},
+        {"bought ones beyond the paid allowance", false, false, true, 2, 5, 3, {0, 2, 3}},
+        {"the second jump of a counted attempt", false, true, true, 0, 0, 0, {0, 0, 0}},
+    };
+    for (int cid = 0; cid < static_cast<int>(std::size(cases)); ++cid) {
+        const Case& c = cases[cid];
+        CurrentCustomTournament::conditions = [cid] {
+            return CustomTournamentConditions{
+                .tid = Tid, .cid = cid, .trialJumps = 2, .attemptsFree = 2, .attemptsPaid = 3};
+        };
+        Play(GameMode::TC);
+        Game().match->isTrial = c.trial;
+        if (c.secondSeries) Game().match->Iterator.SeriesIterator = 1;
+        for (int i = 0; i < c.freeUsed; ++i) PlayerProperties::UseAttempt(Tid, cid, A::FREE_USED);
+        for (int i = 0; i < c.paidUsed; ++i) PlayerProperties::UseAttempt(Tid, cid, A::PAID_USED);
+        PlayerProperties::AddPaidAttempts(Tid, cid, c.bought);
+        PlayJump(c.takeOff);
+        ASSERT_TRUE(jump.report) << c.what;
+        const std::array<int, 3> after = {PlayerProperties::GetAttempts(Tid, cid, A::TRIAL_USED),
+                                          PlayerProperties::GetAttempts(Tid, cid, A::FREE_USED),
+                                          PlayerProperties::GetAttempts(Tid, cid, A::PAID_USED)};
+        EXPECT_EQ(after, c.after) << c.what;
+        EXPECT_EQ(PlayerProperties::GetAttempts(Tid, cid, A::PAID_BOUGHT), c.bought) << c.what;
+        EXPECT_FALSE(Game().CanBeatRecord()) << c.what << ": only training beats the hill's record";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_animator.h"
+#include "foundation/games/custom_tournament_conditions.h"
 #include "foundation/games/game_mode_manager.h"
 #include "foundation/games/service_hooks.h"
 #include "foundation/helpers/colors_library.h"
@@ -131,6 +132,46 @@ TEST_F(CanvasTest, TrainingShowsItsAttemptsAndTheButtonsForMoreWhenNoneAreLeft) 
         // A bought challenge attempt would grant nothing: that offer is not among them.
         EXPECT_EQ(Scale("HillButtons/BuyChallenge"), 0) << attempts;
     }
+}
+
+// The cup jump: restart beside the back button, and the counter of the trial jumps or of the
+// attempts used of what the competition allows, written in the hill's first series only.
+TEST_F(CanvasTest, ACupJumpShowsItsRestartAndCountsItsTrialJumpsOrAttempts) {
+    CurrentCustomTournament::conditions = [] {
+        return CustomTournamentConditions{.tid = 4, .cid = 1, .trialJumps = 3, .attemptsFree = 2, .attemptsPaid = 5};
+    };
+    PlayerProperties::UseAttempt(4, 1, PlayerProperties::attType::TRIAL_USED);
+    PlayerProperties::UseAttempt(4, 1, PlayerProperties::attType::FREE_USED);
+    struct Case {
+        bool trial;
+        const char* desc;
+        const char* att;
+    };
+    for (const Case& c : {Case{true, "TRIAL JUMPS USED:", "1 / 3"}, Case{false, "ATTEMPTS USED:", "1 / 2"}}) {
+        Play(GameMode::TC);
+        GameModeManager::GameModel->match->isTrial = c.trial;
+        canvas = nullptr;
+        GameObject& root = Canvas().GetGameObject();
+        EXPECT_EQ(Scale("RestartButton"), 1) << c.desc;
+        EXPECT_EQ(Scale("BackButton"), 1) << c.desc;
+        EXPECT_EQ(Scale("HomeButton"), 0) << c.desc;
+        EXPECT_EQ(Scale("CanBeat"), 1) << c.desc;
+        EXPECT_EQ(Scale("HillButtons"), 0) << c.desc;
+        EXPECT_EQ(root.FindChild("CanBeat/Title")->GetComponent<Text>()->GetText(), "") << c.desc;
+        EXPECT_EQ(root.FindChild("CanBeat/Desc")->GetComponent<Text>()->GetText(), c.desc);
+        EXPECT_EQ(root.FindChild("CanBeat/Att")->GetComponent<Text>()->GetText(), c.att) << c.desc;
+        Destroy(&root);
+        engine->RunFrames(1);
+    }
+    PlayerProperties::UseAttempt(4, 1, PlayerProperties::attType::FREE_USED);
+    GameModeManager::GameModel->match->Iterator.SeriesIterator = 1;
+    canvas = nullptr;
+    Canvas().RefreshTrainingText();
+    EXPECT_EQ(Canvas().GetGameObject().FindChild("CanBeat/Att")->GetComponent<Text>()->GetText(), "")
+        << "the second jump writes no count";
+    GameModeManager::GameModel->match->Iterator.SeriesIterator = 0;
+    Canvas().RefreshTrainingText();
+    EXPECT_EQ(Canvas().GetGameObject().FindChild("CanBeat/Att")->GetComponent<Text>()->GetText(), "2 / 2");
 }
 
 // A creator test jump on the last of three hills: the next button wraps to the first, whose game
