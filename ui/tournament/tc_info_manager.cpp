@@ -118,7 +118,11 @@ void PlayCoinsTaken() {
 
 void TCInfoManager::Reset() {
     t = CustomTournamentConfig();
-    loadCupHill = nullptr;
+    loadCupHill = StartCupJump;
+}
+
+void TCInfoManager::StartCupJump() {
+    if (ManageLevel* level = ManageLevel::Find()) level->LoadKVRCupHill();
 }
 
 GameObject* TCInfoManager::Part(const std::string& path) const { return GetGameObject().FindChild(path); }

@@ -27,12 +27,13 @@ public:
     static inline int& cid = ResultsPrinter::cid;
     static inline int& page = ResultsPrinter::page;
     static constexpr int results_on_one_page = ResultsPrinter::results_on_one_page;
-    // Starts the cup jump of the current competition: a trial jump while trial jumps remain, else
-    // a counted attempt. The cup scene sets it; without it the play button does nothing.
-    static inline std::function<void()> loadCupHill;
+    // Starts the cup jump of the current competition (ManageLevel::LoadKVRCupHill: a trial jump
+    // while trial jumps remain, else a counted attempt); a test puts its double here.
+    static void StartCupJump();
+    static inline std::function<void()> loadCupHill = StartCupJump;
 
-    // A new default tournament and no cup jump, as at program start; the results printer keeps
-    // the competition and the page.
+    // A new default tournament and the cup jump's own start, as at program start; the results
+    // printer keeps the competition and the page.
     static void Reset();
 
     void Awake() override;
