@@ -119,7 +119,12 @@ TEST_P(CupSceneTest, EachStateOfThePanelAndTheDetailsPopUpAreDrawnInsideTheScree
             if (ManageLevel* level = ManageLevel::Find()) level->LoadKVRCupScene();
             return true;
         },
-        WaitFor([] { return SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::KVRCup && Panel(); }),
+        // The scene has stood for half a second, as long as the services' first reply takes at least.
+        WaitFor([frames = 0]() mutable {
+            const bool open = SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::KVRCup && Panel();
+            frames = open ? frames + 1 : 0;
+            return frames >= 30;
+        }),
     };
     for (const Shown& state : States()) {
         steps.push_back([state](int frame) {

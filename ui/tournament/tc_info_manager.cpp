@@ -118,6 +118,8 @@ void PlayCoinsTaken() {
 
 void TCInfoManager::Reset() {
     t = CustomTournamentConfig();
+    cid = 0;
+    page = 0;
     loadCupHill = StartCupJump;
 }
 

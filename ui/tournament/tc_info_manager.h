@@ -32,8 +32,8 @@ public:
     static void StartCupJump();
     static inline std::function<void()> loadCupHill = StartCupJump;
 
-    // A new default tournament and the cup jump's own start, as at program start; the results
-    // printer keeps the competition and the page.
+    // A new default tournament, its first competition and page, and the cup jump's own start, as
+    // at program start.
     static void Reset();
 
     void Awake() override;
