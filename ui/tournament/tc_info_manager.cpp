@@ -142,6 +142,8 @@ void TCInfoManager::Awake() {
 
 void TCInfoManager::Start() {
     page = 0;
+    // Data the services handed over before the first frame stays on screen.
+    if (dataShown) return;
     Show(Part("Holder"), false);
     SetOnStart();
 }
@@ -153,6 +155,7 @@ void TCInfoManager::SetOnStart() {
 
 void TCInfoManager::SetData(const CustomTournamentConfig& shown) {
     t = shown;
+    dataShown = true;
     SetOnStart();
     Activate(Duration, false);
     Show(Part("Holder"), true);

@@ -63,6 +63,7 @@ private:
     void StartCompetitionCountdown();
     void ShowTrophy();
 
+    bool dataShown = false;
     GameObject* contentTr = nullptr;
     GameObject* Status = nullptr;
     GameObject* tit = nullptr;

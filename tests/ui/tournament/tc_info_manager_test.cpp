@@ -107,6 +107,16 @@ TEST_F(CupPanelTest, EachStateWritesItsLinesAndTimerAndOpensItsResultsTab) {
     }
 }
 
+TEST_F(CupPanelTest, ThePanelWaitsHiddenForItsDataAndKeepsDataThatCameBeforeItStarted) {
+    EXPECT_FALSE(Visible("Holder"));
+    UiNode canvas(GameObject::Find("CanvasX"));
+    TCInfoManager* early = TCInfoPanel::Build(canvas, {984, TCInfoPanel::PortraitHeight});
+    early->SetData(Running());
+    Frame(2);
+    EXPECT_EQ(early->GetGameObject().FindChild("Holder")->transform.LocalScale().x, 1);
+    EXPECT_EQ(TextOf("Holder/Title 1"), "") << "the panel shown by the test has had no data";
+}
+
 TEST_F(CupPanelTest, TheLinksOpenTheUserInfoOfTheFounderTheHillCreatorAndTheWinner) {
     CustomTournamentConfig t = Running();
     t.data.creatorName = "FOUNDING FATHER";
