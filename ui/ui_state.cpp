@@ -6,6 +6,7 @@
 #include "ui/navigation/back_key_steps.h"
 #include "ui/navigation/navigation.h"
 #include "ui/pickers/swipe_fields.h"
+#include "ui/tournament/tc_info_manager.h"
 #include "ui/widgets/notifications_manager.h"
 #include "ui/widgets/utc_clock.h"
 #include "ui/windows/custom_tags.h"
@@ -20,4 +21,5 @@ void ResetUiState() {
     NotificationsManager::Reset();
     UTCClock::Reset();
     CustomTagsNotifiers::Reset();
+    TCInfoManager::Reset();
 }

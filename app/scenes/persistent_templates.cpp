@@ -29,6 +29,7 @@
 #include "ui/layout/orientation.h"
 #include "ui/loading/loading_screen_template.h"
 #include "ui/tutorial/hints_manager.h"
+#include "ui/widgets/countdown.h"
 #include "ui/windows/custom_window_template.h"
 
 namespace {
@@ -93,7 +94,10 @@ void RegisterPersistentTemplates() {
         Keep<DoNotDestroyValidation>(o);
         MakeValidationCanvas(o);
     });
-    Register("Required/CanvasTimer", "CanvasTimer", Kind::CV_TIMER, Keep<KeepAlive6>);
+    Register("Required/CanvasTimer", Countdown::CanvasName, Kind::CV_TIMER, [](GameObject& o) {
+        Keep<KeepAlive6>(o);
+        Countdown::Build(o);
+    });
     Register("Required/InternetConnectionTimer", Timers::ObjectName, Kind::ICT,
              [](GameObject& o) { o.AddComponent<Timers>(); });
     // The scene controller object holds the scene history and runs the per-scene hooks.

@@ -71,6 +71,7 @@ void RegisterScenes() {
         {N::AssetStoreScene, BuildAssetStoreScene},
         {N::SeasonConfigurationScene, BuildSeasonConfigurationScene},
         {N::TCConfigScene, BuildTCConfigScene},
+        {N::KVRCup, BuildKvrCupScene},
     };
     for (size_t i = 0; i < SceneNames.size(); ++i) {
         const auto own = built.find(static_cast<int>(i));

@@ -29,6 +29,7 @@ void BuildSettingsScene(Scene& scene);
 void BuildCreatorScene(Scene& scene);
 void BuildSeasonConfigurationScene(Scene& scene);
 void BuildTCConfigScene(Scene& scene);
+void BuildKvrCupScene(Scene& scene);
 
 // The templates of the persistent service objects ("Required/...") and the shared scene templates.
 void RegisterPersistentTemplates();

@@ -173,6 +173,7 @@ const PrintedTable& ResultsPrinter::PrintResults(ViewType type, const PrintConte
 PrintContext ResultsPrinter::CurrentContext() {
     PrintContext context;
     context.scene = GlobalVariables::GetActiveSceneBuildIndex();
+    context.cupTable = context.scene == ScenesNumeration::KVRCup;
     context.game = GameModeManager::GameModel.get();
     context.competitionFinished = ResultManager::IsCompetitionFinished();
     context.distanceRounding = GlobalVariables::GetSettings(SettingsType::DISTANCE_ROUNDING);

@@ -87,6 +87,13 @@ void DialogManager::ShowSimpleInputDialog(std::string_view txt, bool autoDestroy
     Show(std::move(request));
 }
 
+void DialogManager::ShowTextInputDialog(std::string_view txt, bool autoDestroy,
+                                        std::function<void(const std::string&)> onText, bool needsServer) {
+    Request request = Prepare(DialogType::INPUT, txt, true, autoDestroy, 0, needsServer);
+    request.onText = std::move(onText);
+    Show(std::move(request));
+}
+
 void DialogManager::ShowSelectionDialog(std::string_view title, ActionList RunOnSel1, ActionList RunOnSel2,
                                         bool autoDestroy, float autoDestroyDelay, bool needsServer) {
     Request request = Prepare(DialogType::SELECTION, title, false, autoDestroy, autoDestroyDelay, needsServer);
@@ -154,7 +161,10 @@ void DialogManager::ActOnYes(const Request& request, ConfirmationDialog& panel) 
         Navigation::Open(ScenesNumeration::ShopScene, [](ManageLevel& level) { level.LoadShop(); });
         break;
     case DialogType::INPUT:
-        if (panel.GetInputText() == request.expectedInput) RunActions(request.onYes, panel.dialog_id);
+        if (request.onText)
+            RunActions({[&request, text = panel.GetInputText()] { request.onText(text); }}, panel.dialog_id);
+        else if (panel.GetInputText() == request.expectedInput)
+            RunActions(request.onYes, panel.dialog_id);
         break;
     default: break;
     }

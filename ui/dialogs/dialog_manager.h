@@ -43,6 +43,10 @@ public:
                                       bool needsServer = false);
     void ShowSimpleInputDialog(std::string_view txt, bool autoDestroy, ActionList RunOnYes, std::string _rInput,
                                bool needsServer = false);
+    // An input dialog whose confirmation hands the typed text, whatever it is, to `onText`: for a
+    // secret the server checks itself.
+    void ShowTextInputDialog(std::string_view txt, bool autoDestroy, std::function<void(const std::string&)> onText,
+                             bool needsServer = false);
     void ShowSelectionDialog(std::string_view title, ActionList RunOnSel1, ActionList RunOnSel2, bool autoDestroy,
                              float autoDestroyDelay, bool needsServer = false);
     void ShowSimpleWaitDialog(std::string_view title);
@@ -70,6 +74,7 @@ private:
         ActionList onSel1;
         ActionList onSel2;
         std::string expectedInput;
+        std::function<void(const std::string&)> onText;
     };
 
     static Request Prepare(DialogType type, std::string_view title, bool autoClose, bool autoDestroy,

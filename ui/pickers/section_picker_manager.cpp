@@ -54,12 +54,13 @@ void SectionPickerManager::Start() {
     // bar has no page for would leave every page hidden.
     const int stored = StoredSection(picker_type, sections_count);
     OpenSection(stored, false);
-    StartCoroutine(ReopenNextFrame(stored));
+    StartCoroutine(ReopenNextFrame());
 }
 
-Routine SectionPickerManager::ReopenNextFrame(int idx) {
+// A tab the screen opened meanwhile (its data arrived within the frame) is the one that stays open.
+Routine SectionPickerManager::ReopenNextFrame() {
     co_await NextFrame();
-    OpenSection(idx, false);
+    OpenSection(opened, false);
 }
 
 void SectionPickerManager::OpenSection(int idx, bool isUserAction) {

@@ -46,7 +46,7 @@ public:
     int OpenedSection() const { return opened; }
 
 private:
-    Routine ReopenNextFrame(int idx);
+    Routine ReopenNextFrame();
 
     std::vector<std::pair<int, Handler>> sectionChanged;
     int nextHandlerId = 1;

@@ -28,6 +28,7 @@
 #include "ui/navigation/button_listener.h"
 #include "ui/navigation/gestures_detector.h"
 #include "ui/results/button_manager_v2.h"
+#include "ui/results/cup_table_buttons.h"
 #include "ui/results/results_canvas_manager.h"
 #include "ui/results/results_items_size_manager.h"
 #include "ui/results/results_items_view_type_manager.h"
@@ -166,6 +167,7 @@ GameObject* ResultsController::Build(GameObject* parent) {
     next.Label("NextDesc", "", 44).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 1}).Size(0, 56).Color(ink);
     bottom.Label("NextCustom", "", 36).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-64, 48).Color(ink);
     if (controller->scene == ResultsLines::Scene::RESULTS) ResultsCanvasManager::Build(bottom, ink);
+    if (controller->scene == ResultsLines::Scene::CUP) CupTableButtons::Build(bottom, ink);
     // The notice keeps to the panel's right end, clear of the centred next-athlete line.
     UiNode warning = bottom.Image("WarningField", ColorsLibrary::FromPacked(ColorsLibrary::orange));
     warning.Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size(WarningWidth, 100).Position(-12, 0);
@@ -296,7 +298,10 @@ void ResultsController::Update() {
     if (t >= 1) slideTime = -1;
 }
 
-void ResultsController::PlaceHolder(float y) { Canvas().Find("Holder").Position(0, y); }
+void ResultsController::PlaceHolder(float y) {
+    const bool beside = scene == ResultsLines::Scene::CUP && !portrait;
+    Canvas().Find("Holder").Position(beside ? ResultsLines::CupLandscapeX : 0, y);
+}
 
 bool ResultsController::Refresh() {
     MatchModel* match = Match();
@@ -304,7 +309,9 @@ bool ResultsController::Refresh() {
     if (!match || Game()->gameType == GameMode::NONE || match->GetHillsCount() == 0) return false;
     const int hill = match->Iterator.HillIterator;
     // The printer orders the table and hands out the places; each row shows its competitor.
-    const PrintedTable& table = ResultsPrinter::RefreshResults();
+    // The cup's table is titled and rewarded by the tournament the panel shows.
+    const bool cup = scene == ResultsLines::Scene::CUP && ResultsPrinter::t;
+    const PrintedTable& table = ResultsPrinter::RefreshResults(cup ? &*ResultsPrinter::t : nullptr);
     PopulateTable(static_cast<int>(table.rows.size()));
     UiNode content = Canvas().Find(RowsPath);
     const int rounding = GlobalVariables::GetSettings(SettingsType::DISTANCE_ROUNDING);
@@ -318,6 +325,10 @@ bool ResultsController::Refresh() {
     }
     ShowLastResult(table, hill, rounding, network);
     SetInfo();
+    if (cup) {
+        Write(Canvas(), "Holder/InfoBottom/NextCustom", table.bottomInfo);
+        CupTableButtons::Show(Canvas().Find("Holder/InfoBottom"), table.view);
+    }
     // A game mode's title (the standings, the results scene's competition) stands over the state.
     if (!table.title.empty()) {
         Write(Canvas(), "Holder/InfoTop/MatchState", table.title);

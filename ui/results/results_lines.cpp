@@ -56,7 +56,7 @@ std::string PointsLimitedText(float overall, float limited) {
 
 float TableHeight(float canvasHeight, bool portrait, Scene scene, int rows, float rowHeight, bool lastResult) {
     float h = canvasHeight - (portrait ? 750 : scene == Scene::PLAY ? LandscapePlayReserve : LandscapeReserve);
-    if (scene == Scene::CUP) h -= 280;
+    if (scene == Scene::CUP) h = canvasHeight - (portrait ? CupTopPortrait : CupTopLandscape) - CupBottomReserve;
     if (lastResult) h -= RowHeightCompact + RowGap;
     const float pitch = rowHeight + RowGap;
     h = std::min(h, rows * pitch);
@@ -68,7 +68,7 @@ float HolderY(bool shown, Scene scene, bool portrait, bool network) {
     if (!shown) return 2000;
     switch (scene) {
     case Scene::RESULTS: return portrait ? -350 : LandscapeY;
-    case Scene::CUP: return -450;
+    case Scene::CUP: return -(portrait ? CupTopPortrait : CupTopLandscape);
     case Scene::PLAY: return portrait ? (network ? -550 : -430) : LandscapePlayY;
     case Scene::OTHER: break;
     }

@@ -32,6 +32,12 @@ constexpr float LandscapeY = -160;
 constexpr float LandscapePlayY = -290;
 constexpr float LandscapeReserve = 410;
 constexpr float LandscapePlayReserve = LandscapeReserve + 60;
+// The cup scene's table stands under the tournament's panel and the results tabs, to their right
+// lying down; below it only the panel of its page and competition buttons and the safe margin.
+constexpr float CupTopPortrait = 1190;
+constexpr float CupTopLandscape = 466;
+constexpr float CupBottomReserve = 125 + 48;
+constexpr float CupLandscapeX = 364;
 
 // The table's height for whole rows within the canvas' room, less a row's room where the player's
 // own row stands under the frame; never below 0, so that a canvas too small for one row shows an

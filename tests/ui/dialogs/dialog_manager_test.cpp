@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,19 @@ TEST_F(DialogTest, AnInputDialogAnswersOnlyWhenTheTypedTextMatchesExactly) {
         TapButton("InputDialog/Objects/ButtonConfirm");
         Frame();
         EXPECT_EQ(ran, c.runs) << (c.typed ? c.typed : "(untouched)");
+    }
+}
+
+TEST_F(DialogTest, AnInputDialogForTheServerToCheckHandsOnWhateverWasTyped) {
+    for (const char* typed : {"Secret", ""}) {
+        std::vector<std::string> heard;
+        manager->ShowTextInputDialog("ENTER PASSWORD:", true, [&](const std::string& text) { heard.push_back(text); });
+        Frame();
+        Node("InputDialog/Objects/Input").Get<InputField>()->SetText(typed);
+        TapButton("InputDialog/Objects/ButtonConfirm");
+        Frame();
+        EXPECT_EQ(heard, std::vector<std::string>{typed});
+        EXPECT_EQ(DialogsOnScreen(), 0);
     }
 }
 

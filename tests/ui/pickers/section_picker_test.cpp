@@ -64,6 +64,17 @@ TEST_F(TabBarTest, TheStoredTabOpensAtTheStartAndAgainOnTheNextFrame) {
     EXPECT_EQ(swipeFields, (std::vector<bool>{false, false}));
 }
 
+TEST_F(TabBarTest, ATabTheScreenOpensInTheFirstFrameStaysOpenOnTheNext) {
+    SectionPickerManager::SetPickerViewOpened(SectionPickerType::TC_RESULTS, 0);
+    UiNode screen = Screen(2);
+    SectionPickerManager* bar = Bar(screen, SectionPickerType::TC_RESULTS, 2);
+    engine->RunFrame();
+    bar->OpenSection(1, true);
+    engine->RunFrames(2);
+    EXPECT_EQ(Shown(screen, 2), (std::vector<bool>{false, true}));
+    EXPECT_EQ(raised, (std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {1, false}}));
+}
+
 TEST_F(TabBarTest, AStoredTabTheBarHasNoPageForIsKeptToItsLastPage) {
     for (const auto& [stored, opened] : {std::pair{7, 2}, std::pair{-3, 0}}) {
         store->SetInt("GENERICSECTIONPICKERSTART_VIEW", stored);

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{"landscape leaves 410 for the frame: six rows", 1080, false, Scene::RESULTS, 30, 100, 650},
         HeightCase{"over the hill lying down the hill's name takes 60 more: five rows", 1080, false, Scene::PLAY, 30,
                    100, 540},
-        HeightCase{"the cup's panel takes 280 more", 1920, true, Scene::CUP, 30, 100, 870},
+        HeightCase{"under the cup's panel and tabs: five rows", 1920, true, Scene::CUP, 30, 100, 540},
+        HeightCase{"beside the cup's panel lying down: four rows", 1080, false, Scene::CUP, 30, 100, 430},
         HeightCase{"the player's own row under the frame takes one row", 1920, true, Scene::PLAY, 30, 100, 980, true},
         HeightCase{"lying down with the player's own row: four rows", 1080, false, Scene::PLAY, 30, 100, 430, true},
         HeightCase{"a canvas shorter than the frame", 600, true, Scene::PLAY, 30, 100, 0},
@@ -77,7 +78,8 @@ TEST(ResultsLines, DistancesAndPoints) {
 TEST(ResultsLines, HolderPlaces) {
     EXPECT_EQ(ResultsLines::HolderY(false, Scene::PLAY, true, false), 2000);
     EXPECT_EQ(ResultsLines::HolderY(true, Scene::RESULTS, true, false), -350);
-    EXPECT_EQ(ResultsLines::HolderY(true, Scene::CUP, false, false), -450);
+    EXPECT_EQ(ResultsLines::HolderY(true, Scene::CUP, true, false), -1190);
+    EXPECT_EQ(ResultsLines::HolderY(true, Scene::CUP, false, false), -466);
     EXPECT_EQ(ResultsLines::HolderY(true, Scene::PLAY, true, true), -550);
     EXPECT_EQ(ResultsLines::HolderY(true, Scene::PLAY, true, false), -430);
     // Lying down the table starts below the hill's name in the play scene, below the margin in the
