@@ -12,8 +12,8 @@
 #include "server/scripts/prefs_checker_script.h"
 #include "server/scripts/record_scripts.h"
 #include "server/scripts/score_scripts.h"
-#include "server/scripts/tournament_scripts.h"
 #include "server/scripts/tournament_list_script.h"
+#include "server/scripts/tournament_scripts.h"
 #include "server/scripts/validation_script.h"
 
 namespace LocalServer {

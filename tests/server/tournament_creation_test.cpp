@@ -64,7 +64,7 @@ protected:
         server.SeedAccount({.uid = "u2", .did = "d2"}, {.coins = 0});
         server.SetGameData("CT_A", "1");
         // An hour before the good form's start.
-        server.Clock().SetOffset(StartUtc - 3600 - server.Clock().Now());
+        server.Clock().StopAt(StartUtc - 3600);
     }
 
     std::string Send(const Upload& upload) {

@@ -113,7 +113,7 @@ protected:
     TournamentJoin() : ServerTest(InMode(GetParam())) {
         server.SeedAccount({.uid = "u2", .did = "d2"}, {.rating = 1000.6});
         server.PutScore({.uid = "u2", .name = "Bob", .level = 7.9});
-        server.Clock().SetOffset(Now - server.Clock().Now());
+        server.Clock().StopAt(Now);
     }
 
     std::string Join(const std::string& tid, const std::optional<std::string>& password = {},

@@ -16,8 +16,12 @@ using namespace LocalServer;
 
 namespace {
 
+constexpr int64_t StartUtc = 1767225600;  // 2026-01-01 00:00 UTC
+
 class TournamentListScriptTest : public ServerTest {
 protected:
+    // A day before the seeded start, so that the tournaments are still to be played.
+    TournamentListScriptTest() { server.Clock().StopAt(StartUtc - 24 * 60 * 60); }
     std::string Page(const std::string& query) {
         const httplib::Result reply = PostScript(Scripts::TcViewAll, query);
         EXPECT_TRUE(reply && reply->status == 200);
@@ -44,7 +48,7 @@ protected:
         return server.SeedTournament({.creatorUid = creator,
                                       .creatorName = "By\t" + creator,
                                       .name = name,
-                                      .startUtc = 1767225600,
+                                      .startUtc = StartUtc,
                                       .cCount = 3,
                                       .tickets = 20,
                                       .joinFee = 100,

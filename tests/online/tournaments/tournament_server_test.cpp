@@ -65,7 +65,11 @@ protected:
         local.server.JoinTournamentAs(tid, Uid, "ANN & CO");
         Synchronization::SetCT(CustomTournamentConfig(tid));
     }
+    // The cup's tabs and its panel's 5-second repeat ask for the results through the services'
+    // hook, and every wait for the server lets game seconds pass; these tests call the client's
+    // fetch themselves and count its requests alone, so the hook does nothing here.
     void OpenCup() {
+        ServiceHooks::Current().getKvrCupLeaderboardScores = [](bool) {};
         SceneManager::LoadScene(ScenesNumeration::KVRCup);
         Settle();
     }
