@@ -2,7 +2,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/screen.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
@@ -14,6 +13,7 @@
 #include "presentation/themes/screen_palette.h"
 #include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/populate_grid.h"
+#include "ui/layout/rebuild_on_turn.h"
 #include "ui/navigation/button_listener.h"
 
 #include <string>
@@ -31,22 +31,6 @@ constexpr float StepperSize = 120;
 constexpr float StrengthWidth = 200;
 
 using Palette = ScreenPalette;
-
-bool Landscape() { return Screen::Width() > Screen::Height(); }
-
-// The grid's columns and the screen's sizes follow the orientation it was built in, so a turned
-// screen is built anew in the other; the wind it shows is the stored one.
-class LevelsScreenFit : public Component {
-public:
-    bool builtLandscape = false;
-
-    void Update() override {
-        if (Landscape() == builtLandscape) return;
-        GetGameObject().SetName("CanvasLevelsLeaving");
-        Destroy(&GetGameObject());
-        Build();
-    }
-};
 
 UiNode Stepper(UiNode parent, const char* name, const char* label, const Palette& colors) {
     UiNode button = parent.Button(name, Bold(label), colors.background, 56).Size(StepperSize, StepperSize);
@@ -112,10 +96,10 @@ void WindCard(UiNode canvas, const Palette& colors) {
 
 GameObject* Build() {
     const Palette colors;
-    const bool landscape = Landscape();
+    const bool landscape = RebuildOnTurn::Landscape();
     UiNode canvas = UiNode::OrientedCanvas(CanvasName, 0, !landscape);
     canvas.Object()->AddComponent<IgnoreThemingParent>();
-    canvas.Object()->AddComponent<LevelsScreenFit>()->builtLandscape = landscape;
+    RebuildOnTurn::Watch(*canvas.Object(), "CanvasLevelsLeaving", [] { Build(); });
     canvas.Image("Background", colors.background).Stretch();
     Header(canvas, colors);
     WindCard(canvas, colors);

@@ -2,7 +2,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/screen.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
@@ -13,6 +12,7 @@
 #include "presentation/themes/screen_palette.h"
 #include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/populate_grid.h"
+#include "ui/layout/rebuild_on_turn.h"
 #include "ui/navigation/button_listener.h"
 
 #include <array>
@@ -29,22 +29,6 @@ constexpr float ButtonHeight = 120;
 constexpr float CaptionHeight = 64;
 
 using Palette = ScreenPalette;
-
-bool Landscape() { return Screen::Width() > Screen::Height(); }
-
-// The grids' columns follow the orientation the screen was built in; the lists it shows live in
-// the game data, so the turned screen shows the same.
-class SeasonConfigScreenFit : public Component {
-public:
-    bool builtLandscape = false;
-
-    void Update() override {
-        if (Landscape() == builtLandscape) return;
-        GetGameObject().SetName("CanvasSeasonConfigLeaving");
-        Destroy(&GetGameObject());
-        Build();
-    }
-};
 
 void Header(UiNode canvas, const Palette& colors) {
     UiNode header = canvas.Node("Header").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-2 * Margin, HeaderHeight);
@@ -99,12 +83,12 @@ void ListButtons(UiNode canvas, float width, const Palette& colors) {
 GameObject* Build() {
     using Type = PopulateGrid::PickerType;
     const Palette colors;
-    const bool landscape = Landscape();
+    const bool landscape = RebuildOnTurn::Landscape();
     const float width = landscape ? 1920 : 1080;
     const float height = landscape ? 1080 : 1920;
     UiNode canvas = UiNode::OrientedCanvas(CanvasName, 0, !landscape);
     canvas.Object()->AddComponent<IgnoreThemingParent>();
-    canvas.Object()->AddComponent<SeasonConfigScreenFit>()->builtLandscape = landscape;
+    RebuildOnTurn::Watch(*canvas.Object(), "CanvasSeasonConfigLeaving", [] { Build(); });
     canvas.Image("Background", colors.background).Stretch();
     Header(canvas, colors);
     ListButtons(canvas, width, colors);

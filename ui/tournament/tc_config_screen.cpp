@@ -2,7 +2,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/screen.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/input_field.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ui_node.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
+#include "ui/layout/rebuild_on_turn.h"
 #include "ui/navigation/button_listener.h"
 #include "ui/pickers/section_picker_manager.h"
 #include "ui/pickers/select_menu.h"
@@ -34,24 +34,6 @@ constexpr float TextSize = 40;
 constexpr float SmallText = 34;
 
 using Palette = ScreenPalette;
-
-bool Landscape() { return Screen::Width() > Screen::Height(); }
-
-// The pages are laid out for the orientation the screen was built in: a turned screen keeps the
-// form as it stands and is built anew in the other.
-class TCConfigScreenFit : public Component {
-public:
-    bool builtLandscape = false;
-
-    void Update() override {
-        if (Landscape() == builtLandscape) return;
-        if (GameObject* form = GetGameObject().FindChild(FormPath))
-            if (auto* manager = form->GetComponent<CustomTournamentUIManager>()) manager->SaveData();
-        GetGameObject().SetName("CanvasTCConfigLeaving");
-        Destroy(&GetGameObject());
-        Build();
-    }
-};
 
 // A page's place for one row: its column, its row and whether it spans the page's width.
 struct Slot {
@@ -299,12 +281,17 @@ void Header(UiNode canvas, const Palette& colors) {
 
 GameObject* Build() {
     const Palette colors;
-    const bool landscape = Landscape();
+    const bool landscape = RebuildOnTurn::Landscape();
     const float width = landscape ? 1920 : 1080;
     const float height = landscape ? 1080 : 1920;
     UiNode canvas = UiNode::OrientedCanvas(CanvasName, 0, !landscape);
     canvas.Object()->AddComponent<IgnoreThemingParent>();
-    canvas.Object()->AddComponent<TCConfigScreenFit>()->builtLandscape = landscape;
+    RebuildOnTurn::Watch(
+        *canvas.Object(), "CanvasTCConfigLeaving", [] { Build(); },
+        [](GameObject& leaving) {
+            if (GameObject* form = leaving.FindChild(FormPath))
+                if (auto* manager = form->GetComponent<CustomTournamentUIManager>()) manager->SaveData();
+        });
     canvas.Image("Background", colors.background).Stretch();
     Header(canvas, colors);
 
