@@ -16,6 +16,7 @@
 #include "foundation/settings/global_variables.h"
 #include "hill/store/hill_loader_xml.h"
 #include "hill/venue/hill_opened.h"
+#include "tests/support/cup_scene_stand_ins.h"
 #include "tests/support/store_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -168,15 +169,7 @@ protected:
     void SetUp() override {
         ManageLevelTest::SetUp();
         // Without a dialog manager of their own, the scenes' dialogs come here.
-        for (int scene = 0; scene <= 23; ++scene)
-            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
-                GameObject::Create(ManageLevel::ObjectName)->AddComponent<ManageLevel>();
-            });
-        GameObject::Create("SceneController")->AddComponent<SceneQueue>();
-        Dialogs::Serve([this](std::string_view text, bool, bool) {
-            dialogs.emplace_back(text);
-            return true;
-        });
+        StandInScenesAndDialogs(dialogs);
         CurrentCustomTournament::conditions = [] {
             return CustomTournamentConditions{.windAngle = 200,
                                               .windStr = 1.7f,

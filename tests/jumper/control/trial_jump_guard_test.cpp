@@ -12,6 +12,7 @@
 #include "foundation/scenes/scene_queue.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "jumper/control/movement_control.h"
+#include "tests/support/cup_scene_stand_ins.h"
 #include "tests/support/store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,7 @@ class TrialJumpGuard : public EngineStoreTest {
 protected:
     void SetUp() override {
         EngineStoreTest::SetUp();
-        for (int scene = 0; scene <= 23; ++scene)
-            SceneManager::Register(scene, "Scene" + std::to_string(scene), [](Scene&) {
-                GameObject::Create(ManageLevel::ObjectName)->AddComponent<ManageLevel>();
-            });
-        GameObject::Create("SceneController")->AddComponent<SceneQueue>();
-        Dialogs::Serve([this](std::string_view text, bool, bool) {
-            dialogs.emplace_back(text);
-            return true;
-        });
+        StandInScenesAndDialogs(dialogs);
     }
 
     // The player's jumper control in a cup game of the tournament. It stands in a scene of its
