@@ -2,11 +2,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/games/game_settings.h"
 #include "presentation/themes/require_theming.h"
@@ -14,7 +12,7 @@
 #include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/populate_grid.h"
 #include "ui/layout/rebuild_on_turn.h"
-#include "ui/navigation/button_listener.h"
+#include "ui/widgets/screen_header.h"
 
 #include <string>
 #include <tuple>
@@ -22,10 +20,9 @@
 namespace LevelsScreen {
 namespace {
 
-constexpr float Margin = 48;
-constexpr float HeaderHeight = 140;
-constexpr float BackWidth = 240;
-constexpr float Gap = 24;
+constexpr float Margin = ScreenHeader::Margin;
+constexpr float HeaderHeight = ScreenHeader::Height;
+constexpr float Gap = ScreenHeader::Gap;
 constexpr float WindHeight = 240;
 constexpr float StepperSize = 120;
 constexpr float StrengthWidth = 200;
@@ -36,20 +33,6 @@ UiNode Stepper(UiNode parent, const char* name, const char* label, const Palette
     UiNode button = parent.Button(name, Bold(label), colors.background, 56).Size(StepperSize, StepperSize);
     button.Find("Text").Color(colors.text);
     return button;
-}
-
-void Header(UiNode canvas, const Palette& colors) {
-    UiNode header = canvas.Node("Header").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-2 * Margin, HeaderHeight);
-    header.Position(0, -Margin);
-    UiNode back = header.Button("BackButton", Bold("\u2039 BACK"), colors.card, 44)
-                      .Anchor({0, 0.5f})
-                      .Pivot({0, 0.5f})
-                      .Size(BackWidth, StepperSize);
-    back.Find("Text").Color(colors.text);
-    // The back-key chain leads home from here.
-    back.Object()->AddComponent<ButtonListener>();
-    UiNode title = header.Label("Title", "TRAINING", 64).Size(600, HeaderHeight).Color(colors.text);
-    title.Get<Text>()->font = Font::Bold();
 }
 
 // One row under its heading, centred on the card: the direction steppers either side of the arrow
@@ -101,7 +84,7 @@ GameObject* Build() {
     canvas.Object()->AddComponent<IgnoreThemingParent>();
     RebuildOnTurn::Watch(*canvas.Object(), "CanvasLevelsLeaving", [] { Build(); });
     canvas.Image("Background", colors.background).Stretch();
-    Header(canvas, colors);
+    ScreenHeader::Build(canvas, "TRAINING");
     WindCard(canvas, colors);
 
     const int columns = landscape ? 3 : 2;

@@ -2,11 +2,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
@@ -14,6 +12,7 @@
 #include "ui/grid/populate_grid.h"
 #include "ui/layout/rebuild_on_turn.h"
 #include "ui/navigation/button_listener.h"
+#include "ui/widgets/screen_header.h"
 
 #include <array>
 #include <utility>
@@ -21,28 +20,13 @@
 namespace SeasonConfigScreen {
 namespace {
 
-constexpr float Margin = 48;
-constexpr float HeaderHeight = 140;
-constexpr float BackWidth = 240;
-constexpr float Gap = 24;
+constexpr float Margin = ScreenHeader::Margin;
+constexpr float HeaderHeight = ScreenHeader::Height;
+constexpr float Gap = ScreenHeader::Gap;
 constexpr float ButtonHeight = 120;
 constexpr float CaptionHeight = 64;
 
 using Palette = ScreenPalette;
-
-void Header(UiNode canvas, const Palette& colors) {
-    UiNode header = canvas.Node("Header").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-2 * Margin, HeaderHeight);
-    header.Position(0, -Margin);
-    UiNode back = header.Button("BackButton", Bold("\u2039 BACK"), colors.card, 44)
-                      .Anchor({0, 0.5f})
-                      .Pivot({0, 0.5f})
-                      .Size(BackWidth, ButtonHeight);
-    back.Find("Text").Color(colors.text);
-    // The back-key chain leads to the screen that opened this one.
-    back.Object()->AddComponent<ButtonListener>();
-    UiNode title = header.Label("Title", "HILLS", 64).Size(600, HeaderHeight).Color(colors.text);
-    title.Get<Text>()->font = Font::Bold();
-}
 
 // A captioned card over the rectangle given by its insets, holding the scrolling grid of one list.
 void ListCard(UiNode canvas, const char* name, const char* caption, PopulateGrid::PickerType type,
@@ -90,7 +74,7 @@ GameObject* Build() {
     canvas.Object()->AddComponent<IgnoreThemingParent>();
     RebuildOnTurn::Watch(*canvas.Object(), "CanvasSeasonConfigLeaving", [] { Build(); });
     canvas.Image("Background", colors.background).Stretch();
-    Header(canvas, colors);
+    ScreenHeader::Build(canvas, "HILLS");
     ListButtons(canvas, width, colors);
 
     const float top = Margin + HeaderHeight + Gap;
