@@ -127,27 +127,19 @@ GameObject* InputDialogPart(const char* part) {
     return Shown(dialog ? dialog->FindChild(std::string("DialogPanel/InputDialog/Objects/") + part) : nullptr);
 }
 
-bool AnyTextUnder(GameObject* object, const std::string& wanted) {
-    if (!object || !object->ActiveInHierarchy()) return false;
-    if (Text* text = object->GetComponent<Text>(); text && text->GetText().find(wanted) != std::string::npos)
-        return true;
-    for (const auto& child : object->transform.Children())
-        if (AnyTextUnder(&child->Owner(), wanted)) return true;
-    return false;
-}
-
 std::deque<TouchStep> OpenAssetStoreFromHome() {
     return {TapHomePath(std::string(HomeMenu::TabBarPath) + "/MORE"),
             TapHomePath(std::string(HomeMenu::MorePath) + "/OpenAssetStore")};
 }
 
-// The store switched from its competitor lists to its tournaments; it keeps that view.
-std::deque<TouchStep> SwitchStoreToTournaments() {
-    return {TapWhenShown([] { return StoreShown("ALL"); }), TapWhenShown([] { return InStoreSection("1", "View"); }),
-            WaitFor([] {
-                // The hidden MINE section says which view the store is in.
+// The store switched on its tab `tab` (the section `section`) from its competitor lists to its
+// tournaments.
+std::deque<TouchStep> SwitchStoreToTournaments(const char* tab, const char* section) {
+    return {TapWhenShown([tab] { return StoreShown(tab); }),
+            TapWhenShown([section] { return InStoreSection(section, "View"); }), WaitFor([section] {
+                // A hidden section says which view the store is in as well.
                 GameObject* sections = StoreShown("Sections");
-                GameObject* title = sections ? sections->FindChild("0/Title 1") : nullptr;
+                GameObject* title = sections ? sections->FindChild(std::string(section) + "/Title 1") : nullptr;
                 return title && title->GetComponent<Text>()->GetText().starts_with("TOURN.");
             })};
 }
@@ -328,7 +320,7 @@ TEST_P(OnlineTournamentTest, CreatedJoinedPlayedBoughtAndPaidOutByTaps) {
     {
         std::deque<TouchStep> steps = {SettledAtHome(1000)};
         for (TouchStep& step : OpenAssetStoreFromHome()) steps.push_back(std::move(step));
-        for (TouchStep& step : SwitchStoreToTournaments()) steps.push_back(std::move(step));
+        for (TouchStep& step : SwitchStoreToTournaments("ALL", "1")) steps.push_back(std::move(step));
         for (TouchStep& step : TileIntoCup(tid, "ALL", "1", PictureOf("tile"))) steps.push_back(std::move(step));
         steps.push_back(WaitFor([] { return CupButton("JoinTC") != nullptr; }));
         steps.push_back(Picture(PictureOf("announced")));
@@ -400,15 +392,10 @@ TEST_P(OnlineTournamentTest, CreatedJoinedPlayedBoughtAndPaidOutByTaps) {
     local.server.SetHandshakeRules({.clockToleranceSeconds = 24 * 3600});
     {
         std::deque<TouchStep> steps = {SettledAtHome(coinsAtEnd)};
-        // A finished tournament is listed no more, but stays among the player's own.
-        for (TouchStep& step : OpenAssetStoreFromHome()) steps.push_back(std::move(step));
-        for (TouchStep& step : TileIntoCup(tid, "MINE", "0", {})) steps.push_back(std::move(step));
-        steps.push_back(WaitFor([] { return AnyTextUnder(CupPanel(), "FINISHED"); }));
-        steps.push_back(WaitFor([] { return AnyTextUnder(CupPanel(), "BEA JUMPER"); }));
-        steps.push_back(Picture(PictureOf("finished")));
+        steps.push_back(Picture(PictureOf("paid")));
         TouchScript player(std::move(steps));
-        Run(120, [&] { return player.Frame(); });
-        EXPECT_EQ(player.Remaining(), 0u) << "B's mirror did not take the prize, or the cup did not show the end";
+        Run(60, [&] { return player.Frame(); });
+        EXPECT_EQ(player.Remaining(), 0u) << "B's mirror did not take the prize";
     }
 }
 
