@@ -5,7 +5,7 @@
 // panel turns to the running competition, B plays one attempt from its PLAY button, buys the one
 // pack allowed, and at the end B leads and is paid the final prize and the badge. In the server's
 // compat mode at steady frames in portrait, and in its strict mode, where the server itself checks
-// the password, on a slow, uneven device in landscape.
+// the password (a wrong one joins nobody), on a slow, uneven device in landscape.
 #include "app/scripted/jump_driver.h"
 #include "competition/tournament/custom_tournament_json.h"
 #include "competition/tournament/tournament_times.h"
@@ -242,12 +242,10 @@ protected:
         Store::SetCurrent(store.get());
         return store;
     }
-    // The purchase of a pack as another client could send it, straight to the server.
-    std::string BuyDirectly(int64_t tid, const std::string& uid) const {
+    // A script's request as another client could send it, straight to the server; the reply.
+    std::string SendDirectly(std::string_view script, const std::string& query) const {
         httplib::Client client("127.0.0.1", local.server.HttpPort());
-        const std::string path = std::string(LocalServer::BasePath) +
-                                 std::string(LocalServer::Scripts::TournamentBuyAttempts) +
-                                 "?tid=" + std::to_string(tid) + "&uid=" + uid;
+        const std::string path = std::string(LocalServer::BasePath) + std::string(script) + "?" + query;
         const httplib::Result reply = client.Post(path.c_str(), "myField=myData", "application/json");
         return reply ? reply->body : "";
     }
@@ -310,6 +308,16 @@ TEST_P(OnlineTournamentTest, CreatedJoinedPlayedBoughtAndPaidOutByTaps) {
     for (const LocalServer::PaymentRow& payment : local.server.ReadPayments(uidA))
         EXPECT_FALSE(payment.consumedBy.empty()) << payment.amount;
 
+    // A strict server checks the password itself: a wrong one joins nobody, fee paid or not.
+    if (GetParam().strict) {
+        local.server.SeedPayment(uidA, JoinFee);
+        const std::string reply =
+            SendDirectly(LocalServer::Scripts::GetAsset, "asset_type=2&asset_id=" + std::to_string(tid) +
+                                                             "&isDownload=True&uid=" + uidA + "&password=abd");
+        EXPECT_NE(reply.find("WRONG PASSWORD"), std::string::npos) << reply;
+        EXPECT_TRUE(local.server.ReadTournamentPlayers(tid).empty());
+    }
+
     // B: the tournament found in the store, its tile into the cup, JOIN with the password.
     PlayAs(folderB, "BEA JUMPER");
     const std::string uidB = Installed(1000);
@@ -345,7 +353,6 @@ TEST_P(OnlineTournamentTest, CreatedJoinedPlayedBoughtAndPaidOutByTaps) {
         steps.push_back(TapWhenShown([] { return CupButton("BuyAtt"); }));
         steps.push_back(Picture(PictureOf("buying")));
         steps.push_back(TapWhenShown(DialogConfirm));
-        steps.push_back(Picture(PictureOf("bought")));
         // The pack is the player's once the server sold it; the panel offers PLAY again.
         steps.push_back(WaitFor([tid] {
             return PlayerProperties::GetAttempts(static_cast<int>(tid), 0, Att::PAID_BOUGHT) == 2 &&
@@ -374,7 +381,10 @@ TEST_P(OnlineTournamentTest, CreatedJoinedPlayedBoughtAndPaidOutByTaps) {
         Store::SetCurrent(nullptr);
     }
     local.server.SeedPayment(uidB, 50);
-    EXPECT_NE(BuyDirectly(tid, uidB).find("limit"), std::string::npos) << "no more packs than the paid attempts";
+    EXPECT_NE(SendDirectly(LocalServer::Scripts::TournamentBuyAttempts, "tid=" + std::to_string(tid) + "&uid=" + uidB)
+                  .find("limit"),
+              std::string::npos)
+        << "no more packs than the paid attempts";
     EXPECT_EQ(local.server.ReadPaidBought(tid, 0, uidB), 2);
 
     // The end: B leads, and is paid the final prize and the badge; the refused purchase's payment
