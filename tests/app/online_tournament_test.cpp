@@ -366,6 +366,9 @@ TEST_P(OnlineTournamentTest, CreatedJoinedPlayedBoughtAndPaidOutByTaps) {
     ASSERT_EQ(players.size(), 1u);
     EXPECT_EQ(players[0].uid, uidB);
     EXPECT_EQ(players[0].fee, JoinFee);
+    EXPECT_EQ(local.server.ReadWallet(uidB)->coins, 1000 - JoinFee - 50) << "the join fee and one pack";
+    for (const LocalServer::PaymentRow& payment : local.server.ReadPayments(uidB))
+        EXPECT_FALSE(payment.consumedBy.empty()) << payment.amount;
     EXPECT_EQ(jumps, 2) << "an attempt is the hill's two jumps";
     const std::vector<LocalServer::TournamentResultRow> results = local.server.ReadTournamentResults(tid, 0);
     ASSERT_EQ(results.size(), 1u);
