@@ -118,6 +118,8 @@ std::pair<bool, bool> Synchronization::HandleResponseGetTCData(const std::string
     case TCDataReply::Outcome::INCOMPLETE: Log::Warning("TOURNAMENT DATA: " + read.problem); return {false, false};
     case TCDataReply::Outcome::OK: break;
     }
+    // The panel shows JOIN or PLAY by the tournament's own flag, which the reply carries apart.
+    read.tournament->data.hasTicket = read.hasTicket;
     SetCT(std::move(*read.tournament));
     for (TCInfoManager* panel : Panels()) panel->SetData(CT);
     return {read.hasTicket, !SavedHillIsCurrent(CT.data)};

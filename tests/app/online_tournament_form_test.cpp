@@ -19,6 +19,7 @@
 #include "tests/support/home_steps.h"
 #include "tests/support/online_game_run.h"
 #include "tests/support/touch_steps.h"
+#include "tests/support/tournament_form_steps.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/grid/season_config_screen.h"
 #include "ui/home/home_menu.h"
@@ -36,46 +37,6 @@ namespace {
 
 using N = ScenesNumeration;
 
-bool In(int scene, const char* canvas) {
-    return SceneManager::GetActiveScene().BuildIndex() == scene && GameObject::Find(canvas);
-}
-
-// A control of the form's page, once no dialog stands over the form.
-GameObject* OnPage(int page, const std::string& path) {
-    DialogManager* dialogs = DialogManager::Find();
-    if (!In(N::TCConfigScene, TCConfigScreen::CanvasName) || (dialogs && dialogs->pendingDialog.Get())) return nullptr;
-    return GameObject::Find(TCConfigScreen::CanvasName)
-        ->FindChild(std::string(TCConfigScreen::FormPath) + "/" + CustomTournamentUIManager::PagePaths[page] + "/" +
-                    path);
-}
-
-GameObject* Tab(const char* name) {
-    return In(N::TCConfigScene, TCConfigScreen::CanvasName)
-               ? GameObject::Find(TCConfigScreen::CanvasName)
-                     ->FindChild(std::string(TCConfigScreen::TabBarPath) + "/" + name)
-               : nullptr;
-}
-
-GameObject* ListItem(int index) {
-    if (!In(N::SeasonConfigurationScene, SeasonConfigScreen::CanvasName)) return nullptr;
-    GameObject* grid = GameObject::Find(SeasonConfigScreen::CanvasName)->FindChild(SeasonConfigScreen::AllGridPath);
-    const auto& items = grid->transform.Children();
-    return static_cast<int>(items.size()) > index ? &items[static_cast<size_t>(index)]->Owner() : nullptr;
-}
-
-GameObject* InStore(const std::string& name) {
-    DialogManager* dialogs = DialogManager::Find();
-    GameObject* canvas = GameObject::Find(AssetStoreManager::CanvasName);
-    if (!canvas || (dialogs && dialogs->pendingDialog.Get())) return nullptr;
-    return HelperFunctions::getChildGameObject(*canvas, name);
-}
-
-GameObject* DialogConfirm() {
-    DialogManager* dialogs = DialogManager::Find();
-    GameObject* dialog = dialogs ? dialogs->pendingDialog.Get() : nullptr;
-    return dialog ? dialog->FindChild("DialogPanel/ConfirmationDialog/Objects/ButtonConfirm") : nullptr;
-}
-
 std::string DateAhead() {
     const std::time_t later = static_cast<std::time_t>(UtcSecondsNow() + 2 * 24 * 3600);
     std::tm utc{};
@@ -91,11 +52,6 @@ protected:
         OnlineGameRun::SetUp();
         options.frameSchedule = GetParam().schedule;
         local.server.SetGameData("CT_A", "1");
-    }
-    // The player's field: a tap on it, then the text typed and Return.
-    static void TypeInto(std::deque<TouchStep>& steps, int page, const char* field, const std::string& text) {
-        steps.push_back(TapWhenShown([page, field] { return OnPage(page, field); }));
-        for (TouchStep& step : TypeIntoFocused(text)) steps.push_back(std::move(step));
     }
 };
 
@@ -118,30 +74,21 @@ TEST_P(OnlineTournamentFormTest, TwoHillsPickedOnTheListArePaidForAndGoUpWithThe
         standing = ready ? standing + 1 : 0;
         return standing >= 30;
     });
-    steps.push_back(TapHomePath(std::string(HomeMenu::TabBarPath) + "/MORE"));
-    steps.push_back(TapHomePath(std::string(HomeMenu::MorePath) + "/OpenAssetStore"));
-    steps.push_back(TapWhenShown([] { return InStore("UPLOAD"); }));
-    steps.push_back(TapWhenShown([] { return InStore("Tournament"); }));
-    steps.push_back(TapWhenShown([] { return OnPage(0, "hillspick"); }));
-    steps.push_back(TapWhenShown([] { return ListItem(0); }));
-    steps.push_back(TapWhenShown([] { return ListItem(1); }));
+    for (TouchStep& step : OpenTournamentFormFromHome()) steps.push_back(std::move(step));
+    for (TouchStep& step : PickFirstHills(2)) steps.push_back(std::move(step));
     steps.push_back(Picture(pictures / ("hills_" + name + ".png")));
-    steps.push_back(TapWhenShown([] {
-        return In(N::SeasonConfigurationScene, SeasonConfigScreen::CanvasName)
-                   ? GameObject::Find(SeasonConfigScreen::CanvasName)->FindChild(SeasonConfigScreen::BackPath)
-                   : nullptr;
-    }));
+    steps.push_back(LeaveHillList());
     steps.push_back(WaitFor([] {
-        GameObject* pick = OnPage(0, "hillspick/Text");
+        GameObject* pick = FormControl(0, "hillspick/Text");
         return pick && pick->GetComponent<Text>()->GetText() == "PICKED HILLS [2]";
     }));
-    TypeInto(steps, 0, "name", "ALPS CUP");
-    TypeInto(steps, 0, "startdate", DateAhead());
-    TypeInto(steps, 0, "starttime", "18:00");
+    TypeIntoForm(steps, 0, "name", "ALPS CUP");
+    TypeIntoForm(steps, 0, "startdate", DateAhead());
+    TypeIntoForm(steps, 0, "starttime", "18:00");
     steps.push_back(Picture(pictures / ("event_" + name + ".png")));
-    steps.push_back(TapWhenShown([] { return Tab("COSTS"); }));
+    steps.push_back(TapWhenShown([] { return FormTab("COSTS"); }));
     steps.push_back(Picture(pictures / ("costs_" + name + ".png")));
-    steps.push_back(TapWhenShown([] { return OnPage(3, "run"); }));
+    steps.push_back(TapWhenShown([] { return FormControl(3, "run"); }));
     steps.push_back(TapWhenShown(DialogConfirm));
     steps.push_back(WaitFor([&] {
         const std::string text = PendingDialogText();

@@ -7,13 +7,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "foundation/games/service_hooks.h"
 #include "foundation/helpers/helper_functions.h"
-#include "foundation/scenes/manage_level.h"
 #include "foundation/scenes/scenes_numeration.h"
 #include "foundation/settings/global_variables.h"
 #include "online/assets/asset_store_manager.h"
 #include "online/assets/assets_online_view_manager.h"
+#include "online/sync/synchronization.h"
 #include "tests/support/frame_schedules.h"
 #include "tests/support/home_steps.h"
 #include "tests/support/online_game_run.h"
@@ -122,21 +121,17 @@ TEST_P(OnlineTournamentStoreTest, TournamentsArePagedFilteredAndOpenedFromTheirT
     for (TouchStep& typed : TypeIntoFocused("winter")) steps.push_back(std::move(typed));
     steps.push_back(WaitFor([] { return RowsOfAll() == 1; }));
     steps.push_back(Picture(pictures / ("filtered_" + shape + ".png")));
-    // The cup scene's own opening belongs to the tournament client; here the tap must reach it
-    // with the tile's tournament, and the cup scene must open.
-    steps.push_back([&opened](int) {
-        ServiceHooks::Current().openCustomTournament = [&opened](int tid) {
-            opened = tid;
-            if (ManageLevel* level = ManageLevel::Find()) level->LoadKVRCupScene();
-        };
-        return true;
-    });
     steps.push_back(TapWhenShown([winter] {
         GameObject* tile = InAll("Body");
         tile = tile ? HelperFunctions::getChildGameObject(*tile, "Asset " + std::to_string(winter)) : nullptr;
         return tile ? tile->FindChild("VIEW") : nullptr;
     }));
-    steps.push_back(WaitFor([] { return SceneManager::GetActiveScene().BuildIndex() == ScenesNumeration::KVRCup; }));
+    // The tile opens its own tournament in the cup scene.
+    steps.push_back(WaitFor([&opened] {
+        if (SceneManager::GetActiveScene().BuildIndex() != ScenesNumeration::KVRCup) return false;
+        opened = Synchronization::CT.data.tid;
+        return true;
+    }));
     TouchScript script({steps.begin(), steps.end()});
     Run(150, [&] { return script.Frame(); });
     EXPECT_EQ(script.Remaining(), 0u);

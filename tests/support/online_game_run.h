@@ -18,9 +18,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class OnlineGameRun : public GameRunTest {
 protected:
+    // The server in the mode `config` sets (compat by default).
+    explicit OnlineGameRun(LocalServer::ServerConfig config = {})
+        : local(LocalServerRun::Transport::Http, std::move(config)) {}
     void SetUp() override {
         GameRunTest::SetUp();
         options.serverConfig = local.ConfigFile().string();

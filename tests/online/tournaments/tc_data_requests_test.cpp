@@ -75,6 +75,7 @@ TEST_F(TCDataRequestsTest, ATournamentReadWholeBecomesCurrentAndSaysWhetherItsHi
         const auto [hasTicket, mustDownload] = synchronization->HandleResponseGetTCData(
             DataReply(RunningTournamentJson(), {Ticket, HillUid, {"SEED:", "5"}}));
         EXPECT_TRUE(hasTicket) << c.name;
+        EXPECT_TRUE(TCInfoManager::t.data.hasTicket) << c.name << ": the panel offers PLAY, not JOIN";
         EXPECT_EQ(mustDownload, c.mustDownload) << c.name;
         EXPECT_EQ(Synchronization::CT.data.tid, 42) << c.name;
         EXPECT_EQ(TCInfoManager::t, Synchronization::CT) << c.name;
@@ -85,6 +86,8 @@ TEST_F(TCDataRequestsTest, ATournamentReadWholeBecomesCurrentAndSaysWhetherItsHi
         EXPECT_EQ(conditions.trialJumps, 2) << c.name;
         EXPECT_EQ(conditions.huid, "h-9") << c.name;
     }
+    synchronization->HandleResponseGetTCData(DataReply(RunningTournamentJson(), {HillUid}));
+    EXPECT_FALSE(TCInfoManager::t.data.hasTicket) << "a viewer who has not joined";
 }
 
 TEST_F(TCDataRequestsTest, AReplyNotReadWholeLeavesTheTournamentAsItWas) {
