@@ -51,8 +51,10 @@ bool MatchIterator::Update(const MatchIterator& server) {
     return true;
 }
 
+// A results-only view points past its match's hills, at the result slot its rows carry; every
+// reader of the current hill answers nothing for an index it has no hill at.
 bool MatchIterator::OverrideHillIterator(int index) {
-    if (index < 0 || (MM && index >= MM->GetHillsCount()) || index > UINT16_MAX) return false;
+    if (index < 0 || index > UINT16_MAX) return false;
     HillIterator = static_cast<uint16_t>(index);
     return true;
 }

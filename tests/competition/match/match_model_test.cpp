@@ -106,8 +106,9 @@ TEST(MatchIterator, AServersPositionOutsideTheMatchIsRefused) {
     EXPECT_EQ(match.Iterator.GetCurrentSeriesOverall(), 0);
     EXPECT_TRUE(match.Iterator.Update(MatchIterator(1, 1, false, 2, nullptr)));
     EXPECT_EQ(match.Iterator.GetCurrentSeriesOverall(), 3);
-    EXPECT_FALSE(match.Iterator.OverrideHillIterator(2));
     EXPECT_FALSE(match.Iterator.OverrideHillIterator(-1));
+    EXPECT_TRUE(match.Iterator.OverrideHillIterator(4)) << "a results-only view reads its rows' fifth slot";
+    EXPECT_EQ(match.GetCurrentHillID(), nullptr);
     EXPECT_TRUE(match.Iterator.OverrideHillIterator(0));
     EXPECT_FALSE(MatchState::FromNumber(8));
     EXPECT_FALSE(PlayerState::FromNumber(-1));

@@ -146,6 +146,8 @@ TEST_F(TournamentServerTest, ARefreshStartedOverARunningOneIsTheOnlyOneToGoOn) {
 TEST_F(TournamentServerTest, MyResultIsPostedAndListedWithoutARowOfItsOwn) {
     StoreOwnResult(1);
     OpenCup();
+    // As the cup's scene loader marks its game.
+    GameModeManager::GameModel->SetOnlyResultsView(true);
     ASSERT_EQ(Sent(Scripts::TournamentMyResult).size(), 1u);
     EXPECT_EQ(Sent(Scripts::TournamentMyResult)[0].verdict, "ok");
     FetchResults();
@@ -156,6 +158,11 @@ TEST_F(TournamentServerTest, MyResultIsPostedAndListedWithoutARowOfItsOwn) {
     EXPECT_FLOAT_EQ(listed[0]->GetResult(4).OverallScore, 240);
     for (size_t i = 1; i < listed.size(); ++i) EXPECT_TRUE(listed[i]->isEmptyModel) << i;
     EXPECT_EQ(ResultsPrinter::GetOverrided(), nullptr);
+    // The table reads the slot the server's rows carry, though the cup's match has one hill.
+    const PrintedTable& table = ResultsPrinter::PrintResults(ResultManager::ResultsViewType::COMPETITION,
+                                                             ResultsPrinter::CurrentContext(), nullptr);
+    ASSERT_FALSE(table.rows.empty());
+    EXPECT_EQ(table.rows[0].score, "240.0");
 }
 
 TEST_F(TournamentServerTest, APageOfThreeOthersIsPaddedToTenUnderThePlayersOwnRow) {
