@@ -48,11 +48,6 @@ protected:
         server.SeedAccount({.uid = "u2", .did = "d2"}, {.coins = 0});
     }
 
-    std::string Post(std::string_view script, const std::string& query, const std::string& body = "myField=myData") {
-        const httplib::Result reply = PostScript(script, query, body, "application/x-www-form-urlencoded");
-        EXPECT_TRUE(reply && reply->status == 200);
-        return reply ? reply->body : "";
-    }
     std::string SignedQuery(const Upload& upload) const {
         const std::string secret = upload.goodHash ? server.Config().secretKey : "another secret";
         return "asset_type=" + upload.type + "&asset_name=" + FormEscape(upload.name) +
@@ -61,15 +56,15 @@ protected:
                "&asset_version=0.1&ver=1.0&hash=" + Crypto::Md5Hex(upload.name + upload.uid + secret);
     }
     std::string Send(const Upload& upload) {
-        return Post(Scripts::AddAsset, SignedQuery(upload), "myField=myData&assetData=" + FormEscape(upload.data));
+        return PostForm(Scripts::AddAsset, SignedQuery(upload), "myField=myData&assetData=" + FormEscape(upload.data));
     }
     std::string Fetch(int64_t id, bool keep = true, const std::string& uid = "u2", const std::string& type = "1") {
-        return Post(Scripts::GetAsset, "asset_type=" + type + "&asset_id=" + std::to_string(id) +
-                                           "&isDownload=" + (keep ? "True" : "False") + "&uid=" + uid);
+        return PostForm(Scripts::GetAsset, "asset_type=" + type + "&asset_id=" + std::to_string(id) +
+                                               "&isDownload=" + (keep ? "True" : "False") + "&uid=" + uid);
     }
     std::string Page(int page, bool owned, const std::string& text = "", const std::string& uid = "u1") {
-        return Post(Scripts::ViewAssets, "page=" + std::to_string(page) + "&owned=" + (owned ? "1" : "0") +
-                                             "&filter=1&customFilter=" + FormEscape(text) + "&uid=" + uid);
+        return PostForm(Scripts::ViewAssets, "page=" + std::to_string(page) + "&owned=" + (owned ? "1" : "0") +
+                                                 "&filter=1&customFilter=" + FormEscape(text) + "&uid=" + uid);
     }
     // Each NUL-ended row of a page as its fields.
     static std::vector<std::vector<std::string>> Rows(const std::string& page) {
@@ -145,7 +140,7 @@ TEST_F(AssetScriptsTest, UploadsThatFailACheckAreRefusedAndUseNoPayment) {
     // Spaces after the list keep it JSON; "+" is a space in the form and keeps the body small.
     const std::string overTheCap = "myField=myData&assetData=" + FormEscape(ListJson(1)) +
                                    std::string(AssetDataMaxBytes + 1 - ListJson(1).size(), '+');
-    EXPECT_EQ(Post(Scripts::AddAsset, SignedQuery({}), overTheCap), Refusal("not-a-players-list"));
+    EXPECT_EQ(PostForm(Scripts::AddAsset, SignedQuery({}), overTheCap), Refusal("not-a-players-list"));
     EXPECT_TRUE(server.ReadPayments("u1")[0].consumedBy.empty());
     EXPECT_EQ(Send({.name = std::string(AssetNameMaxLength, 'a')}), "RES:\t1") << "the longest name is allowed";
 }
@@ -173,7 +168,7 @@ TEST_F(AssetScriptsTest, ADownloadToKeepIsPaidForAndServesTheListAsEntities) {
     } refused[] = {
         {"no such asset", Fetch(id + 1, false), "no-asset"},
         {"another type", Fetch(id, false, "u2", "3"), "bad-type"},
-        {"no flag", Post(Scripts::GetAsset, "asset_type=1&asset_id=1&uid=u2"), "bad-request"},
+        {"no flag", PostForm(Scripts::GetAsset, "asset_type=1&asset_id=1&uid=u2"), "bad-request"},
     };
     for (const auto& c : refused) EXPECT_EQ(c.reply, Refusal(c.reason)) << c.name;
 }
@@ -194,7 +189,7 @@ TEST_F(AssetScriptsTest, PagesListTheOwnOrEveryonesNewestFirstByPartOfTheName) {
     EXPECT_EQ(Rows(Page(0, false, "List 1")).size(), 3u) << "List 1, List 10, List 11";
     EXPECT_EQ(Rows(Page(0, false, "0%")).size(), 1u) << "a wildcard is taken literally";
     EXPECT_EQ(Page(0, false, "nothing"), "");
-    EXPECT_EQ(Post(Scripts::ViewAssets, "page=-1&owned=0&filter=1&customFilter=&uid=u1"), "");
+    EXPECT_EQ(PostForm(Scripts::ViewAssets, "page=-1&owned=0&filter=1&customFilter=&uid=u1"), "");
 }
 
 }  // namespace

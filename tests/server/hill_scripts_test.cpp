@@ -44,38 +44,34 @@ protected:
         server.SeedAccount({.uid = "u2", .did = "d2"}, {.coins = 0});
     }
 
-    std::string Post(std::string_view script, const std::string& query, const std::string& body = "myField=myData") {
-        const httplib::Result reply = PostScript(script, query, body, "application/x-www-form-urlencoded");
-        EXPECT_TRUE(reply && reply->status == 200);
-        return reply ? reply->body : "";
-    }
     std::string Send(const Upload& upload) {
         const std::string secret = upload.goodHash ? server.Config().secretKey : "another secret";
         std::string query = "hill_name=" + FormEscape(upload.name) + "&k_point=90&hill_size=100&hill_id=" + upload.uid +
                             "&creator_id=" + upload.uid + "&creator_name=" + FormEscape("Ann\tB") +
                             "&hill_version=1.28&ver=1.0&hash=" + Crypto::Md5Hex(upload.name + upload.uid + secret);
         if (upload.report) query += "&report=1";
-        return Post(Scripts::AddHill, query, "myField=myData&hillData=" + FormEscape(upload.file));
+        return PostForm(Scripts::AddHill, query, "myField=myData&hillData=" + FormEscape(upload.file));
     }
     std::string Delete(int64_t id, const std::string& uid, const std::string& did, bool goodHash = true) {
         const std::string hillId = std::to_string(id);
         const std::string secret = goodHash ? server.Config().secretKey : "another secret";
-        return Post(Scripts::DeleteHill, "&uid=" + uid + "&did=" + did + "&bi=120&hill_id=" + hillId + "&creator_id=" +
-                                             uid + "&hash=" + Crypto::Md5Hex("120" + uid + hillId + secret));
+        return PostForm(Scripts::DeleteHill, "&uid=" + uid + "&did=" + did + "&bi=120&hill_id=" + hillId +
+                                                 "&creator_id=" + uid +
+                                                 "&hash=" + Crypto::Md5Hex("120" + uid + hillId + secret));
     }
     std::string Vote(int64_t id, const std::string& uid, const std::string& vote) {
-        return Post(Scripts::RateHill,
-                    "hill_uid=" + std::to_string(id) + "&user_uid=" + uid + "&vote=" + vote + "&level=3&ver=1.0");
+        return PostForm(Scripts::RateHill,
+                        "hill_uid=" + std::to_string(id) + "&user_uid=" + uid + "&vote=" + vote + "&level=3&ver=1.0");
     }
     std::string Fetch(int64_t id, bool keep, const std::string& uid = "u2") {
-        return Post(Scripts::GetHill,
-                    "hill_id=" + std::to_string(id) + "&isDownload=" + (keep ? "True" : "False") + "&uid=" + uid);
+        return PostForm(Scripts::GetHill,
+                        "hill_id=" + std::to_string(id) + "&isDownload=" + (keep ? "True" : "False") + "&uid=" + uid);
     }
     std::string Page(int filter, int page = 0, const std::string& text = "", int lowest = -1, int highest = -1) {
-        return Post(Scripts::HillsView, "page=" + std::to_string(page) + "&filter=" + std::to_string(filter) +
-                                            "&customFilter=" + FormEscape(text) +
-                                            "&filterHSMin=" + std::to_string(lowest) +
-                                            "&filterHSMax=" + std::to_string(highest) + "&uid=u1");
+        return PostForm(Scripts::HillsView, "page=" + std::to_string(page) + "&filter=" + std::to_string(filter) +
+                                                "&customFilter=" + FormEscape(text) +
+                                                "&filterHSMin=" + std::to_string(lowest) +
+                                                "&filterHSMax=" + std::to_string(highest) + "&uid=u1");
     }
     // The names of a page's rows, in order.
     static std::vector<std::string> Names(const std::string& page) {
@@ -281,8 +277,8 @@ TEST_F(HillScriptsTest, PagesHoldFiveRowsAndTheTextAndHSBoundsNarrowThem) {
     EXPECT_EQ(Names(Page(1, 0, "", 250, -1)), (std::vector<std::string>{"Big 100%_x", "Hill 6", "Hill 5"}));
     EXPECT_EQ(Names(Page(1, 0, "", -1, 50)), std::vector<std::string>{"Hill 0"});
     for (const char* bad : {"page=0&filter=7", "page=0&filter=-1", "page=-1&filter=0", "page=x&filter=0"}) {
-        EXPECT_EQ(Post(Scripts::HillsView, std::string(bad) + "&customFilter=&filterHSMin=-1&filterHSMax=-1&uid=u1"),
-                  "")
+        EXPECT_EQ(
+            PostForm(Scripts::HillsView, std::string(bad) + "&customFilter=&filterHSMin=-1&filterHSMax=-1&uid=u1"), "")
             << bad;
         EXPECT_EQ(Verdict(), "refused:bad-request") << bad;
     }

@@ -59,18 +59,13 @@ protected:
                "&settings_serialized=" +
                FormEscape("| LA:  | FPSL: 60 |  | SILH:  | ");
     }
-    std::string Post(std::string_view script, const std::string& query, const std::string& body = "myField=myData") {
-        const httplib::Result reply = PostScript(script, query, body, "application/x-www-form-urlencoded");
-        EXPECT_TRUE(reply && reply->status == 200);
-        return reply ? reply->body : "";
-    }
     std::string Verdict() const { return server.RequestLog().back().verdict; }
     void UploadAs(const std::string& uid, const std::vector<Record>& records) {
-        Post(Scripts::UploadRecords, "uid=" + uid + "&did=d&bi=29",
-             "myField=myData&recordsData=" + FormEscape(RecordsXml(records)));
+        PostForm(Scripts::UploadRecords, "uid=" + uid + "&did=d&bi=29",
+                 "myField=myData&recordsData=" + FormEscape(RecordsXml(records)));
     }
     std::string Picks(std::string_view script, const std::string& picks) {
-        return Post(script, "", "myField=myData&hill_picks=" + FormEscape(picks));
+        return PostForm(script, "", "myField=myData&hill_picks=" + FormEscape(picks));
     }
 };
 
@@ -97,7 +92,7 @@ TEST_F(ScoreScriptsTest, ASummaryIsKeptOrRefusedByItsSignatureBanAndBound) {
     for (const auto& c : cases) {
         const std::string uid = "u" + std::to_string(n++);
         server.PutAccount({.uid = uid, .did = "d", .banRival = c.banned});
-        EXPECT_EQ(Post(Scripts::AddScore, ScoreQuery(uid, "ÅSA B", c.score, c.hash)), c.reply) << c.what;
+        EXPECT_EQ(PostForm(Scripts::AddScore, ScoreQuery(uid, "ÅSA B", c.score, c.hash)), c.reply) << c.what;
         EXPECT_EQ(Verdict(), c.verdict) << c.what;
         std::vector<std::pair<double, bool>> kept;
         for (const ScoreRow& row : server.ReadScores(uid)) kept.emplace_back(row.score, row.refused);
@@ -106,9 +101,9 @@ TEST_F(ScoreScriptsTest, ASummaryIsKeptOrRefusedByItsSignatureBanAndBound) {
 }
 
 TEST_F(ScoreScriptsTest, ARefusedSummaryLeavesTheAcceptedOneAndItsPlace) {
-    Post(Scripts::AddScore, ScoreQuery("u1", "A", "300"));
-    Post(Scripts::AddScore, ScoreQuery("u2", "B", "500"));
-    EXPECT_EQ(Post(Scripts::AddScore, ScoreQuery("u1", "A", "9999")), "2\t2");
+    PostForm(Scripts::AddScore, ScoreQuery("u1", "A", "300"));
+    PostForm(Scripts::AddScore, ScoreQuery("u2", "B", "500"));
+    EXPECT_EQ(PostForm(Scripts::AddScore, ScoreQuery("u1", "A", "9999")), "2\t2");
     const std::vector<ScoreRow> rows = server.ReadScores("u1");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].score, 300);
@@ -119,7 +114,7 @@ TEST_F(ScoreScriptsTest, ARefusedSummaryLeavesTheAcceptedOneAndItsPlace) {
               std::string::npos);
     EXPECT_TRUE(rows[1].refused);
     // Equal scores share a place.
-    EXPECT_EQ(Post(Scripts::AddScore, ScoreQuery("u3", "C", "300")), "2\t3");
+    EXPECT_EQ(PostForm(Scripts::AddScore, ScoreQuery("u3", "C", "300")), "2\t3");
 }
 
 TEST_F(ScoreScriptsTest, EachLeaderboardIsAPageOfTenBestFirst) {
@@ -137,7 +132,7 @@ TEST_F(ScoreScriptsTest, EachLeaderboardIsAPageOfTenBestFirst) {
     server.PutScore({.uid = "cheat", .name = "X", .score = 99999, .jumps = 99999, .coinsAcc = 99999, .refused = true});
     const auto first = [&](int type, int page) {
         const std::string reply =
-            Post(Scripts::GetScores, "page=" + std::to_string(page) + "&resultsType=" + std::to_string(type));
+            PostForm(Scripts::GetScores, "page=" + std::to_string(page) + "&resultsType=" + std::to_string(type));
         return reply.substr(0, reply.find('\n'));
     };
     EXPECT_EQ(first(0, 0), "N11\t3\t115.5\tp11");
@@ -146,14 +141,14 @@ TEST_F(ScoreScriptsTest, EachLeaderboardIsAPageOfTenBestFirst) {
     EXPECT_EQ(first(3, 0), "N0\t3\t100\tp0");
     EXPECT_EQ(first(0, 1), "N1\t3\t10.5\tp1");
 
-    const std::string page0 = Post(Scripts::GetScores, "page=0&resultsType=0");
+    const std::string page0 = PostForm(Scripts::GetScores, "page=0&resultsType=0");
     EXPECT_EQ(std::count(page0.begin(), page0.end(), '\n'), 9) << "ten lines";
-    EXPECT_EQ(Post(Scripts::GetScores, "page=1&resultsType=0"), "N1\t3\t10.5\tp1\nN0\t3\t0\tp0");
-    EXPECT_EQ(Post(Scripts::GetScores, "page=2&resultsType=0"), "");
+    EXPECT_EQ(PostForm(Scripts::GetScores, "page=1&resultsType=0"), "N1\t3\t10.5\tp1\nN0\t3\t0\tp0");
+    EXPECT_EQ(PostForm(Scripts::GetScores, "page=2&resultsType=0"), "");
     EXPECT_EQ(Verdict(), "ok");
     for (const char* query :
          {"page=0&resultsType=4", "page=0&resultsType=-1", "page=-1&resultsType=0", "page=x&resultsType=0"}) {
-        EXPECT_EQ(Post(Scripts::GetScores, query), "") << query;
+        EXPECT_EQ(PostForm(Scripts::GetScores, query), "") << query;
         EXPECT_EQ(Verdict().rfind("refused:", 0), 0u) << query;
     }
 }
@@ -182,7 +177,7 @@ TEST_F(ScoreScriptsTest, RecordsAreKeptOrRefusedByTheSizeOfTheirHill) {
         for (const RecordRow& row : server.ReadRecords(c.uid)) kept.emplace_back(row.distance, row.refused);
         EXPECT_EQ(kept, c.kept) << c.what;
     }
-    Post(Scripts::UploadRecords, "uid=g&did=d&bi=29", "myField=myData");
+    PostForm(Scripts::UploadRecords, "uid=g&did=d&bi=29", "myField=myData");
     EXPECT_EQ(Verdict(), "refused:bad-payload");
 
     const RecordRow kept = server.ReadRecords("a").front();

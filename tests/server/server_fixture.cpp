@@ -36,3 +36,9 @@ httplib::Result ServerTest::PostScript(std::string_view script, std::string_view
     if (!query.empty()) path += '?' + std::string(query);
     return client.Post(path.c_str(), body, contentType.c_str());
 }
+
+std::string ServerTest::PostForm(std::string_view script, const std::string& query, const std::string& body) {
+    const httplib::Result reply = PostScript(script, query, body, "application/x-www-form-urlencoded");
+    EXPECT_TRUE(reply && reply->status == 200);
+    return reply ? reply->body : "";
+}

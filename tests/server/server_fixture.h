@@ -35,6 +35,8 @@ protected:
     httplib::Result PostScript(std::string_view script, std::string_view query = "",
                                const std::string& body = "myField=myData",
                                const std::string& contentType = "application/json");
+    // The same as a form post of the request frame; the reply's body, expected to come with 200.
+    std::string PostForm(std::string_view script, const std::string& query, const std::string& body = "myField=myData");
 
     ScratchFolder folder;
     LocalServer::TestServer server;

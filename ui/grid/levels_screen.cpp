@@ -7,7 +7,6 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/ui_node.h"
 #include "foundation/games/game_settings.h"
-#include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
 #include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/populate_grid.h"
@@ -80,10 +79,8 @@ void WindCard(UiNode canvas, const Palette& colors) {
 GameObject* Build() {
     const Palette colors;
     const bool landscape = RebuildOnTurn::Landscape();
-    UiNode canvas = UiNode::OrientedCanvas(CanvasName, 0, !landscape);
-    canvas.Object()->AddComponent<IgnoreThemingParent>();
+    UiNode canvas = ScreenHeader::Canvas(CanvasName, landscape);
     RebuildOnTurn::Watch(*canvas.Object(), "CanvasLevelsLeaving", [] { Build(); });
-    canvas.Image("Background", colors.background).Stretch();
     ScreenHeader::Build(canvas, "TRAINING");
     WindCard(canvas, colors);
 

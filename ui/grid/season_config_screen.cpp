@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/ui_node.h"
-#include "presentation/themes/require_theming.h"
 #include "presentation/themes/screen_palette.h"
 #include "ui/grid/hill_grid_layout.h"
 #include "ui/grid/populate_grid.h"
@@ -70,10 +69,8 @@ GameObject* Build() {
     const bool landscape = RebuildOnTurn::Landscape();
     const float width = landscape ? 1920 : 1080;
     const float height = landscape ? 1080 : 1920;
-    UiNode canvas = UiNode::OrientedCanvas(CanvasName, 0, !landscape);
-    canvas.Object()->AddComponent<IgnoreThemingParent>();
+    UiNode canvas = ScreenHeader::Canvas(CanvasName, landscape);
     RebuildOnTurn::Watch(*canvas.Object(), "CanvasSeasonConfigLeaving", [] { Build(); });
-    canvas.Image("Background", colors.background).Stretch();
     ScreenHeader::Build(canvas, "HILLS");
     ListButtons(canvas, width, colors);
 

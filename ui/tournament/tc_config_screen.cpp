@@ -16,6 +16,7 @@
 #include "ui/pickers/select_menu.h"
 #include "ui/pickers/tab_look.h"
 #include "ui/tournament/custom_tournament_ui_manager.h"
+#include "ui/widgets/screen_header.h"
 
 #include <string>
 #include <vector>
@@ -284,15 +285,13 @@ GameObject* Build() {
     const bool landscape = RebuildOnTurn::Landscape();
     const float width = landscape ? 1920 : 1080;
     const float height = landscape ? 1080 : 1920;
-    UiNode canvas = UiNode::OrientedCanvas(CanvasName, 0, !landscape);
-    canvas.Object()->AddComponent<IgnoreThemingParent>();
+    UiNode canvas = ScreenHeader::Canvas(CanvasName, landscape);
     RebuildOnTurn::Watch(
         *canvas.Object(), "CanvasTCConfigLeaving", [] { Build(); },
         [](GameObject& leaving) {
             if (GameObject* form = leaving.FindChild(FormPath))
                 if (auto* manager = form->GetComponent<CustomTournamentUIManager>()) manager->SaveData();
         });
-    canvas.Image("Background", colors.background).Stretch();
     Header(canvas, colors);
 
     UiNode form = canvas.Node(FormPath).Stretch();
